@@ -1,0 +1,27 @@
+#pragma once
+// The main thread's queue of work posted by other threads (HTTP worker, audio
+// callbacks). The main loop drains it before each frame; nothing posted here
+// runs anywhere but on the main thread.
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace platform {
+
+class MainQueue {
+public:
+    /// Thread-safe: queues a task for the main thread.
+    void post(std::function<void()> task);
+    /// Main thread only: runs every task queued so far, in order. Tasks that
+    /// post new tasks see them run on the next drain. Returns the count run.
+    size_t drain();
+    /// Number of tasks waiting.
+    size_t pending() const;
+    /// The process-wide queue used by the real platform.
+    static MainQueue& Main();
+private:
+    mutable std::mutex _mutex;
+    std::vector<std::function<void()>> _tasks;
+};
+
+} // namespace platform
