@@ -1,0 +1,23 @@
+#pragma once
+// The application object: one per process. It owns the error log.
+#include "ErrorLog.h"
+
+namespace quadrel {
+
+class Quadrel {
+public:
+    /// True from the application's deactivation until its next activation.
+    bool deactivated() const { return _deactivated; }
+    /// The application became active again.
+    void onActivate();
+    /// The application lost activation.
+    void onDeactivate();
+    /// The on-screen error log.
+    ErrorLog& errorLog() { return _errorLog; }
+
+private:
+    bool _deactivated = false;
+    ErrorLog _errorLog;
+};
+
+} // namespace quadrel
