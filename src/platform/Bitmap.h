@@ -1,6 +1,9 @@
 #pragma once
 // RGBA8 pictures: decode from bytes, fill, draw one into another through an
 // affine matrix, encode and write PNG.
+//
+// Pixels are straight (not premultiplied) alpha, stored row-major as R, G, B, A
+// bytes with y growing downwards. Colours in the API are 0xRRGGBBAA.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -11,17 +14,30 @@ namespace platform {
 
 struct IntRect {
     int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const IntRect&) const = default;
 };
 
 /// 2D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 struct Affine {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    bool operator==(const Affine&) const = default;
+
+    /// Scaling by sx, sy about the origin.
+    static Affine scaling(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
+    /// Translation by dx, dy.
+    static Affine translation(double dx, double dy) { return {1, 0, 0, 1, dx, dy}; }
+    /// Rotation by radians about the origin (clockwise on screen, as y points down).
+    static Affine rotation(double radians);
+    /// This transform followed by next.
+    Affine then(const Affine& next) const;
+    /// The inverse, or nothing when the transform is singular or not finite.
+    std::optional<Affine> inverted() const;
 };
 
 class Bitmap {
 public:
     Bitmap() = default;
-    /// A width x height picture filled with rgba (0xRRGGBBAA).
+    /// A width x height picture filled with rgba (0xRRGGBBAA); negative sizes give an empty picture.
     Bitmap(int width, int height, uint32_t rgba = 0);
     int width() const { return _width; }
     int height() const { return _height; }
@@ -31,13 +47,19 @@ public:
     const uint8_t* data() const { return _pixels.data(); }
     /// Pixel as 0xRRGGBBAA; out of range reads 0.
     uint32_t pixel(int x, int y) const;
+    /// Sets one pixel; out of range is ignored.
     void setPixel(int x, int y, uint32_t rgba);
 
     /// Decodes PNG or JPEG. A picture over maxPixels is scaled down to fit
-    /// (or refused with allowScaleDown false). Returns nothing on failure.
+    /// (or refused with allowScaleDown false). Returns nothing on failure and
+    /// then puts the reason into error when given (else into the debug log).
     static std::optional<Bitmap> decode(std::span<const uint8_t> bytes, size_t maxPixels = kDefaultMaxPixels,
                                         bool allowScaleDown = true, std::string* error = nullptr);
     static constexpr size_t kDefaultMaxPixels = 4096u * 4096u;
+    /// Pictures wider or taller than this are refused before decoding, whatever the cap.
+    static constexpr int kMaxSide = 16384;
+    /// Pictures with more pixels than this are refused before decoding, even when they could be scaled down.
+    static constexpr size_t kMaxDecodePixels = 8192u * 8192u;
 
     /// Fills rect (clipped to the picture) with rgba, no blending.
     void fillRect(const IntRect& rect, uint32_t rgba);
@@ -46,7 +68,9 @@ public:
     void draw(const Bitmap& src, const Affine& m, const std::optional<IntRect>& clip = std::nullopt,
               bool smooth = true);
 
+    /// The picture as PNG bytes (empty for an empty picture or on failure).
     std::vector<uint8_t> encodePng() const;
+    /// Writes the picture as a PNG file; false (and a debug-log line) on failure.
     bool writePng(const std::string& path) const;
 
 private:

@@ -1,0 +1,375 @@
+#include "platform/Bitmap.h"
+
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+// The decoder knows only the two formats the game reads; everything else is
+// refused as unknown data rather than handed to a decoder nobody needs.
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#define STBI_NO_LINEAR
+#define STBI_NO_HDR
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+#define STBI_WRITE_NO_STDIO
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+namespace platform {
+
+// ---------------------------------------------------------------- Affine
+
+Affine Affine::rotation(double radians) {
+    const double cs = std::cos(radians), sn = std::sin(radians);
+    return {cs, sn, -sn, cs, 0, 0};
+}
+
+Affine Affine::then(const Affine& n) const {
+    return {n.a * a + n.c * b,        n.b * a + n.d * b,        n.a * c + n.c * d,
+            n.b * c + n.d * d,        n.a * tx + n.c * ty + n.tx, n.b * tx + n.d * ty + n.ty};
+}
+
+std::optional<Affine> Affine::inverted() const {
+    const double det = a * d - b * c;
+    if (!std::isfinite(det) || det == 0 || !std::isfinite(tx) || !std::isfinite(ty)) return std::nullopt;
+    Affine r;
+    r.a = d / det;
+    r.b = -b / det;
+    r.c = -c / det;
+    r.d = a / det;
+    r.tx = -(r.a * tx + r.c * ty);
+    r.ty = -(r.b * tx + r.d * ty);
+    if (!std::isfinite(r.a) || !std::isfinite(r.b) || !std::isfinite(r.c) || !std::isfinite(r.d) ||
+        !std::isfinite(r.tx) || !std::isfinite(r.ty))
+        return std::nullopt;
+    return r;
+}
+
+// ---------------------------------------------------------------- pixels
+
+namespace {
+
+void storeRgba(uint8_t* p, uint32_t rgba) {
+    p[0] = uint8_t(rgba >> 24);
+    p[1] = uint8_t(rgba >> 16);
+    p[2] = uint8_t(rgba >> 8);
+    p[3] = uint8_t(rgba);
+}
+
+// a * b / 255, rounded, for a and b in 0..255.
+inline uint32_t mul255(uint32_t a, uint32_t b) {
+    const uint32_t t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Blends one premultiplied source pixel (colour channels already multiplied by
+// alpha) over a straight-alpha destination pixel, source-over.
+inline void blendPremultiplied(uint8_t* dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    if (a == 0) return;
+    if (a == 255 || dst[3] == 0) {
+        if (a == 255) {
+            dst[0] = uint8_t(r);
+            dst[1] = uint8_t(g);
+            dst[2] = uint8_t(b);
+        } else {
+            dst[0] = uint8_t(std::min<uint32_t>(255, (r * 255 + a / 2) / a));
+            dst[1] = uint8_t(std::min<uint32_t>(255, (g * 255 + a / 2) / a));
+            dst[2] = uint8_t(std::min<uint32_t>(255, (b * 255 + a / 2) / a));
+        }
+        dst[3] = uint8_t(a);
+        return;
+    }
+    const uint32_t da = dst[3];
+    if (da == 255) { // over an opaque pixel the result stays opaque: no division needed
+        dst[0] = uint8_t(r + mul255(dst[0], 255 - a));
+        dst[1] = uint8_t(g + mul255(dst[1], 255 - a));
+        dst[2] = uint8_t(b + mul255(dst[2], 255 - a));
+        return;
+    }
+    const uint32_t keep = mul255(da, 255 - a); // destination alpha left after the source covers it
+    const uint32_t oa = a + keep;
+    const uint32_t orr = r * 255 + dst[0] * keep;
+    const uint32_t og = g * 255 + dst[1] * keep;
+    const uint32_t ob = b * 255 + dst[2] * keep;
+    dst[0] = uint8_t(std::min<uint32_t>(255, (orr + oa / 2) / oa));
+    dst[1] = uint8_t(std::min<uint32_t>(255, (og + oa / 2) / oa));
+    dst[2] = uint8_t(std::min<uint32_t>(255, (ob + oa / 2) / oa));
+    dst[3] = uint8_t(std::min<uint32_t>(255, oa));
+}
+
+void fail(std::string* error, const std::string& message) {
+    if (error)
+        *error = message;
+    else
+        Log::warn("%s", message.c_str());
+}
+
+// Shrinks a decoded picture by an integer factor k, averaging each k x k block
+// (the blocks at the right and bottom edges may be smaller). Colours are
+// weighted by alpha so transparent pixels do not darken their neighbours.
+Bitmap boxShrink(const uint8_t* src, int w, int h, int k) {
+    const int nw = (w + k - 1) / k, nh = (h + k - 1) / k;
+    Bitmap out(nw, nh);
+    uint8_t* dst = out.data();
+    std::vector<uint64_t> sums(size_t(nw) * 4);
+    std::vector<uint32_t> counts(nw);
+    for (int by = 0; by < nh; ++by) {
+        std::fill(sums.begin(), sums.end(), 0);
+        std::fill(counts.begin(), counts.end(), 0);
+        const int y1 = std::min(h, (by + 1) * k);
+        for (int y = by * k; y < y1; ++y) {
+            const uint8_t* row = src + size_t(y) * w * 4;
+            for (int x = 0; x < w; ++x) {
+                const uint8_t* p = row + size_t(x) * 4;
+                uint64_t* s = &sums[size_t(x / k) * 4];
+                s[0] += uint64_t(p[0]) * p[3];
+                s[1] += uint64_t(p[1]) * p[3];
+                s[2] += uint64_t(p[2]) * p[3];
+                s[3] += p[3];
+                counts[x / k] += 1;
+            }
+        }
+        for (int bx = 0; bx < nw; ++bx) {
+            const uint64_t* s = &sums[size_t(bx) * 4];
+            uint8_t* q = dst + (size_t(by) * nw + bx) * 4;
+            const uint64_t alphaSum = s[3];
+            for (int c = 0; c < 3; ++c) q[c] = alphaSum ? uint8_t((s[c] + alphaSum / 2) / alphaSum) : 0;
+            q[3] = uint8_t((alphaSum + counts[bx] / 2) / counts[bx]);
+        }
+    }
+    return out;
+}
+
+void appendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<uint8_t>*>(context);
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size);
+}
+
+} // namespace
+
+Bitmap::Bitmap(int width, int height, uint32_t rgba) {
+    if (width <= 0 || height <= 0) return;
+    _width = width;
+    _height = height;
+    _pixels.resize(size_t(width) * size_t(height) * 4);
+    if (rgba == 0) return;
+    uint8_t px[4];
+    storeRgba(px, rgba);
+    for (size_t i = 0; i < _pixels.size(); i += 4) std::memcpy(&_pixels[i], px, 4);
+}
+
+uint32_t Bitmap::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
+    const uint8_t* p = &_pixels[(size_t(y) * _width + x) * 4];
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+void Bitmap::setPixel(int x, int y, uint32_t rgba) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+    storeRgba(&_pixels[(size_t(y) * _width + x) * 4], rgba);
+}
+
+// ---------------------------------------------------------------- decode
+
+std::optional<Bitmap> Bitmap::decode(std::span<const uint8_t> bytes, size_t maxPixels, bool allowScaleDown,
+                                     std::string* error) {
+    if (bytes.empty()) {
+        fail(error, "picture: no data");
+        return std::nullopt;
+    }
+    if (bytes.size() > size_t(INT_MAX)) {
+        fail(error, "picture: data of " + std::to_string(bytes.size()) + " bytes is too long");
+        return std::nullopt;
+    }
+    if (maxPixels == 0) {
+        fail(error, "picture: pixel limit is 0");
+        return std::nullopt;
+    }
+    const int len = int(bytes.size());
+    int w = 0, h = 0, comp = 0;
+    // The header alone tells the size, so nothing is allocated for a picture we refuse.
+    if (!stbi_info_from_memory(bytes.data(), len, &w, &h, &comp)) {
+        fail(error, std::string("picture: not a readable PNG or JPEG (") + stbi_failure_reason() + ")");
+        return std::nullopt;
+    }
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || size_t(w) * size_t(h) > kMaxDecodePixels) {
+        fail(error, "picture: size " + size + " is out of range");
+        return std::nullopt;
+    }
+    const bool over = size_t(w) * size_t(h) > maxPixels;
+    if (over && !allowScaleDown) {
+        fail(error, "picture: size " + size + " is over the limit of " + std::to_string(maxPixels) + " pixels");
+        return std::nullopt;
+    }
+
+    int dw = 0, dh = 0;
+    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), len, &dw, &dh, &comp, 4);
+    if (!pixels) {
+        fail(error, std::string("picture: cannot decode ") + size + " (" + stbi_failure_reason() + ")");
+        return std::nullopt;
+    }
+    if (dw != w || dh != h) { // the header and the data disagree
+        stbi_image_free(pixels);
+        fail(error, "picture: decoded size differs from the header's " + size);
+        return std::nullopt;
+    }
+
+    std::optional<Bitmap> result;
+    if (over) {
+        // The smallest whole factor that brings the picture under the limit.
+        int k = std::max(2, int(std::sqrt(double(w) * double(h) / double(maxPixels))));
+        auto shrunk = [&](int f) { return size_t((w + f - 1) / f) * size_t((h + f - 1) / f); };
+        while (k > 2 && shrunk(k - 1) <= maxPixels) --k;
+        while (shrunk(k) > maxPixels) ++k;
+        result = boxShrink(pixels, w, h, k);
+        Log::info("picture: scaled %s down by %d to %dx%d", size.c_str(), k, result->width(), result->height());
+    } else {
+        result = Bitmap(w, h);
+        std::memcpy(result->data(), pixels, size_t(w) * size_t(h) * 4);
+    }
+    stbi_image_free(pixels);
+    return result;
+}
+
+// ---------------------------------------------------------------- fill, draw
+
+void Bitmap::fillRect(const IntRect& rect, uint32_t rgba) {
+    // Widen to 64 bits so x + width cannot overflow.
+    const int64_t x0 = std::max<int64_t>(0, rect.x), y0 = std::max<int64_t>(0, rect.y);
+    const int64_t x1 = std::min<int64_t>(_width, int64_t(rect.x) + rect.width);
+    const int64_t y1 = std::min<int64_t>(_height, int64_t(rect.y) + rect.height);
+    if (x0 >= x1 || y0 >= y1) return;
+    uint8_t px[4];
+    storeRgba(px, rgba);
+    for (int64_t y = y0; y < y1; ++y) {
+        uint8_t* p = &_pixels[(size_t(y) * _width + size_t(x0)) * 4];
+        for (int64_t x = x0; x < x1; ++x, p += 4) std::memcpy(p, px, 4);
+    }
+}
+
+void Bitmap::draw(const Bitmap& src, const Affine& m, const std::optional<IntRect>& clip, bool smooth) {
+    if (empty() || src.empty()) return;
+    const std::optional<Affine> inv = m.inverted();
+    if (!inv) return;
+
+    // Destination area: the picture, the clip and the bounds of the transformed source.
+    double bx0 = 0, by0 = 0, bx1 = _width, by1 = _height;
+    if (clip) {
+        bx0 = std::max(bx0, double(clip->x));
+        by0 = std::max(by0, double(clip->y));
+        bx1 = std::min(bx1, double(clip->x) + clip->width);
+        by1 = std::min(by1, double(clip->y) + clip->height);
+    }
+    const double cx[4] = {0, double(src._width), 0, double(src._width)};
+    const double cy[4] = {0, 0, double(src._height), double(src._height)};
+    double tx0 = INFINITY, ty0 = INFINITY, tx1 = -INFINITY, ty1 = -INFINITY;
+    for (int i = 0; i < 4; ++i) {
+        const double x = m.a * cx[i] + m.c * cy[i] + m.tx, y = m.b * cx[i] + m.d * cy[i] + m.ty;
+        tx0 = std::min(tx0, x);
+        tx1 = std::max(tx1, x);
+        ty0 = std::min(ty0, y);
+        ty1 = std::max(ty1, y);
+    }
+    bx0 = std::max(bx0, std::floor(tx0));
+    by0 = std::max(by0, std::floor(ty0));
+    bx1 = std::min(bx1, std::ceil(tx1));
+    by1 = std::min(by1, std::ceil(ty1));
+    if (!(bx0 < bx1 && by0 < by1)) return;
+    const int x0 = int(bx0), y0 = int(by0), x1 = int(bx1), y1 = int(by1);
+
+    const int sw = src._width, sh = src._height;
+    const uint8_t* sp = src._pixels.data();
+    // Source coordinates run in 16.16 fixed point; a side is at most kMaxSide
+    // in practice, far inside the 47 integer bits.
+    constexpr double kOne = 65536.0;
+    const int64_t du = std::llround(inv->a * kOne), dv = std::llround(inv->b * kOne);
+    const int64_t limitU = int64_t(sw) << 16, limitV = int64_t(sh) << 16;
+    for (int y = y0; y < y1; ++y) {
+        // Inverse-map each destination pixel centre into the source.
+        const double py = y + 0.5, px = x0 + 0.5;
+        int64_t u = std::llround((inv->a * px + inv->c * py + inv->tx) * kOne);
+        int64_t v = std::llround((inv->b * px + inv->d * py + inv->ty) * kOne);
+        uint8_t* dst = &_pixels[(size_t(y) * _width + x0) * 4];
+        for (int x = x0; x < x1; ++x, u += du, v += dv, dst += 4) {
+            if (u < 0 || v < 0 || u >= limitU || v >= limitV) continue;
+            if (!smooth) {
+                const uint8_t* s = sp + (size_t(v >> 16) * sw + size_t(u >> 16)) * 4;
+                const uint32_t a = s[3];
+                if (a == 255)
+                    std::memcpy(dst, s, 4);
+                else
+                    blendPremultiplied(dst, mul255(s[0], a), mul255(s[1], a), mul255(s[2], a), a);
+                continue;
+            }
+            // Bilinear between the four nearest pixel centres, clamped at the edges;
+            // weights in 1/128 steps.
+            const int64_t fu = u - 32768, fv = v - 32768;
+            const int ix = int(fu >> 16), iy = int(fv >> 16);
+            const uint32_t wx = uint32_t((fu >> 9) & 127), wy = uint32_t((fv >> 9) & 127);
+            const int xa = ix < 0 ? 0 : ix, xb = ix + 1 >= sw ? sw - 1 : ix + 1;
+            const int ya = iy < 0 ? 0 : iy, yb = iy + 1 >= sh ? sh - 1 : iy + 1;
+            const uint8_t* p0 = sp + (size_t(ya) * sw + xa) * 4;
+            const uint8_t* p1 = sp + (size_t(ya) * sw + xb) * 4;
+            const uint8_t* p2 = sp + (size_t(yb) * sw + xa) * 4;
+            const uint8_t* p3 = sp + (size_t(yb) * sw + xb) * 4;
+            const uint32_t w0 = (128 - wx) * (128 - wy), w1 = wx * (128 - wy), w2 = (128 - wx) * wy, w3 = wx * wy;
+            if ((p0[3] & p1[3] & p2[3] & p3[3]) == 255) {
+                // All four opaque: interpolate the colours directly.
+                for (int c = 0; c < 3; ++c)
+                    dst[c] = uint8_t((w0 * p0[c] + w1 * p1[c] + w2 * p2[c] + w3 * p3[c] + 8192) >> 14);
+                dst[3] = 255;
+                continue;
+            }
+            // Otherwise interpolate premultiplied colours, so transparent
+            // neighbours do not bleed their colour.
+            const uint32_t a0 = w0 * p0[3], a1 = w1 * p1[3], a2 = w2 * p2[3], a3 = w3 * p3[3]; // each <= 16384 * 255
+            const uint32_t oa = (a0 + a1 + a2 + a3 + 8192) >> 14;
+            uint32_t pc[3];
+            for (int c = 0; c < 3; ++c) {
+                const uint32_t sum = (a0 >> 7) * p0[c] + (a1 >> 7) * p1[c] + (a2 >> 7) * p2[c] + (a3 >> 7) * p3[c];
+                pc[c] = std::min(oa, (sum + 16320) / 32640); // sum / (128 * 255)
+            }
+            blendPremultiplied(dst, pc[0], pc[1], pc[2], oa);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- encode
+
+std::vector<uint8_t> Bitmap::encodePng() const {
+    std::vector<uint8_t> out;
+    if (empty()) return out;
+    if (!stbi_write_png_to_func(appendBytes, &out, _width, _height, 4, _pixels.data(), _width * 4)) out.clear();
+    return out;
+}
+
+bool Bitmap::writePng(const std::string& path) const {
+    const std::vector<uint8_t> png = encodePng();
+    if (png.empty()) {
+        Log::error("picture: cannot encode %dx%d as PNG for %s", _width, _height, path.c_str());
+        return false;
+    }
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        Log::error("picture: cannot open %s for writing: %s", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    const bool written = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !closed) {
+        Log::error("picture: cannot write %s", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,343 @@
+#include "platform/Bitmap.h"
+
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using platform::Affine;
+using platform::Bitmap;
+using platform::IntRect;
+
+namespace {
+
+constexpr uint32_t kRed = 0xFF0000FF, kGreen = 0x00FF00FF, kBlue = 0x0000FFFF, kWhite = 0xFFFFFFFF,
+                   kBlack = 0x000000FF;
+
+// A picture whose every pixel differs: red grows along x, green along y, blue
+// and alpha mix both, so a swapped axis or an off-by-one row shows.
+Bitmap gradient(int w, int h, bool opaque = true) {
+    Bitmap b(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t r = x * 255 / std::max(1, w - 1), g = y * 255 / std::max(1, h - 1);
+            const uint32_t bl = (x * 7 + y * 13) & 0xFF, a = opaque ? 255 : 64 + (x + y) % 192;
+            b.setPixel(x, y, r << 24 | g << 16 | bl << 8 | a);
+        }
+    return b;
+}
+
+void append(void* ctx, void* data, int size) {
+    auto* out = static_cast<std::vector<uint8_t>*>(ctx);
+    out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+}
+
+// Encodes with the writer directly, so decoding is checked against an encoder it does not share code with.
+std::vector<uint8_t> encodeWith(const Bitmap& b, char format) {
+    std::vector<uint8_t> out;
+    if (format == 'p')
+        stbi_write_png_to_func(append, &out, b.width(), b.height(), 4, b.data(), b.width() * 4);
+    else if (format == 'j')
+        stbi_write_jpg_to_func(append, &out, b.width(), b.height(), 4, b.data(), 95);
+    else
+        stbi_write_bmp_to_func(append, &out, b.width(), b.height(), 4, b.data());
+    return out;
+}
+
+// A PNG signature and IHDR claiming w x h pixels, with no image data at all:
+// only a decoder that reads nothing but the header can answer about it.
+std::vector<uint8_t> pngHeaderOnly(uint32_t w, uint32_t h) {
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (uint32_t v : {w, h})
+        for (int s = 24; s >= 0; s -= 8) png.push_back(uint8_t(v >> s));
+    for (uint8_t v : {8, 6, 0, 0, 0}) png.push_back(v); // 8-bit RGBA, no interlace
+    for (int i = 0; i < 4; ++i) png.push_back(0);       // CRC (not checked by the reader)
+    return png;
+}
+
+int channel(uint32_t rgba, int shift) { return int(rgba >> shift & 0xFF); }
+
+int maxChannelDiff(uint32_t p, uint32_t q) {
+    int d = 0;
+    for (int s = 0; s < 32; s += 8) d = std::max(d, std::abs(channel(p, s) - channel(q, s)));
+    return d;
+}
+
+// Pixels as a row-major list of 0xRRGGBBAA, for whole-picture comparisons.
+std::vector<uint32_t> pixels(const Bitmap& b) {
+    std::vector<uint32_t> out;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) out.push_back(b.pixel(x, y));
+    return out;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- decoding
+
+TEST(BitmapDecode, PngIsExact) {
+    const Bitmap src = gradient(37, 23, false);
+    const auto decoded = Bitmap::decode(encodeWith(src, 'p'));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(pixels(*decoded), pixels(src));
+}
+
+TEST(BitmapDecode, JpegIsCloseAndOpaque) {
+    const Bitmap src = gradient(64, 48);
+    std::string error;
+    const auto decoded = Bitmap::decode(encodeWith(src, 'j'), Bitmap::kDefaultMaxPixels, true, &error);
+    ASSERT_TRUE(decoded) << error;
+    ASSERT_EQ(decoded->width(), 64);
+    ASSERT_EQ(decoded->height(), 48);
+    int worst = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) worst = std::max(worst, maxChannelDiff(decoded->pixel(x, y), src.pixel(x, y)));
+    EXPECT_LE(worst, 40); // lossy, but the picture is recognisably the same
+    EXPECT_EQ(channel(decoded->pixel(10, 10), 0), 255);
+}
+
+TEST(BitmapDecode, BadDataIsRefusedWithAReason) {
+    const std::vector<uint8_t> png = encodeWith(gradient(16, 16), 'p');
+    std::vector<uint8_t> truncated(png.begin(), png.begin() + png.size() / 2);
+    std::vector<uint8_t> garbledData = png;
+    for (size_t i = 40; i < garbledData.size() - 12; ++i) garbledData[i] ^= 0x5A;
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"empty", {}},
+        {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}},
+        {"png signature only", std::vector<uint8_t>(png.begin(), png.begin() + 8)},
+        {"truncated png", truncated},
+        {"garbled png data", garbledData},
+        {"bmp is not a game format", encodeWith(gradient(4, 4), 'b')},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Bitmap::decode(c.bytes, Bitmap::kDefaultMaxPixels, true, &error)) << c.name;
+        EXPECT_NE(error.find("picture:"), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+TEST(BitmapDecode, SizesBeyondTheLimitsAreRefusedFromTheHeader) {
+    // These headers carry no pixels: a refusal that names the size shows the
+    // decision was taken before any decoding or allocation for the pixels.
+    const struct {
+        uint32_t w, h;
+        size_t cap;
+        bool allowScaleDown;
+        const char* expected;
+    } cases[] = {
+        {200, 100, 10000, false, "over the limit of 10000 pixels"},
+        {20000, 10, Bitmap::kDefaultMaxPixels, true, "out of range"}, // one side too long
+        {10000, 10000, Bitmap::kDefaultMaxPixels, true, "out of range"}, // too many to decode even for scaling
+        {0, 10, Bitmap::kDefaultMaxPixels, true, "picture:"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Bitmap::decode(pngHeaderOnly(c.w, c.h), c.cap, c.allowScaleDown, &error));
+        EXPECT_NE(error.find(c.expected), std::string::npos) << c.w << "x" << c.h << ": " << error;
+    }
+}
+
+TEST(BitmapDecode, OverTheCapIsScaledDownToFit) {
+    const struct {
+        int w, h;
+        size_t cap;
+        int expectW, expectH;
+    } cases[] = {
+        {64, 48, 1000, 32, 24}, // halved: 768 pixels
+        {64, 48, 3072, 64, 48}, // exactly at the cap: unchanged
+        {10, 10, 16, 4, 4},     // thirds, with one-pixel blocks at the edges
+        {100, 1, 10, 10, 1},    // a thin strip
+    };
+    for (const auto& c : cases) {
+        const auto decoded = Bitmap::decode(encodeWith(gradient(c.w, c.h), 'p'), c.cap);
+        ASSERT_TRUE(decoded) << c.w << "x" << c.h;
+        EXPECT_EQ(decoded->width(), c.expectW) << c.w << "x" << c.h << " cap " << c.cap;
+        EXPECT_EQ(decoded->height(), c.expectH) << c.w << "x" << c.h << " cap " << c.cap;
+        EXPECT_LE(size_t(decoded->width()) * decoded->height(), c.cap);
+    }
+}
+
+TEST(BitmapDecode, ScalingDownAveragesBlocksWeightedByAlpha) {
+    // 3 x 2 picture over a cap of 2 shrinks by 2: one full 2 x 2 block, one 1 x 2 edge block.
+    Bitmap src(3, 2);
+    src.setPixel(0, 0, 0xFF000000 | 0xFF); // opaque red
+    src.setPixel(1, 0, 0x00000000);        // fully transparent: must not darken the red
+    src.setPixel(0, 1, 0xFF0000FF);
+    src.setPixel(1, 1, 0x0000FFFF);        // opaque blue
+    src.setPixel(2, 0, 0x204060FF);
+    src.setPixel(2, 1, 0x6080A0FF);
+    const auto decoded = Bitmap::decode(encodeWith(src, 'p'), 2);
+    ASSERT_TRUE(decoded);
+    ASSERT_EQ(decoded->width(), 2);
+    ASSERT_EQ(decoded->height(), 1);
+    EXPECT_EQ(decoded->pixel(0, 0), 0xAA0055BFu); // two reds and a blue, three quarters covered
+    EXPECT_EQ(decoded->pixel(1, 0), 0x406080FFu);
+}
+
+// ---------------------------------------------------------------- filling
+
+TEST(BitmapFill, RectanglesAreClippedToThePicture) {
+    const struct {
+        IntRect rect;
+        int expectFilled;
+    } cases[] = {
+        {{1, 1, 2, 2}, 4},
+        {{-2, -2, 4, 4}, 4},       // top-left corner hangs out
+        {{3, 3, 10, 10}, 9},       // bottom-right hangs out
+        {{-100, 0, 50, 6}, 0},     // wholly left of the picture
+        {{2, 2, -1, 3}, 0},        // negative width
+        {{1, 0, INT_MAX, 1}, 5},   // x + width would overflow an int
+        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, 0},
+    };
+    for (const auto& c : cases) {
+        Bitmap b(6, 6, kBlue);
+        b.fillRect(c.rect, kRed);
+        int filled = 0;
+        for (uint32_t p : pixels(b)) filled += p == kRed;
+        EXPECT_EQ(filled, c.expectFilled) << c.rect.x << "," << c.rect.y << " " << c.rect.width << "x"
+                                          << c.rect.height;
+    }
+    Bitmap b(4, 4, kBlue);
+    b.fillRect({1, 1, 2, 2}, 0x11223344);
+    EXPECT_EQ(b.pixel(1, 1), 0x11223344u); // replaces, no blending
+    EXPECT_EQ(b.pixel(0, 0), kBlue);
+    EXPECT_EQ(b.pixel(3, 2), kBlue);
+}
+
+// ---------------------------------------------------------------- drawing
+
+TEST(BitmapAffine, InverseUndoesTheTransform) {
+    const Affine m = Affine::rotation(0.7).then(Affine::scaling(2, 3)).then(Affine::translation(5, -4));
+    const auto inv = m.inverted();
+    ASSERT_TRUE(inv);
+    const Affine id = m.then(*inv);
+    for (double v : {id.a - 1, id.b, id.c, id.d - 1, id.tx, id.ty}) EXPECT_NEAR(v, 0, 1e-12);
+    // then() applies this first: scale then translate moves (1, 1) to (2 + 5, 3 - 4).
+    const Affine st = Affine::scaling(2, 3).then(Affine::translation(5, -4));
+    EXPECT_EQ(st.a * 1 + st.c * 1 + st.tx, 7);
+    EXPECT_EQ(st.b * 1 + st.d * 1 + st.ty, -1);
+    EXPECT_FALSE(Affine::scaling(0, 1).inverted());
+    EXPECT_FALSE((Affine{1, 2, 2, 4, 0, 0}.inverted()));
+    EXPECT_FALSE((Affine{1, 0, 0, 1, NAN, 0}.inverted()));
+}
+
+TEST(BitmapDraw, TransformsPlacePixels) {
+    // Source: 2 x 2 of four colours.
+    Bitmap src(2, 2);
+    src.setPixel(0, 0, kRed);
+    src.setPixel(1, 0, kGreen);
+    src.setPixel(0, 1, kBlue);
+    src.setPixel(1, 1, kWhite);
+    constexpr uint32_t o = 0; // untouched (transparent) destination
+    const struct {
+        const char* name;
+        Affine m;
+        bool smooth;
+        std::optional<IntRect> clip;
+        std::vector<uint32_t> expected; // 4 x 4 destination, row-major
+    } cases[] = {
+        {"identity", {}, true, std::nullopt,
+         {kRed, kGreen, o, o, kBlue, kWhite, o, o, o, o, o, o, o, o, o, o}},
+        {"translation", Affine::translation(2, 1), true, std::nullopt,
+         {o, o, o, o, o, o, kRed, kGreen, o, o, kBlue, kWhite, o, o, o, o}},
+        {"scale 2, nearest", Affine::scaling(2, 2), false, std::nullopt,
+         {kRed, kRed, kGreen, kGreen, kRed, kRed, kGreen, kGreen, kBlue, kBlue, kWhite, kWhite, kBlue, kBlue,
+          kWhite, kWhite}},
+        {"rotation by a quarter turn", Affine::rotation(M_PI / 2).then(Affine::translation(2, 0)), true,
+         std::nullopt, {kBlue, kRed, o, o, kWhite, kGreen, o, o, o, o, o, o, o, o, o, o}},
+        {"mirror along x", Affine::scaling(-1, 1).then(Affine::translation(4, 2)), false, std::nullopt,
+         {o, o, o, o, o, o, o, o, o, o, kGreen, kRed, o, o, kWhite, kBlue}},
+        {"clipped scale", Affine::scaling(2, 2), false, IntRect{1, 1, 2, 3},
+         {o, o, o, o, o, kRed, kGreen, o, o, kBlue, kWhite, o, o, kBlue, kWhite, o}},
+        {"clip outside", {}, true, IntRect{3, 3, 5, 5}, std::vector<uint32_t>(16, o)},
+        {"singular matrix draws nothing", Affine::scaling(0, 2), true, std::nullopt, std::vector<uint32_t>(16, o)},
+        {"far away", Affine::translation(1e9, -1e9), true, std::nullopt, std::vector<uint32_t>(16, o)},
+    };
+    for (const auto& c : cases) {
+        Bitmap dst(4, 4);
+        dst.draw(src, c.m, c.clip, c.smooth);
+        EXPECT_EQ(pixels(dst), c.expected) << c.name;
+    }
+}
+
+TEST(BitmapDraw, SmoothingBlendsNeighboursWhereNearestDoesNot) {
+    Bitmap src(2, 1);
+    src.setPixel(0, 0, kBlack);
+    src.setPixel(1, 0, kWhite);
+    // Shifted by half a pixel: the second destination pixel centre falls between the two source pixels.
+    Bitmap nearest(3, 1), smooth(3, 1);
+    nearest.draw(src, Affine::translation(0.5, 0), std::nullopt, false);
+    smooth.draw(src, Affine::translation(0.5, 0), std::nullopt, true);
+    EXPECT_EQ(nearest.pixel(0, 0), kBlack);
+    EXPECT_EQ(nearest.pixel(1, 0), kWhite);
+    EXPECT_EQ(smooth.pixel(0, 0), kBlack); // clamped at the edge, not faded into transparency
+    EXPECT_NEAR(channel(smooth.pixel(1, 0), 24), 128, 1);
+    EXPECT_EQ(channel(smooth.pixel(1, 0), 0), 255);
+    EXPECT_EQ(smooth.pixel(2, 0), 0u); // beyond the source: untouched
+
+    // Enlarged four times, smoothing gives a ramp of distinct greys.
+    Bitmap ramp(8, 1);
+    ramp.draw(src, Affine::scaling(4, 1), std::nullopt, true);
+    for (int x = 1; x < 8; ++x) EXPECT_GE(channel(ramp.pixel(x, 0), 24), channel(ramp.pixel(x - 1, 0), 24));
+    EXPECT_GT(channel(ramp.pixel(4, 0), 24), 0);
+    EXPECT_LT(channel(ramp.pixel(3, 0), 24), 255);
+}
+
+TEST(BitmapDraw, SourceOverBlending) {
+    const struct {
+        uint32_t dst, src, expected;
+    } cases[] = {
+        {kBlue, 0xFF000080, 0x80007FFF},     // half red over opaque blue
+        {kBlue, 0xFF000000, kBlue},          // transparent source changes nothing
+        {0x00000000, 0xFF000080, 0xFF000080}, // over nothing keeps the colour and its alpha
+        {0x0000FF80, 0xFF000080, 0xAA0055C0}, // half over half
+    };
+    for (const auto& c : cases) {
+        for (bool smooth : {false, true}) {
+            Bitmap dst(1, 1, c.dst), src(1, 1, c.src);
+            dst.draw(src, {}, std::nullopt, smooth);
+            EXPECT_LE(maxChannelDiff(dst.pixel(0, 0), c.expected), 1)
+                << std::hex << c.src << " over " << c.dst << " gave " << dst.pixel(0, 0) << (smooth ? " smooth" : "");
+        }
+    }
+}
+
+TEST(BitmapDraw, PowerOfTwoRedrawFillsTheWholeTarget) {
+    // The figure's pictures are redrawn to power-of-two sides: every target
+    // pixel must be covered and keep the source's colours at the corners.
+    const Bitmap src = gradient(100, 75);
+    Bitmap dst(128, 128);
+    dst.draw(src, Affine::scaling(128.0 / 100, 128.0 / 75), std::nullopt, true);
+    for (uint32_t p : pixels(dst)) ASSERT_EQ(channel(p, 0), 255);
+    EXPECT_LE(maxChannelDiff(dst.pixel(0, 0), src.pixel(0, 0)), 2);
+    EXPECT_LE(maxChannelDiff(dst.pixel(127, 127), src.pixel(99, 74)), 2);
+}
+
+// ---------------------------------------------------------------- encoding
+
+TEST(BitmapPng, RoundTripThroughBytesAndFile) {
+    const Bitmap src = gradient(19, 7, false);
+    const auto back = Bitmap::decode(src.encodePng());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(pixels(*back), pixels(src));
+
+    std::filesystem::create_directories(QUADREL_TEST_OUTPUT);
+    const std::string path = std::string(QUADREL_TEST_OUTPUT) + "/bitmap-roundtrip.png";
+    ASSERT_TRUE(src.writePng(path));
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto fromFile = Bitmap::decode(file);
+    ASSERT_TRUE(fromFile);
+    EXPECT_EQ(pixels(*fromFile), pixels(src));
+
+    EXPECT_FALSE(src.writePng(std::string(QUADREL_TEST_OUTPUT) + "/no-such-folder/x.png"));
+    EXPECT_TRUE(Bitmap().encodePng().empty());
+}
