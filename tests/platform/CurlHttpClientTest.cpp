@@ -1,0 +1,259 @@
+#include "platform/CurlHttpClient.h"
+
+#include "support/LocalHttpServer.h"
+#include "support/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <thread>
+
+using namespace platform;
+
+namespace {
+
+using Ms = std::chrono::milliseconds;
+
+// Drains queue until done is true or timeoutMs passed; true when done.
+template <typename Pred>
+bool drainUntil(MainQueue& queue, Pred done, int timeoutMs = 5000) {
+    auto end = std::chrono::steady_clock::now() + Ms(timeoutMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        queue.drain();
+        std::this_thread::sleep_for(Ms(2));
+    }
+    return true;
+}
+
+std::string binaryFixture() {
+    std::string bytes;
+    for (int round = 0; round < 3; ++round)
+        for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+    return bytes;
+}
+
+class CurlHttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.write("hello.txt", "Hello, world\n");
+        dir.write("FolderList_/Objects+Animals", "Cat/Dog\n");
+        dir.write("Object_/pic.bin", binaryFixture());
+        dir.write("outside.txt", "secret");
+        dir.write("root/inner.txt", "inside");
+        ASSERT_TRUE(server.start());
+    }
+
+    // Runs one GET for text and waits for its result.
+    std::optional<HttpResult> fetchText(const std::string& url, const HttpOptions& options = {}) {
+        std::optional<HttpResult> result;
+        client.getText(url, [&](const HttpResult& r) { result = r; }, options);
+        drainUntil(queue, [&] { return result.has_value(); });
+        return result;
+    }
+
+    ScratchDir dir;
+    LocalHttpServer server{dir.path()};
+    MainQueue queue;
+    CurlHttpClient client{queue};
+};
+
+struct GetCase {
+    const char* name;
+    std::string path;  // under the server, or a whole address when it has a scheme
+    HttpRoute route;   // added under path when routed
+    bool routed;
+    HttpOptions options;
+    HttpStatus status;
+    int httpCode;
+    std::string text;
+};
+
+HttpOptions withCap(size_t cap) {
+    HttpOptions o;
+    o.maxBodyBytes = cap;
+    return o;
+}
+
+HttpOptions withTimeout(long ms) {
+    HttpOptions o;
+    o.totalTimeoutMs = ms;
+    return o;
+}
+
+HttpRoute redirectTo(const std::string& location) {
+    HttpRoute r;
+    r.status = 302;
+    r.headers = {{"Location", location}};
+    return r;
+}
+
+HttpRoute huge(size_t bytes, bool sendLength) {
+    HttpRoute r;
+    r.generatedBytes = bytes;
+    r.sendLength = sendLength;
+    return r;
+}
+
+HttpRoute delayed(int ms) {
+    HttpRoute r;
+    r.body = "late";
+    r.delayMs = ms;
+    return r;
+}
+
+HttpRoute withStatus(int status) {
+    HttpRoute r;
+    r.status = status;
+    r.body = "server says no";
+    return r;
+}
+
+TEST_F(CurlHttpClientTest, GetTextOutcomes) {
+    using S = HttpStatus;
+    const GetCase cases[] = {
+        {"plain file", "/hello.txt", {}, false, {}, S::Ok, 200, "Hello, world\n"},
+        {"plus in path, query ignored", "/FolderList_/Objects+Animals?rnd=3", {}, false, {}, S::Ok, 200, "Cat/Dog\n"},
+        {"encoded plus", "/FolderList_/Objects%2BAnimals", {}, false, {}, S::Ok, 200, "Cat/Dog\n"},
+        {"missing file", "/nothing.txt", {}, false, {}, S::IoError, 404, ""},
+        {"server error", "/broken", withStatus(500), true, {}, S::IoError, 500, ""},
+        {"escape by encoded dots", "/root/%2e%2e/outside.txt", {}, false, {}, S::IoError, 403, ""},
+        {"redirect to http is followed", "/moved", redirectTo("/hello.txt"), true, {}, S::Ok, 200, "Hello, world\n"},
+        {"redirect to ftp", "/to-ftp", redirectTo("ftp://127.0.0.1/x"), true, {}, S::SecurityError, 0, ""},
+        {"redirect to file", "/to-file", redirectTo("file:///etc/passwd"), true, {}, S::SecurityError, 0, ""},
+        {"file scheme", "file:///etc/passwd", {}, false, {}, S::SecurityError, 0, ""},
+        {"ftp scheme", "ftp://127.0.0.1/hello.txt", {}, false, {}, S::SecurityError, 0, ""},
+        {"body over cap, length known", "/huge", huge(4 << 20, true), true, withCap(1 << 20), S::IoError, 200, ""},
+        {"body over cap, streamed", "/stream", huge(64 << 20, false), true, withCap(1 << 20), S::IoError, 200, ""},
+        {"body exactly at cap", "/exact", huge(1000, false), true, withCap(1000), S::Ok, 200, std::string(1000, 'x')},
+        {"timeout", "/slow", delayed(3000), true, withTimeout(300), S::IoError, 0, ""},
+    };
+    for (const GetCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.routed) server.addRoute(c.path, c.route);
+        std::string url = c.path.find("://") != std::string::npos ? c.path : server.url(c.path);
+        auto start = std::chrono::steady_clock::now();
+        auto result = fetchText(url, c.options);
+        auto elapsed = std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now() - start).count();
+        ASSERT_TRUE(result.has_value());
+        EXPECT_EQ(result->status, c.status) << result->error;
+        if (c.status != S::SecurityError) {
+            EXPECT_EQ(result->httpCode, c.httpCode);
+        }
+        EXPECT_EQ(result->url, url);
+        EXPECT_EQ(result->text, c.text);
+        EXPECT_EQ(result->error.empty(), c.status == S::Ok) << result->error;
+        EXPECT_LT(elapsed, 2500) << "an aborted transfer must end early";
+    }
+}
+
+TEST_F(CurlHttpClientTest, RecordsPathAndQueryAndRefusedSchemesSendNothing) {
+    fetchText(server.url("/FolderList_/Objects+Animals?rnd=3"));
+    fetchText("file:///etc/passwd");
+    auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].path, "/FolderList_/Objects+Animals");
+    EXPECT_EQ(requests[0].query, "rnd=3");
+}
+
+TEST_F(CurlHttpClientTest, BytesArriveExactly) {
+    std::optional<HttpResult> result;
+    client.getBytes(server.url("/Object_/pic.bin"), [&](const HttpResult& r) { result = r; });
+    ASSERT_TRUE(drainUntil(queue, [&] { return result.has_value(); }));
+    ASSERT_TRUE(result->ok()) << result->error;
+    std::string expected = binaryFixture();
+    EXPECT_EQ(result->bytes, std::vector<uint8_t>(expected.begin(), expected.end()));
+    EXPECT_TRUE(result->text.empty());
+}
+
+TEST_F(CurlHttpClientTest, PostSendsEncodedFormVariables) {
+    server.addRoute("/login", HttpRoute{200, "welcome", 0, 0, true, {}});
+    std::optional<HttpResult> result;
+    client.postForm(server.url("/login"), {{"user", "Jürgen M"}, {"pass", "a&b=c+d%"}},
+                    [&](const HttpResult& r) { result = r; });
+    ASSERT_TRUE(drainUntil(queue, [&] { return result.has_value(); }));
+    ASSERT_TRUE(result->ok()) << result->error;
+    EXPECT_EQ(result->text, "welcome");
+    auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_EQ(requests[0].body, "user=J%C3%BCrgen+M&pass=a%26b%3Dc%2Bd%25");
+    EXPECT_EQ(requests[0].headers["content-type"], "application/x-www-form-urlencoded");
+}
+
+TEST_F(CurlHttpClientTest, RefusedConnectionIsAnIoError) {
+    LocalHttpServer gone;
+    ASSERT_TRUE(gone.start());
+    std::string url = gone.url("/x");
+    gone.stop();
+    auto result = fetchText(url);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->status, HttpStatus::IoError);
+    EXPECT_FALSE(result->error.empty());
+}
+
+TEST_F(CurlHttpClientTest, ResultsArriveOnlyThroughTheQueue) {
+    bool called = false;
+    client.getText("ftp://127.0.0.1/x", [&](const HttpResult&) { called = true; });
+    EXPECT_FALSE(called) << "never inside the call that started the request";
+    EXPECT_TRUE(drainUntil(queue, [&] { return called; }));
+}
+
+TEST_F(CurlHttpClientTest, CancelledRequestNeverCallsBackAndOthersGoOn) {
+    server.addRoute("/slow", delayed(400));
+    int cancelledCalls = 0;
+    std::optional<HttpResult> other;
+    HttpClient::Id slow = client.getText(server.url("/slow"), [&](const HttpResult&) { ++cancelledCalls; });
+    HttpClient::Id refused = client.getText("ftp://x/y", [&](const HttpResult&) { ++cancelledCalls; });
+    client.cancel(slow);
+    client.cancel(refused);  // its result is already queued
+    client.cancel(12345);    // unknown ids are ignored
+    client.getText(server.url("/hello.txt"), [&](const HttpResult& r) { other = r; });
+    ASSERT_TRUE(drainUntil(queue, [&] { return other.has_value(); }));
+    EXPECT_TRUE(other->ok());
+    std::this_thread::sleep_for(Ms(600));
+    queue.drain();
+    EXPECT_EQ(cancelledCalls, 0);
+}
+
+TEST_F(CurlHttpClientTest, DestroyingTheClientStopsTransfersPromptly) {
+    server.addRoute("/slow", delayed(5000));
+    int calls = 0;
+    auto early = std::make_unique<CurlHttpClient>(queue);
+    early->getText(server.url("/slow"), [&](const HttpResult&) { ++calls; });
+    std::this_thread::sleep_for(Ms(100));
+    auto start = std::chrono::steady_clock::now();
+    early.reset();
+    EXPECT_LT(std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now() - start).count(), 2000);
+    queue.drain();
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(HttpClient, AllowedUrls) {
+    const std::pair<const char*, bool> cases[] = {
+        {"http://example.org/a", true},
+        {"https://example.org", true},
+        {"HTTPS://Example.org/x?y", true},
+        {"http://", false},
+        {"http:///etc/passwd", false},
+        {"file:///etc/passwd", false},
+        {"ftp://example.org/", false},
+        {"javascript:alert(1)", false},
+        {"httpx://example.org", false},
+        {" http://example.org", false},
+        {"", false},
+    };
+    for (auto& [url, allowed] : cases) EXPECT_EQ(HttpClient::IsAllowedUrl(url), allowed) << url;
+}
+
+TEST(HttpClient, EncodeForm) {
+    EXPECT_EQ(HttpClient::EncodeForm({}), "");
+    EXPECT_EQ(HttpClient::EncodeForm({{"a", "1"}, {"b", ""}}), "a=1&b=");
+    EXPECT_EQ(HttpClient::EncodeForm({{"k y", "-._~*/"}}), "k+y=-._~%2A%2F");
+    EXPECT_EQ(HttpClient::EncodeForm({{"u", "\xC3\xA4\n"}}), "u=%C3%A4%0A");
+}
+
+} // namespace
