@@ -1,0 +1,55 @@
+#include "platform/LocalStore.h"
+
+#include "platform/Log.h"
+
+namespace platform {
+
+std::optional<std::string> LocalStore::get(const std::string& key) const {
+    auto it = _entries.find(key);
+    if (it == _entries.end()) return std::nullopt;
+    return it->second;
+}
+
+bool LocalStore::set(const std::string& key, const std::string& value) {
+    auto it = _entries.find(key);
+    if (it != _entries.end() && it->second == value) return true;
+    const size_t old = it == _entries.end() ? 0 : entryBytes(key, it->second);
+    const size_t grown = _bytes - old + entryBytes(key, value);
+    if (grown > kMaxBytes) {
+        Log::error("store %s: refused to store %zu bytes under a key of %zu bytes, the store would exceed %zu bytes",
+                   _name.c_str(), value.size(), key.size(), kMaxBytes);
+        return false;
+    }
+    _entries[key] = value;
+    _bytes = grown;
+    return persist(_entries);
+}
+
+bool LocalStore::remove(const std::string& key) {
+    auto it = _entries.find(key);
+    if (it == _entries.end()) return true;
+    _bytes -= entryBytes(key, it->second);
+    _entries.erase(it);
+    return persist(_entries);
+}
+
+std::vector<std::string> LocalStore::keys() const {
+    std::vector<std::string> out;
+    out.reserve(_entries.size());
+    for (const auto& entry : _entries) out.push_back(entry.first);
+    return out;
+}
+
+bool LocalStore::clear() {
+    _entries.clear();
+    _bytes = 0;
+    return persist(_entries);
+}
+
+void LocalStore::replaceAll(std::map<std::string, std::string> entries) {
+    _entries = std::move(entries);
+    _bytes = 0;
+    for (const auto& [key, value] : _entries) _bytes += entryBytes(key, value);
+}
+
+} // namespace platform
