@@ -1,0 +1,96 @@
+#include "platform/Assets.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using platform::Assets;
+
+namespace {
+
+std::span<const uint8_t> bytesOf(std::string_view s) { return {reinterpret_cast<const uint8_t*>(s.data()), s.size()}; }
+
+std::vector<uint8_t> sourceFile(const std::string& relative) {
+    std::ifstream in(std::string(QUADREL_SOURCE_DIR) + "/assets/" + relative, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A small archive in the packed format: three files, given out of order.
+constexpr std::string_view kArchive = "QUADREL-ASSETS 1\n"
+                                      "3\n"
+                                      "3 b/two.txt\n"
+                                      "0 a/empty\n"
+                                      "5 a/one.txt\n"
+                                      "TWO"
+                                      "hello";
+
+} // namespace
+
+TEST(PackedAssets, FontIsPackedWhole) {
+    const auto font = Assets::Packed().read("app:/fonts/DejaVuSans.ttf");
+    ASSERT_TRUE(font);
+    const std::vector<uint8_t> expected = sourceFile("fonts/DejaVuSans.ttf");
+    ASSERT_FALSE(expected.empty());
+    ASSERT_EQ(font->size(), expected.size());
+    EXPECT_TRUE(std::equal(font->begin(), font->end(), expected.begin()));
+    const uint8_t ttfMagic[4] = {0x00, 0x01, 0x00, 0x00};
+    EXPECT_TRUE(std::equal(ttfMagic, ttfMagic + 4, font->begin()));
+    EXPECT_TRUE(Assets::Packed().exists("fonts/LICENSE-DejaVu.txt"));
+}
+
+TEST(PackedAssets, EveryFileOfTheFolderIsPackedInOrder) {
+    std::vector<std::string> onDisk;
+    const std::filesystem::path root = std::filesystem::path(QUADREL_SOURCE_DIR) / "assets";
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string rel = std::filesystem::relative(e.path(), root).generic_string();
+        if (e.is_regular_file() && rel.find("/.") == std::string::npos && rel[0] != '.') onDisk.push_back(rel);
+    }
+    std::sort(onDisk.begin(), onDisk.end());
+    EXPECT_EQ(Assets::Packed().list(""), onDisk);
+}
+
+TEST(Assets, LookupsMatchExactPathsOnly) {
+    const Assets assets(bytesOf(kArchive));
+    ASSERT_EQ(assets.size(), 3u);
+    EXPECT_EQ(assets.text("a/one.txt"), "hello");
+    EXPECT_EQ(assets.text("app:/b/two.txt"), "TWO");
+    ASSERT_TRUE(assets.read("a/empty"));
+    EXPECT_TRUE(assets.read("a/empty")->empty()); // an empty file still exists
+
+    for (const char* path : {"a/missing.txt", "a", "a/", "A/one.txt", "/a/one.txt", "app://a/one.txt",
+                             "a/../a/one.txt", "b/../a/one.txt", "./a/one.txt", "a//one.txt", "a\\one.txt",
+                             "app:/", "", "a/one.txt/", "app:/app:/a/one.txt", "a/one.txt\n"}) {
+        EXPECT_FALSE(assets.exists(path)) << path;
+        EXPECT_FALSE(assets.read(path)) << path;
+    }
+}
+
+TEST(Assets, ListingUnderAFolder) {
+    const Assets assets(bytesOf(kArchive));
+    using List = std::vector<std::string>;
+    EXPECT_EQ(assets.list(""), (List{"a/empty", "a/one.txt", "b/two.txt"}));
+    EXPECT_EQ(assets.list("a"), (List{"a/empty", "a/one.txt"}));
+    EXPECT_EQ(assets.list("app:/a/"), (List{"a/empty", "a/one.txt"}));
+    EXPECT_EQ(assets.list("b/two.txt"), List{}); // a file is no folder
+    EXPECT_EQ(assets.list("c"), List{});
+    EXPECT_EQ(Assets::Packed().list("fonts"), (List{"fonts/DejaVuSans.ttf", "fonts/LICENSE-DejaVu.txt"}));
+}
+
+TEST(Assets, MalformedArchivesHoldNothing) {
+    for (std::string_view archive : {
+             std::string_view(""),
+             std::string_view("QUADREL-ASSETS 2\n0\n"),
+             std::string_view("QUADREL-ASSETS 1\n"),
+             std::string_view("QUADREL-ASSETS 1\n2\n3 a\n"),            // index cut short
+             std::string_view("QUADREL-ASSETS 1\n1\n9 a\nabc"),         // data cut short
+             std::string_view("QUADREL-ASSETS 1\n1\nx a\nabc"),         // no size
+             std::string_view("QUADREL-ASSETS 1\n99999999999999999999\n"), // count overflows
+             std::string_view("QUADREL-ASSETS 1\n1\n18446744073709551615 a\nabc"),
+         }) {
+        const Assets assets(bytesOf(archive));
+        EXPECT_EQ(assets.size(), 0u) << archive;
+        EXPECT_TRUE(assets.list("").empty());
+    }
+}
