@@ -1,0 +1,229 @@
+#include "pads/MeshTextReader.h"
+
+#include "helper/NumberParse.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quadrel {
+
+namespace {
+
+// Splits off the text up to the next separator; the rest follows it.
+std::string_view nextField(std::string_view& rest, char separator) {
+    const size_t at = rest.find(separator);
+    std::string_view field = rest.substr(0, at);
+    rest = at == std::string_view::npos ? std::string_view() : rest.substr(at + 1);
+    return field;
+}
+
+std::string quoted(std::string_view text) {
+    constexpr size_t shown = 40;
+    std::string out = "\"";
+    out.append(text.substr(0, shown));
+    if (text.size() > shown) out += "...";
+    out += '"';
+    return out;
+}
+
+// Codes i_j_k further out than this are rejected before the arithmetic.
+constexpr int64_t kMaxCodePart = 1000000000;
+
+} // namespace
+
+bool MeshTextReader::read(std::string_view text, MeshData& record, std::string& error) {
+    MeshTextReader reader(text);
+    MeshData out;
+    if (!reader.run(out)) {
+        error = std::move(reader._error);
+        return false;
+    }
+    record = std::move(out);
+    return true;
+}
+
+bool MeshTextReader::run(MeshData& out) {
+    if (!readPartition(out) || !readVertices(out)) return false;
+    const uint32_t cells = out.partition[0] * out.partition[1] * out.partition[2];
+    for (uint32_t cell = 0; cell < cells; ++cell)
+        if (!readCell(out, cell)) return false;
+    return true;
+}
+
+bool MeshTextReader::nextLine(std::string_view& line) {
+    if (_pos >= _text.size()) return false;
+    const size_t end = _text.find('\n', _pos);
+    const size_t stop = end == std::string_view::npos ? _text.size() : end;
+    line = _text.substr(_pos, stop - _pos);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    _pos = end == std::string_view::npos ? _text.size() : end + 1;
+    ++_lineNumber;
+    return true;
+}
+
+bool MeshTextReader::fail(const std::string& reason) {
+    _error = "mesh text line " + std::to_string(_lineNumber) + ": " + reason;
+    return false;
+}
+
+bool MeshTextReader::readPartition(MeshData& out) {
+    std::string_view line;
+    if (!nextLine(line)) return fail("the text is empty");
+    std::string_view rest = line;
+    int64_t side[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        side[axis] = NumberParse::scanInteger(nextField(rest, ',')).value_or(0);
+        if (side[axis] < 1 || side[axis] > MAX_SIDE)
+            return fail("partition " + quoted(line) + ": each side must be 1 to " + std::to_string(MAX_SIDE));
+    }
+    const int64_t cells = side[0] * side[1] * side[2];
+    if (cells > MAX_CELLS)
+        return fail("partition " + quoted(line) + " has " + std::to_string(cells) + " cells, more than " +
+                    std::to_string(MAX_CELLS));
+    for (int axis = 0; axis < 3; ++axis) out.partition[axis] = uint32_t(side[axis]);
+    return true;
+}
+
+bool MeshTextReader::readVertices(MeshData& out) {
+    std::string_view line;
+    if (!nextLine(line)) return fail("the text ends before the vertex count");
+    const auto count = NumberParse::scanInteger(line);
+    if (!count || *count < 0) return fail("vertex count " + quoted(line) + " is not a number of vertices");
+    if (*count > MAX_VERTICES)
+        return fail("vertex count " + std::to_string(*count) + " is more than " + std::to_string(MAX_VERTICES));
+    const size_t left = _text.size() - _pos;
+    if (size_t(*count) > left / MIN_VERTEX_LINE)
+        return fail("vertex count " + std::to_string(*count) + " is more than the " + std::to_string(left) +
+                    " characters left can hold");
+
+    const uint32_t verts = uint32_t(*count);
+    _verts = verts;
+    out.setVerts(verts);
+    double* v = out.vertices->data();
+    double* n = out.normals->data();
+    double* uv = out.uvs->data();
+    for (uint32_t i = 0; i < verts; ++i) {
+        if (!nextLine(line))
+            return fail("the text ends after " + std::to_string(i) + " of " + std::to_string(verts) +
+                        " vertex lines");
+        std::string_view rest = line;
+        double value[8];
+        for (int k = 0; k < 8; ++k) {
+            const bool more = !rest.empty() || k == 0;
+            const auto number = more ? NumberParse::scanReal(nextField(rest, ',')) : std::nullopt;
+            if (!number)
+                return fail("vertex " + std::to_string(i) + " " + quoted(line) + ": number " + std::to_string(k + 1) +
+                            " of 8 is missing");
+            value[k] = *number;
+        }
+        v[3 * size_t(i)] = value[0];
+        v[3 * size_t(i) + 1] = value[1];
+        v[3 * size_t(i) + 2] = value[2];
+        n[3 * size_t(i)] = value[3];
+        n[3 * size_t(i) + 1] = value[4];
+        n[3 * size_t(i) + 2] = value[5];
+        uv[2 * size_t(i)] = value[6];
+        uv[2 * size_t(i) + 1] = 1 - value[7];
+    }
+    return true;
+}
+
+bool MeshTextReader::readCell(MeshData& out, uint32_t cell) {
+    const uint32_t cells = uint32_t(out.padFacesSurfaces.size());
+    bool hasTriangles = false;
+    std::string_view line;
+    for (;;) {
+        if (!nextLine(line))
+            return fail("the text ends in cell " + std::to_string(cell) + " of " + std::to_string(cells) +
+                        ", before its \"-\" line");
+        if (!line.empty() && line[0] == '-') break;
+        const bool ok = !line.empty() && line[0] == ':' ? readWire(out, cell, line)
+                                                         : readFaceGroup(out, cell, line, hasTriangles);
+        if (!ok) return false;
+    }
+    if (hasTriangles && !out.padLinesIndices[cell])
+        return fail("cell " + std::to_string(cell) + " has triangles but no wire segment");
+    return true;
+}
+
+bool MeshTextReader::readFaceGroup(MeshData& out, uint32_t cell, std::string_view line, bool& hasTriangles) {
+    const size_t colon = line.find(':');
+    if (colon == std::string_view::npos) return fail("face-group line " + quoted(line) + " has no \":\"");
+    const std::string_view name = line.substr(0, colon);
+    FaceGroupCode code = MeshData::FACE_FRONT;
+    if (name.empty() || name[0] != 'M') {
+        std::string_view rest = name;
+        int64_t part[3];
+        for (int k = 0; k < 3; ++k) {
+            const auto number = NumberParse::scanInteger(nextField(rest, '_'));
+            if (!number || *number < -kMaxCodePart || *number > kMaxCodePart)
+                return fail("face-group code " + quoted(name) + " is neither M... nor i_j_k");
+            part[k] = *number;
+        }
+        const int64_t value = (part[0] * out.partition[1] + part[1]) * out.partition[2] + part[2];
+        const int64_t cells = int64_t(out.padFacesSurfaces.size());
+        if (value < MeshData::FACE_LOWEST)
+            return fail("face-group code " + quoted(name) + " gives " + std::to_string(value) + ", below " +
+                        std::to_string(MeshData::FACE_LOWEST));
+        if (value >= cells)
+            return fail("face-group code " + quoted(name) + " names cell " + std::to_string(value) +
+                        ", not below the cell count " + std::to_string(cells));
+        code = FaceGroupCode(value);
+    }
+
+    std::string_view triangles = line.substr(colon + 1);
+    auto indices = std::make_shared<MeshData::IndexList>();
+    if (!triangles.empty()) {
+        const size_t count = size_t(std::count(triangles.begin(), triangles.end(), ';')) + 1;
+        indices->resize(3 * count);
+        uint32_t* at = indices->data();
+        for (size_t t = 0; t < count; ++t) {
+            std::string_view entry = nextField(triangles, ';');
+            for (int k = 0; k < 3; ++k) {
+                if (entry.empty() && k > 0) return fail("triangle " + quoted(entry) + " has fewer than three indices");
+                if (!readIndex(nextField(entry, ','), *at++)) return false;
+            }
+            if (!entry.empty()) return fail("a triangle of " + quoted(name) + " has more than three indices");
+        }
+        hasTriangles = true;
+    }
+
+    auto& codes = out.padFacesSurfaces[cell];
+    auto& lists = out.padFacesIndices[cell];
+    if (!codes) {
+        codes = std::make_shared<MeshData::CodeList>();
+        lists = std::make_shared<MeshData::IndexLists>();
+    }
+    codes->push_back(code);
+    lists->push_back(std::move(indices));
+    return true;
+}
+
+bool MeshTextReader::readWire(MeshData& out, uint32_t cell, std::string_view line) {
+    const size_t colon = line.find(':', 1);
+    if (colon == std::string_view::npos) return fail("wire line " + quoted(line) + " has no \":\" before its indices");
+    std::string_view rest = line.substr(colon + 1);
+    if (rest.empty()) return true;
+    uint32_t previous = 0;
+    for (bool first = true;; first = false) {
+        const bool last = rest.find(',') == std::string_view::npos;
+        uint32_t index = 0;
+        if (!readIndex(nextField(rest, ','), index)) return false;
+        if (!first) out.addLineSegment(cell, previous, index);
+        previous = index;
+        if (last) break;
+    }
+    return true;
+}
+
+bool MeshTextReader::readIndex(std::string_view field, uint32_t& index) {
+    const auto number = NumberParse::scanInteger(field);
+    if (!number) return fail("vertex index " + quoted(field) + " is not a number");
+    if (*number < 0 || *number >= int64_t(_verts))
+        return fail("vertex index " + std::to_string(*number) + " is not below the vertex count " +
+                    std::to_string(_verts));
+    index = uint32_t(*number);
+    return true;
+}
+
+} // namespace quadrel

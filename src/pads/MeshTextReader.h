@@ -1,0 +1,57 @@
+#pragma once
+// Reads a mesh text into a MeshData. The text comes from outside (built-in copy or
+// the content server) and is checked line by line before the record is handed
+// back: a text that fails leaves the caller's record untouched and gives the
+// reason, so the caller can add the address and write the error log.
+//
+// The text, line by line (lines end in CR LF or LF):
+//   px,py,pz                      cells along x, y, z
+//   V                             vertex count
+//   x,y,z,nx,ny,nz,u,v            V vertex lines; v counts from the picture's bottom
+//   px × py × pz cell blocks, in cell-index order, each closed by a line
+//   beginning with "-" (anything after the last one is ignored). Block lines:
+//     code:a,b,c;d,e,f;...        a face group; code "M..." (outer, picture 0) or i_j_k
+//     :label:k0,k1,...,km         a wire polyline k0-k1, k1-k2, ...
+#include "pads/MeshData.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quadrel {
+
+class MeshTextReader {
+public:
+    /// Largest number of cells along one axis.
+    static constexpr uint32_t MAX_SIDE = 64;
+    /// Largest number of cells in all.
+    static constexpr uint32_t MAX_CELLS = 32768;
+    /// Largest vertex count.
+    static constexpr uint32_t MAX_VERTICES = 4000000;
+    /// Fewest characters a vertex line takes (eight one-digit numbers, seven commas, LF).
+    static constexpr size_t MIN_VERTEX_LINE = 16;
+
+    /// Reads text into record. True on success; else record is left as it was and
+    /// error names the line and the reason.
+    static bool read(std::string_view text, MeshData& record, std::string& error);
+
+private:
+    explicit MeshTextReader(std::string_view text) : _text(text) {}
+    bool run(MeshData& out);
+    bool nextLine(std::string_view& line);
+    bool fail(const std::string& reason);
+    bool readPartition(MeshData& out);
+    bool readVertices(MeshData& out);
+    bool readCell(MeshData& out, uint32_t cell);
+    bool readFaceGroup(MeshData& out, uint32_t cell, std::string_view line, bool& hasTriangles);
+    bool readWire(MeshData& out, uint32_t cell, std::string_view line);
+    bool readIndex(std::string_view field, uint32_t& index);
+
+    std::string_view _text;
+    size_t _pos = 0;
+    size_t _lineNumber = 0;
+    uint32_t _verts = 0;
+    std::string _error;
+};
+
+} // namespace quadrel

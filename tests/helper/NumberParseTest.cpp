@@ -1,0 +1,65 @@
+#include "helper/NumberParse.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+using quadrel::NumberParse;
+
+namespace {
+
+struct IntegerCase {
+    const char* field;
+    int32_t asInt;
+    uint32_t asUint;
+};
+
+const IntegerCase kIntegerCases[] = {
+    {"42", 42, 42},
+    {"  \t17", 17, 17},           // leading blanks skipped
+    {"+8", 8, 8},
+    {"-3", -3, 4294967293u},      // a negative number wraps in an unsigned field
+    {"12abc", 12, 12},            // the rest of the field is ignored
+    {"7.9", 7, 7},                // a whole-number field stops at the point
+    {"", 0, 0},                   // no number reads 0
+    {"abc", 0, 0},
+    {"-", 0, 0},
+    {"- 5", 0, 0},                // no blank between sign and digits
+    {"4294967297", 1, 1},         // beyond 32 bits wraps
+    {"-2147483648", INT32_MIN, 2147483648u},
+};
+
+} // namespace
+
+TEST(NumberParse, WholeNumberFieldsTable) {
+    for (const auto& c : kIntegerCases) {
+        EXPECT_EQ(NumberParse::toInt(c.field), c.asInt) << '"' << c.field << '"';
+        EXPECT_EQ(NumberParse::toUint(c.field), c.asUint) << '"' << c.field << '"';
+    }
+}
+
+TEST(NumberParse, ScanIntegerTellsMissingFromZeroAndSaturates) {
+    EXPECT_EQ(NumberParse::scanInteger("0"), 0);
+    EXPECT_FALSE(NumberParse::scanInteger(" x").has_value());
+    EXPECT_EQ(NumberParse::scanInteger("99999999999999999999999"), INT64_MAX);
+    EXPECT_EQ(NumberParse::scanInteger("-99999999999999999999999"), INT64_MIN);
+    EXPECT_EQ(NumberParse::scanInteger("-9223372036854775808"), INT64_MIN);
+    EXPECT_EQ(NumberParse::scanInteger("9223372036854775807"), INT64_MAX);
+}
+
+TEST(NumberParse, RealFieldsTable) {
+    const struct {
+        const char* field;
+        double value;
+    } cases[] = {
+        {"1.5", 1.5},   {"  -0.25", -0.25}, {"+2e3", 2000}, {"1E-2", 0.01}, {".5", 0.5},
+        {"5.", 5},      {"3x", 3},          {"1e", 1},      {"2.5,7", 2.5}, {"-1e400", -INFINITY},
+        {"1e-400", 0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(NumberParse::toReal(c.field), c.value) << '"' << c.field << '"';
+    for (const char* none : {"", " ", "-", ".", "e5", "nan", "inf", "x1"})
+        EXPECT_TRUE(std::isnan(NumberParse::toReal(none))) << '"' << none << '"';
+}
