@@ -1,5 +1,6 @@
 #include "platform/CurlHttpClient.h"
 
+#include "support/DrainUntil.h"
 #include "support/LocalHttpServer.h"
 #include "support/ScratchDir.h"
 
@@ -15,18 +16,6 @@ using namespace platform;
 namespace {
 
 using Ms = std::chrono::milliseconds;
-
-// Drains queue until done is true or timeoutMs passed; true when done.
-template <typename Pred>
-bool drainUntil(MainQueue& queue, Pred done, int timeoutMs = 5000) {
-    auto end = std::chrono::steady_clock::now() + Ms(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        queue.drain();
-        std::this_thread::sleep_for(Ms(2));
-    }
-    return true;
-}
 
 std::string binaryFixture() {
     std::string bytes;

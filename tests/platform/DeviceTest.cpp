@@ -1,0 +1,212 @@
+#include "platform/Device.h"
+
+#include "support/DrainUntil.h"
+#include "support/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+using namespace platform;
+
+namespace {
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the test with PATH set to a scratch folder of fake helper programs.
+class DeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* path = std::getenv("PATH");
+        const char* home = std::getenv("HOME");
+        _savedPath = path ? path : "";
+        _savedHome = home ? home : "";
+        ::setenv("PATH", bin.path().c_str(), 1);
+    }
+    void TearDown() override {
+        ::setenv("PATH", _savedPath.c_str(), 1);
+        ::setenv("HOME", _savedHome.c_str(), 1);
+    }
+
+    // A fake helper program: a /bin/sh script that first writes its arguments, one a line, to <name>.args.
+    void fakeTool(const std::string& name, const std::string& body) {
+        std::string script = "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + bin.path() + "/" + name + ".args'\n" + body + "\n";
+        std::string file = bin.write(name, script);
+        ::chmod(file.c_str(), 0755);
+    }
+    std::string argsOf(const std::string& name) { return readAll(bin.path() + "/" + name + ".args"); }
+
+    // Opens the dialog and waits for its answer.
+    std::optional<std::string> browse(Device& device, bool& answered) {
+        std::optional<std::string> chosen;
+        device.browseForFile("Images", "*.jpg;*.png", [&](std::optional<std::string> path) {
+            answered = true;
+            chosen = std::move(path);
+        });
+        drainUntil(queue, [&] { return answered; });
+        return chosen;
+    }
+
+    ScratchDir bin;
+    MainQueue queue;
+
+private:
+    std::string _savedPath, _savedHome;
+};
+
+TEST(Device, OpenableLinks) {
+    const std::pair<std::string, bool> cases[] = {
+        {"https://example.org/store/app?id=1&x=(2)", true},
+        {"http://example.org", true},
+        {"HTTPS://example.org/a%20b", true},
+        {"https://example.org/" + std::string(Device::kMaxLinkLength, 'a'), false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"mailto:a@b.c", false},
+        {"https://", false},
+        {"https://example.org/a b", false},
+        {"https://example.org/`id`", false},
+        {"https://example.org/\"x\"", false},
+        {"https://example.org/<x>", false},
+        {"https://example.org/\n", false},
+        {"https://example.org/\xC3\xA4", false},
+        {"-https://example.org", false},
+    };
+    for (auto& [url, ok] : cases) EXPECT_EQ(Device::IsOpenableLink(url), ok) << url;
+}
+
+TEST(Device, LanguageOfLocale) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"de_DE.UTF-8", "de-DE"}, {"pt_BR", "pt-BR"},   {"en", "en"},        {"sr_RS@latin", "sr-RS"},
+        {"C", std::nullopt},      {"POSIX", std::nullopt}, {"", std::nullopt}, {"x;rm", std::nullopt},
+    };
+    for (auto& [locale, code] : cases) EXPECT_EQ(Device::LanguageOfLocale(locale), code) << locale;
+}
+
+TEST(Device, ReadTextFileLimits) {
+    ScratchDir dir;
+    std::string fifo = dir.path() + "/fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        std::string path;
+        size_t cap;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"under the cap", dir.write("a.prop", "ro.product.model=KFTT\r\n"), 100,
+         std::string("ro.product.model=KFTT\r\n")},
+        {"exactly the cap", dir.write("b.prop", std::string(100, 'b')), 100, std::string(100, 'b')},
+        {"one over the cap", dir.write("c.prop", std::string(101, 'c')), 100, std::nullopt},
+        {"empty file", dir.write("d.prop", ""), 100, std::string()},
+        {"missing", dir.path() + "/none.prop", 100, std::nullopt},
+        {"below a file", dir.path() + "/a.prop/x", 100, std::nullopt},
+        {"a folder", dir.path(), 100, std::nullopt},
+        {"a fifo without writer", fifo, 100, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Device::ReadTextFile(c.path, c.cap), c.expected) << c.name;
+
+    if (::geteuid() != 0) {  // root reads anything
+        std::string locked = dir.write("locked.prop", "x");
+        ::chmod(locked.c_str(), 0);
+        EXPECT_EQ(Device::ReadTextFile(locked), std::nullopt);
+    }
+}
+
+TEST_F(DeviceTest, FileDialogAnswers) {
+    struct Case {
+        const char* name;
+        const char* tool;  // nullptr: no tool on PATH
+        std::string body;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"zenity picks a file", "zenity", "echo /home/player/Pictures/me.jpg", "/home/player/Pictures/me.jpg"},
+        {"odd characters survive", "zenity", "printf '%s\\n' \"/tmp/my pic's \\$(x).png\"", "/tmp/my pic's $(x).png"},
+        {"zenity cancelled", "zenity", "exit 1", std::nullopt},
+        {"zenity fails after printing", "zenity", "echo /a.jpg; exit 5", std::nullopt},
+        {"relative answer", "zenity", "echo me.jpg", std::nullopt},
+        {"two lines", "zenity", "printf '/a.jpg\\n/b.jpg\\n'", std::nullopt},
+        {"nothing printed", "zenity", "exit 0", std::nullopt},
+        {"kdialog when zenity is missing", "kdialog", "echo /home/player/b.png", "/home/player/b.png"},
+        {"neither tool", nullptr, "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(bin.path() + "/zenity");
+        std::filesystem::remove(bin.path() + "/kdialog");
+        if (c.tool) fakeTool(c.tool, c.body);
+        Device device(queue);
+        bool answered = false;
+        EXPECT_EQ(browse(device, answered), c.expected);
+        EXPECT_TRUE(answered);
+    }
+}
+
+TEST_F(DeviceTest, FileDialogGetsTheFilter) {
+    fakeTool("zenity", "echo /x.png");
+    fakeTool("kdialog", "echo /x.png");
+    Device device(queue);
+    bool answered = false;
+    browse(device, answered);
+    EXPECT_EQ(argsOf("zenity"), "--file-selection\n--file-filter=Images | *.jpg *.png\n");
+
+    std::filesystem::remove(bin.path() + "/zenity");
+    ::setenv("HOME", "/home/player", 1);
+    answered = false;
+    browse(device, answered);
+    EXPECT_EQ(argsOf("kdialog"), "--getopenfilename\n/home/player\nImages (*.jpg *.png)\n");
+}
+
+TEST_F(DeviceTest, ClosingTheDeviceEndsAnOpenDialogWithoutAnswer) {
+    fakeTool("zenity", "/bin/sleep 30");  // the sleep is a grandchild: the whole group must end
+    bool answered = false;
+    auto device = std::make_unique<Device>(queue);
+    device->browseForFile("Images", "*.png", [&](std::optional<std::string>) { answered = true; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    queue.drain();
+    EXPECT_FALSE(answered) << "the dialog is still open";
+    auto start = std::chrono::steady_clock::now();
+    device.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    queue.drain();
+    EXPECT_FALSE(answered);
+}
+
+TEST_F(DeviceTest, OpenLinkHandsTheAddressOverAsOneArgument) {
+    fakeTool("xdg-open", "");
+    Device device(queue);
+    const std::string url = "https://example.org/a?b=$(touch%20pwned)&c=';x'";
+    ASSERT_TRUE(device.openLink(url));
+    std::string args = bin.path() + "/xdg-open.args";
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (readAll(args).empty() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(readAll(args), url + "\n");
+
+    std::filesystem::remove(args);
+    EXPECT_FALSE(device.openLink("file:///etc/passwd"));
+    EXPECT_FALSE(device.openLink("https://example.org/a b"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(std::filesystem::exists(args)) << "a refused link starts nothing";
+
+    std::filesystem::remove(bin.path() + "/xdg-open");
+    EXPECT_FALSE(device.openLink("https://example.org/"));
+}
+
+} // namespace
