@@ -1,0 +1,48 @@
+#pragma once
+// Frame pacing of the main loop, as pure logic on a clock. Each frame's
+// planned start lies exactly one interval (1000 / fps ms) after the last one's,
+// so the average rate never drifts however long each frame took; the loop
+// sleeps until that start. A loop that falls more than kMaxLagFrames behind
+// (a stall, a debugger, a slow machine) starts the schedule again from now
+// instead of bursting through the missed frames.
+//
+// In fixed-step mode every frame advances a manual clock by exactly
+// kFixedStepMs and nothing ever sleeps, so a run repeats exactly.
+#include "platform/Clock.h"
+
+namespace platform {
+
+class FramePacer {
+public:
+    static constexpr double kFixedStepMs = 1000.0 / 30.0;
+    static constexpr int kMaxLagFrames = 3;
+
+    /// Paces frames at fps against clock (which must outlive the pacer).
+    explicit FramePacer(const Clock& clock, double fps = 30);
+    /// Fixed-step pacing: each frame advances clock by kFixedStepMs.
+    explicit FramePacer(ManualClock& clock);
+
+    /// Sets the frame rate (fps > 0); the schedule goes on from the current frame.
+    void setFrameRate(double fps);
+    double frameIntervalMs() const { return _intervalMs; }
+    bool fixedStep() const { return _manual != nullptr; }
+
+    /// Marks the start of the first frame; endFrame() calls it when it was not.
+    void start();
+    /// Called at the end of each frame: returns how many milliseconds to sleep
+    /// before the next frame starts (0 when it is already due). Fixed-step
+    /// advances the clock instead and returns 0.
+    double endFrame();
+    /// How often the schedule was started again after falling behind.
+    int resyncCount() const { return _resyncs; }
+
+private:
+    const Clock& _clock;
+    ManualClock* _manual = nullptr;
+    double _intervalMs;
+    double _frameStartMs = 0;   // planned start of the current frame
+    bool _started = false;
+    int _resyncs = 0;
+};
+
+} // namespace platform

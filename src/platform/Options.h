@@ -1,0 +1,40 @@
+#pragma once
+// The executable's automation options, parsed from the command line:
+//   --frames N         run N frames, then exit with 0
+//   --screenshot PATH  write the last frame as a PNG
+//   --size WxH         window size in pixels
+//   --data-dir DIR     where the stores live
+//   --fixed-step       every frame advances the clock by exactly 1/30 s
+//   --seed N           seed of the random source
+//   --help             print the options and exit
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct Options {
+    static constexpr int kMinWidth = 800;
+    static constexpr int kMinHeight = 480;
+    static constexpr int kMaxSide = 8192;
+
+    std::optional<int> frames;
+    std::optional<std::string> screenshot;
+    int width = kMinWidth;
+    int height = kMinHeight;
+    std::optional<std::string> dataDir;
+    bool fixedStep = false;
+    std::optional<uint64_t> seed;
+    bool help = false;
+
+    /// Parses the arguments after the program name. On a bad argument returns
+    /// false with a message for the user in error; out is then unspecified.
+    static bool parse(const std::vector<std::string>& args, Options& out, std::string& error);
+    /// The same for main's argc and argv (argv[0] is skipped).
+    static bool parse(int argc, const char* const* argv, Options& out, std::string& error);
+    /// The help text listing every option.
+    static std::string usage();
+};
+
+} // namespace platform
