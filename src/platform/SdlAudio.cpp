@@ -1,0 +1,441 @@
+#include "platform/SdlAudio.h"
+
+#include "platform/Log.h"
+#include "platform/Mp3Reader.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+double clampVolume(double v) { return std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0); }
+double clampPan(double p) { return std::isnan(p) ? 0.0 : std::clamp(p, -1.0, 1.0); }
+
+int mixVolume(double v) { return static_cast<int>(std::lround(v * MIX_MAX_VOLUME)); }
+
+// Pan as the player hears it: the centre is full on both sides, and moving
+// towards one side lowers only the other.
+void applyPan(int channel, double pan) {
+    auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0, 1.0 - pan)));
+    auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0, 1.0 + pan)));
+    Mix_SetPanning(channel, left, right);   // 255/255 removes the effect; its "error" then means nothing
+}
+
+} // namespace
+
+struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
+    // One mixer channel and the play on it.
+    struct Slot {
+        // Shared with the audio thread.
+        std::atomic<uint32_t> generation{0};
+        std::atomic<uint64_t> mixedBytes{0};   // counted by an effect as the mixer takes the samples
+        // Main thread only.
+        bool live = false;
+        std::shared_ptr<const SoundData> sound;
+        IAudio::EndCallback onEnd;
+        double volume = 1;
+        double pan = 0;
+        int loops = 0;
+        // Device: the pass the mixer plays now.
+        Mix_Chunk* tail = nullptr;   // the clip from the start position on, for a pass that starts inside it
+        size_t offsetBytes = 0;      // where the pass started in the clip
+        int passLoops = 0;           // loops the mixer was given for the pass
+        int loopsAfterTail = 0;      // passes from 0 still to come once the tail has played (< 0: endless)
+        // Silent: timed on the clock.
+        double startMs = 0;
+        double startedAt = 0;
+        bool endPosted = false;
+    };
+
+    static std::atomic<Impl*> sOpen;   // the instance holding the mixer, for its C callbacks
+
+    const Clock& clock;
+    MainQueue& queue;
+    bool device = false;
+    bool subsystemUp = false;
+    std::string driver;
+    int frequency = 0;
+    size_t frameBytes = 0;
+    int channels = 0;
+    uint32_t lastGeneration = 0;
+    std::array<Slot, kMaxChannels> slots;
+
+    Impl(const Clock& c, MainQueue& q) : clock(c), queue(q) {}
+
+    // Opening and closing -------------------------------------------------
+
+    bool tryOpen(const char* forcedDriver, std::string& error) {
+        // The driver is forced through the hint for this one try; a hint the
+        // application had set itself (not the environment's) is put back.
+        std::optional<std::string> previousHint;
+        if (forcedDriver) {
+            const char* hint = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+            const char* env = SDL_getenv(SDL_HINT_AUDIODRIVER);
+            if (hint && (!env || SDL_strcmp(hint, env) != 0)) previousHint = hint;
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, forcedDriver, SDL_HINT_OVERRIDE);
+        }
+        bool ok = false;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            error = SDL_GetError();
+        } else if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            error = Mix_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        } else {
+            ok = true;
+        }
+        if (forcedDriver) {
+            SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+            if (previousHint) SDL_SetHint(SDL_HINT_AUDIODRIVER, previousHint->c_str());
+        }
+        return ok;
+    }
+
+    void openDevice() {
+        Impl* none = nullptr;
+        if (!sOpen.compare_exchange_strong(none, this)) {
+            Log::warn("audio: the mixer is held by another audio object; this one stays silent");
+            return;
+        }
+        std::string error;
+        bool ok = tryOpen(nullptr, error);
+        if (!ok) {
+            Log::warn("audio: no audio device (%s); using the dummy driver", error.c_str());
+            ok = tryOpen("dummy", error);
+        }
+        if (!ok) {
+            Log::warn("audio: the dummy driver failed too (%s); sound is silent", error.c_str());
+            sOpen = nullptr;
+            return;
+        }
+        Uint16 format = 0;
+        int outChannels = 0;
+        Mix_QuerySpec(&frequency, &format, &outChannels);
+        frameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(format) / 8 * outChannels);
+        if (const char* name = SDL_GetCurrentAudioDriver()) driver = name;
+        channels = Mix_AllocateChannels(kInitialChannels);
+        Mix_ChannelFinished(&Impl::channelFinished);
+        device = true;
+        subsystemUp = true;
+        Log::info("audio: %s driver, %d Hz, %d channel(s) out", driver.c_str(), frequency, outChannels);
+    }
+
+    void close() {
+        if (!device) return;
+        Mix_ChannelFinished(nullptr);   // takes the mixer lock: no callback runs after this
+        Mix_HaltChannel(-1);
+        for (auto& s : slots) release(s);
+        Mix_CloseAudio();
+        if (subsystemUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        device = false;
+        sOpen = nullptr;
+    }
+
+    // Mixer callbacks (audio thread, or inside Mix_HaltChannel) -----------
+
+    static void SDLCALL countMixed(int, void*, int len, void* udata) {
+        static_cast<Slot*>(udata)->mixedBytes.fetch_add(static_cast<uint64_t>(len), std::memory_order_relaxed);
+    }
+
+    static void SDLCALL channelFinished(int channel) {
+        Impl* self = sOpen.load();
+        if (!self || channel < 0 || channel >= kMaxChannels) return;
+        uint32_t generation = self->slots[channel].generation.load();
+        std::weak_ptr<Impl> weak = self->weak_from_this();
+        self->queue.post([weak, channel, generation] {
+            if (auto impl = weak.lock()) impl->finish(channel, generation);
+        });
+    }
+
+    // Plays -----------------------------------------------------------------
+
+    const Slot* current(ChannelHandle h) const {
+        if (!h.valid() || h.channel >= static_cast<uint32_t>(channels)) return nullptr;
+        const Slot& s = slots[h.channel];
+        return s.live && s.generation.load() == h.generation ? &s : nullptr;
+    }
+    Slot* current(ChannelHandle h) { return const_cast<Slot*>(std::as_const(*this).current(h)); }
+
+    int freeChannel() {
+        for (int i = 0; i < channels; ++i)
+            if (!slots[i].live) return i;
+        if (channels >= kMaxChannels) return -1;
+        int want = std::min(kMaxChannels, std::max(1, channels * 2));
+        if (device) want = std::min(kMaxChannels, Mix_AllocateChannels(want));
+        if (want <= channels) return -1;
+        int first = channels;
+        channels = want;
+        return first;
+    }
+
+    void release(Slot& s) {
+        s.live = false;
+        s.sound.reset();
+        s.onEnd = {};
+        if (s.tail) {
+            Mix_FreeChunk(s.tail);   // only the chunk header: the samples belong to the clip
+            s.tail = nullptr;
+        }
+    }
+
+    // Hands one pass to the mixer: from startMs to the end, then `loops` more
+    // times from 0. A pass that starts inside the clip plays a tail chunk
+    // over the clip's samples; the loops from 0 follow when it has ended.
+    bool startPass(int channel, double startMs, int loops) {
+        Slot& s = slots[channel];
+        const SoundData& clip = *s.sound;
+        Mix_Chunk* chunk = clip.chunk();
+        size_t length = clip.byteLength();
+        size_t offset = length;
+        if (startMs < clip.durationMs()) {
+            auto frame = static_cast<size_t>(startMs * clip.frequency() / 1000.0);
+            offset = std::min(length, frame * clip.frameBytes());
+        }
+        if (offset >= length) {
+            if (loops == 0) {   // nothing left to play: the play ends at once
+                s.offsetBytes = length;
+                s.passLoops = 0;
+                s.loopsAfterTail = 0;
+                s.mixedBytes = 0;
+                channelFinished(channel);
+                return true;
+            }
+            offset = 0;
+            if (loops > 0) --loops;
+        }
+        if (s.tail) {
+            Mix_FreeChunk(s.tail);
+            s.tail = nullptr;
+        }
+        int passLoops = loops;
+        s.loopsAfterTail = 0;
+        if (offset > 0) {
+            s.tail = Mix_QuickLoad_RAW(chunk->abuf + offset, static_cast<Uint32>(length - offset));
+            if (!s.tail) {
+                Log::error("audio: cannot start inside the clip: %s", Mix_GetError());
+                return false;
+            }
+            chunk = s.tail;
+            passLoops = 0;
+            s.loopsAfterTail = loops;
+        }
+        s.offsetBytes = offset;
+        s.passLoops = passLoops;
+        s.mixedBytes = 0;
+        Mix_Volume(channel, mixVolume(s.volume));
+        applyPan(channel, s.pan);
+        if (!Mix_RegisterEffect(channel, &Impl::countMixed, nullptr, &s) ||
+            Mix_PlayChannel(channel, chunk, passLoops) < 0) {
+            Log::error("audio: cannot play on channel %d: %s", channel, Mix_GetError());
+            Mix_UnregisterAllEffects(channel);
+            return false;
+        }
+        return true;
+    }
+
+    ChannelHandle play(const std::shared_ptr<const SoundData>& sound, double startMs, int loops, double volume,
+                       double pan, EndCallback onEnd) {
+        if (!sound) return {};
+        if (device && !sound->chunk()) {
+            Log::warn("audio: a clip without samples cannot be played on the device");
+            return {};
+        }
+        int channel = freeChannel();
+        if (channel < 0) {
+            Log::warn("audio: all %d channels are playing; the sound is dropped", kMaxChannels);
+            return {};
+        }
+        if (++lastGeneration == 0) ++lastGeneration;
+        Slot& s = slots[channel];
+        s.generation = lastGeneration;
+        s.live = true;
+        s.sound = sound;
+        s.onEnd = std::move(onEnd);
+        s.volume = clampVolume(volume);
+        s.pan = clampPan(pan);
+        s.loops = loops;
+        double start = std::isnan(startMs) || startMs < 0 ? 0 : startMs;   // past the end: ends at once
+        if (device) {
+            if (!startPass(channel, start, loops)) {
+                release(s);
+                return {};
+            }
+        } else {
+            s.startMs = std::min(start, sound->durationMs());
+            s.startedAt = clock.nowMs();
+            s.endPosted = false;
+        }
+        return {static_cast<uint32_t>(channel), lastGeneration};
+    }
+
+    // Runs on the main thread for a play that came to its end.
+    void finish(int channel, uint32_t generation) {
+        Slot& s = slots[channel];
+        if (!s.live || s.generation.load() != generation) return;   // stopped, or a later play
+        if (device && s.offsetBytes > 0 && s.loopsAfterTail != 0) {
+            // The tail has played; the loops go on from the clip's start.
+            if (startPass(channel, 0, s.loopsAfterTail > 0 ? s.loopsAfterTail - 1 : -1)) return;
+        }
+        EndCallback onEnd = std::move(s.onEnd);
+        release(s);
+        if (onEnd) onEnd();
+    }
+
+    void stop(ChannelHandle h) {
+        Slot* s = current(h);
+        if (!s) return;
+        s->live = false;   // the finished callback that the halt triggers is now stale
+        if (device) Mix_HaltChannel(static_cast<int>(h.channel));
+        release(*s);
+    }
+
+    // Silent plays end on the clock; the end is posted like a device's.
+    double silentEndAt(const Slot& s) const {
+        double duration = s.sound->durationMs();
+        double first = s.startedAt + (duration - s.startMs);
+        if (s.loops < 0) return std::numeric_limits<double>::infinity();
+        return first + static_cast<double>(s.loops) * duration;
+    }
+
+    void update() {
+        if (device) return;
+        double now = clock.nowMs();
+        for (int i = 0; i < channels; ++i) {
+            Slot& s = slots[i];
+            if (!s.live || s.endPosted || now < silentEndAt(s)) continue;
+            s.endPosted = true;
+            std::weak_ptr<Impl> weak = weak_from_this();
+            uint32_t generation = s.generation.load();
+            queue.post([weak, i, generation] {
+                if (auto impl = weak.lock()) impl->finish(i, generation);
+            });
+        }
+    }
+
+    double positionMs(const Slot& s) const {
+        const SoundData& clip = *s.sound;
+        if (device) {
+            size_t length = clip.byteLength();
+            uint64_t mixed = s.mixedBytes.load(std::memory_order_relaxed);
+            uint64_t bytes = 0;
+            if (s.offsetBytes > 0 || s.passLoops == 0) {
+                bytes = s.offsetBytes + std::min<uint64_t>(mixed, length - s.offsetBytes);
+            } else {
+                uint64_t total = s.passLoops < 0 ? UINT64_MAX : static_cast<uint64_t>(s.passLoops + 1) * length;
+                bytes = mixed >= total ? length : mixed % length;
+            }
+            return static_cast<double>(bytes / clip.frameBytes()) * 1000.0 / clip.frequency();
+        }
+        double duration = clip.durationMs();
+        if (duration <= 0) return 0;
+        double elapsed = std::max(0.0, clock.nowMs() - s.startedAt);
+        double first = duration - s.startMs;
+        if (elapsed < first) return s.startMs + elapsed;
+        if (s.loops == 0) return duration;
+        double later = elapsed - first;
+        if (s.loops > 0 && later >= static_cast<double>(s.loops) * duration) return duration;
+        return std::fmod(later, duration);
+    }
+
+    // Decoding --------------------------------------------------------------
+
+    std::shared_ptr<const SoundData> decode(std::span<const uint8_t> bytes, std::string* error) {
+        auto fail = [&](const std::string& why) -> std::shared_ptr<const SoundData> {
+            Log::error("audio: clip refused: %s", why.c_str());
+            if (error) *error = why;
+            return nullptr;
+        };
+        if (bytes.size() > static_cast<size_t>(INT_MAX)) return fail("clip too large");
+        Mp3Reader::Info info;
+        std::string why;
+        if (!Mp3Reader::scan(bytes, info, why)) return fail(why);
+        if (info.durationMs() > kMaxClipMs)
+            return fail("clip too long: " + std::to_string(static_cast<long>(info.durationMs())) + " ms, at most " +
+                        std::to_string(static_cast<long>(kMaxClipMs)));
+        if (!device) {
+            if (!Mp3Reader::decode(bytes, info, why)) return fail(why);
+            return std::make_shared<SoundData>(info.durationMs());
+        }
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        if (!chunk) return fail(std::string("clip does not decode: ") + Mix_GetError());
+        if (chunk->alen < frameBytes) {
+            Mix_FreeChunk(chunk);
+            return fail("clip holds no audio");
+        }
+        return std::make_shared<SoundData>(chunk, frameBytes, frequency);
+    }
+};
+
+std::atomic<SdlAudio::Impl*> SdlAudio::Impl::sOpen{nullptr};
+
+SdlAudio::SdlAudio(const Clock& clock, MainQueue& queue, Mode mode) : _impl(std::make_shared<Impl>(clock, queue)) {
+    if (mode == Mode::Device) _impl->openDevice();
+    if (!_impl->device) _impl->channels = kInitialChannels;
+}
+
+SdlAudio::~SdlAudio() {
+    _impl->close();
+}
+
+std::shared_ptr<const SoundData> SdlAudio::decode(std::span<const uint8_t> bytes, std::string* error) {
+    return _impl->decode(bytes, error);
+}
+
+ChannelHandle SdlAudio::play(const std::shared_ptr<const SoundData>& sound, double startMs, int loops, double volume,
+                             double pan, EndCallback onEnd) {
+    return _impl->play(sound, startMs, loops, volume, pan, std::move(onEnd));
+}
+
+void SdlAudio::stop(ChannelHandle handle) { _impl->stop(handle); }
+
+bool SdlAudio::playing(ChannelHandle handle) const { return _impl->current(handle) != nullptr; }
+
+double SdlAudio::volume(ChannelHandle handle) const {
+    const auto* s = _impl->current(handle);
+    return s ? s->volume : 0;
+}
+
+void SdlAudio::setVolume(ChannelHandle handle, double volume) {
+    auto* s = _impl->current(handle);
+    if (!s) return;
+    s->volume = clampVolume(volume);
+    if (_impl->device) Mix_Volume(static_cast<int>(handle.channel), mixVolume(s->volume));
+}
+
+double SdlAudio::pan(ChannelHandle handle) const {
+    const auto* s = _impl->current(handle);
+    return s ? s->pan : 0;
+}
+
+void SdlAudio::setPan(ChannelHandle handle, double pan) {
+    auto* s = _impl->current(handle);
+    if (!s) return;
+    s->pan = clampPan(pan);
+    if (_impl->device) applyPan(static_cast<int>(handle.channel), s->pan);
+}
+
+double SdlAudio::positionMs(ChannelHandle handle) const {
+    const auto* s = _impl->current(handle);
+    return s ? _impl->positionMs(*s) : 0;
+}
+
+void SdlAudio::update() { _impl->update(); }
+
+bool SdlAudio::silent() const { return !_impl->device; }
+
+std::string SdlAudio::driverName() const { return _impl->driver; }
+
+int SdlAudio::channelCount() const { return _impl->channels; }
+
+} // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// Sound playback on SDL2_mixer. The device is opened with the platform's
+// audio driver; where that fails (no sound hardware), with SDL's "dummy"
+// driver, which mixes into nothing but keeps time like a real device; only
+// where even that fails does the audio go silent. Silent audio still checks
+// and times every clip (decoded with libmpg123, which needs no device),
+// follows positions on the platform clock and reports ends from update().
+#include "platform/Clock.h"
+#include "platform/IAudio.h"
+#include "platform/MainQueue.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class SdlAudio : public IAudio {
+public:
+    enum class Mode { Device, Silent };
+    /// Upper bound of channels playing at once; the mixer starts with 16 and doubles on demand.
+    static constexpr int kMaxChannels = 256;
+    static constexpr int kInitialChannels = 16;
+    /// Longest clip accepted (its samples are kept decoded in memory): 10 minutes.
+    static constexpr double kMaxClipMs = 10 * 60 * 1000;
+
+    /// Opens the device (Mode::Device, falling back as above) or stays silent
+    /// (Mode::Silent). End events are posted to `queue`. Only one SdlAudio can
+    /// hold the mixer at a time; a second one is silent.
+    explicit SdlAudio(const Clock& clock, MainQueue& queue = MainQueue::Main(), Mode mode = Mode::Device);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    std::shared_ptr<const SoundData> decode(std::span<const uint8_t> bytes, std::string* error) override;
+    ChannelHandle play(const std::shared_ptr<const SoundData>& sound, double startMs, int loops, double volume,
+                       double pan, EndCallback onEnd = {}) override;
+    void stop(ChannelHandle handle) override;
+    bool playing(ChannelHandle handle) const override;
+    double volume(ChannelHandle handle) const override;
+    void setVolume(ChannelHandle handle, double volume) override;
+    double pan(ChannelHandle handle) const override;
+    void setPan(ChannelHandle handle, double pan) override;
+    double positionMs(ChannelHandle handle) const override;
+    void update() override;
+
+    /// True when no device is in use.
+    bool silent() const;
+    /// The SDL audio driver in use, empty when silent.
+    std::string driverName() const;
+    /// Channels allocated so far.
+    int channelCount() const;
+
+    struct Impl;   // public only so the mixer's C callbacks can reach it
+private:
+    std::shared_ptr<Impl> _impl;
+};
+
+} // namespace platform

@@ -1,0 +1,413 @@
+#include "platform/SdlAudio.h"
+
+#include "support/RecordingAudio.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <thread>
+#include <vector>
+
+using platform::ChannelHandle;
+using platform::IAudio;
+using platform::MainQueue;
+using platform::ManualClock;
+using platform::RecordingAudio;
+using platform::SdlAudio;
+using platform::SoundData;
+using platform::SystemClock;
+
+namespace {
+
+// 1.5 s sine sweep, mono, 64 kbit/s (tools/make-test-clip.sh).
+const std::vector<uint8_t>& sweepBytes() {
+    static const std::vector<uint8_t> bytes = [] {
+        std::ifstream in(QUADREL_SOURCE_DIR "/tests/fixtures/audio/sweep.mp3", std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    }();
+    return bytes;
+}
+
+// Drains the queue until the condition holds or timeoutMs of wall time pass.
+bool waitFor(MainQueue& queue, double timeoutMs, const std::function<bool()>& done) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(timeoutMs);
+    while (true) {
+        queue.drain();
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Environment variable set for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (_old) setenv(_name, _old->c_str(), 1);
+        else unsetenv(_name);
+    }
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+const char* modeName(SdlAudio::Mode mode) { return mode == SdlAudio::Mode::Device ? "device" : "silent"; }
+
+} // namespace
+
+// --- Decoding, in both modes ---------------------------------------------------
+
+class AudioDecode : public testing::TestWithParam<SdlAudio::Mode> {
+protected:
+    SystemClock clock;
+    MainQueue queue;
+};
+
+TEST_P(AudioDecode, FixtureDecodesToItsLength) {
+    SdlAudio audio(clock, queue, GetParam());
+    ASSERT_EQ(audio.silent(), GetParam() == SdlAudio::Mode::Silent);
+    std::string error;
+    auto clip = audio.decode(sweepBytes(), &error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_NEAR(clip->durationMs(), 1500, 60) << "the sweep is 1.5 s long";
+    EXPECT_EQ(clip->chunk() != nullptr, !audio.silent()) << "samples are kept only where they can be heard";
+}
+
+TEST_P(AudioDecode, BytesThatAreNoClipAreRefusedWithAReason) {
+    std::vector<uint8_t> noise(4096);
+    uint32_t x = 12345;
+    for (auto& b : noise) b = static_cast<uint8_t>((x = x * 1103515245u + 12345u) >> 24);
+    std::string text = "this is a page of text, not a sound";
+    std::vector<uint8_t> riff = {'R', 'I', 'F', 'F', 0x10, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
+    std::vector<uint8_t> header(sweepBytes().begin(), sweepBytes().begin() + 3);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"empty", {}},
+        {"text", std::vector<uint8_t>(text.begin(), text.end())},
+        {"noise", noise},
+        {"wav header only", riff},
+        {"three bytes of an mp3", header},
+    };
+    SdlAudio audio(clock, queue, GetParam());
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(audio.decode(c.bytes, &error), nullptr) << c.name;
+        EXPECT_FALSE(error.empty()) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, AudioDecode, testing::Values(SdlAudio::Mode::Device, SdlAudio::Mode::Silent),
+                         [](const auto& info) { return std::string(modeName(info.param)); });
+
+TEST(AudioDecodeModes, DeviceAndSilentTimeAClipAlike) {
+    SystemClock clock;
+    MainQueue queue;
+    double deviceMs = 0;
+    {
+        SdlAudio audio(clock, queue);
+        auto clip = audio.decode(sweepBytes(), nullptr);
+        ASSERT_TRUE(clip);
+        deviceMs = clip->durationMs();
+    }
+    SdlAudio silent(clock, queue, SdlAudio::Mode::Silent);
+    auto clip = silent.decode(sweepBytes(), nullptr);
+    ASSERT_TRUE(clip);
+    EXPECT_NEAR(clip->durationMs(), deviceMs, 30);
+}
+
+// --- Playing on the device (dummy driver in the tests, real time) ---------------
+
+class DeviceAudio : public testing::Test {
+protected:
+    void SetUp() override {
+        clip = audio.decode(sweepBytes(), nullptr);
+        ASSERT_TRUE(clip);
+        ASSERT_FALSE(audio.silent());
+    }
+    SystemClock clock;
+    MainQueue queue;
+    SdlAudio audio{clock, queue};
+    std::shared_ptr<const SoundData> clip;
+};
+
+TEST_F(DeviceAudio, PlayAdvancesFromItsStartAndEndsOnce) {
+    int ends = 0;
+    ChannelHandle h = audio.play(clip, 1000, 0, 1, 0, [&] { ++ends; });
+    ASSERT_TRUE(h.valid());
+    EXPECT_TRUE(audio.playing(h));
+    double first = audio.positionMs(h);
+    EXPECT_GE(first, 1000) << "starts at its start position";
+    EXPECT_LT(first, 1200);
+    ASSERT_TRUE(waitFor(queue, 1000, [&] { return audio.positionMs(h) > first + 100; }))
+        << "position stuck at " << audio.positionMs(h);
+    ASSERT_TRUE(waitFor(queue, 2000, [&] { return ends > 0; })) << "no end event";
+    EXPECT_FALSE(audio.playing(h));
+    EXPECT_EQ(audio.positionMs(h), 0) << "an ended play's handle is stale";
+    sleepMs(100);
+    queue.drain();
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(DeviceAudio, LaterStartEndsSooner) {
+    std::vector<int> order;
+    audio.play(clip, 0, 0, 1, 0, [&] { order.push_back(0); });
+    audio.play(clip, 1300, 0, 1, 0, [&] { order.push_back(1300); });
+    ASSERT_TRUE(waitFor(queue, 1000, [&] { return !order.empty(); }));
+    EXPECT_EQ(order.front(), 1300) << "the play from 1300 ms ends about 1.3 s before the one from 0";
+}
+
+TEST_F(DeviceAudio, StartOutsideTheClip) {
+    struct Case {
+        double startMs;
+        bool endsAtOnce;
+    } cases[] = {{-50, false}, {std::nan(""), false}, {99999, true}, {std::numeric_limits<double>::infinity(), true}};
+    for (const auto& c : cases) {
+        int ends = 0;
+        ChannelHandle h = audio.play(clip, c.startMs, 0, 1, 0, [&] { ++ends; });
+        ASSERT_TRUE(h.valid()) << c.startMs;
+        if (c.endsAtOnce) {
+            EXPECT_TRUE(waitFor(queue, 200, [&] { return ends == 1; })) << c.startMs;
+        } else {
+            EXPECT_LT(audio.positionMs(h), 100) << c.startMs << " plays from the clip's start";
+            audio.stop(h);
+        }
+    }
+}
+
+TEST_F(DeviceAudio, LoopsAfterAStartPositionGoOnFromZeroThenEnd) {
+    int ends = 0;
+    double startMs = clip->durationMs() - 100;
+    ChannelHandle h = audio.play(clip, startMs, 1, 1, 0, [&] { ++ends; });
+    ASSERT_TRUE(waitFor(queue, 1000, [&] { return audio.positionMs(h) < 500; }))
+        << "the second pass starts from 0, position " << audio.positionMs(h);
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(audio.playing(h));
+    ASSERT_TRUE(waitFor(queue, 2500, [&] { return ends > 0; })) << "one loop, then the end";
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(DeviceAudio, EndlessLoopWrapsToZeroAndStopGivesNoEnd) {
+    int ends = 0;
+    ChannelHandle h = audio.play(clip, 0, -1, 0.5, 0, [&] { ++ends; });
+    double highest = 0;
+    bool wrapped = waitFor(queue, 2500, [&] {
+        double p = audio.positionMs(h);
+        if (highest > clip->durationMs() - 300 && p < 300) return true;
+        highest = std::max(highest, p);
+        return false;
+    });
+    EXPECT_TRUE(wrapped) << "highest position " << highest;
+    EXPECT_TRUE(audio.playing(h));
+    audio.stop(h);
+    EXPECT_FALSE(audio.playing(h));
+    sleepMs(50);
+    queue.drain();
+    EXPECT_EQ(ends, 0) << "an endless play has no end, and a stopped one reports none";
+}
+
+TEST_F(DeviceAudio, StaleHandlesDoNotReachTheChannelsNextPlay) {
+    ChannelHandle old = audio.play(clip, 0, 0, 1, 0);
+    audio.stop(old);
+    ChannelHandle next = audio.play(clip, 0, 0, 0.4, 0.2);
+    ASSERT_EQ(next.channel, old.channel) << "the free channel is used again";
+    ASSERT_NE(next.generation, old.generation);
+    const ChannelHandle stale[] = {old, ChannelHandle{}, ChannelHandle{9999, old.generation}};
+    for (const auto& h : stale) {
+        audio.stop(h);
+        audio.setVolume(h, 1);
+        audio.setPan(h, -1);
+        EXPECT_FALSE(audio.playing(h));
+        EXPECT_EQ(audio.positionMs(h), 0);
+        EXPECT_EQ(audio.volume(h), 0);
+    }
+    EXPECT_TRUE(audio.playing(next));
+    EXPECT_DOUBLE_EQ(audio.volume(next), 0.4);
+    EXPECT_DOUBLE_EQ(audio.pan(next), 0.2);
+}
+
+TEST_F(DeviceAudio, ChannelsGrowWhenAllArePlaying) {
+    std::vector<ChannelHandle> handles;
+    for (int i = 0; i < 40; ++i) handles.push_back(audio.play(clip, 0, 0, 0.1, 0));
+    for (size_t i = 0; i < handles.size(); ++i) {
+        ASSERT_TRUE(handles[i].valid()) << i;
+        for (size_t j = 0; j < i; ++j) ASSERT_NE(handles[i].channel, handles[j].channel);
+    }
+    EXPECT_GE(audio.channelCount(), 40);
+    for (auto h : handles) EXPECT_TRUE(audio.playing(h));
+}
+
+TEST(AudioDevice, EndStillQueuedWhenTheAudioGoesAway) {
+    SystemClock clock;
+    MainQueue queue;
+    int ends = 0;
+    {
+        SdlAudio audio(clock, queue);
+        auto clip = audio.decode(sweepBytes(), nullptr);
+        ASSERT_TRUE(clip);
+        audio.play(clip, 99999, 0, 1, 0, [&] { ++ends; });
+        EXPECT_EQ(queue.pending(), 1u);
+    }
+    queue.drain();   // must not reach the audio that posted it
+    EXPECT_EQ(ends, 0);
+}
+
+TEST(AudioDevice, FallsBackToTheDummyDriverWithoutADevice) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    SystemClock clock;
+    MainQueue queue;
+    SdlAudio audio(clock, queue);
+    EXPECT_FALSE(audio.silent());
+    EXPECT_EQ(audio.driverName(), "dummy");
+    EXPECT_TRUE(audio.decode(sweepBytes(), nullptr)) << "clips still decode to samples";
+}
+
+TEST(AudioDevice, OnlyOneAudioHoldsTheMixer) {
+    SystemClock clock;
+    MainQueue queue;
+    SdlAudio first(clock, queue);
+    SdlAudio second(clock, queue);
+    EXPECT_FALSE(first.silent());
+    EXPECT_TRUE(second.silent());
+}
+
+// --- Silent audio, timed on a manual clock -------------------------------------
+
+class SilentAudio : public testing::Test {
+protected:
+    void SetUp() override {
+        clip = audio.decode(sweepBytes(), nullptr);
+        ASSERT_TRUE(clip);
+        d = clip->durationMs();
+    }
+    // Moves the clock and delivers what came due.
+    void advance(double ms) {
+        clock.advance(ms);
+        audio.update();
+        queue.drain();
+    }
+    ManualClock clock{5000};
+    MainQueue queue;
+    SdlAudio audio{clock, queue, SdlAudio::Mode::Silent};
+    std::shared_ptr<const SoundData> clip;
+    double d = 0;
+};
+
+TEST_F(SilentAudio, PositionAndEndFollowTheClock) {
+    struct Case {
+        const char* name;
+        double startMs;
+        int loops;
+        double advanceMs;
+        double positionMs;   // expected while still playing
+        bool ended;
+    };
+    const Case cases[] = {
+        {"from 0", 0, 0, 500, 500, false},
+        {"from inside", 1000, 0, 300, 1300, false},
+        {"runs out", 1000, 0, d - 1000, 0, true},
+        {"just before the end", 1000, 0, d - 1001, d - 1, false},
+        {"second pass starts at 0", d - 100, 1, 300, 200, false},
+        {"one loop, then the end", d - 100, 1, 100 + d, 0, true},
+        {"endless", 0, -1, 10 * d + 250, 250, false},
+        {"starts past the end", d + 5000, 0, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        int ends = 0;
+        ChannelHandle h = audio.play(clip, c.startMs, c.loops, 1, 0, [&] { ++ends; });
+        ASSERT_TRUE(h.valid()) << c.name;
+        advance(c.advanceMs);
+        EXPECT_EQ(ends, c.ended ? 1 : 0) << c.name;
+        EXPECT_EQ(audio.playing(h), !c.ended) << c.name;
+        if (!c.ended) {
+            EXPECT_NEAR(audio.positionMs(h), c.positionMs, 1e-6) << c.name;
+        }
+        advance(0);
+        EXPECT_LE(ends, 1) << c.name << ": the end is reported once";
+        audio.stop(h);
+    }
+}
+
+TEST_F(SilentAudio, StopBeforeTheEndReportsNothing) {
+    int ends = 0;
+    ChannelHandle h = audio.play(clip, 0, 0, 1, 0, [&] { ++ends; });
+    advance(100);
+    audio.stop(h);
+    advance(d);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(audio.positionMs(h), 0);
+}
+
+TEST_F(SilentAudio, EndCallbackCanPlayAgain) {
+    ChannelHandle again;
+    ChannelHandle first = audio.play(clip, d - 10, 0, 1, 0, [&] { again = audio.play(clip, 0, 0, 1, 0); });
+    advance(10);
+    EXPECT_FALSE(audio.playing(first));
+    ASSERT_TRUE(audio.playing(again));
+    EXPECT_NEAR(audio.positionMs(again), 0, 1e-6);
+}
+
+TEST_F(SilentAudio, VolumeAndPanAreKeptInRange) {
+    struct Case {
+        double in, volume, pan;
+    } cases[] = {{0.25, 0.25, 0.25}, {2, 1, 1}, {-3, 0, -1}, {std::nan(""), 0, 0}};
+    for (const auto& c : cases) {
+        ChannelHandle h = audio.play(clip, 0, 0, c.in, c.in);
+        EXPECT_DOUBLE_EQ(audio.volume(h), c.volume) << c.in;
+        EXPECT_DOUBLE_EQ(audio.pan(h), c.pan) << c.in;
+        audio.setVolume(h, 0.5);
+        audio.setVolume(h, c.in);
+        audio.setPan(h, 0.5);
+        audio.setPan(h, c.in);
+        EXPECT_DOUBLE_EQ(audio.volume(h), c.volume) << c.in;
+        EXPECT_DOUBLE_EQ(audio.pan(h), c.pan) << c.in;
+        audio.stop(h);
+    }
+}
+
+TEST_F(SilentAudio, NoChannelOnceAllArePlaying) {
+    for (int i = 0; i < SdlAudio::kMaxChannels; ++i) ASSERT_TRUE(audio.play(clip, 0, -1, 1, 0).valid()) << i;
+    EXPECT_FALSE(audio.play(clip, 0, 0, 1, 0).valid());
+    EXPECT_FALSE(audio.play(nullptr, 0, 0, 1, 0).valid());
+}
+
+// --- The recording fake keeps the same handle rules ----------------------------
+
+TEST(RecordingAudio, HandlesGoStaleAsOnTheDevice) {
+    RecordingAudio audio;
+    auto clip = audio.decode(std::vector<uint8_t>{1}, nullptr);
+    int ends = 0;
+    ChannelHandle a = audio.play(clip, 200, 0, 0.5, -0.5, [&] { ++ends; });
+    ChannelHandle b = audio.play(clip, 0, 0, 1, 0, [&] { ++ends; });
+    EXPECT_EQ(audio.positionMs(a), 200);
+    audio.finish(a);
+    audio.finish(a);
+    audio.stop(b);
+    audio.finish(b);
+    EXPECT_EQ(ends, 1) << "one natural end, nothing after stop";
+    for (auto h : {a, b, ChannelHandle{}}) {
+        audio.setVolume(h, 1);
+        EXPECT_FALSE(audio.playing(h));
+        EXPECT_EQ(audio.volume(h), 0);
+    }
+    ASSERT_EQ(audio.plays().size(), 2u);
+    EXPECT_DOUBLE_EQ(audio.plays()[0].volume, 0.5) << "a stale setVolume changes nothing";
+    audio.decodeError = "broken";
+    std::string error;
+    EXPECT_EQ(audio.decode(std::vector<uint8_t>{1}, &error), nullptr);
+    EXPECT_EQ(error, "broken");
+}
