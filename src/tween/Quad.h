@@ -1,0 +1,16 @@
+#pragma once
+// Power-2 easings (t the progress, b the start, c the change).
+
+namespace quadrel {
+
+class Quad {
+public:
+    /// c t^2 + b.
+    static double easeIn(double t, double b, double c);
+    /// b + c - c (1 - t)^2.
+    static double easeOut(double t, double b, double c);
+    /// easeIn over the first half, easeOut over the second, each covering half the change.
+    static double easeInOut(double t, double b, double c);
+};
+
+} // namespace quadrel

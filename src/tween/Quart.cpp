@@ -1,0 +1,17 @@
+#include "tween/Quart.h"
+
+namespace quadrel {
+
+double Quart::easeIn(double t, double b, double c) { return c * t * t * t * t + b; }
+
+double Quart::easeOut(double t, double b, double c) {
+    double u = 1 - t;
+    return b + c - c * u * u * u * u;
+}
+
+double Quart::easeInOut(double t, double b, double c) {
+    double u = 2 * t, h = c / 2;
+    return u < 1 ? easeIn(u, b, h) : easeOut(u - 1, b + h, h);
+}
+
+} // namespace quadrel

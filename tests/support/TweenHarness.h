@@ -1,0 +1,29 @@
+#pragma once
+// Drives the tween engine by hand in tests: a manual clock, the application
+// object, the game screen and the game view wired together; frame(ms) moves
+// the clock and fires the view's frame event. The engine is reset when the
+// harness goes, so every test starts with an empty engine.
+#include "Quadrel.h"
+#include "components/Quadrel3D.h"
+#include "platform/Clock.h"
+#include "screens/GameScreen.h"
+
+namespace quadrel {
+
+class TweenHarness {
+public:
+    TweenHarness();
+    ~TweenHarness();
+    TweenHarness(const TweenHarness&) = delete;
+    TweenHarness& operator=(const TweenHarness&) = delete;
+
+    /// Advances the clock by ms (may be 0 or negative) and fires one frame event.
+    void frame(double ms);
+
+    platform::ManualClock clock{1000};
+    Quadrel app;
+    GameScreen screen;
+    Quadrel3D view;
+};
+
+} // namespace quadrel
