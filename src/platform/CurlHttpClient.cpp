@@ -236,8 +236,10 @@ void CurlHttpClient::run() {
                 result.status = HttpStatus::IoError;
                 result.error = "body over the cap of " + std::to_string(request->options.maxBodyBytes) + " bytes";
             } else if (code == CURLE_UNSUPPORTED_PROTOCOL) {
+                // The address itself was checked before; only a redirect gets here.
                 result.status = HttpStatus::SecurityError;
-                result.error = request->errorBuffer[0] ? request->errorBuffer : curl_easy_strerror(code);
+                result.error = std::string("redirect refused, only http and https addresses are fetched: ") +
+                               (request->errorBuffer[0] ? request->errorBuffer : curl_easy_strerror(code));
             } else if (code != CURLE_OK) {
                 result.status = HttpStatus::IoError;
                 result.error = request->errorBuffer[0] ? request->errorBuffer : curl_easy_strerror(code);

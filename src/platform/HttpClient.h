@@ -39,6 +39,7 @@ struct HttpResult {
     std::vector<uint8_t> bytes; ///< the body of a bytes request
     std::string error;          ///< why it failed, empty on success
 
+    /// True when the body arrived.
     bool ok() const { return status == HttpStatus::Ok; }
 };
 

@@ -3,6 +3,7 @@
 #include "support/DrainUntil.h"
 #include "support/ScratchDir.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -207,6 +208,41 @@ TEST_F(DeviceTest, OpenLinkHandsTheAddressOverAsOneArgument) {
 
     std::filesystem::remove(bin.path() + "/xdg-open");
     EXPECT_FALSE(device.openLink("https://example.org/"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(DeviceSystem, ScreenComesFromSdlOnceVideoRuns) {
+    Device device;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {  // other tests in this process may have started video
+        EXPECT_EQ(device.screenResolution().width, Device::kDefaultScreen.width);
+        EXPECT_EQ(device.screenDpi(), Device::kDefaultDpi);
+    }
+
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_DisplayMode mode;
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &mode), 0);
+    EXPECT_EQ(device.screenResolution().width, mode.w);
+    EXPECT_EQ(device.screenResolution().height, mode.h);
+    EXPECT_GT(device.screenDpi(), 0);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST(DeviceSystem, PreferredLanguagesFollowTheLocale) {
+    const char* saved = std::getenv("LANG");
+    std::string savedLang = saved ? saved : "";
+    ::unsetenv("LANGUAGE");
+    ::setenv("LANG", "pt_BR.UTF-8", 1);
+    Device device;
+    auto languages = device.preferredLanguages();
+    ASSERT_FALSE(languages.empty());
+    EXPECT_EQ(languages[0], "pt-BR");
+    ::setenv("LANG", "C", 1);
+    EXPECT_TRUE(device.preferredLanguages().empty()) << "C names no language";
+    ::setenv("LANG", savedLang.c_str(), 1);
 }
 
 } // namespace
