@@ -6,6 +6,7 @@
 #include "platform/Options.h"
 #include "platform/Random.h"
 #include "platform/SdlStage.h"
+#include "platform/Stores.h"
 #include "platform/TestPattern.h"
 
 #include <SDL.h>
@@ -27,6 +28,21 @@ void chooseVideoDriver() {
 #endif
 }
 
+// The stores live in --data-dir, else in the user's data folder.
+void chooseDataDir(const platform::Options& options) {
+    if (options.dataDir) {
+        platform::Stores::setDataDir(*options.dataDir);
+        return;
+    }
+    char* pref = SDL_GetPrefPath("", "quadrel");
+    if (!pref) {
+        platform::Log::error("no user data folder (%s): the stores are kept in memory for this run", SDL_GetError());
+        return;
+    }
+    platform::Stores::setDataDir(pref);
+    SDL_free(pref);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -42,6 +58,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.seed) Random::Global().seed(*options.seed);
+    chooseDataDir(options);
 
     chooseVideoDriver();
     SdlStage::Config config;
