@@ -24,7 +24,9 @@ public:
 
     /// Sets the frame rate (fps > 0); the schedule goes on from the current frame.
     void setFrameRate(double fps);
+    /// Milliseconds from one planned frame start to the next.
     double frameIntervalMs() const { return _intervalMs; }
+    /// Whether frames advance a manual clock instead of sleeping.
     bool fixedStep() const { return _manual != nullptr; }
 
     /// Marks the start of the first frame; endFrame() calls it when it was not.

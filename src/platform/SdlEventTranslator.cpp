@@ -187,35 +187,45 @@ void SdlEventTranslator::translateKey(const SDL_KeyboardEvent& key, bool down, s
     if (down && back && !key.repeat) out.push_back(eventOf(StageEvent::Type::BackKey));
 }
 
-void SdlEventTranslator::translateFinger(const SDL_TouchFingerEvent& finger, uint32_t type,
-                                         std::vector<StageEvent>& out) {
-    // Touches that SDL makes up from the mouse already arrive as mouse events.
-    if (finger.touchId == SDL_MOUSE_TOUCHID) return;
-    auto it = std::find_if(_fingers.begin(), _fingers.end(), [&](auto& f) { return f.first == finger.fingerId; });
+StageEvent SdlEventTranslator::touchEvent(StageEvent::Type type, int id, const SDL_TouchFingerEvent& finger) const {
     StageEvent e;
-    if (type == SDL_FINGERDOWN) {
-        if (it != _fingers.end()) return;   // already down: a repeated down adds nothing
-        if (_fingers.size() >= kMaxFingers) {
-            Log::warn("touch dropped: %zu fingers are down already", _fingers.size());
-            return;
-        }
-        const int id = _nextTouchId;
-        _nextTouchId = _nextTouchId == INT_MAX ? 0 : _nextTouchId + 1;
-        _fingers.emplace_back(finger.fingerId, id);
-        e.type = StageEvent::Type::TouchBegin;
-        e.touch.id = id;
-    } else {
-        if (it == _fingers.end()) return;   // a finger that went down before we saw it
-        e.type = type == SDL_FINGERUP ? StageEvent::Type::TouchEnd : StageEvent::Type::TouchMove;
-        e.touch.id = it->second;
-        if (type == SDL_FINGERUP) _fingers.erase(it);
-    }
+    e.type = type;
+    e.touch.id = id;
     e.touch.x = static_cast<double>(finger.x) * _drawableWidth;
     e.touch.y = static_cast<double>(finger.y) * _drawableHeight;
     e.touch.altKey = altOf(_mods);
     e.touch.ctrlKey = ctrlOf(_mods);
     e.touch.shiftKey = shiftOf(_mods);
-    out.push_back(e);
+    return e;
+}
+
+void SdlEventTranslator::translateFinger(const SDL_TouchFingerEvent& finger, uint32_t type,
+                                         std::vector<StageEvent>& out) {
+    using Type = StageEvent::Type;
+    // Touches that SDL makes up from the mouse already arrive as mouse events.
+    if (finger.touchId == SDL_MOUSE_TOUCHID) return;
+    auto it = std::find_if(_fingers.begin(), _fingers.end(), [&](auto& f) { return f.first == finger.fingerId; });
+    if (type != SDL_FINGERDOWN) {
+        if (it == _fingers.end()) return;   // a finger that went down before we saw it
+        out.push_back(touchEvent(type == SDL_FINGERUP ? Type::TouchEnd : Type::TouchMove, it->second, finger));
+        if (type == SDL_FINGERUP) _fingers.erase(it);
+        return;
+    }
+    if (it != _fingers.end()) {
+        // Systems reuse finger ids; a down for one still held means its up was
+        // lost (the app left the foreground mid-touch), so that touch ends here
+        // and a fresh one begins.
+        out.push_back(touchEvent(Type::TouchEnd, it->second, finger));
+        _fingers.erase(it);
+    }
+    if (_fingers.size() >= kMaxFingers) {
+        Log::warn("touch dropped: %zu fingers are down already", _fingers.size());
+        return;
+    }
+    const int id = _nextTouchId;
+    _nextTouchId = _nextTouchId == INT_MAX ? 0 : _nextTouchId + 1;
+    _fingers.emplace_back(finger.fingerId, id);
+    out.push_back(touchEvent(Type::TouchBegin, id, finger));
 }
 
 void SdlEventTranslator::translateWindow(const SDL_WindowEvent& window, std::vector<StageEvent>& out) {

@@ -42,6 +42,7 @@ private:
     void translateFinger(const SDL_TouchFingerEvent& finger, uint32_t type, std::vector<StageEvent>& out);
     void translateWindow(const SDL_WindowEvent& window, std::vector<StageEvent>& out);
     StageEvent mouseEvent(StageEvent::Type type, double x, double y, int button) const;
+    StageEvent touchEvent(StageEvent::Type type, int id, const SDL_TouchFingerEvent& finger) const;
 
     double _scaleX = 1, _scaleY = 1;
     int _drawableWidth = 0, _drawableHeight = 0;

@@ -47,13 +47,16 @@ public:
     GuardedSignal<> backKey{errorReporter()};
     /// The user asked to close the application (window closed, system quit).
     GuardedSignal<> exitRequest{errorReporter()};
+    /// Presses and releases of every button (MouseEvent::button tells which).
     GuardedSignal<const MouseEvent&> mouseDown{errorReporter()};
     GuardedSignal<const MouseEvent&> mouseUp{errorReporter()};
     GuardedSignal<const MouseEvent&> mouseMove{errorReporter()};
     GuardedSignal<const MouseEvent&> mouseWheel{errorReporter()};
+    /// Touch points: each id runs from one begin through its moves to one end.
     GuardedSignal<const TouchEvent&> touchBegin{errorReporter()};
     GuardedSignal<const TouchEvent&> touchMove{errorReporter()};
     GuardedSignal<const TouchEvent&> touchEnd{errorReporter()};
+    /// Key presses (repeated while a key is held) and releases.
     GuardedSignal<const KeyEvent&> keyDown{errorReporter()};
     GuardedSignal<const KeyEvent&> keyUp{errorReporter()};
     /// The message of every exception that escaped a stage handler or a timer.
@@ -61,12 +64,15 @@ public:
 
     /// Stage size in pixels (drawable pixels: high-DPI screens count in full).
     virtual int stageWidth() const = 0;
+    /// Stage height in pixels.
     virtual int stageHeight() const = 0;
     /// Frames per second the loop aims at (default 30).
     double frameRate() const { return _frameRate; }
     /// Sets the frame rate; values that are not in (0, 1000] are refused with an error line.
     virtual void setFrameRate(double fps);
+    /// Whether the stage is full-screen or in a window.
     virtual DisplayState displayState() const = 0;
+    /// Switches between full-screen (the desktop's resolution) and the window.
     virtual void setDisplayState(DisplayState state) = 0;
     /// Maximises the window (nothing where windows have no such state).
     virtual void maximize() = 0;
@@ -80,6 +86,7 @@ public:
     void exit(int code);
     /// Whether exit() has been called.
     bool exiting() const { return _exiting; }
+    /// The code run() returns once exiting.
     int exitCode() const { return _exitCode; }
     /// Whether the application is active (has not been deactivated since it was last activated).
     bool active() const { return _active; }

@@ -164,8 +164,15 @@ TEST(SdlEventTranslator, FingersScaleToTheDrawableAndKeepSmallIdsFromDownToUp) {
     // Once lifted the finger is unknown: its stray events are dropped.
     EXPECT_TRUE(translate(t, finger(SDL_FINGERMOTION, 0x7fff0001, 0.3f, 0.5f)).empty());
     EXPECT_TRUE(translate(t, finger(SDL_FINGERUP, 0x7fff0001, 0.3f, 0.5f)).empty());
-    // A repeated down of a finger already down adds nothing.
-    EXPECT_TRUE(translate(t, finger(SDL_FINGERDOWN, 42, 0.1f, 0.1f)).empty());
+    // A down for a finger still held means its up was lost: that touch ends
+    // and a new one begins, so a reused finger id never gets stuck.
+    auto again = translate(t, finger(SDL_FINGERDOWN, 42, 0.125f, 0.5f));
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[0].type, Type::TouchEnd);
+    EXPECT_EQ(again[0].touch.id, b[0].touch.id);
+    EXPECT_EQ(again[1].type, Type::TouchBegin);
+    EXPECT_NE(again[1].touch.id, b[0].touch.id);
+    EXPECT_DOUBLE_EQ(again[1].touch.x, 100);
     // Touches that SDL synthesises from the mouse are left to the mouse events.
     EXPECT_TRUE(translate(t, finger(SDL_FINGERDOWN, 7, 0.1f, 0.1f, SDL_MOUSE_TOUCHID)).empty());
 }
