@@ -40,6 +40,9 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
         // Shared with the audio thread.
         std::atomic<uint32_t> generation{0};
         std::atomic<uint64_t> mixedBytes{0};   // counted by an effect as the mixer takes the samples
+        std::atomic<Mix_Chunk*> rewind{nullptr};   // a tail chunk to turn into the whole clip (see startPlay)
+        Uint8* clipStart = nullptr;
+        Uint32 clipLength = 0;
         // Main thread only.
         bool live = false;
         std::shared_ptr<const SoundData> sound;
@@ -47,11 +50,9 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
         double volume = 1;
         double pan = 0;
         int loops = 0;
-        // Device: the pass the mixer plays now.
-        Mix_Chunk* tail = nullptr;   // the clip from the start position on, for a pass that starts inside it
-        size_t offsetBytes = 0;      // where the pass started in the clip
-        int passLoops = 0;           // loops the mixer was given for the pass
-        int loopsAfterTail = 0;      // passes from 0 still to come once the tail has played (< 0: endless)
+        // Device.
+        Mix_Chunk* tail = nullptr;   // the chunk header of a play that starts inside the clip
+        size_t offsetBytes = 0;      // where the play started in the clip
         // Silent: timed on the clock.
         double startMs = 0;
         double startedAt = 0;
@@ -144,7 +145,12 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
     // Mixer callbacks (audio thread, or inside Mix_HaltChannel) -----------
 
     static void SDLCALL countMixed(int, void*, int len, void* udata) {
-        static_cast<Slot*>(udata)->mixedBytes.fetch_add(static_cast<uint64_t>(len), std::memory_order_relaxed);
+        auto* s = static_cast<Slot*>(udata);
+        if (Mix_Chunk* tail = s->rewind.exchange(nullptr)) {   // under the mixer's lock
+            tail->abuf = s->clipStart;
+            tail->alen = s->clipLength;
+        }
+        s->mixedBytes.fetch_add(static_cast<uint64_t>(len), std::memory_order_relaxed);
     }
 
     static void SDLCALL channelFinished(int channel) {
@@ -182,16 +188,21 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
         s.live = false;
         s.sound.reset();
         s.onEnd = {};
+        s.rewind = nullptr;
         if (s.tail) {
             Mix_FreeChunk(s.tail);   // only the chunk header: the samples belong to the clip
             s.tail = nullptr;
         }
     }
 
-    // Hands one pass to the mixer: from startMs to the end, then `loops` more
-    // times from 0. A pass that starts inside the clip plays a tail chunk
-    // over the clip's samples; the loops from 0 follow when it has ended.
-    bool startPass(int channel, double startMs, int loops) {
+    // Starts a play on the mixer: from startMs to the end, then `loops` more
+    // times from 0. A play that starts inside the clip is given a chunk header
+    // over the clip's samples from that point on. The mixer takes a chunk's
+    // start and length once when the play starts and again at each loop, so
+    // the counting effect, which runs before the first samples are mixed,
+    // turns that header into the whole clip: the loops then run from 0
+    // without a gap, while the first pass still plays from startMs.
+    bool startPlay(int channel, double startMs, int loops) {
         Slot& s = slots[channel];
         const SoundData& clip = *s.sound;
         Mix_Chunk* chunk = clip.chunk();
@@ -204,38 +215,34 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
         if (offset >= length) {
             if (loops == 0) {   // nothing left to play: the play ends at once
                 s.offsetBytes = length;
-                s.passLoops = 0;
-                s.loopsAfterTail = 0;
                 s.mixedBytes = 0;
                 channelFinished(channel);
                 return true;
             }
             offset = 0;
             if (loops > 0) --loops;
+            s.loops = loops;
         }
-        if (s.tail) {
-            Mix_FreeChunk(s.tail);
-            s.tail = nullptr;
-        }
-        int passLoops = loops;
-        s.loopsAfterTail = 0;
+        s.offsetBytes = offset;
+        s.mixedBytes = 0;
+        s.rewind = nullptr;
         if (offset > 0) {
             s.tail = Mix_QuickLoad_RAW(chunk->abuf + offset, static_cast<Uint32>(length - offset));
             if (!s.tail) {
                 Log::error("audio: cannot start inside the clip: %s", Mix_GetError());
                 return false;
             }
+            if (loops != 0) {
+                s.clipStart = chunk->abuf;
+                s.clipLength = chunk->alen;
+                s.rewind = s.tail;
+            }
             chunk = s.tail;
-            passLoops = 0;
-            s.loopsAfterTail = loops;
         }
-        s.offsetBytes = offset;
-        s.passLoops = passLoops;
-        s.mixedBytes = 0;
         Mix_Volume(channel, mixVolume(s.volume));
         applyPan(channel, s.pan);
         if (!Mix_RegisterEffect(channel, &Impl::countMixed, nullptr, &s) ||
-            Mix_PlayChannel(channel, chunk, passLoops) < 0) {
+            Mix_PlayChannel(channel, chunk, loops) < 0) {
             Log::error("audio: cannot play on channel %d: %s", channel, Mix_GetError());
             Mix_UnregisterAllEffects(channel);
             return false;
@@ -266,7 +273,7 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
         s.loops = loops;
         double start = std::isnan(startMs) || startMs < 0 ? 0 : startMs;   // past the end: ends at once
         if (device) {
-            if (!startPass(channel, start, loops)) {
+            if (!startPlay(channel, start, loops)) {
                 release(s);
                 return {};
             }
@@ -282,10 +289,6 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
     void finish(int channel, uint32_t generation) {
         Slot& s = slots[channel];
         if (!s.live || s.generation.load() != generation) return;   // stopped, or a later play
-        if (device && s.offsetBytes > 0 && s.loopsAfterTail != 0) {
-            // The tail has played; the loops go on from the clip's start.
-            if (startPass(channel, 0, s.loopsAfterTail > 0 ? s.loopsAfterTail - 1 : -1)) return;
-        }
         EndCallback onEnd = std::move(s.onEnd);
         release(s);
         if (onEnd) onEnd();
@@ -322,29 +325,30 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
         }
     }
 
+    // Where a play is after `elapsed` (bytes or milliseconds) of a clip of
+    // `length`: the first pass from `start`, then the loops from 0.
+    template <typename T>
+    static T passPosition(T start, T length, T elapsed, int loops, T (*wrap)(T, T)) {
+        T first = length - start;
+        if (elapsed < first) return start + elapsed;
+        if (loops == 0) return length;
+        T later = elapsed - first;
+        if (loops > 0 && later >= static_cast<T>(loops) * length) return length;
+        return wrap(later, length);
+    }
+
     double positionMs(const Slot& s) const {
         const SoundData& clip = *s.sound;
         if (device) {
-            size_t length = clip.byteLength();
-            uint64_t mixed = s.mixedBytes.load(std::memory_order_relaxed);
-            uint64_t bytes = 0;
-            if (s.offsetBytes > 0 || s.passLoops == 0) {
-                bytes = s.offsetBytes + std::min<uint64_t>(mixed, length - s.offsetBytes);
-            } else {
-                uint64_t total = s.passLoops < 0 ? UINT64_MAX : static_cast<uint64_t>(s.passLoops + 1) * length;
-                bytes = mixed >= total ? length : mixed % length;
-            }
+            auto bytes = passPosition<uint64_t>(s.offsetBytes, clip.byteLength(), s.mixedBytes.load(), s.loops,
+                                                [](uint64_t a, uint64_t b) { return a % b; });
             return static_cast<double>(bytes / clip.frameBytes()) * 1000.0 / clip.frequency();
         }
         double duration = clip.durationMs();
         if (duration <= 0) return 0;
         double elapsed = std::max(0.0, clock.nowMs() - s.startedAt);
-        double first = duration - s.startMs;
-        if (elapsed < first) return s.startMs + elapsed;
-        if (s.loops == 0) return duration;
-        double later = elapsed - first;
-        if (s.loops > 0 && later >= static_cast<double>(s.loops) * duration) return duration;
-        return std::fmod(later, duration);
+        return passPosition<double>(s.startMs, duration, elapsed, s.loops,
+                                    [](double a, double b) { return std::fmod(a, b); });
     }
 
     // Decoding --------------------------------------------------------------

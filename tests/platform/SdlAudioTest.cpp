@@ -195,9 +195,12 @@ TEST_F(DeviceAudio, LoopsAfterAStartPositionGoOnFromZeroThenEnd) {
     ChannelHandle h = audio.play(clip, startMs, 1, 1, 0, [&] { ++ends; });
     ASSERT_TRUE(waitFor(queue, 1000, [&] { return audio.positionMs(h) < 500; }))
         << "the second pass starts from 0, position " << audio.positionMs(h);
+    auto wrappedAt = std::chrono::steady_clock::now();
     EXPECT_EQ(ends, 0);
     EXPECT_TRUE(audio.playing(h));
     ASSERT_TRUE(waitFor(queue, 2500, [&] { return ends > 0; })) << "one loop, then the end";
+    double loopMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wrappedAt).count();
+    EXPECT_GT(loopMs, clip->durationMs() - 600) << "the loop plays the whole clip, not the part after the start";
     EXPECT_EQ(ends, 1);
 }
 
