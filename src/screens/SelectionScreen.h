@@ -1,0 +1,21 @@
+#pragma once
+// The content browser. For now it holds only the catalogue's top folder, which
+// the stored results read for the term "minexp".
+#include <memory>
+
+namespace quadrel {
+
+class IFolderDesc;
+
+class SelectionScreen {
+public:
+    /// The content browser's top folder, or null while the browser has not made it.
+    static std::shared_ptr<IFolderDesc> Root();
+    /// Replaces the top folder (the browser, when it makes the root and moves it down).
+    static void setRoot(std::shared_ptr<IFolderDesc> root);
+
+private:
+    static std::shared_ptr<IFolderDesc> sRoot;
+};
+
+} // namespace quadrel

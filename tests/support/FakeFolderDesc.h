@@ -1,0 +1,49 @@
+#pragma once
+// Catalogue items for tests that only need names: a folder whose getContent
+// answers the objects handed to it, and objects that know their complete name.
+#include "IFolderDesc.h"
+#include "IPadDesc.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quadrel {
+
+class FakeFolderDesc : public IFolderDesc {
+public:
+    /// A folder holding objects (none of its own sub-folders).
+    explicit FakeFolderDesc(std::vector<std::shared_ptr<IPadDesc>> objects) : _objects(std::move(objects)) {}
+
+    std::string name() const override { return "fake"; }
+    std::string completeName() const override { return "fake"; }
+    IFolderDesc* parent() const override { return nullptr; }
+    int32_t iconX() const override { return 0; }
+    int32_t iconY() const override { return 0; }
+    std::shared_ptr<platform::Bitmap> icon() const override { return nullptr; }
+    int32_t pads() const override { return 0; }
+    void setPads(int32_t) override {}
+    std::shared_ptr<ICondition> enabledCondition() const override { return nullptr; }
+    std::shared_ptr<ICondition> visibleCondition() const override { return nullptr; }
+    bool isFolder() const override { return true; }
+    bool isObject() const override { return false; }
+    void reset() override {}
+
+    bool contentLoaded() const override { return true; }
+    std::vector<std::shared_ptr<IPadDesc>> objects() const override { return _objects; }
+    std::vector<std::shared_ptr<IFolderDesc>> folders() const override { return {}; }
+    std::vector<std::shared_ptr<IDesc>> content() const override { return {_objects.begin(), _objects.end()}; }
+    std::shared_ptr<platform::Bitmap> background() const override { return nullptr; }
+    bool isSpecial() const override { return false; }
+    /// The held objects whose completeName starts with items.
+    std::vector<std::shared_ptr<IPadDesc>> getContent(const std::string& items) const override;
+    void loadContent() override {}
+    void setBackground(Background&, IFolderDesc*, int32_t) override {}
+    std::shared_ptr<IFolderDesc> getSpecialFolder(const std::string&) const override { return nullptr; }
+    std::shared_ptr<IPadDesc> getSpecialObject(const std::string&) const override { return nullptr; }
+
+private:
+    std::vector<std::shared_ptr<IPadDesc>> _objects;
+};
+
+} // namespace quadrel
