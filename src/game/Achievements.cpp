@@ -1,6 +1,6 @@
 #include "game/Achievements.h"
 
-#include "game/StoredNumber.h"
+#include "helper/NumberParse.h"
 
 namespace quadrel {
 
@@ -52,7 +52,7 @@ void Achievements::deserialize(std::string_view data) {
             parts[k] = piece.substr(0, comma);
             piece = comma == std::string_view::npos ? std::string_view() : piece.substr(comma + 1);
         }
-        setValue(StoredNumber::toUint(parts[1]), std::string(parts[0]), StoredNumber::toInt(parts[2]));
+        setValue(NumberParse::toUint(parts[1]), std::string(parts[0]), NumberParse::toInt(parts[2]));
     }
 }
 

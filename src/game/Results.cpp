@@ -5,7 +5,7 @@
 #include "IPadDesc.h"
 #include "PadFlags.h"
 #include "components/Quadrel3D.h"
-#include "game/StoredNumber.h"
+#include "helper/NumberParse.h"
 #include "platform/LocalStore.h"
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
@@ -56,7 +56,6 @@ int32_t clampToInt(int64_t v) {
 } // namespace
 
 Results* Results::sInstance = nullptr;
-std::array<int32_t, Results::ACHIEVEMENT_COUNT> Results::sLimits{};
 
 Results& Results::Instance() {
     if (!sInstance) {
@@ -80,13 +79,20 @@ Results::Results(std::shared_ptr<platform::LocalStore> store)
       _reporter([](const std::string& id, std::function<void()> onSuccess) {
           GameServices::AddAchievement(id, std::move(onSuccess));
       }) {
-    sLimits.fill(0);
-    auto parts = split(LIMITS_TEXT, ',');
-    for (size_t i = 0; i < parts.size() && i < sLimits.size(); ++i) sLimits[i] = StoredNumber::toInt(parts[i]);
     load();
 }
 
-int32_t Results::limit(int i) { return i >= 0 && i < ACHIEVEMENT_COUNT ? sLimits[size_t(i)] : 0; }
+const std::array<int32_t, Results::ACHIEVEMENT_COUNT>& Results::limits() {
+    static const std::array<int32_t, ACHIEVEMENT_COUNT> table = [] {
+        std::array<int32_t, ACHIEVEMENT_COUNT> t{}; // entries the text does not reach stay 0
+        auto parts = split(LIMITS_TEXT, ',');
+        for (size_t i = 0; i < parts.size() && i < t.size(); ++i) t[i] = NumberParse::toInt(parts[i]);
+        return t;
+    }();
+    return table;
+}
+
+int32_t Results::limit(int i) { return i >= 0 && i < ACHIEVEMENT_COUNT ? limits()[size_t(i)] : 0; }
 
 std::string Results::achievementId(int i) {
     std::string digits = std::to_string(i + 101);
@@ -117,7 +123,7 @@ void Results::load() {
     clearMemory();
     auto word = [this](const char* key) {
         auto v = _localStorage->get(key);
-        return v ? StoredNumber::toUint(*v) : 0u;
+        return v ? NumberParse::toUint(*v) : 0u;
     };
     _experience = word(KEY_EXPERIENCE);
     _achievements = word(KEY_ACHIEVEMENTS);
@@ -142,11 +148,11 @@ void Results::load() {
         }
         auto fields = split(*rec, '/');
         auto field = [&fields](size_t k) { return k < fields.size() ? fields[k] : std::string_view(); };
-        _experiences[size_t(i)] = StoredNumber::toInt(field(0));
-        _states[size_t(i)] = StoredNumber::toUint(field(1));
-        _scores[size_t(i)] = StoredNumber::toInt(field(2));
-        _4Stars[size_t(i)] = StoredNumber::toInt(field(3));
-        _goldStars[size_t(i)] = StoredNumber::toInt(field(4));
+        _experiences[size_t(i)] = NumberParse::toInt(field(0));
+        _states[size_t(i)] = NumberParse::toUint(field(1));
+        _scores[size_t(i)] = NumberParse::toInt(field(2));
+        _4Stars[size_t(i)] = NumberParse::toInt(field(3));
+        _goldStars[size_t(i)] = NumberParse::toInt(field(4));
     }
 }
 
@@ -375,7 +381,7 @@ bool Results::checkAchievement(int i, int32_t diffExps, int32_t diffGoldExps, in
         break;
     default: return false;
     }
-    return measure - holdBack >= sLimits[size_t(i)];
+    return measure - holdBack >= limits()[size_t(i)];
 }
 
 void Results::checkAchievements(int32_t mask, int32_t diffExps, int32_t diffGoldExps, int32_t diffScores,

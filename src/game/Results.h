@@ -151,8 +151,10 @@ private:
     // Sets key; a failed write adds the key to failed.
     void put(const std::string& key, const std::string& value, std::string& failed);
 
+    // The achievement thresholds, read once from their text.
+    static const std::array<int32_t, ACHIEVEMENT_COUNT>& limits();
+
     static Results* sInstance;
-    static std::array<int32_t, ACHIEVEMENT_COUNT> sLimits;
 
     std::shared_ptr<platform::LocalStore> _localStorage;
     uint32_t _experience = 0;
