@@ -31,6 +31,7 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
+    // The IAudio calls, as documented there.
     std::shared_ptr<const SoundData> decode(std::span<const uint8_t> bytes, std::string* error) override;
     ChannelHandle play(const std::shared_ptr<const SoundData>& sound, double startMs, int loops, double volume,
                        double pan, EndCallback onEnd = {}) override;

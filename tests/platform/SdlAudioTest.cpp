@@ -111,6 +111,26 @@ TEST_P(AudioDecode, BytesThatAreNoClipAreRefusedWithAReason) {
     }
 }
 
+TEST_P(AudioDecode, ClipsLongerThanTenMinutesAreRefused) {
+    // The sweep's audio frames without its leading length header, over and
+    // over: a stream of some 11 minutes that says nothing of its length.
+    const auto& clip = sweepBytes();
+    size_t frames = 4;
+    while (frames + 1 < clip.size() && !(clip[frames] == 0xFF && clip[frames + 1] == 0xFB)) ++frames;
+    ASSERT_LT(frames + 1, clip.size());
+    std::vector<uint8_t> longClip;
+    for (int i = 0; i < 440; ++i) longClip.insert(longClip.end(), clip.begin() + frames, clip.end());
+    SdlAudio audio(clock, queue, GetParam());
+    std::string error;
+    EXPECT_EQ(audio.decode(longClip, &error), nullptr);
+    EXPECT_NE(error.find("too long"), std::string::npos) << error;
+    std::vector<uint8_t> shortClip(clip.begin() + frames, clip.end());
+    for (int i = 0; i < 3; ++i) shortClip.insert(shortClip.end(), clip.begin() + frames, clip.end());
+    auto ok = audio.decode(shortClip, &error);
+    ASSERT_TRUE(ok) << error;
+    EXPECT_NEAR(ok->durationMs(), 4 * 1500, 200) << "the same frames, four times, make a clip of about 6 s";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, AudioDecode, testing::Values(SdlAudio::Mode::Device, SdlAudio::Mode::Silent),
                          [](const auto& info) { return std::string(modeName(info.param)); });
 

@@ -35,6 +35,7 @@ public:
     /// Plays beyond this many running at once get no channel.
     size_t channelLimit = 32;
 
+    // The IAudio calls, as documented there.
     std::shared_ptr<const SoundData> decode(std::span<const uint8_t> bytes, std::string* error) override;
     ChannelHandle play(const std::shared_ptr<const SoundData>& sound, double startMs, int loops, double volume,
                        double pan, EndCallback onEnd = {}) override;
