@@ -16,7 +16,7 @@ bool isBlank(char c) {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Skips the leading blanks and the sign; returns whether the number is negative.
-bool skipBlanksAndSign(std::string_view& field) {
+inline bool skipBlanksAndSign(std::string_view& field) {
     size_t i = 0;
     while (i < field.size() && isBlank(field[i])) ++i;
     bool negative = false;
@@ -30,45 +30,110 @@ bool skipBlanksAndSign(std::string_view& field) {
 
 } // namespace
 
-std::optional<int64_t> NumberParse::scanInteger(std::string_view field) {
+size_t NumberParse::readInteger(std::string_view text, int64_t& result) {
+    std::string_view field = text;
     const bool negative = skipBlanksAndSign(field);
-    if (field.empty() || !isDigit(field[0])) return std::nullopt;
+    if (field.empty() || !isDigit(field[0])) return 0;
+    size_t digits = 0;
+    while (digits < field.size() && isDigit(field[digits])) ++digits;
+    const size_t used = text.size() - field.size() + digits;
+    // Up to 18 digits cannot overflow; longer numbers take the saturating path.
+    if (digits <= 18) {
+        int64_t value = 0;
+        for (size_t i = 0; i < digits; ++i) value = value * 10 + (field[i] - '0');
+        result = negative ? -value : value;
+        return used;
+    }
     // Accumulate as a negative number so that the lowest 64-bit value fits.
     constexpr int64_t lowest = std::numeric_limits<int64_t>::min();
     int64_t value = 0;
-    bool saturated = false;
-    for (size_t i = 0; i < field.size() && isDigit(field[i]); ++i) {
+    for (size_t i = 0; i < digits; ++i) {
         const int digit = field[i] - '0';
-        if (saturated) continue;
         if (value < (lowest + digit) / 10) {
-            saturated = true;
             value = lowest;
-            continue;
+            break;
         }
         value = value * 10 - digit;
     }
-    if (negative) return value;
-    if (value == lowest) return std::numeric_limits<int64_t>::max();
-    return -value;
+    if (negative) result = value;
+    else result = value == lowest ? std::numeric_limits<int64_t>::max() : -value;
+    return used;
+}
+
+std::optional<int64_t> NumberParse::scanInteger(std::string_view field) {
+    int64_t value = 0;
+    if (readInteger(field, value) == 0) return std::nullopt;
+    return value;
 }
 
 std::optional<double> NumberParse::scanReal(std::string_view field) {
-    const bool negative = skipBlanksAndSign(field);
-    const bool startsWithDigit = !field.empty() && isDigit(field[0]);
-    const bool startsWithFraction = field.size() > 1 && field[0] == '.' && isDigit(field[1]);
-    if (!startsWithDigit && !startsWithFraction) return std::nullopt;
     double value = 0;
-    const char* first = field.data();
-    const char* last = first + field.size();
-    auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range) {
-        // from_chars leaves the value alone here; strtod gives infinity or zero.
-        const std::string copy(first, end);
-        value = std::strtod(copy.c_str(), nullptr);
-    } else if (ec != std::errc()) {
-        return std::nullopt;
+    if (readReal(field, value) == 0) return std::nullopt;
+    return value;
+}
+
+size_t NumberParse::readReal(std::string_view text, double& result) {
+    std::string_view field = text;
+    const bool negative = skipBlanksAndSign(field);
+    const char* const first = field.data();
+    const char* const last = first + field.size();
+    const char* p = first;
+    // Fast path for the usual short decimals: up to 19 digits make an exact whole
+    // number, and scaling it by an exact power of ten is one correctly rounded step.
+    uint64_t mantissa = 0;
+    int64_t digits = 0;
+    while (p < last && isDigit(*p)) {
+        mantissa = mantissa * 10 + uint64_t(*p - '0');
+        ++digits;
+        ++p;
     }
-    return negative ? -value : value;
+    const bool wholeDigits = digits > 0;
+    bool fractionDigits = false;
+    int64_t scale = 0;
+    if (p < last && *p == '.') {
+        const char* q = p + 1;
+        while (q < last && isDigit(*q)) {
+            mantissa = mantissa * 10 + uint64_t(*q - '0');
+            ++q;
+        }
+        scale = -int64_t(q - (p + 1));
+        digits -= scale;
+        fractionDigits = scale != 0;
+        if (wholeDigits || fractionDigits) p = q;
+    }
+    if (!wholeDigits && !fractionDigits) return 0;
+    if (p < last && (*p == 'e' || *p == 'E')) {
+        const char* q = p + 1;
+        bool expNegative = false;
+        if (q < last && (*q == '+' || *q == '-')) expNegative = *q++ == '-';
+        if (q < last && isDigit(*q)) {
+            int exponent = 0;
+            while (q < last && isDigit(*q)) {
+                if (exponent < 100000) exponent = exponent * 10 + (*q - '0');
+                ++q;
+            }
+            scale += expNegative ? -exponent : exponent;
+            p = q;
+        }
+    }
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr uint64_t kExactMantissa = uint64_t(1) << 53;
+    double value = 0;
+    if (digits <= 19 && mantissa <= kExactMantissa && scale >= -22 && scale <= 22) {
+        value = scale < 0 ? double(mantissa) / kPowers[-scale] : double(mantissa) * kPowers[scale];
+    } else {
+        auto [end, ec] = std::from_chars(first, p, value, std::chars_format::general);
+        if (ec == std::errc::result_out_of_range) {
+            // from_chars leaves the value alone here; strtod gives infinity or zero.
+            const std::string copy(first, end);
+            value = std::strtod(copy.c_str(), nullptr);
+        } else if (ec != std::errc()) {
+            return 0;
+        }
+    }
+    result = negative ? -value : value;
+    return size_t(p - text.data());
 }
 
 int32_t NumberParse::toInt(std::string_view field) {

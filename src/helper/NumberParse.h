@@ -3,6 +3,7 @@
 // from the start of the field: leading blanks, an optional sign, the digits (for
 // reals also a fraction and an exponent); the rest of the field is ignored.
 // Nothing here throws: a field without a number is reported as such.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -17,6 +18,12 @@ public:
     /// The real at the start of field, or none when the field holds no number.
     /// "inf" and "nan" are not numbers here; a decimal too large for a double reads as infinity.
     static std::optional<double> scanReal(std::string_view field);
+    /// Reads the whole number at the start of text into value; returns the characters it
+    /// took (blanks and sign included), 0 when there is none (value is then left alone).
+    static size_t readInteger(std::string_view text, int64_t& value);
+    /// Reads the real at the start of text into value; returns the characters it took,
+    /// 0 when there is none (value is then left alone).
+    static size_t readReal(std::string_view text, double& value);
     /// A signed 32-bit field: 0 when it holds no number, larger values wrap to 32 bits.
     static int32_t toInt(std::string_view field);
     /// An unsigned 32-bit field: 0 when it holds no number, a negative number wraps to 32 bits.

@@ -17,6 +17,18 @@ std::string_view nextField(std::string_view& rest, char separator) {
     return field;
 }
 
+// Skips past the next separator; false (and nothing left) when there is none.
+bool skipPast(std::string_view& rest, char separator) {
+    size_t i = 0;
+    while (i < rest.size() && rest[i] != separator) ++i;
+    if (i == rest.size()) {
+        rest = {};
+        return false;
+    }
+    rest.remove_prefix(i + 1);
+    return true;
+}
+
 std::string quoted(std::string_view text) {
     constexpr size_t shown = 40;
     std::string out = "\"";
@@ -109,12 +121,11 @@ bool MeshTextReader::readVertices(MeshData& out) {
         std::string_view rest = line;
         double value[8];
         for (int k = 0; k < 8; ++k) {
-            const bool more = !rest.empty() || k == 0;
-            const auto number = more ? NumberParse::scanReal(nextField(rest, ',')) : std::nullopt;
-            if (!number)
+            const size_t used = (k == 0 || skipPast(rest, ',')) ? NumberParse::readReal(rest, value[k]) : 0;
+            if (used == 0)
                 return fail("vertex " + std::to_string(i) + " " + quoted(line) + ": number " + std::to_string(k + 1) +
                             " of 8 is missing");
-            value[k] = *number;
+            rest.remove_prefix(used);
         }
         v[3 * size_t(i)] = value[0];
         v[3 * size_t(i) + 1] = value[1];
@@ -179,11 +190,13 @@ bool MeshTextReader::readFaceGroup(MeshData& out, uint32_t cell, std::string_vie
         uint32_t* at = indices->data();
         for (size_t t = 0; t < count; ++t) {
             std::string_view entry = nextField(triangles, ';');
+            const std::string_view whole = entry;
             for (int k = 0; k < 3; ++k) {
-                if (entry.empty() && k > 0) return fail("triangle " + quoted(entry) + " has fewer than three indices");
-                if (!readIndex(nextField(entry, ','), *at++)) return false;
+                if (k > 0 && !skipPast(entry, ','))
+                    return fail("triangle " + quoted(whole) + " has fewer than three indices");
+                if (!readIndex(entry, *at++)) return false;
             }
-            if (!entry.empty()) return fail("a triangle of " + quoted(name) + " has more than three indices");
+            if (skipPast(entry, ',')) return fail("triangle " + quoted(whole) + " has more than three indices");
         }
         hasTriangles = true;
     }
@@ -206,23 +219,28 @@ bool MeshTextReader::readWire(MeshData& out, uint32_t cell, std::string_view lin
     if (rest.empty()) return true;
     uint32_t previous = 0;
     for (bool first = true;; first = false) {
-        const bool last = rest.find(',') == std::string_view::npos;
         uint32_t index = 0;
-        if (!readIndex(nextField(rest, ','), index)) return false;
+        if (!readIndex(rest, index)) return false;
         if (!first) out.addLineSegment(cell, previous, index);
         previous = index;
-        if (last) break;
+        if (!skipPast(rest, ',')) break;
     }
     return true;
 }
 
-bool MeshTextReader::readIndex(std::string_view field, uint32_t& index) {
-    const auto number = NumberParse::scanInteger(field);
-    if (!number) return fail("vertex index " + quoted(field) + " is not a number");
-    if (*number < 0 || *number >= int64_t(_verts))
-        return fail("vertex index " + std::to_string(*number) + " is not below the vertex count " +
+bool MeshTextReader::readIndex(std::string_view& rest, uint32_t& index) {
+    int64_t number = 0;
+    const size_t used = NumberParse::readInteger(rest, number);
+    if (used == 0) {
+        size_t end = 0;
+        while (end < rest.size() && rest[end] != ',' && rest[end] != ';') ++end;
+        return fail("vertex index " + quoted(rest.substr(0, end)) + " is not a number");
+    }
+    if (number < 0 || number >= int64_t(_verts))
+        return fail("vertex index " + std::to_string(number) + " is not below the vertex count " +
                     std::to_string(_verts));
-    index = uint32_t(*number);
+    rest.remove_prefix(used);
+    index = uint32_t(number);
     return true;
 }
 

@@ -45,7 +45,7 @@ private:
     bool readCell(MeshData& out, uint32_t cell);
     bool readFaceGroup(MeshData& out, uint32_t cell, std::string_view line, bool& hasTriangles);
     bool readWire(MeshData& out, uint32_t cell, std::string_view line);
-    bool readIndex(std::string_view field, uint32_t& index);
+    bool readIndex(std::string_view& rest, uint32_t& index);
 
     std::string_view _text;
     size_t _pos = 0;

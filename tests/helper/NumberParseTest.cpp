@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -62,4 +66,21 @@ TEST(NumberParse, RealFieldsTable) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(NumberParse::toReal(c.field), c.value) << '"' << c.field << '"';
     for (const char* none : {"", " ", "-", ".", "e5", "nan", "inf", "x1"})
         EXPECT_TRUE(std::isnan(NumberParse::toReal(none))) << '"' << none << '"';
+}
+
+TEST(NumberParse, RealsReadExactlyAsTheCLibraryReadsThem) {
+    // The short-decimal fast path must round exactly like a full conversion.
+    std::mt19937_64 random(12345);
+    std::uniform_real_distribution<double> mantissa(-1000, 1000);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    std::uniform_int_distribution<int> precision(1, 25);
+    char text[64];
+    const char* formats[] = {"%.*f", "%.*e", "%.*g"};
+    for (int i = 0; i < 20000; ++i) {
+        const double v = mantissa(random) * std::pow(10.0, exponent(random));
+        std::snprintf(text, sizeof text, formats[i % 3], precision(random), v);
+        const double expected = std::strtod(text, nullptr);
+        const double got = NumberParse::toReal(text);
+        ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << text << " read as " << got;
+    }
 }
