@@ -1,6 +1,9 @@
 #pragma once
 // The application object: one per process. It owns the error log.
 #include "ErrorLog.h"
+#include "screens/OptionsScreen.h"
+
+#include <memory>
 
 namespace quadrel {
 
@@ -14,6 +17,9 @@ public:
     void onDeactivate();
     /// The on-screen error log.
     ErrorLog& errorLog() { return _errorLog; }
+
+    /// The one options screen of the run.
+    std::shared_ptr<OptionsScreen> _options = std::make_shared<OptionsScreen>();
 
 private:
     bool _deactivated = false;

@@ -1,0 +1,47 @@
+#include "game/Settings.h"
+
+#include "Native.h"
+#include "game/LocalSetting.h"
+
+namespace quadrel {
+
+std::unique_ptr<ISetting> Settings::sInstance;
+
+void Settings::Init(const std::function<void()>& callback) {
+    if (sInstance) {
+        if (callback) callback();
+        return;
+    }
+    sInstance = std::make_unique<LocalSetting>();
+    sInstance->load(callback);
+}
+
+ISetting* Settings::Instance() { return sInstance.get(); }
+
+void Settings::Reset() { sInstance.reset(); }
+
+std::string Settings::FirstSupported(const std::vector<std::string>& languages) {
+    for (const std::string& language : languages) {
+        std::string code = language.substr(0, 2);
+        if (code.size() != 2) continue;
+        for (size_t at = 0; at < kLanguages.size(); at += 3)
+            if (kLanguages.substr(at, 2) == code) return code;
+    }
+    return {};
+}
+
+std::string Settings::GetLanguage() {
+    std::string code = FirstSupported(Native::SystemLanguages());
+    if (code.empty()) code = FirstSupported({Native::SystemLanguage()});
+    return code.empty() ? std::string(kLanguages.substr(0, 2)) : code;
+}
+
+std::string Settings::GetOS() { return Native::GetOS(); }
+
+bool Settings::IsAmazon() { return Native::IsAmazon(); }
+
+bool Settings::IsIOS() { return Native::IsIOS(); }
+
+bool Settings::IsAndroid() { return Native::IsAndroid(); }
+
+} // namespace quadrel
