@@ -123,7 +123,9 @@ void Results::load() {
     clearMemory();
     auto word = [this](const char* key) {
         auto v = _localStorage->get(key);
-        return v ? NumberParse::toUint(*v) : 0u;
+        if (!v) return 0u;
+        if (!NumberParse::scanInteger(*v)) trace(std::string("Results: the stored \"") + key + "\" holds no number; it reads 0");
+        return NumberParse::toUint(*v);
     };
     _experience = word(KEY_EXPERIENCE);
     _achievements = word(KEY_ACHIEVEMENTS);
@@ -143,16 +145,26 @@ void Results::load() {
         int i = record(name);
         auto rec = _localStorage->get(name);
         if (!rec) {
+            trace("Results: the listed item \"" + name + "\" has no stored record; it reads 0 in every field");
             _experiences[size_t(i)] = 0;
             continue;
         }
+        // A short record is an older one and reads 0 for what it lacks; a field that is there
+        // but holds no number is damage, which the error log notes.
         auto fields = split(*rec, '/');
-        auto field = [&fields](size_t k) { return k < fields.size() ? fields[k] : std::string_view(); };
+        std::string damaged;
+        auto field = [&](size_t k) {
+            if (k >= fields.size()) return std::string_view();
+            if (!NumberParse::scanInteger(fields[k])) damaged += (damaged.empty() ? "" : ", ") + std::to_string(k + 1);
+            return fields[k];
+        };
         _experiences[size_t(i)] = NumberParse::toInt(field(0));
         _states[size_t(i)] = NumberParse::toUint(field(1));
         _scores[size_t(i)] = NumberParse::toInt(field(2));
         _4Stars[size_t(i)] = NumberParse::toInt(field(3));
         _goldStars[size_t(i)] = NumberParse::toInt(field(4));
+        if (!damaged.empty())
+            trace("Results: the stored record of \"" + name + "\" has no number in field " + damaged + "; it reads 0");
     }
 }
 

@@ -81,12 +81,14 @@ struct RecordCase {
     int32_t exp;
     uint32_t state;
     int32_t score, stars4, goldStars;
+    const char* logged; // what the error log says, or "" for nothing
 };
 
 class RecordLoad : public ::testing::TestWithParam<RecordCase> {};
 
 TEST_P(RecordLoad, ReadsFieldByFieldWithZeroForWhatIsMissingOrDamaged) {
     const RecordCase& c = GetParam();
+    ErrorLogCapture log;
     auto store = std::make_shared<platform::RecordingStore>("quadrel/results");
     std::map<std::string, std::string> stored{{"~items~", "x"}};
     if (c.text) stored["x"] = c.text;
@@ -97,27 +99,35 @@ TEST_P(RecordLoad, ReadsFieldByFieldWithZeroForWhatIsMissingOrDamaged) {
     EXPECT_EQ(r.getScore("x"), c.score);
     EXPECT_EQ(r.get4Stars("x"), c.stars4);
     EXPECT_EQ(r.getGoldStars("x"), c.goldStars);
+    if (*c.logged)
+        EXPECT_NE(log.text().find(c.logged), std::string::npos) << log.text();
+    else
+        EXPECT_EQ(log.text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Results, RecordLoad,
-    ::testing::Values(RecordCase{"whole", "3/1/950/6/2", 3, 1, 950, 6, 2},
-                      RecordCase{"two_fields", "2/1", 2, 1, 0, 0, 0},
-                      RecordCase{"damaged_state", "3/x/950/6/2", 3, 0, 950, 6, 2},
-                      RecordCase{"blanks_signs_and_trailing_text", " 2stars/+1/-5/7z/", 2, 1, -5, 7, 0},
-                      RecordCase{"empty_record", "", 0, 0, 0, 0, 0},
-                      RecordCase{"no_record", nullptr, 0, 0, 0, 0, 0},
-                      RecordCase{"extra_fields_ignored", "1/8/3/4/5/6/7", 1, 8, 3, 4, 5},
-                      RecordCase{"wraps_to_32_bits", "4294967295/-1/99999999999999999999/0/0", -1, 0xFFFFFFFFu, -1, 0, 0}),
+    ::testing::Values(RecordCase{"whole", "3/1/950/6/2", 3, 1, 950, 6, 2, ""},
+                      RecordCase{"two_fields", "2/1", 2, 1, 0, 0, 0, ""},
+                      RecordCase{"damaged_state", "3/x/950/6/2", 3, 0, 950, 6, 2, "\"x\" has no number in field 2;"},
+                      RecordCase{"blanks_signs_and_trailing_text", " 2stars/+1/-5/7z/", 2, 1, -5, 7, 0,
+                                 "\"x\" has no number in field 5;"},
+                      RecordCase{"empty_record", "", 0, 0, 0, 0, 0, "\"x\" has no number in field 1;"},
+                      RecordCase{"no_record", nullptr, 0, 0, 0, 0, 0, "\"x\" has no stored record"},
+                      RecordCase{"extra_fields_ignored", "1/8/3/4/5/6/7", 1, 8, 3, 4, 5, ""},
+                      RecordCase{"wraps_to_32_bits", "4294967295/-1/99999999999999999999/0/0", -1, 0xFFFFFFFFu, -1, 0,
+                                 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResultsFixture, LoadsTotalsWithZeroForMissingOrDamagedText) {
+    ErrorLogCapture log;
     auto r = open({{"~experience~", "12 stars"}, {"~achievements~", "five"}, {"~4stars~", "-1"}});
     EXPECT_EQ(r->experience(), 12u);
     EXPECT_EQ(r->achievements(), 0u);
     EXPECT_EQ(r->sum4Stars(), 0xFFFFFFFFu);
     EXPECT_EQ(r->sumGoldStars(), 0u);
     EXPECT_EQ(r->achievementsShown(), 0u);
+    EXPECT_NE(log.text().find("\"~achievements~\" holds no number"), std::string::npos) << log.text();
 }
 
 TEST_F(ResultsFixture, ReloadsWhatItStored) {
