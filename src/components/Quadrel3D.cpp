@@ -1,5 +1,6 @@
 #include "components/Quadrel3D.h"
 
+#include "Analytics.h"
 #include "ErrorLog.h"
 #include "Quadrel.h"
 #include "platform/Log.h"
@@ -23,6 +24,7 @@ ErrorLog* Quadrel3D::errorLog() const {
 }
 
 void Quadrel3D::_trace(const std::string& msg) {
+    Analytics::RaiseError("errorlog", msg);
     platform::Log::error("%s", msg.c_str());
     ErrorLog* log = errorLog();
     if (!log) {
