@@ -186,15 +186,21 @@ bool MeshTextReader::readFaceGroup(MeshData& out, uint32_t cell, std::string_vie
     auto indices = std::make_shared<MeshData::IndexList>();
     if (!triangles.empty()) {
         const size_t count = size_t(std::count(triangles.begin(), triangles.end(), ';')) + 1;
-        indices->resize(3 * count);
-        uint32_t* at = indices->data();
+        // A triangle takes at least "0,0,0;": a count the text cannot hold means a
+        // malformed entry, found below before more than the text's worth is allocated.
+        indices->resize(3 * std::min(count, (triangles.size() + 1) / 6));
+        size_t at = 0;
         for (size_t t = 0; t < count; ++t) {
             std::string_view entry = nextField(triangles, ';');
             const std::string_view whole = entry;
             for (int k = 0; k < 3; ++k) {
                 if (k > 0 && !skipPast(entry, ','))
                     return fail("triangle " + quoted(whole) + " has fewer than three indices");
-                if (!readIndex(entry, *at++)) return false;
+                uint32_t index = 0;
+                if (!readIndex(entry, index)) return false;
+                if (at < indices->size()) (*indices)[at] = index;
+                else indices->push_back(index);
+                ++at;
             }
             if (skipPast(entry, ',')) return fail("triangle " + quoted(whole) + " has more than three indices");
         }

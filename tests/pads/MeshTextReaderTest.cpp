@@ -133,6 +133,7 @@ TEST(MeshTextReader, MalformedTextsFailWithTheirReasonAndLeaveTheRecordAlone) {
         {"triangle index out of range", fixtureWith(6, "M:0,1,4"), "line 7: vertex index 4 is not below the vertex count 4"},
         {"negative triangle index", fixtureWith(6, "M:0,-1,2"), "vertex index -1 is not below"},
         {"triangle index not a number", fixtureWith(6, "M:0,x,2"), "vertex index \"x\" is not a number"},
+        {"triangles without indices", fixtureWith(6, "M:;;;;;;"), "vertex index \"\" is not a number"},
         {"triangle of two indices", fixtureWith(6, "M:0,1"), "fewer than three indices"},
         {"triangle of four indices", fixtureWith(6, "M:0,1,2,3"), "more than three indices"},
         {"wire index out of range", fixtureWith(8, ":a:0,1,9"), "vertex index 9 is not below"},
