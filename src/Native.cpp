@@ -1,7 +1,9 @@
 #include "Native.h"
 
+#include "Analytics.h"
 #include "platform/Log.h"
 #include "platform/Stage.h"
+#include "tween/Tween.h"
 
 #include <algorithm>
 
@@ -59,7 +61,15 @@ void Native::Maximize() {
 }
 
 void Native::Exit() {
-    if (sStage) sStage->exit(0);
+    if (!sStage) return;
+    // An analytics session that still has work to send gets a moment first.
+    if (Analytics::End()) {
+        Tween::delayedCall(0.01, [] {
+            if (sStage) sStage->exit(0);
+        });
+        return;
+    }
+    sStage->exit(0);
 }
 
 bool Native::CheckCamera(Quadrel&, const std::shared_ptr<IPadDesc>&, Handler) { return false; }

@@ -1,0 +1,41 @@
+#include "loader/AbstractLoader.h"
+
+#include "components/Quadrel3D.h"
+#include "platform/Log.h"
+
+namespace quadrel {
+
+platform::HttpClient* AbstractLoader::sHttpClient = nullptr;
+
+void AbstractLoader::load(const std::function<void()>&) {}
+
+void AbstractLoader::Load(const std::vector<std::shared_ptr<AbstractLoader>>& loaders,
+                          std::function<void()> callback) {
+    // Shared by the loaders' callbacks, which may arrive after this call has returned.
+    struct Batch {
+        size_t left;
+        std::function<void()> done;
+    };
+    auto batch = std::make_shared<Batch>(Batch{loaders.size(), std::move(callback)});
+    for (const auto& loader : loaders) {
+        loader->load([batch] {
+            if (batch->left == 0) return;
+            if (--batch->left == 0 && batch->done) batch->done();
+        });
+    }
+}
+
+void AbstractLoader::SetHttpClient(platform::HttpClient* client) { sHttpClient = client; }
+
+platform::HttpClient* AbstractLoader::HttpClient() { return sHttpClient; }
+
+void AbstractLoader::onError(const std::string* eventText) const {
+    std::string message = "error loading file " + _url;
+    if (eventText) message += "\n" + *eventText;
+    if (Quadrel3D* view = Quadrel3D::Instance())
+        view->_trace(message);
+    else
+        platform::Log::error("%s", message.c_str());
+}
+
+} // namespace quadrel
