@@ -4,6 +4,7 @@
 
 #include "gfx/ColorMaterial.h"
 #include "gfx/Mesh.h"
+#include "gfx/StreamRenderable.h"
 #include "gfx/View.h"
 #include "support/NullDevice.h"
 
@@ -162,6 +163,31 @@ TEST_F(RendererTest, AFailedProgramDrawsNothingIsLoggedOnceAndOthersStillDraw) {
     bad->material()->invalidateProgram();
     view.render();
     EXPECT_EQ(device.programBuilds, 3);
+}
+
+TEST_F(RendererTest, OwnLayoutRenderablesFeedTheirInterleavedAttributes) {
+    // Two segments of four seven-float vertices: this end, other end, side.
+    auto vertices = std::make_shared<VertexBuffer>(7, std::vector<float>(8 * 7, 0.0f));
+    auto indices = std::make_shared<IndexBuffer>(std::vector<uint32_t>{0, 1, 2, 3, 2, 1, 4, 5, 6, 7, 6, 5});
+    std::vector<StreamRenderable::Attribute> layout{{0, 3, 0}, {1, 3, 3}, {2, 1, 6}, {3, 2, 6}};
+    auto wire = std::make_shared<StreamRenderable>(vertices, layout, indices);
+    auto clone = std::make_shared<StreamRenderable>(wire->vertices(), layout, wire->indices());
+    auto m = std::make_shared<ColorMaterial>();
+    wire->setMaterial(m);
+    clone->setMaterial(m);
+    view.scene().addChild(wire);
+    view.scene().addChild(clone);
+    view.render();
+    ASSERT_EQ(device.streams.size(), 2u);
+    const auto& s = device.streams[0];
+    ASSERT_EQ(s.size(), 3u); // the attribute reaching past the vertex is left out
+    EXPECT_EQ(s[1].location, 1u);
+    EXPECT_EQ(s[1].offsetFloats, 3);
+    EXPECT_EQ(s[2].components, 1);
+    EXPECT_EQ(s[2].strideFloats, 7);
+    EXPECT_EQ(device.draws[0].count, 12u);
+    EXPECT_EQ(device.created[HandleKind::VertexBuffer], 1); // the clone shares the buffers
+    EXPECT_EQ(device.draws[1].indexBuffer, device.draws[0].indexBuffer);
 }
 
 } // namespace

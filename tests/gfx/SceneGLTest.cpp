@@ -251,5 +251,51 @@ TEST_F(SceneGL, FrameAfterContextLossAndRecreationIsIdentical) {
     EXPECT_EQ(lit->program()->compileCount(), 2);
 }
 
+// Draws a textured clip-space quad before the scene, as a baked background would be.
+class BackgroundFirst : public Renderer {
+public:
+    explicit BackgroundFirst(std::shared_ptr<ClipPolygon> quad) : _quad(std::move(quad)) {}
+
+protected:
+    void drawFirstStep(RenderContext& ctx) override { drawSingle(ctx, *_quad); }
+
+private:
+    std::shared_ptr<ClipPolygon> _quad;
+};
+
+TEST_F(SceneGL, FirstStepDrawsAClipSpaceBackgroundBehindTheScene) {
+    auto picture = std::make_shared<platform::Bitmap>(2, 1);
+    picture->setPixel(0, 0, 0x00FF00FF); // left half green
+    picture->setPixel(1, 0, 0x0000FFFF); // right half blue
+    auto material = std::make_shared<BitmapMaterial>(picture, false);
+    material->setProgramSources(std::make_pair(std::string(R"(layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUV;
+out vec2 vUV;
+void main() { vUV = aUV; gl_Position = vec4(aPosition, 1.0); }
+)"),
+                                               std::string(R"(in vec2 vUV;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUV); }
+)")));
+    auto quad = std::make_shared<ClipPolygon>(
+        std::vector<glm::vec3>{{-1, -1, 0.99f}, {-1, 1, 0.99f}, {1, 1, 0.99f}, {1, -1, 0.99f}},
+        std::vector<glm::vec2>{{0, 1}, {0, 0}, {1, 0}, {1, 1}});
+    quad->setMaterial(material);
+    view->setRenderer(std::make_shared<BackgroundFirst>(quad));
+    view->camera().lens().setNear(500);
+    view->camera().lens().setFar(100000);
+    auto square = makeSquare(200);
+    square->setMaterial(std::make_shared<ColorMaterial>(0xFF0000));
+    place(square, {0, 0, 5000}); // well in front of the background's depth
+    auto beyond = makeSquare(20000);
+    beyond->setMaterial(std::make_shared<ColorMaterial>(0x000000));
+    place(beyond, {0, 0, 90000}); // behind it
+    auto f = frame("background_first_step");
+    expectRgb(at(f, 2, 2), {0, 255, 0}, 0, "background left");
+    expectRgb(at(f, kSize - 3, kSize - 3), {0, 0, 255}, 0, "background right");
+    expectRgb(at(f, kSize / 2, kSize / 2), {255, 0, 0}, 0, "scene over the background");
+}
+
 } // namespace
 } // namespace gfx
