@@ -24,6 +24,11 @@ bool BitmapMaterial::activate(RenderContext& ctx) {
     return SurfaceMaterial::activate(ctx);
 }
 
+void BitmapMaterial::dispose() {
+    _texture->releaseGpu();
+    SurfaceMaterial::dispose();
+}
+
 void BitmapMaterial::uploadAlbedo(RenderContext& ctx, Program& program) {
     SamplerState s = _sampler;
     s.mipmaps = _texture->mipmaps();

@@ -26,6 +26,7 @@ public:
     bool mipmaps() const { return _texture->mipmaps(); }
 
     bool activate(RenderContext& ctx) override;
+    void dispose() override;
 
 protected:
     bool textured() const override { return true; }

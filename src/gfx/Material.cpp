@@ -49,6 +49,11 @@ void Material::draw(RenderContext& ctx, Renderable& renderable) {
 
 void Material::deactivate(RenderContext&) {}
 
+void Material::dispose() {
+    _program.reset();
+    _programStale = true;
+}
+
 void Material::applyRenderState(RenderContext& ctx) {
     bool blend = _blending || requiresBlending();
     ctx.device.setBlend(blend, BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha);

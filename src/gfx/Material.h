@@ -59,6 +59,8 @@ public:
     virtual void draw(RenderContext& ctx, Renderable& renderable);
     /// Ends the material's use (nothing by default).
     virtual void deactivate(RenderContext& ctx);
+    /// Lets go of the program and the material's own GPU resources; it can still be used again.
+    virtual void dispose();
 
 protected:
     /// The vertex and fragment sources, without version lines.

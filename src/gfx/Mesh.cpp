@@ -41,6 +41,10 @@ bool Mesh::drawData(GpuDevice& device, DrawData& data) {
     if (!_positions || !_indices) return false;
     indexRange(data.firstIndex, data.indexCount);
     if (data.indexCount == 0) return false;
+    size_t vertices = _positions->vertexCount();
+    if (_normals) vertices = std::min(vertices, _normals->vertexCount());
+    if (_uvs) vertices = std::min(vertices, _uvs->vertexCount());
+    if (!indicesFit(_indices->maxIndex(), vertices)) return false;
     data.streamCount = 0;
     data.add({0, _positions->handle(device), 3, _positions->floatsPerVertex(), 0});
     if (_normals) data.add({1, _normals->handle(device), 3, _normals->floatsPerVertex(), 0});

@@ -39,9 +39,12 @@ public:
 
 protected:
     const Node* transformSource() const override { return parent(); }
+    /// False, with one error-log line per renderable, when indices reach past the vertices.
+    bool indicesFit(uint32_t maxIndex, size_t vertexCount);
 
 private:
     std::shared_ptr<Material> _material;
+    bool _reportedBadIndices = false;
 };
 
 } // namespace gfx

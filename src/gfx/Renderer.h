@@ -1,8 +1,11 @@
 #pragma once
 // Draws a frame: clears, runs the first step (nothing by default; a subclass
 // may draw a background there), then the opaque renderables grouped by
-// material, then the blended ones back to front by view depth. A subclass may
-// replace the whole frame by overriding render.
+// material, then the blended ones back to front by view depth. A renderable's
+// depth is the view z of its origin (its parent's scene position); equal
+// depths keep scene order. A material counts as blended when its
+// requiresBlending() says so. A subclass may replace the whole frame by
+// overriding render.
 #include <vector>
 
 #include "gfx/Material.h"

@@ -17,6 +17,7 @@ uint32_t StreamRenderable::triangleCount() const {
 
 bool StreamRenderable::drawData(GpuDevice& device, DrawData& data) {
     if (!_vertices || !_indices || _indices->indexCount() < 3) return false;
+    if (!indicesFit(_indices->maxIndex(), _vertices->vertexCount())) return false;
     GpuHandle vb = _vertices->handle(device);
     data.streamCount = 0;
     for (const Attribute& a : _layout)

@@ -190,5 +190,31 @@ TEST_F(RendererTest, OwnLayoutRenderablesFeedTheirInterleavedAttributes) {
     EXPECT_EQ(device.draws[1].indexBuffer, device.draws[0].indexBuffer);
 }
 
+TEST_F(RendererTest, IndicesPastTheVerticesAreRefusedNotDrawn) {
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> indices;
+        size_t normalVertices;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"in range", {0, 1, 2, 0, 2, 3}, 4, true},
+        {"past the positions", {0, 1, 4}, 4, false},
+        {"past a shorter normal buffer", {0, 2, 3}, 3, false},
+    };
+    auto m = std::make_shared<ColorMaterial>();
+    for (const Case& c : cases) {
+        device.draws.clear();
+        auto mesh = std::make_shared<Mesh>(quad.positions,
+                                           std::make_shared<VertexBuffer>(3, std::vector<float>(c.normalVertices * 3)),
+                                           nullptr, std::make_shared<IndexBuffer>(c.indices));
+        mesh->setMaterial(m);
+        view.scene().addChild(mesh);
+        view.render();
+        EXPECT_EQ(device.draws.size(), c.drawn ? 1u : 0u) << c.name;
+        mesh->dispose();
+    }
+}
+
 } // namespace
 } // namespace gfx

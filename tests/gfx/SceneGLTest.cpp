@@ -297,5 +297,29 @@ void main() { fragColor = texture(uTexture, vUV); }
     expectRgb(at(f, kSize / 2, kSize / 2), {255, 0, 0}, 0, "scene over the background");
 }
 
+TEST_F(SceneGL, AlphaThresholdDiscardsFaintFragments) {
+    struct Case {
+        float alpha, threshold;
+        bool drawn;
+    };
+    auto faint = std::make_shared<ColorMaterial>(0x0000FF);
+    auto square = makeSquare(30);
+    square->setMaterial(faint);
+    place(square, {0, 0, 100});
+    auto behind = makeSquare(60);
+    behind->setMaterial(std::make_shared<ColorMaterial>(0xFF0000));
+    place(behind, {0, 0, 200});
+    for (Case c : {Case{0.05f, 0.1f, false}, Case{0.2f, 0.1f, true}, Case{0.05f, 0.0f, true}}) {
+        faint->setAlpha(c.alpha);
+        faint->setAlphaThreshold(c.threshold);
+        auto f = frame("alpha_threshold");
+        Rgb centre = at(f, kSize / 2, kSize / 2);
+        if (c.drawn)
+            EXPECT_LT(centre.r, 255) << c.alpha << " / " << c.threshold;
+        else
+            expectRgb(centre, {255, 0, 0}, 0, "discarded");
+    }
+}
+
 } // namespace
 } // namespace gfx
