@@ -321,5 +321,35 @@ TEST_F(SceneGL, AlphaThresholdDiscardsFaintFragments) {
     }
 }
 
+// The same generated programs (lit, textured, with a shading step and an alpha threshold) under GLSL ES 3.00.
+TEST(SceneGLES, ProgramsCompileAndDrawAsGlslEs300) {
+    GlTestContext es(kSize, kSize, true);
+    ASSERT_TRUE(es.ok()) << es.error();
+    GlDevice device;
+    ASSERT_EQ(device.dialect(), ShaderDialect::GlslEs300);
+    View view(device);
+    view.setSize(kSize, kSize);
+    auto light = std::make_shared<DirectionalLight>(glm::vec3(0, 0, 1));
+    light->setSpecular(0);
+    auto picture = std::make_shared<platform::Bitmap>(2, 2, 0xFF8000FF);
+    auto material = std::make_shared<BitmapMaterial>(picture, true, true, true);
+    material->setLights({light});
+    material->setAlphaThreshold(0.1f);
+    material->addStep(std::make_shared<PlaneFade>(glm::vec3(-1000, 0, 0), glm::vec3(1, 0, 0)));
+    auto square = makeSquare(30);
+    square->setMaterial(material);
+    auto holder = std::make_shared<Node>();
+    holder->setPosition({0, 0, 100});
+    holder->addChild(square);
+    view.scene().addChild(holder);
+    ASSERT_TRUE(view.render());
+    auto f = view.readPixels();
+    ASSERT_TRUE(f.has_value());
+    GlTestContext::save(*f, "es300");
+    ASSERT_NE(material->program(), nullptr);
+    EXPECT_GT(material->program()->compileCount(), 0);
+    expectRgb(at(*f, kSize / 2, kSize / 2), {255, 128, 0}, 2, "lit face-on");
+}
+
 } // namespace
 } // namespace gfx

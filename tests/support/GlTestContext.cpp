@@ -7,15 +7,15 @@
 
 namespace gfx {
 
-GlTestContext::GlTestContext(int width, int height) : _width(width), _height(height) {
+GlTestContext::GlTestContext(int width, int height, bool es) : _width(width), _height(height) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         _error = std::string("SDL video: ") + SDL_GetError();
         return;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     _window = SDL_CreateWindow("gl test", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!_window) {
@@ -28,8 +28,8 @@ GlTestContext::GlTestContext(int width, int height) : _width(width), _height(hei
         return;
     }
     SDL_GL_MakeCurrent(_window, static_cast<SDL_GLContext>(_context));
-    if (epoxy_gl_version() < 33) {
-        _error = "GL 3.3 not available";
+    if (epoxy_is_desktop_gl() == es || epoxy_gl_version() < (es ? 30 : 33)) {
+        _error = es ? "GL ES 3.0 not available" : "GL 3.3 core not available";
         return;
     }
     glGenFramebuffers(1, &_fbo);

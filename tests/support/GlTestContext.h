@@ -1,6 +1,6 @@
 #pragma once
-// An offscreen OpenGL 3.3 core context for GL tests: SDL's offscreen video
-// driver (EGL on Mesa, no display needed), a hidden window, and a framebuffer
+// An offscreen OpenGL 3.3 core (or OpenGL ES 3.0) context for GL tests: SDL's
+// offscreen video driver (EGL on Mesa, no display needed), a hidden window, and a framebuffer
 // of the asked size with colour and depth that stays bound for drawing and
 // reading back. One per test; the context is current while it lives.
 #include <string>
@@ -13,8 +13,8 @@ namespace gfx {
 
 class GlTestContext {
 public:
-    /// Makes the context and a width x height framebuffer; ok() tells whether it worked.
-    GlTestContext(int width, int height);
+    /// Makes the context (ES 3.0 when es is set) and a width x height framebuffer; ok() tells whether it worked.
+    GlTestContext(int width, int height, bool es = false);
     ~GlTestContext();
     GlTestContext(const GlTestContext&) = delete;
     GlTestContext& operator=(const GlTestContext&) = delete;
