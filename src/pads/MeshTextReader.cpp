@@ -29,10 +29,11 @@ bool skipPast(std::string_view& rest, char separator) {
     return true;
 }
 
+// The start of a text for an error line, control characters shown as '?'.
 std::string quoted(std::string_view text) {
     constexpr size_t shown = 40;
     std::string out = "\"";
-    out.append(text.substr(0, shown));
+    for (char c : text.substr(0, shown)) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
     if (text.size() > shown) out += "...";
     out += '"';
     return out;

@@ -139,6 +139,7 @@ TEST(MeshTextReader, MalformedTextsFailWithTheirReasonAndLeaveTheRecordAlone) {
         {"wire index out of range", fixtureWith(8, ":a:0,1,9"), "vertex index 9 is not below"},
         {"wire line without indices", fixtureWith(8, ":a"), "has no \":\" before its indices"},
         {"face-group line without ':'", fixtureWith(7, "1_0_0"), "face-group line \"1_0_0\" has no \":\""},
+        {"control bytes are not echoed", fixtureWith(7, "1_0_0\x1b[2J"), "face-group line \"1_0_0?[2J\" has no"},
         {"blank line in a cell", fixtureWith(7, ""), "face-group line \"\" has no \":\""},
         {"code below -1000", fixtureWith(7, "0_-2000_0:"), "gives -2000, below -1000"},
         {"code far out of range", fixtureWith(7, "0_0_99999999999:"), "is neither M... nor i_j_k"},
