@@ -147,6 +147,43 @@ Bitmap boxShrink(const uint8_t* src, int w, int h, int k) {
     return out;
 }
 
+// The decoder of this stb_image release writes past its Huffman tables when a
+// JPEG's table declares more than 256 codes. Walks the JPEG's markers as the
+// decoder does and answers false for such a table, so the picture is refused
+// before the decoder sees it. Anything that is not a JPEG passes.
+bool jpegHuffmanTablesFit(std::span<const uint8_t> b) {
+    const size_t n = b.size();
+    if (n < 2 || b[0] != 0xFF || b[1] != 0xD8) return true;
+    auto at = [&](size_t i) -> uint32_t { return i < n ? b[i] : 0; }; // the decoder reads 0 past the end
+    size_t i = 2;
+    while (i + 1 < n) {
+        const uint8_t m = b[i + 1];
+        if (b[i] != 0xFF || m == 0xFF) { // entropy-coded data, or fill before a marker
+            ++i;
+            continue;
+        }
+        if (m == 0x00 || m == 0x01 || (m >= 0xD0 && m <= 0xD7)) { // stuffed byte or a marker without length
+            i += 2;
+            continue;
+        }
+        if (m == 0xD9) break; // end of image
+        const size_t length = at(i + 2) << 8 | at(i + 3);
+        if (length < 2) break;
+        const size_t end = i + 2 + length;
+        if (m == 0xC4) {
+            // One or more tables: class and id, 16 code counts, then the codes.
+            for (size_t p = i + 4; p < end;) {
+                size_t codes = 0;
+                for (size_t k = 1; k <= 16; ++k) codes += at(p + k);
+                if (codes > 256) return false;
+                p += 17 + codes;
+            }
+        }
+        i = end;
+    }
+    return true;
+}
+
 void appendBytes(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<uint8_t>*>(context);
     const auto* bytes = static_cast<const uint8_t*>(data);
@@ -191,6 +228,11 @@ std::optional<Bitmap> Bitmap::decode(std::span<const uint8_t> bytes, size_t maxP
     }
     if (maxPixels == 0) {
         fail(error, "picture: pixel limit is 0");
+        return std::nullopt;
+    }
+    // Before anything of the decoder runs: even its header scan builds the tables.
+    if (!jpegHuffmanTablesFit(bytes)) {
+        fail(error, "picture: not a readable PNG or JPEG (corrupt JPEG Huffman table)");
         return std::nullopt;
     }
     const int len = int(bytes.size());

@@ -106,6 +106,13 @@ TEST(BitmapDecode, BadDataIsRefusedWithAReason) {
     std::vector<uint8_t> truncated(png.begin(), png.begin() + png.size() / 2);
     std::vector<uint8_t> garbledData = png;
     for (size_t i = 40; i < garbledData.size() - 12; ++i) garbledData[i] ^= 0x5A;
+    // A JPEG whose first Huffman table claims 16 x 32 = 512 codes, beyond the 256 a table can hold.
+    std::vector<uint8_t> bigHuffman = encodeWith(gradient(16, 16), 'j');
+    for (size_t i = 0; i + 21 < bigHuffman.size(); ++i)
+        if (bigHuffman[i] == 0xFF && bigHuffman[i + 1] == 0xC4) {
+            std::fill(bigHuffman.begin() + i + 5, bigHuffman.begin() + i + 21, 32);
+            break;
+        }
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -116,6 +123,7 @@ TEST(BitmapDecode, BadDataIsRefusedWithAReason) {
         {"truncated png", truncated},
         {"garbled png data", garbledData},
         {"bmp is not a game format", encodeWith(gradient(4, 4), 'b')},
+        {"jpeg with an oversized huffman table", bigHuffman},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -340,4 +348,38 @@ TEST(BitmapPng, RoundTripThroughBytesAndFile) {
 
     EXPECT_FALSE(src.writePng(std::string(QUADREL_TEST_OUTPUT) + "/no-such-folder/x.png"));
     EXPECT_TRUE(Bitmap().encodePng().empty());
+}
+
+TEST(BitmapDecode, DamagedPicturesNeverCrash) {
+    // Flip, zero or cut bytes of small valid pictures at seeded random places:
+    // each must decode to a sane picture or be refused, never crash (this is
+    // worth most under the address sanitizer).
+    uint64_t state = 12345;
+    auto next = [&state] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return uint32_t(state >> 33);
+    };
+    for (char format : {'p', 'j'}) {
+        const std::vector<uint8_t> good = encodeWith(gradient(24, 16, format == 'p'), format);
+        for (int round = 0; round < 300; ++round) {
+            std::vector<uint8_t> bytes = good;
+            const int damage = 1 + int(next() % 8);
+            for (int i = 0; i < damage; ++i) {
+                const size_t at = next() % bytes.size();
+                switch (next() % 3) {
+                case 0: bytes[at] ^= uint8_t(1 + next() % 255); break;
+                case 1: bytes[at] = 0xFF; break;
+                default: bytes.resize(std::max<size_t>(1, at)); break;
+                }
+            }
+            std::string error;
+            const auto decoded = Bitmap::decode(bytes, 1u << 20, true, &error);
+            if (decoded) {
+                EXPECT_GT(decoded->width(), 0);
+                EXPECT_LE(size_t(decoded->width()) * decoded->height(), 1u << 20);
+            } else {
+                EXPECT_FALSE(error.empty());
+            }
+        }
+    }
 }
