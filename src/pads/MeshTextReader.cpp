@@ -228,7 +228,11 @@ bool MeshTextReader::readWire(MeshData& out, uint32_t cell, std::string_view lin
     for (bool first = true;; first = false) {
         uint32_t index = 0;
         if (!readIndex(rest, index)) return false;
-        if (!first) out.addLineSegment(cell, previous, index);
+        if (!first) {
+            if (++_wireSegments > MAX_WIRE_SEGMENTS)
+                return fail("more than " + std::to_string(MAX_WIRE_SEGMENTS) + " wire segments");
+            out.addLineSegment(cell, previous, index);
+        }
         previous = index;
         if (!skipPast(rest, ',')) break;
     }

@@ -28,6 +28,9 @@ public:
     static constexpr uint32_t MAX_CELLS = 32768;
     /// Largest vertex count.
     static constexpr uint32_t MAX_VERTICES = 4000000;
+    /// Largest number of wire segments in all: each costs a wire vertex block
+    /// of its own, so a short hostile text could otherwise ask for gigabytes.
+    static constexpr size_t MAX_WIRE_SEGMENTS = size_t(1) << 19;
     /// Fewest characters a vertex line takes (eight one-digit numbers, seven commas, LF).
     static constexpr size_t MIN_VERTEX_LINE = 16;
 
@@ -48,6 +51,7 @@ private:
     bool readIndex(std::string_view& rest, uint32_t& index);
 
     std::string_view _text;
+    size_t _wireSegments = 0;
     size_t _pos = 0;
     size_t _lineNumber = 0;
     uint32_t _verts = 0;

@@ -108,6 +108,8 @@ TEST(MeshTextReader, EmptyCellKeepsNullLists) {
 
 TEST(MeshTextReader, MalformedTextsFailWithTheirReasonAndLeaveTheRecordAlone) {
     const std::string longVertex = "0.000000000,0.000000000,0.000000000,0,0,-1,0,0";
+    std::string endlessWire = ":a:0";
+    for (size_t i = 0; i <= MeshTextReader::MAX_WIRE_SEGMENTS; ++i) endlessWire += ",1";
     const struct {
         const char* what;
         std::string text;
@@ -146,6 +148,7 @@ TEST(MeshTextReader, MalformedTextsFailWithTheirReasonAndLeaveTheRecordAlone) {
         {"neighbour beyond the cells", fixtureWith(7, "2_0_0:"), "names cell 2, not below the cell count 2"},
         {"code of two numbers", fixtureWith(7, "1_0:"), "is neither M... nor i_j_k"},
         {"triangles without a wire", fixtureWith(8, nullptr), "cell 0 has triangles but no wire segment"},
+        {"wire segments beyond the limit", fixtureWith(8, endlessWire.c_str()), "more than 524288 wire segments"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
