@@ -4,6 +4,8 @@
 // the frame; the GPU is drained outside the timed part.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include <epoxy/gl.h>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -95,40 +97,47 @@ BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond);
 
 // The same draws issued by hand: per material its program and constants once, then per renderable
 // its model and normal matrices, its index buffer and the draw.
-void BM_PlainGlLoop(benchmark::State& state) {
-    Scene& s = scene();
-    GlDevice& d = s.device;
-    RenderContext ctx{d, s.view.programs(), s.view.camera()};
-    ctx.view = s.view.camera().viewMatrix();
-    ctx.projection = s.view.camera().lens().projectionMatrix();
-    ctx.viewProjection = ctx.projection * ctx.view;
+struct PlainLoop {
     struct Item {
         GLuint indexBuffer;
         const glm::mat4* model;
         const glm::mat3* normal;
     };
-    std::vector<std::vector<Item>> perMaterial(kMaterials);
-    for (int i = 0; i < kRenderables; ++i) {
-        Mesh& m = *s.meshes[size_t(i)];
-        perMaterial[size_t(i % kMaterials)].push_back(
-            {m.indices()->handle(d), &m.parent()->sceneTransform(), &m.parent()->normalMatrix()});
+    Scene& s;
+    RenderContext ctx;
+    std::vector<std::vector<Item>> perMaterial;
+    GLuint vb[3];
+
+    explicit PlainLoop(Scene& scene) : s(scene), ctx{scene.device, scene.view.programs(), scene.view.camera()} {
+        GlDevice& d = s.device;
+        ctx.view = s.view.camera().viewMatrix();
+        ctx.projection = s.view.camera().lens().projectionMatrix();
+        ctx.viewProjection = ctx.projection * ctx.view;
+        perMaterial.resize(kMaterials);
+        for (int i = 0; i < kRenderables; ++i) {
+            Mesh& m = *s.meshes[size_t(i)];
+            perMaterial[size_t(i % kMaterials)].push_back(
+                {m.indices()->handle(d), &m.parent()->sceneTransform(), &m.parent()->normalMatrix()});
+        }
+        Mesh& first = *s.meshes[0];
+        vb[0] = first.positions()->handle(d);
+        vb[1] = first.normals()->handle(d);
+        vb[2] = first.uvs()->handle(d);
     }
-    Mesh& first = *s.meshes[0];
-    GLuint vb[3] = {first.positions()->handle(d), first.normals()->handle(d), first.uvs()->handle(d)};
-    int comps[3] = {3, 3, 2};
-    for (auto _ : state) {
+
+    void frame() {
+        const int comps[3] = {3, 3, 2};
         glViewport(0, 0, 64, 64);
         glClearColor(1, 1, 1, 1);
+        glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
         for (GLuint a = 0; a < 3; ++a) {
             glBindBuffer(GL_ARRAY_BUFFER, vb[a]);
             glVertexAttribPointer(a, comps[a], GL_FLOAT, GL_FALSE, 0, nullptr);
             glEnableVertexAttribArray(a);
         }
         for (int m = 0; m < kMaterials; ++m) {
-            s.materials[size_t(m)]->activate(ctx); // the program and the material's constants, once
+            s.materials[size_t(m)]->activate(ctx); // the program, its state and constants, once
             Program& p = *s.materials[size_t(m)]->program();
             GLint model = p.standard(StandardUniform::Model), normal = p.standard(StandardUniform::NormalMatrix);
             for (const Item& it : perMaterial[size_t(m)]) {
@@ -138,13 +147,50 @@ void BM_PlainGlLoop(benchmark::State& state) {
                 glDrawElements(GL_TRIANGLES, 36, GL_UNSIGNED_INT, nullptr);
             }
         }
+        s.device.forgetState(); // the loop changed GL state behind the device's back
+    }
+};
+
+void BM_PlainGlLoop(benchmark::State& state) {
+    PlainLoop loop(scene());
+    for (auto _ : state) {
+        loop.frame();
         state.PauseTiming();
         glFinish();
         state.ResumeTiming();
     }
-    d.forceContextLoss(); // the loop changed GL state behind the device's back
-    d.forceContextRestore();
 }
 BENCHMARK(BM_PlainGlLoop)->Unit(benchmark::kMillisecond);
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
+// Both frames in turn, each timed by this thread's CPU time, so that load on a shared machine
+// (which descheduled time does not count in) hits both alike. Reports the ratio scene / plain.
+void BM_SceneOverPlainRatio(benchmark::State& state) {
+    Scene& s = scene();
+    PlainLoop loop(s);
+    double sceneMs = 0, plainMs = 0;
+    for (auto _ : state) {
+        double t0 = threadCpuMs();
+        s.view.render();
+        double t1 = threadCpuMs();
+        glFinish();
+        double t2 = threadCpuMs();
+        loop.frame();
+        double t3 = threadCpuMs();
+        glFinish();
+        sceneMs += t1 - t0;
+        plainMs += t3 - t2;
+    }
+    double n = double(state.iterations());
+    state.counters["scene_ms"] = sceneMs / n;
+    state.counters["plain_ms"] = plainMs / n;
+    state.counters["ratio"] = plainMs > 0 ? sceneMs / plainMs : 0;
+}
+BENCHMARK(BM_SceneOverPlainRatio)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace

@@ -16,6 +16,9 @@ public:
     GlDevice();
     ~GlDevice() override;
 
+    /// Forgets the GL state this device believes is set; call after drawing with GL outside the device.
+    void forgetState() { resetStateCache(); }
+
     ShaderDialect dialect() const override { return _dialect; }
     GpuHandle createBuffer(HandleKind kind, const void* data, size_t bytes) override;
     void updateBuffer(HandleKind kind, GpuHandle buffer, const void* data, size_t bytes) override;

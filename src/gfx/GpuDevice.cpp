@@ -1,10 +1,16 @@
 #include "gfx/GpuDevice.h"
 
+#include <atomic>
+
 #include "platform/Log.h"
 
 namespace gfx {
 
-GpuDevice::GpuDevice() : _link(std::make_shared<Link>(Link{this})) {}
+namespace {
+std::atomic<uint64_t> gNextDeviceSerial{1};
+}
+
+GpuDevice::GpuDevice() : _serial(gNextDeviceSerial++), _link(std::make_shared<Link>(Link{this})) {}
 
 GpuDevice::~GpuDevice() { _link->device = nullptr; }
 

@@ -65,6 +65,8 @@ public:
     uint64_t generation() const { return _generation; }
     /// The link that GPU resources hold weakly.
     std::weak_ptr<Link> link() const { return _link; }
+    /// A number unique to this device in the process.
+    uint64_t serial() const { return _serial; }
     /// "Disposed" while the context is lost, else the driver's description.
     std::string driverInfo() const { return _lost ? "Disposed" : describeDriver(); }
     /// The GLSL flavour whose version line programs get.
@@ -145,6 +147,7 @@ protected:
 private:
     bool _lost = false;
     uint64_t _generation = 1;
+    uint64_t _serial;
     std::shared_ptr<Link> _link;
 };
 

@@ -4,8 +4,7 @@ namespace gfx {
 
 GpuHandle GpuResource::current(GpuDevice& device) {
     if (_handle == 0) return 0;
-    auto link = _device.lock();
-    if (!link || link->device != &device || device.contextLost() || _generation != device.generation()) {
+    if (_deviceSerial != device.serial() || device.contextLost() || _generation != device.generation()) {
         _handle = 0;
         return 0;
     }
@@ -16,6 +15,7 @@ void GpuResource::adopt(GpuDevice& device, GpuHandle handle) {
     release();
     _handle = handle;
     _generation = device.generation();
+    _deviceSerial = device.serial();
     _device = device.link();
 }
 

@@ -31,6 +31,7 @@ private:
     HandleKind _kind;
     GpuHandle _handle = 0;
     uint64_t _generation = 0;
+    uint64_t _deviceSerial = 0; // checked on every use; cheaper than locking the link
     std::weak_ptr<GpuDevice::Link> _device;
 };
 
