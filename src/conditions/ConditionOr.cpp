@@ -1,0 +1,20 @@
+#include "conditions/ConditionOr.h"
+
+#include "conditions/Conditions.h"
+
+#include <pugixml.hpp>
+
+namespace quadrel {
+
+ConditionOr::ConditionOr(const pugi::xml_node& element) {
+    for (pugi::xml_node child : element.children())
+        if (child.type() == pugi::node_element) _parts.push_back(Conditions::Parse(child));
+}
+
+ConditionResult ConditionOr::evaluate() {
+    ConditionResult result = 0;
+    for (const auto& part : _parts) result |= part->evaluate();
+    return result;
+}
+
+} // namespace quadrel

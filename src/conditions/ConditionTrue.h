@@ -1,0 +1,14 @@
+#pragma once
+// The always-true condition: an empty or faulty condition text, or <true/>.
+// The content browser tells unconditioned entries by this class.
+#include "ICondition.h"
+
+namespace quadrel {
+
+class ConditionTrue final : public ICondition {
+public:
+    /// Always -1.
+    ConditionResult evaluate() override;
+};
+
+} // namespace quadrel

@@ -1,0 +1,20 @@
+#include "conditions/TermMultiplication.h"
+
+#include "conditions/Terms.h"
+
+#include <pugixml.hpp>
+
+namespace quadrel {
+
+TermMultiplication::TermMultiplication(const pugi::xml_node& element) {
+    for (pugi::xml_node child : element.children())
+        if (child.type() == pugi::node_element) _parts.push_back(Terms::Parse(child));
+}
+
+double TermMultiplication::evaluate() {
+    double value = 1;
+    for (const auto& part : _parts) value *= part->evaluate();
+    return value;
+}
+
+} // namespace quadrel

@@ -1,0 +1,21 @@
+#include "conditions/TermSubtraction.h"
+
+#include "conditions/Terms.h"
+
+#include <pugixml.hpp>
+
+namespace quadrel {
+
+TermSubtraction::TermSubtraction(const pugi::xml_node& element) {
+    for (pugi::xml_node child : element.children())
+        if (child.type() == pugi::node_element) _parts.push_back(Terms::Parse(child));
+}
+
+double TermSubtraction::evaluate() {
+    if (_parts.empty()) return 0;
+    double value = _parts.front()->evaluate();
+    for (size_t i = 1; i < _parts.size(); ++i) value -= _parts[i]->evaluate();
+    return value;
+}
+
+} // namespace quadrel
