@@ -2,6 +2,8 @@
 // A light from infinitely far away along one direction (the way the light
 // travels, in the light node's frame), with diffuse and specular strengths.
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "gfx/Node.h"
 
@@ -26,6 +28,9 @@ public:
     void setSpecular(float s) { _specular = s; }
     /// The colour as linear RGB from 0 to 1.
     glm::vec3 colorVector() const;
+
+    /// Gives lights to the material of every renderable in container's subtree (container included).
+    static void applyLights(Node& container, const std::vector<std::shared_ptr<DirectionalLight>>& lights);
 
 private:
     glm::vec3 _direction;

@@ -24,6 +24,7 @@ public:
     StreamRenderable(std::shared_ptr<VertexBuffer> vertices, std::vector<Attribute> layout,
                      std::shared_ptr<IndexBuffer> indices);
 
+    /// The shared vertex and index buffers.
     const std::shared_ptr<VertexBuffer>& vertices() const { return _vertices; }
     const std::shared_ptr<IndexBuffer>& indices() const { return _indices; }
     /// Replaces the buffers (a clone may take over its source's).

@@ -116,5 +116,25 @@ TEST_F(SurfaceMaterialTest, ABitmapMaterialWithoutPictureDrawsNothing) {
     EXPECT_EQ(device.created[HandleKind::Texture], 1);
 }
 
+TEST_F(SurfaceMaterialTest, LightsReachEveryMaterialUnderAContainer) {
+    auto pad = std::make_shared<Node>();
+    auto inner = std::make_shared<Node>();
+    pad->addChild(inner);
+    auto a = std::make_shared<ColorMaterial>(), b = std::make_shared<ColorMaterial>(), c = std::make_shared<ColorMaterial>();
+    auto meshA = std::make_shared<Mesh>(), meshB = std::make_shared<Mesh>(), outside = std::make_shared<Mesh>();
+    meshA->setMaterial(a);
+    meshB->setMaterial(b);
+    outside->setMaterial(c);
+    pad->addChild(meshA);
+    inner->addChild(meshB);
+    inner->addChild(std::make_shared<Mesh>()); // no material: skipped
+    std::vector<std::shared_ptr<DirectionalLight>> lights{std::make_shared<DirectionalLight>(),
+                                                          std::make_shared<DirectionalLight>()};
+    DirectionalLight::applyLights(*pad, lights);
+    EXPECT_EQ(a->lights(), lights);
+    EXPECT_EQ(b->lights(), lights);
+    EXPECT_TRUE(c->lights().empty());
+}
+
 } // namespace
 } // namespace gfx
