@@ -21,15 +21,6 @@ public:
     /// Draws one frame of scene into the current target.
     virtual void render(RenderContext& ctx, Node& scene);
 
-    /// A renderable of the last frame, with its view depth.
-    struct Entry {
-        Renderable* renderable;
-        Material* material;
-        float depth;
-    };
-    /// The renderables of the last frame in drawing order (opaque, then blended).
-    const std::vector<Entry>& lastFrame() const { return _order; }
-
 protected:
     /// Clears colour and depth to the frame's clear colour.
     virtual void clear(RenderContext& ctx);
@@ -41,6 +32,11 @@ protected:
     static void drawSingle(RenderContext& ctx, Renderable& renderable);
 
 private:
+    struct Entry {
+        Renderable* renderable;
+        Material* material;
+        float depth; // view depth, for the blended ones
+    };
     void collect(Node& node, const glm::mat4& view);
     void drawEntries(RenderContext& ctx, size_t from, size_t to);
     std::vector<Entry> _opaque, _blended, _order;

@@ -137,12 +137,12 @@ TEST_F(RendererTest, LostHandlesAreForgottenAndRemadeOnNextUse) {
     b.reset();
     view.scene().children().back()->dispose(true);
     EXPECT_EQ(device.deleted[HandleKind::IndexBuffer], deletesBefore);
-    EXPECT_EQ(device.staleDeletes, 0);
+    EXPECT_EQ(device.staleUses, 0);
     // A live one is deleted when its owner goes.
     a->parent()->dispose(true);
     a.reset();
     EXPECT_EQ(device.deleted[HandleKind::IndexBuffer], deletesBefore + 1);
-    EXPECT_EQ(device.staleDeletes, 0);
+    EXPECT_EQ(device.staleUses, 0);
 }
 
 TEST_F(RendererTest, AFailedProgramDrawsNothingIsLoggedOnceAndOthersStillDraw) {

@@ -11,7 +11,7 @@ GpuHandle NullDevice::createBuffer(HandleKind kind, const void*, size_t) {
 }
 
 void NullDevice::updateBuffer(HandleKind, GpuHandle buffer, const void*, size_t) {
-    if (!contextLost() && !_live.count(buffer)) ++staleDeletes;
+    if (!contextLost() && !_live.count(buffer)) ++staleUses;
 }
 
 GpuHandle NullDevice::createTexture(const platform::Bitmap& picture, bool) {
@@ -40,7 +40,7 @@ GpuHandle NullDevice::createProgram(const std::string&, const std::string& fragm
 void NullDevice::deleteHandle(HandleKind kind, GpuHandle handle) {
     auto it = _live.find(handle);
     if (contextLost() || it == _live.end() || it->second != kind) {
-        ++staleDeletes;
+        ++staleUses;
         return;
     }
     _live.erase(it);

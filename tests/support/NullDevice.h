@@ -1,7 +1,7 @@
 #pragma once
 // A GPU device that draws nothing and counts what would be made and drawn, for
 // tests without a GPU. Handles are numbers; deleting one that does not exist in
-// the present context generation counts as a stale delete (a bug: lost handles
+// the present context generation counts as a stale use (a bug: lost handles
 // must be forgotten, not deleted).
 #include <map>
 #include <set>
@@ -59,7 +59,7 @@ public:
 
     std::map<HandleKind, int> created;  ///< objects made, by kind
     std::map<HandleKind, int> deleted;  ///< objects deleted, by kind
-    int staleDeletes = 0;               ///< deletes of handles that do not exist
+    int staleUses = 0;                  ///< deletes or updates of handles that do not exist
     int programBuilds = 0;              ///< createProgram calls, failed ones included
     int clears = 0;
     std::vector<Draw> draws;            ///< every draw, in order
