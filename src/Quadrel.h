@@ -1,6 +1,8 @@
 #pragma once
-// The application object: one per process. It owns the error log.
+// The application object: one per process. It owns the error log and the
+// background pictures.
 #include "ErrorLog.h"
+#include "components/Background.h"
 #include "screens/OptionsScreen.h"
 
 #include <memory>
@@ -18,6 +20,8 @@ public:
     /// The on-screen error log.
     ErrorLog& errorLog() { return _errorLog; }
 
+    /// The one layer of background pictures behind all screens.
+    Background _background;
     /// The one options screen of the run.
     std::shared_ptr<OptionsScreen> _options = std::make_shared<OptionsScreen>();
 

@@ -2,6 +2,7 @@
 
 #include "Analytics.h"
 #include "ErrorLog.h"
+#include "IPadDesc.h"
 #include "Quadrel.h"
 #include "platform/Log.h"
 #include "screens/GameScreen.h"
@@ -34,6 +35,28 @@ void Quadrel3D::_trace(const std::string& msg) {
     for (const auto& m : _untraced) log->write(m);
     _untraced.clear();
     log->write(msg);
+}
+
+void Quadrel3D::load(std::shared_ptr<IPadDesc> desc, int32_t andFlags) {
+    if (!desc) return;
+    _padDesc = std::move(desc);
+    _gameFlags = _padDesc->gameFlags() & uint32_t(andFlags);
+    _gamePadColors = _padDesc->flatObject() ? 1 : _padDesc->gamePadColors();
+    _startRotation = _padDesc->startRotation();
+    _flatObject = _padDesc->flatObject();
+    _boxObject = _padDesc->boxObject();
+    _padScale = _flatObject ? 1 : _padDesc->scale();
+    _rotatingObject = _padDesc->rotationSpeed() != 0;
+    _objectLoaded = false;
+    const uint64_t generation = ++_loadGeneration;
+    _padDesc->load([this, generation] {
+        if (generation == _loadGeneration) _objectLoaded = true;
+    });
+}
+
+void Quadrel3D::reset() {
+    ++_loadGeneration;
+    _objectLoaded = false;
 }
 
 } // namespace quadrel

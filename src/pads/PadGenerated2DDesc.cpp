@@ -1,9 +1,21 @@
 #include "pads/PadGenerated2DDesc.h"
 
+#include "PadFlags.h"
+#include "helper/NumberParse.h"
+#include "loader/BitmapLoader.h"
+#include "loader/ContentList.h"
+#include "loader/ContentLog.h"
+#include "loader/ContentUrlScheme.h"
+#include "conditions/Conditions.h"
 #include "pads/DiscCutter.h"
+#include "pads/PaddedObject.h"
+#include "platform/Bitmap.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace quadrel {
 
@@ -104,6 +116,130 @@ void PadGenerated2DDesc::CreateTxtRect(MeshData& meshData, uint32_t nx, uint32_t
 
 void PadGenerated2DDesc::CreateTxtCircle(MeshData& meshData, uint32_t nx, double thickness) {
     DiscCutter(meshData, nx, thickness).cut();
+}
+
+PadGenerated2DDesc::PadGenerated2DDesc(IFolderDesc* parent, std::string path, std::vector<std::string> args)
+    : _parent(parent) {
+    auto field = [&](size_t i) -> const std::string& { return ContentList::Field(args, i); };
+    _iconX = NumberParse::toInt(field(13));
+    _iconY = NumberParse::toInt(field(14));
+    // Unlike other objects, the photo object always fetches its icon.
+    _icon = std::make_shared<BitmapLoader>(ContentUrlScheme::PhotoIcon(path, field(8)));
+    _icon->load([](const BitmapLoader::Picture&) {});
+    const std::string context = path + "+" + field(0);
+    _condition = Conditions::ParseCondition(field(15), context);
+    _visible = Conditions::ParseCondition(field(16), context);
+    _score1stStar = NumberParse::toInt(field(17));
+    _score2ndStar = NumberParse::toInt(field(18));
+    _score3rdStar = NumberParse::toInt(field(19));
+}
+
+std::shared_ptr<platform::Bitmap> PadGenerated2DDesc::icon() const { return _icon->content(); }
+
+bool PadGenerated2DDesc::iconLoaded() const { return _icon->loaded(); }
+
+void PadGenerated2DDesc::reset() {
+    _pads = 0;
+    _aspectRatio = 1;
+}
+
+std::vector<int32_t> PadGenerated2DDesc::possiblePads() const {
+    const auto pads = possiblePadsFor(_aspectRatio);
+    return std::vector<int32_t>(pads.begin(), pads.end());
+}
+
+uint32_t PadGenerated2DDesc::gameFlags() const { return PadFlags::GENERATED_2D_FLAGS; }
+
+std::vector<std::string> PadGenerated2DDesc::gameAvailableModes() const {
+    return {"gameover", "gameoverone", "stacksearch", "dualsearch"};
+}
+
+void PadGenerated2DDesc::load(std::function<void()> callback) {
+    if (callback) callback();
+}
+
+std::shared_ptr<platform::Bitmap> PadGenerated2DDesc::getImage(int32_t index) const {
+    if (index == 0) return _image1;
+    if (index == 1) return _image2;
+    return nullptr;
+}
+
+std::shared_ptr<platform::Bitmap> PadGenerated2DDesc::FitPhoto(std::shared_ptr<platform::Bitmap> picture) {
+    if (!picture) return picture;
+    const int longest = std::max(picture->width(), picture->height());
+    if (longest <= MAX_PHOTO_SIDE) return picture;
+    const double s = double(MAX_PHOTO_SIDE) / longest;
+    const int w = std::max(1, int(std::lround(picture->width() * s)));
+    const int h = std::max(1, int(std::lround(picture->height() * s)));
+    auto fitted = std::make_shared<platform::Bitmap>(w, h);
+    fitted->draw(*picture, platform::Affine::scaling(double(w) / picture->width(), double(h) / picture->height()));
+    return fitted;
+}
+
+void PadGenerated2DDesc::setImages(std::vector<std::shared_ptr<platform::Bitmap>> images) {
+    if (images.empty() || !images[0] || images[0]->empty()) {
+        ContentLog::trace("the photo has no picture");
+        return;
+    }
+    _image1 = _image2 = FitPhoto(images[0]);
+    _aspectRatio = std::sqrt(double(_image1->width()) * _image2->width() /
+                             (double(_image1->height()) * _image2->height()));
+}
+
+std::shared_ptr<platform::Bitmap> PadGenerated2DDesc::ReadPhoto(const std::string& path, std::string& error) {
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        error = "the photo " + path + " cannot be read: " + ec.message();
+        return nullptr;
+    }
+    if (size > MAX_PHOTO_BYTES) {
+        error = "the photo " + path + " is larger than " + std::to_string(MAX_PHOTO_BYTES >> 20) + " MiB";
+        return nullptr;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes;
+    if (in) {
+        bytes.resize(size_t(size));
+        in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size));
+        bytes.resize(size_t(in.gcount()));
+    }
+    if (!in && !in.eof()) {
+        error = "the photo " + path + " cannot be read";
+        return nullptr;
+    }
+    std::string why;
+    auto bitmap = platform::Bitmap::decode(bytes, platform::Bitmap::kDefaultMaxPixels, true, &why);
+    if (!bitmap) {
+        error = "the photo " + path + " is no picture: " + why;
+        return nullptr;
+    }
+    return FitPhoto(std::make_shared<platform::Bitmap>(std::move(*bitmap)));
+}
+
+bool PadGenerated2DDesc::initialize(double padScale, uint32_t flags,
+                                    std::function<void(std::shared_ptr<PaddedObject>)> onInited) {
+    if (!_image1) {
+        ContentLog::trace("the photo object has no picture to cut");
+        return false;
+    }
+    uint32_t cut = 0;
+    for (uint32_t target : TARGET_PADS) {
+        const uint32_t c = cutFor(target, _aspectRatio);
+        if ((c >> 16) * (c & 0xFFFF) == _pads) {
+            cut = c;
+            break;
+        }
+    }
+    if (!cut) {
+        ContentLog::trace("the photo is offered no cut of " + std::to_string(_pads) + " pieces");
+        return false;
+    }
+    auto record = std::make_shared<MeshData>();
+    CreateTxtRect(*record, cut >> 16, cut & 0xFFFF, _aspectRatio);
+    PaddedObject::LoadFrom(std::move(record), {"M0", "M1"}, {_image1, _image2}, padScale,
+                           (flags & PadFlags::FLAG_SET_INNER_PADS) != 0, onInited);
+    return true;
 }
 
 } // namespace quadrel

@@ -1,9 +1,13 @@
 #pragma once
 // The in-game screen that hosts the game view and its HUD.
+#include <cstdint>
+#include <memory>
 
 namespace quadrel {
 
+class IPadDesc;
 class Quadrel;
+class Quadrel3D;
 
 class GameScreen {
 public:
@@ -11,6 +15,8 @@ public:
     Quadrel* quadrel() const { return _quadrel; }
     /// Hands the application object to the screen.
     void setQuadrel(Quadrel* quadrel) { _quadrel = quadrel; }
+    /// Resets the game view and loads desc into it, flags masked with andFlags.
+    void load(std::shared_ptr<IPadDesc> desc, int32_t andFlags = -1);
 
 private:
     Quadrel* _quadrel = nullptr;

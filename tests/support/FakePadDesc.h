@@ -44,7 +44,9 @@ public:
     int32_t score3rdStar() const override { return 0; }
     std::string toString() const override { return _completeName; }
     void load(std::function<void()>) override {}
-    void initialize(double, uint32_t, std::function<void(std::shared_ptr<PaddedObject>)>) override {}
+    bool initialize(double, uint32_t, std::function<void(std::shared_ptr<PaddedObject>)>) override {
+        return false;
+    }
     std::shared_ptr<platform::Bitmap> image() const override { return nullptr; }
     void setImages(std::vector<std::shared_ptr<platform::Bitmap>>) override {}
     std::shared_ptr<platform::Bitmap> getImage(int32_t) const override { return nullptr; }

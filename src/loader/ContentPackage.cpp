@@ -1,0 +1,40 @@
+#include "loader/ContentPackage.h"
+
+#include "platform/Assets.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace quadrel {
+
+std::string ContentPackage::sFolder;
+
+bool ContentPackage::IsPlainPath(std::string_view path) {
+    if (path.empty() || path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos)
+        return false;
+    size_t start = 0;
+    while (true) {
+        const size_t end = path.find('/', start);
+        const std::string_view segment = path.substr(start, end == std::string_view::npos ? path.npos : end - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        if (end == std::string_view::npos) return true;
+        start = end + 1;
+    }
+}
+
+std::optional<std::vector<uint8_t>> ContentPackage::read(std::string_view path) {
+    if (path.starts_with(PREFIX)) path.remove_prefix(PREFIX.size());
+    if (!IsPlainPath(path)) return std::nullopt;
+    if (sFolder.empty()) {
+        auto bytes = platform::Assets::Packed().read(path);
+        if (!bytes) return std::nullopt;
+        return std::vector<uint8_t>(bytes->begin(), bytes->end());
+    }
+    std::ifstream in(sFolder + "/" + std::string(path), std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void ContentPackage::useFolder(std::string folder) { sFolder = std::move(folder); }
+
+} // namespace quadrel

@@ -1,0 +1,31 @@
+#pragma once
+// The files of the application package that the content side reads: the
+// built-in tables' index texts, embedded texts and packaged pictures. They come
+// from the archive packed into the executable; a test can point the package at
+// a folder on disk instead.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quadrel {
+
+class ContentPackage {
+public:
+    /// The package prefix of file addresses.
+    static constexpr std::string_view PREFIX = "app:/";
+
+    /// The bytes of the package file at path ("app:/Object_/A/x.png" or "Object_/A/x.png"),
+    /// or nothing when there is none or the path is not a plain package path.
+    static std::optional<std::vector<uint8_t>> read(std::string_view path);
+    /// Reads the package from folder (a test aid); an empty folder goes back to the packed archive.
+    static void useFolder(std::string folder);
+    /// True for a relative path of plain segments: no "..", "." or empty segment, no backslash or NUL.
+    static bool IsPlainPath(std::string_view path);
+
+private:
+    static std::string sFolder;
+};
+
+} // namespace quadrel

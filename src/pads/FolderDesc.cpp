@@ -1,0 +1,262 @@
+#include "pads/FolderDesc.h"
+
+#include "Quadrel.h"
+#include "components/Background.h"
+#include "components/Quadrel3D.h"
+#include "helper/NumberParse.h"
+#include "loader/BitmapLoader.h"
+#include "loader/ContentList.h"
+#include "loader/ContentLog.h"
+#include "loader/ContentUrlScheme.h"
+#include "loader/StringLoader.h"
+#include "conditions/Conditions.h"
+#include "pads/PadDesc.h"
+#include "pads/PadGenerated2DDesc.h"
+#include "screens/GameScreen.h"
+
+#include <cmath>
+
+namespace quadrel {
+
+namespace {
+
+// The field, or def when the line lacks it or it is empty.
+std::string fieldOr(const std::vector<std::string>& args, size_t i, const char* def) {
+    const std::string& f = ContentList::Field(args, i);
+    return f.empty() ? def : f;
+}
+
+// The one shared Background, reached through the game view, or null before it stands.
+Background* sharedBackground() {
+    Quadrel3D* view = Quadrel3D::Instance();
+    if (!view || !view->gameScreen() || !view->gameScreen()->quadrel()) return nullptr;
+    return &view->gameScreen()->quadrel()->_background;
+}
+
+} // namespace
+
+FolderDesc::FolderDesc(FolderDesc* parent, bool root, std::string path, std::vector<std::string> args)
+    : _parent(parent), _path(std::move(path)) {
+    using F = Field;
+    _name = ContentList::Field(args, F::NAME);
+    _iconX = NumberParse::toInt(ContentList::Field(args, F::ICON_X));
+    _iconY = NumberParse::toInt(ContentList::Field(args, F::ICON_Y));
+    const std::string& iconStamp = ContentList::Field(args, F::ICON_STAMP);
+    const std::string& backgroundStamp = ContentList::Field(args, F::BACKGROUND_STAMP);
+    const std::string& extension = ContentList::Field(args, F::BACKGROUND_EXTENSION);
+    _fillMode = fieldOr(args, F::FILL_MODE, "zoom");
+    _gapLeft = NumberParse::toInt(fieldOr(args, F::GAP_LEFT, "50"));
+    _gapTop = NumberParse::toInt(fieldOr(args, F::GAP_TOP, "50"));
+    const uint32_t flags = NumberParse::toUint(fieldOr(args, F::FLAGS, "0"));
+    _standardBackground = flags & 1;
+    _scalaOver = flags & 2;
+    _buttonScale = NumberParse::toReal(fieldOr(args, F::BUTTON_SCALE, "1"));
+    const std::string scalaStamp = fieldOr(args, F::SCALA_STAMP, "0");
+
+    _completeName = _path.empty() ? _name : _path + "+" + _name;
+    const std::string key = folderKey();
+
+    _objectListLoader = std::make_shared<StringLoader>(ContentUrlScheme::ObjectList(key));
+    _folderListLoader = std::make_shared<StringLoader>(ContentUrlScheme::FolderList(key));
+
+    if (extension.empty()) {
+        if (_parent) _backgroundLoader = _parent->_backgroundLoader;
+    } else {
+        _backgroundLoader =
+            std::make_shared<BitmapLoader>(ContentUrlScheme::FolderBackground(extension, key, backgroundStamp));
+    }
+    if (scalaStamp != "0") _scalaLoader = std::make_shared<BitmapLoader>(ContentUrlScheme::ScalaPicture(key, scalaStamp));
+
+    _enabled = Conditions::ParseCondition(ContentList::Field(args, F::ENABLED), key);
+    _visible = Conditions::ParseCondition(ContentList::Field(args, F::VISIBLE), key);
+
+    if (!root && iconStamp != "0") {
+        _iconLoader = std::make_shared<BitmapLoader>(ContentUrlScheme::FolderIcon(_name, _path, iconStamp));
+        _iconLoader->load([](const BitmapLoader::Picture&) {});
+    }
+}
+
+std::shared_ptr<FolderDesc> FolderDesc::CreateRoot() {
+    return std::make_shared<FolderDesc>(
+        nullptr, true, "",
+        std::vector<std::string>{"", "0", "0", "0", "", "0", "", "", "zoom", "50", "50", "0", "1", "0"});
+}
+
+std::shared_ptr<platform::Bitmap> FolderDesc::icon() const { return _iconLoader ? _iconLoader->content() : nullptr; }
+
+std::shared_ptr<platform::Bitmap> FolderDesc::background() const {
+    return _backgroundLoader ? _backgroundLoader->content() : nullptr;
+}
+
+bool FolderDesc::isSpecial() const {
+    return _path.find('.') != std::string::npos || _name.find('.') != std::string::npos;
+}
+
+void FolderDesc::loadContent() {
+    std::weak_ptr<FolderDesc> self = weak_from_this();
+    if (_backgroundLoader) {
+        _backgroundLoader->load([self](const BitmapLoader::Picture& picture) {
+            auto folder = self.lock();
+            if (!folder) return;
+            if (Background* bg = sharedBackground())
+                folder->_backgroundIndex =
+                    bg->addImage(picture, folder->_fillMode, folder->_gapLeft, folder->_gapTop, 1, folder->_buttonScale);
+        });
+    }
+    if (_scalaLoader) {
+        _scalaLoader->load([self](const BitmapLoader::Picture& picture) {
+            auto folder = self.lock();
+            if (!folder) return;
+            if (Background* bg = sharedBackground())
+                folder->_scalaIndex = bg->addImage(picture, "zoomh", 100, 50, 1, folder->_buttonScale);
+        });
+    }
+    _folderListLoader->load(
+        [self](const std::string& text) {
+            if (auto folder = self.lock()) folder->onFolderList(&text);
+        },
+        [self] {
+            if (auto folder = self.lock()) folder->onFolderList(nullptr);
+        });
+    _objectListLoader->load(
+        [self](const std::string& text) {
+            if (auto folder = self.lock()) folder->onObjectList(&text);
+        },
+        [self] {
+            if (auto folder = self.lock()) folder->onObjectList(nullptr);
+        });
+}
+
+void FolderDesc::onFolderList(const std::string* text) {
+    if (_folders) return;  // a later answer of a repeated load changes nothing
+    _folders.emplace();
+    if (text) {
+        const auto lines = ContentList::Lines(*text);
+        size_t number = 0;
+        for (const std::string& line : lines) {
+            ++number;
+            auto fields = ContentList::Split(line, '/');
+            if (fields.size() < REQUIRED_FIELDS) {
+                ContentLog::trace("error in folder list " + _folderListLoader->url() + ", entry " +
+                                  std::to_string(number) + ": " + std::to_string(fields.size()) +
+                                  " fields, at least " + std::to_string(REQUIRED_FIELDS) + " needed");
+                continue;
+            }
+            std::string subPath = _path + _name + "+";
+            if (subPath == "+") subPath.clear();
+            auto folder = std::make_shared<FolderDesc>(this, false, std::move(subPath), std::move(fields));
+            _folders->push_back(folder);
+            folder->loadContent();
+        }
+    }
+    mergeContent();
+}
+
+void FolderDesc::onObjectList(const std::string* text) {
+    if (_objects) return;
+    _objects.emplace();
+    if (text) {
+        const std::string key = folderKey();
+        size_t number = 0;
+        for (const std::string& line : ContentList::Lines(*text)) {
+            ++number;
+            auto fields = ContentList::Split(line, '/');
+            if (fields.size() < PadDesc::REQUIRED_FIELDS) {
+                ContentLog::trace("error in object list " + _objectListLoader->url() + ", entry " +
+                                  std::to_string(number) + ": " + std::to_string(fields.size()) +
+                                  " fields, at least " + std::to_string(PadDesc::REQUIRED_FIELDS) + " needed");
+                continue;
+            }
+            if (fields[PadDesc::NAME] == PHOTO_NAME) {
+                auto photo = std::make_shared<PadGenerated2DDesc>(this, key, std::move(fields));
+                _objectIcons.push_back(photo->iconLoader());
+                _objects->push_back(std::move(photo));
+            } else {
+                auto object = std::make_shared<PadDesc>(this, key, std::move(fields));
+                _objectIcons.push_back(object->iconLoader());
+                _objects->push_back(std::move(object));
+            }
+        }
+    }
+    mergeContent();
+}
+
+void FolderDesc::mergeContent() {
+    if (!_folders || !_objects || _content) return;
+    _content.emplace();
+    for (const auto& folder : *_folders)
+        if (!folder->isSpecial()) _content->push_back(folder);
+    for (const auto& object : *_objects) _content->push_back(object);
+}
+
+bool FolderDesc::settled(const std::shared_ptr<BitmapLoader>& loader) {
+    return !loader || loader->loaded() || loader->failed();
+}
+
+bool FolderDesc::contentLoaded() const {
+    if (!_folders || !_objects) return false;
+    if (!settled(_iconLoader) || !settled(_backgroundLoader) || !settled(_scalaLoader)) return false;
+    for (const auto& folder : *_folders)
+        if (!folder->contentLoaded()) return false;
+    for (size_t i = 0; i < _objects->size(); ++i)
+        if (!(*_objects)[i]->iconLoaded() && !(_objectIcons[i] && _objectIcons[i]->failed())) return false;
+    return true;
+}
+
+std::vector<std::shared_ptr<IPadDesc>> FolderDesc::objects() const { return _objects.value_or(decltype(_objects)::value_type{}); }
+
+std::vector<std::shared_ptr<IFolderDesc>> FolderDesc::folders() const {
+    std::vector<std::shared_ptr<IFolderDesc>> out;
+    if (_folders) out.assign(_folders->begin(), _folders->end());
+    return out;
+}
+
+std::vector<std::shared_ptr<IDesc>> FolderDesc::content() const {
+    return _content.value_or(decltype(_content)::value_type{});
+}
+
+std::vector<std::shared_ptr<IPadDesc>> FolderDesc::getContent(const std::string& items) const {
+    std::vector<std::shared_ptr<IPadDesc>> out;
+    if (_folders)
+        for (const auto& folder : *_folders) {
+            auto below = folder->getContent(items);
+            out.insert(out.end(), below.begin(), below.end());
+        }
+    if (_objects)
+        for (const auto& object : *_objects)
+            if (object->completeName().starts_with(items)) out.push_back(object);
+    return out;
+}
+
+void FolderDesc::setBackground(Background& comp, IFolderDesc* next, int32_t defIndex) {
+    if (_backgroundIndex && background()) {
+        comp.showImageBackground(*_backgroundIndex, _standardBackground, _scalaOver, _scalaIndex);
+    } else if (next) {
+        next->setBackground(comp, nullptr, defIndex);
+    } else if (defIndex >= 0) {
+        comp.showImage(uint32_t(defIndex));
+    } else {
+        comp.showBackground();
+    }
+}
+
+std::shared_ptr<IFolderDesc> FolderDesc::getSpecialFolder(const std::string& name) const {
+    if (_folders)
+        for (const auto& folder : *_folders)
+            if (folder->name() == name) return folder;
+    return nullptr;
+}
+
+std::shared_ptr<IPadDesc> FolderDesc::getSpecialObject(const std::string& name) const {
+    if (_objects)
+        for (const auto& object : *_objects)
+            if (object->pureName() == name) return object;
+    return nullptr;
+}
+
+void FolderDesc::reset() {
+    if (_content)
+        for (const auto& entry : *_content) entry->reset();
+}
+
+} // namespace quadrel
