@@ -4,6 +4,7 @@
 // through Instance().
 #include "PadFlags.h"
 #include "platform/Signal.h"
+#include "scene3d/ClipPlane.h"
 
 #include <glm/vec4.hpp>
 
@@ -12,11 +13,22 @@
 #include <string>
 #include <vector>
 
+namespace gfx {
+class DirectionalLight;
+class View;
+} // namespace gfx
+
+namespace platform {
+class Clock;
+}
+
 namespace quadrel {
 
 class ErrorLog;
 class GameScreen;
+class IGameMode;
 class IPadDesc;
+class PaddedObject;
 
 class Quadrel3D {
 public:
@@ -63,6 +75,53 @@ public:
     /// The running object's start rotation: axis and angle.
     const glm::dvec4& startRotation() const { return _startRotation; }
 
+    /// Replaces the running game's flag word.
+    void setGameFlags(uint32_t flags) { _gameFlags = flags; }
+    /// Test aids: set what load reads from the descriptor.
+    void setPadDesc(std::shared_ptr<IPadDesc> desc) { _padDesc = std::move(desc); }
+    void setFlatObject(bool flat) { _flatObject = flat; }
+    void setBoxObject(bool box) { _boxObject = box; }
+    void setRotatingObject(bool rotating) { _rotatingObject = rotating; }
+    void setGamePadColors(uint32_t colors) { _gamePadColors = colors; }
+
+    /// The 3D view (not owning), or null before it is made.
+    gfx::View* view() const { return _view; }
+    void setView(gfx::View* view) { _view = view; }
+    /// The wall clock of the run (not owning), or null.
+    const platform::Clock* clock() const { return _clock; }
+    void setClock(const platform::Clock* clock) { _clock = clock; }
+    /// The stage's size in pixels.
+    double stageWidth() const { return _stageWidth; }
+    double stageHeight() const { return _stageHeight; }
+    void setStageSize(double width, double height) { _stageWidth = width, _stageHeight = height; }
+    /// The running game mode (not owning), or null.
+    IGameMode* gameSettings() const { return _gameSettings; }
+    void setGameSettings(IGameMode* mode) { _gameSettings = mode; }
+    /// The chosen difficulty level, 0 to 4.
+    uint32_t difficultyLevel() const { return _difficultyLevel; }
+    void setDifficultyLevel(uint32_t level) { _difficultyLevel = level; }
+    /// World width and height of the centre area at the figure's depth.
+    double objectWidth() const { return _objectWidth; }
+    double objectHeight() const { return _objectHeight; }
+    void setObjectSize(double width, double height) { _objectWidth = width, _objectHeight = height; }
+    /// Zoom limits (1 and 4 until a figure sets them).
+    double zoomMin() const { return _zoomMin; }
+    void setZoomMin(double z) { _zoomMin = z; }
+    double zoomMax() const { return _zoomMax; }
+    void setZoomMax(double z) { _zoomMax = z; }
+    /// The scene's directional lights, which light the figure when it is not flat.
+    std::vector<std::shared_ptr<gfx::DirectionalLight>> getLights() const { return _lights; }
+    void setLights(std::vector<std::shared_ptr<gfx::DirectionalLight>> lights) { _lights = std::move(lights); }
+    /// The clip planes along the edges of the usable area (none for a flat object).
+    const std::vector<ClipPlane>& clipPlanes() const { return _clipPlanes; }
+    void setClipPlanes(std::vector<ClipPlane> planes) { _clipPlanes = std::move(planes); }
+    /// ARGB colour of the empty destination cells: white with alpha 0 or 255.
+    uint32_t destPadColor() const { return _destPadColor; }
+    void setDestPadColor(uint32_t argb) { _destPadColor = argb; }
+    /// The running cut figure, or null.
+    const std::shared_ptr<PaddedObject>& paddedObject() const { return _paddedObject; }
+    void setPaddedObject(std::shared_ptr<PaddedObject> figure) { _paddedObject = std::move(figure); }
+
     /// Writes msg to the debug log and to the application's on-screen error log.
     void _trace(const std::string& msg);
 
@@ -81,6 +140,17 @@ private:
     double _padScale = 1;
     uint32_t _gamePadColors = 1;
     glm::dvec4 _startRotation{};
+    gfx::View* _view = nullptr;
+    const platform::Clock* _clock = nullptr;
+    double _stageWidth = 0, _stageHeight = 0;
+    IGameMode* _gameSettings = nullptr;
+    uint32_t _difficultyLevel = 0;
+    double _objectWidth = 0, _objectHeight = 0;
+    double _zoomMin = 1, _zoomMax = 4;
+    std::vector<std::shared_ptr<gfx::DirectionalLight>> _lights;
+    std::vector<ClipPlane> _clipPlanes;
+    uint32_t _destPadColor = 0x00FFFFFF;
+    std::shared_ptr<PaddedObject> _paddedObject;
     std::vector<std::string> _untraced; // messages from before the application was reachable
 };
 

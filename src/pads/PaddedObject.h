@@ -1,47 +1,157 @@
 #pragma once
-// The cut figure of one game. For now it keeps what LoadFrom is handed: the
-// mesh record, the surface names, the pictures and the pad settings; the
-// figure's cells, pads and render pieces are built on these.
-#include "pads/MeshData.h"
-
+// The cut figure: the puzzle object in the middle of the scene, cut into a
+// grid of cells. One vertex list serves the whole figure; its three vertex
+// buffers and one index buffer per face group are shared by every face group
+// of the figure and by every pad cloned from it. The cell container holds
+// every face group and every wire outline and is shifted to keep the figure
+// centred.
+//
+// Materials, for n prepared pictures: 0..n-1 the picture materials, n the
+// grey material, and with FLAG_FILL_EMPTY_PADS their fill counterparts at
+// n+1..2n+1 (tinted and pulsing). Pictures are redrawn to power-of-two sides
+// of at most 2048.
+//
+// GPU buffers are forgotten on a context loss and made again by the next draw
+// that asks for them; each buffer has one owner object, so each is let go once.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace platform {
-class Bitmap;
+#include <glm/vec3.hpp>
+
+#include "gfx/IndexBuffer.h"
+#include "gfx/Node.h"
+#include "gfx/SurfaceMaterial.h"
+#include "gfx/VertexBuffer.h"
+#include "pads/MeshData.h"
+#include "pads/PadObj.h"
+#include "platform/Bitmap.h"
+#include "platform/Signal.h"
+#include "scene3d/ClippingMethod.h"
+
+namespace gfx {
+class GpuDevice;
 }
 
 namespace quadrel {
 
-class PaddedObject {
+class PaddedObject : public gfx::Node {
 public:
     using InitedCallback = std::function<void(std::shared_ptr<PaddedObject>)>;
+    using Bitmaps = std::vector<std::shared_ptr<platform::Bitmap>>;
 
-    /// Makes the figure of meshData with the given surface names and pictures (a growable list)
-    /// and hands it to onInited.
-    static void LoadFrom(std::shared_ptr<MeshData> meshData, std::vector<std::string> surfaces,
-                         std::vector<std::shared_ptr<platform::Bitmap>> images, double padScale, bool setInnerPads,
-                         const InitedCallback& onInited);
+    /// The wire palette, indexed by a cell's colour index; the pads' face colours on 3D figures.
+    static constexpr std::array<uint32_t, 12> Colors = {0xFF4040, 0x30FF30, 0x4040FF, 0xFFE33F, 0xFF7FFF, 0x40DFDF,
+                                                        0xA06040, 0x308F60, 0x3F3F3F, 0xFF7F00, 0x8F008F, 0xFFB0B0};
+    /// The grey of border sides and inner faces; the pads' face colour on flat figures.
+    static constexpr uint32_t DefaultColor = 0x8F8F8F;
+    /// Default wire colour of the pads.
+    static constexpr uint32_t WireDefaultColor = 0x1F1F1F;
+    /// Wire colour of highlighted open cells.
+    static constexpr uint32_t WireHighlightColor = 0x505050;
+    /// Normal wire thickness of cells and pads.
+    static constexpr double DefaultWireThickness = 0.08;
+    /// Longest side of a prepared picture.
+    static constexpr int MAX_PICTURE_SIDE = 2048;
 
-    /// The mesh record the figure was made from.
-    const std::shared_ptr<MeshData>& meshData() const { return _meshData; }
-    /// The surface names, one per picture of the object.
+    PaddedObject();
+    ~PaddedObject() override;
+
+    /// Builds a figure from meshData (kept, its vertices scaled in place) with one picture per surface name
+    /// and calls onInited(figure) once it is built: at once, or after the sibling pictures have arrived when
+    /// the game flags hold FLAG_USE_MULTIPLE_IMAGES. A malformed record throws std::runtime_error
+    /// (on the sibling path the error is written to the error log and onInited is not called).
+    static void LoadFrom(std::shared_ptr<MeshData> meshData, std::vector<std::string> surfaces, Bitmaps bitmaps,
+                         double scale, bool ignoreInnerPads, InitedCallback onInited);
+
+    /// The construction proper; throws std::runtime_error for a malformed record.
+    void load(std::shared_ptr<MeshData> meshData, std::vector<std::string> surfaces, const Bitmaps& bitmaps,
+              double postScale, bool ignoreInnerPads);
+
+    /// A picture prepared for the GPU: redrawn to power-of-two sides of at most 2048, else itself.
+    static std::shared_ptr<platform::Bitmap> PreparePicture(const std::shared_ptr<platform::Bitmap>& picture);
+
+    /// The shared position buffer (made again from the present lists when missing).
+    std::shared_ptr<gfx::VertexBuffer> getVertexBuffer();
+    /// The shared normal buffer.
+    std::shared_ptr<gfx::VertexBuffer> getNormalBuffer();
+    /// The shared UV buffer.
+    std::shared_ptr<gfx::VertexBuffer> getUVBuffer();
+    /// The index buffer of slot index, made again from indices when missing; null for an unknown slot.
+    std::shared_ptr<gfx::IndexBuffer> getIndexBuffer(uint32_t index, const std::shared_ptr<const std::vector<uint32_t>>& indices);
+
+    /// Handles a loss of the GPU context: stops listening for it and lets go of every buffer.
+    void onContextDisposed();
+    /// Handles a new GPU context or an activation: listens again and marks every shader program stale.
+    void onContextUpdate();
+
+    /// The fill counterpart of a picture or grey material; an unknown one is logged and gives the last material.
+    std::shared_ptr<gfx::SurfaceMaterial> getInvisibleMaterial(const std::shared_ptr<gfx::Material>& defMaterial) const;
+    /// Blends the fill materials from the destination colour (alpha 0) to the picture (alpha 1).
+    void setInvisibleMaterialTextureAlpha(double alpha);
+    /// Adds a scene object to the cell container, so that it moves with the cells.
+    void addSubChild(const std::shared_ptr<gfx::Node>& obj);
+
+    /// The cells in grid order.
+    const std::vector<std::shared_ptr<PadObj>>& cells() const { return _padObjects; }
+    const std::vector<std::shared_ptr<gfx::SurfaceMaterial>>& materials() const { return _materials; }
+    const std::vector<std::shared_ptr<platform::Bitmap>>& bitmaps() const { return _bitmaps; }
     const std::vector<std::string>& surfaces() const { return _surfaces; }
-    /// The pictures, in surface order.
-    std::vector<std::shared_ptr<platform::Bitmap>>& images() { return _images; }
-    /// The pad scale.
-    double padScale() const { return _padScale; }
-    /// Whether inner cells are set from the start.
-    bool setInnerPads() const { return _setInnerPads; }
+    /// The mesh record the figure was made from (its vertices scaled by the load).
+    const std::shared_ptr<MeshData>& meshData() const { return _meshData; }
+    /// The pictures as handed to the construction, one per material picture.
+    const Bitmaps& images() const { return _images; }
+    const std::vector<std::shared_ptr<ClippingMethod>>& clippingMethods() const { return _clippingMethods; }
+    const std::shared_ptr<gfx::Node>& cellContainer() const { return _padSubMeshes; }
+    bool hasInnerFaces() const { return _hasInnerFaces; }
+    /// The figure's bounding box (scaled).
+    void getBox(glm::dvec3& min, glm::dvec3& max) const;
+    /// The cell counts px, py, pz.
+    std::vector<uint32_t> getPartition() const { return {_partition[0], _partition[1], _partition[2]}; }
+    /// The scale applied to the record's vertices at load.
+    double loadScale() const { return _scale; }
+    size_t indexBufferCount() const { return _indexBuffers.size(); }
+
+    // Geometry the cells read.
+    std::shared_ptr<std::vector<double>> _vertices, _normals, _uvs;
+    std::vector<uint32_t> _vertexMapping; ///< per vertex, the first vertex at exactly its position
+
+protected:
+    void releaseResources() override;
 
 private:
-    std::shared_ptr<MeshData> _meshData;
+    void takeGeometry(const MeshData& meshData);
+    void buildMaterials(const Bitmaps& bitmaps);
+    void buildCells(const MeshData& meshData, bool ignoreInnerPads);
+    double computeScale(double scale);
+    void makeBuffers();
+    void listen(gfx::GpuDevice& device);
+    void stopListening();
+    void releaseBuffers();
+
+    std::vector<std::shared_ptr<PadObj>> _padObjects;
     std::vector<std::string> _surfaces;
-    std::vector<std::shared_ptr<platform::Bitmap>> _images;
-    double _padScale = 1;
-    bool _setInnerPads = false;
+    std::vector<std::shared_ptr<platform::Bitmap>> _bitmaps;
+    Bitmaps _images;
+    std::vector<std::shared_ptr<gfx::SurfaceMaterial>> _materials;
+    std::shared_ptr<gfx::Node> _padSubMeshes;
+    bool _hasInnerFaces = false;
+    glm::dvec3 _minBox{0.0}, _maxBox{0.0};
+    glm::dvec3 _offset{0.0};
+    std::vector<std::shared_ptr<ClippingMethod>> _clippingMethods;
+    std::shared_ptr<gfx::VertexBuffer> _vertexBuffer, _normalBuffer, _uvBuffer;
+    gfx::GpuDevice* _listeningForDispose = nullptr;
+    std::weak_ptr<gfx::GpuDevice::Link> _listenLink;
+    platform::Signal<>::Id _lostId = 0, _restoredId = 0;
+    std::array<uint32_t, 4> _partition{};
+    std::vector<std::shared_ptr<gfx::IndexBuffer>> _indexBuffers;
+    std::vector<std::shared_ptr<const std::vector<uint32_t>>> _indexLists;
+    std::shared_ptr<MeshData> _meshData;
+    glm::dvec3 _cellExtents{0.0};
+    double _scale = 1.0;
 };
 
 } // namespace quadrel
