@@ -3,6 +3,7 @@
 #include "Quadrel.h"
 #include "components/Quadrel3D.h"
 #include "helper/NumberParse.h"
+#include "platform/Log.h"
 #include "platform/Stores.h"
 #include "screens/GameScreen.h"
 #include "screens/OptionsScreen.h"
@@ -42,10 +43,19 @@ std::string shortest(double value) {
 
 LocalSetting::LocalSetting() : _localStorage(platform::Stores::open(kStoreName)) {}
 
-double LocalSetting::ReadVolume(std::string_view field) {
+double LocalSetting::readVolume(std::string_view field, const char* what) {
     double value = NumberParse::toReal(field);
-    if (std::isnan(value)) return 1;
-    return std::clamp(value, 0.0, 1.0);
+    double volume = std::isnan(value) ? 1 : std::clamp(value, 0.0, 1.0);
+    if (volume != value) {
+        std::string message = std::string("settings: the stored ") + what + " \"" + std::string(field) + "\" " +
+                              (std::isnan(value) ? "is no number" : "lies outside 0..1") + ", read as " +
+                              shortest(volume);
+        if (Quadrel3D* view = Quadrel3D::Instance())
+            view->_trace(message);
+        else
+            platform::Log::error("%s", message.c_str());
+    }
+    return volume;
 }
 
 void LocalSetting::load(const std::function<void()>& callback) {
@@ -55,9 +65,9 @@ void LocalSetting::load(const std::function<void()>& callback) {
         std::vector<std::string_view> fields = splitFields(*data);
         _music = isOn(fields[0]);
         if (fields.size() >= 4) {
-            _musicVolume = ReadVolume(fields[1]);
+            _musicVolume = readVolume(fields[1], "music volume");
             _sound = isOn(fields[2]);
-            _soundVolume = ReadVolume(fields[3]);
+            _soundVolume = readVolume(fields[3], "effect volume");
         }
         if (fields.size() >= 5) _control = NumberParse::toInt(fields[4]);
         if (fields.size() >= 6) _destPadAlpha = isOn(fields[5]);

@@ -46,11 +46,10 @@ public:
     /// The record's text for the current values.
     std::string record() const;
 
-    /// A stored volume field as the volume it gives: a field that holds no number reads as the
-    /// default 1, any other value is held to 0..1.
-    static double ReadVolume(std::string_view field);
-
 private:
+    /// A stored volume field as the volume it gives: a field that holds no number reads as the
+    /// default 1, any other value is held to 0..1; a repaired field is written to the error log.
+    static double readVolume(std::string_view field, const char* what);
     void fillOptionsScreen() const;
 
     std::shared_ptr<platform::LocalStore> _localStorage;

@@ -145,12 +145,22 @@ TEST_F(SettingsTest, SettingTheValueItHasWritesNothing) {
     EXPECT_EQ(stored(), std::nullopt);
 }
 
-TEST_F(SettingsTest, DamagedVolumesAreWrittenBackRepaired) {
-    store()->set("data", "1/loud/0/7.5/1/0/0");
+TEST_F(SettingsTest, DamagedVolumesAreLoggedAndWrittenBackRepaired) {
+    store()->set("data", "1/loud/0/-0.5/1/0/0");
     LocalSetting setting;
     setting.load({});
+    EXPECT_EQ(app.errorLog().cached(),
+              (std::vector<std::string>{"settings: the stored music volume \"loud\" is no number, read as 1",
+                                        "settings: the stored effect volume \"-0.5\" lies outside 0..1, read as 0"}));
     setting.setControl(Settings::ControlMouse);
-    EXPECT_EQ(stored(), "1/1/0/1/2/0/0");
+    EXPECT_EQ(stored(), "1/1/0/0/2/0/0");
+}
+
+TEST_F(SettingsTest, VolumesWithinRangeAreNotLogged) {
+    store()->set("data", "1/0/1/1");
+    LocalSetting setting;
+    setting.load({});
+    EXPECT_TRUE(app.errorLog().cached().empty());
 }
 
 TEST_F(SettingsTest, FullScreenFlagIsClearedBeforeEachLoad) {
