@@ -6,6 +6,7 @@
 #include "screens/OptionsScreen.h"
 
 #include <memory>
+#include <string>
 
 namespace quadrel {
 
@@ -19,6 +20,10 @@ public:
     void onDeactivate();
     /// The on-screen error log.
     ErrorLog& errorLog() { return _errorLog; }
+    /// The name of the current screen ("" before the first).
+    const std::string& getScreen() const { return _screen; }
+    /// Makes the named screen the current one.
+    void setScreen(const std::string& name) { _screen = name; }
 
     /// The one layer of background pictures behind all screens.
     Background _background;
@@ -27,6 +32,7 @@ public:
 
 private:
     bool _deactivated = false;
+    std::string _screen;
     ErrorLog _errorLog;
 };
 
