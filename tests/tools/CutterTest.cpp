@@ -1,0 +1,129 @@
+#include "cutter/Cutter.h"
+#include "cutter/MeshChecker.h"
+#include "pads/MeshTextReader.h"
+
+#include <gtest/gtest.h>
+#include <glm/glm.hpp>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+using glm::dvec3;
+using quadrel::Cutter;
+using quadrel::MeshChecker;
+using quadrel::MeshData;
+using quadrel::MeshTextReader;
+using quadrel::Shape;
+
+namespace {
+
+MeshData cutAndRead(const Shape& shape, std::array<int, 3> grid, int steps = 8) {
+    Cutter::Options options;
+    options.steps = steps;
+    const Cutter::Result r = Cutter::cut(shape, grid, 1.0, options);
+    MeshData m;
+    std::string error;
+    EXPECT_TRUE(MeshTextReader::read(r.text, m, error)) << error;
+    return m;
+}
+
+dvec3 vertex(const MeshData& m, uint32_t i) {
+    return {(*m.vertices)[3 * i], (*m.vertices)[3 * i + 1], (*m.vertices)[3 * i + 2]};
+}
+
+// Per cell: the enclosed volume, the sum of the area vectors of all its faces
+// (zero for a closed surface), and the area of each face group by code.
+struct CellMeasure {
+    double volume = 0;
+    dvec3 areaVector{0};
+    std::map<int, double> area;
+    double wireLength = 0;
+};
+
+std::vector<CellMeasure> measure(const MeshData& m) {
+    std::vector<CellMeasure> out(m.padFacesSurfaces.size());
+    for (size_t c = 0; c < out.size(); ++c) {
+        if (m.padFacesSurfaces[c])
+            for (size_t g = 0; g < m.padFacesSurfaces[c]->size(); ++g) {
+                const auto& list = *(*m.padFacesIndices[c])[g];
+                for (size_t t = 0; t < list.size(); t += 3) {
+                    const dvec3 a = vertex(m, list[t]), b = vertex(m, list[t + 1]), d = vertex(m, list[t + 2]);
+                    const dvec3 cross = glm::cross(b - a, d - a);
+                    out[c].volume += glm::dot(a, glm::cross(b, d)) / 6;
+                    out[c].areaVector += cross / 2.0;
+                    out[c].area[(*m.padFacesSurfaces[c])[g]] += glm::length(cross) / 2;
+                }
+            }
+        if (m.padLinesVertices[c]) {
+            const auto& w = *m.padLinesVertices[c];
+            for (size_t s = 0; s + 28 <= w.size(); s += 28)
+                out[c].wireLength += glm::length(dvec3(w[s], w[s + 1], w[s + 2]) - dvec3(w[s + 3], w[s + 4], w[s + 5]));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(Cutter, SphereCellsAreClosedPairedAndHoldTheSphere) {
+    const double r = 0.9;
+    const MeshData m = cutAndRead(Shape::sphere(r), {2, 2, 2});
+    const auto report = MeshChecker::check(m);
+    EXPECT_TRUE(report.problems.empty()) << report.problems.front();
+    EXPECT_EQ(report.cells, 8);
+    EXPECT_EQ(report.surfaceCells, 8);
+
+    const auto cells = measure(m);
+    double volume = 0;
+    for (int c = 0; c < 8; ++c) {
+        volume += cells[size_t(c)].volume;
+        EXPECT_LT(glm::length(cells[size_t(c)].areaVector), 1e-3) << "cell " << c << " is not closed";
+        // Cell (x, y, z) faces exactly its three neighbours (x^1, y, z), (x, y^1, z), (x, y, z^1).
+        for (int bit : {4, 2, 1}) {
+            const int n = c ^ bit;
+            ASSERT_TRUE(cells[size_t(c)].area.count(n)) << "cell " << c << " has no cap towards " << n;
+            EXPECT_NEAR(cells[size_t(c)].area.at(n), cells[size_t(n)].area.at(c), 1e-9);
+            // Each cap is a quarter of the sphere's middle section.
+            EXPECT_NEAR(cells[size_t(c)].area.at(n), M_PI * r * r / 4, 0.03);
+        }
+    }
+    // The cut surface lies inside the true one, a little short of its volume.
+    const double sphere = 4.0 / 3.0 * M_PI * r * r * r;
+    EXPECT_NEAR(volume, sphere, 0.04 * sphere);
+}
+
+TEST(Cutter, SolidFillingTheGridGivesBoxCells) {
+    const MeshData m = cutAndRead(Shape::box({3, 3, 3}), {2, 2, 2}, 4);
+    EXPECT_TRUE(MeshChecker::check(m).problems.empty());
+    const auto cells = measure(m);
+    for (int c = 0; c < 8; ++c) {
+        const CellMeasure& cell = cells[size_t(c)];
+        EXPECT_NEAR(cell.volume, 1, 1e-9);
+        EXPECT_NEAR(cell.area.at(-1000), 3, 1e-9) << "three sides on the grid's border are outer faces";
+        EXPECT_EQ(cell.area.size(), 4u);
+        EXPECT_NEAR(cell.wireLength, 12, 1e-9) << "the wire runs once along each of the twelve edges";
+    }
+}
+
+TEST(Cutter, CellsTheSolidBarelyReachesStayEmpty) {
+    // The box pokes 1 % into the second cell: that cell stays empty, and the
+    // first cell's side towards it becomes an outer face.
+    const MeshData m = cutAndRead(Shape::box({0.505, 2, 2}).move(-0.495, 0, 0), {2, 1, 1}, 10);
+    EXPECT_TRUE(MeshChecker::check(m).problems.empty());
+    EXPECT_TRUE(m.padFacesSurfaces[0]);
+    EXPECT_FALSE(m.padFacesSurfaces[1]);
+    EXPECT_FALSE(m.padLinesIndices[1]);
+    const auto cells = measure(m);
+    EXPECT_EQ(cells[0].area.size(), 1u) << "no inner face towards the empty cell";
+    EXPECT_NEAR(cells[0].volume, 1, 1e-9);
+    EXPECT_LT(glm::length(cells[0].areaVector), 1e-9);
+}
+
+TEST(Cutter, SameShapeGivesTheSameBytes) {
+    const Shape shape = Shape::torus(0.9, 0.35).turn({1, 1, 0}, 30).paint(3);
+    const Cutter::Result a = Cutter::cut(shape, {3, 3, 2}, 1.0, {});
+    const Cutter::Result b = Cutter::cut(shape, {3, 3, 2}, 1.0, {});
+    EXPECT_EQ(a.text, b.text);
+    EXPECT_GT(a.triangles, 0u);
+}

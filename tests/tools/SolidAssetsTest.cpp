@@ -1,0 +1,92 @@
+// The committed solid objects: every mesh text reads, keeps the invariants the
+// figure relies on, matches the manifest, and is what the cutter makes today.
+#include "cutter/Cutter.h"
+#include "cutter/MeshChecker.h"
+#include "cutter/ShapeLibrary.h"
+#include "pads/MeshTextReader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+
+using namespace quadrel;
+
+namespace {
+
+const std::string kFolder = std::string(QUADREL_SOURCE_DIR) + "/assets/Object_/solids/";
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct ManifestLine {
+    std::string name;
+    int px, py, pz, cells, surface, inner;
+};
+
+std::vector<ManifestLine> manifest() {
+    std::vector<ManifestLine> out;
+    std::istringstream in(readFile(kFolder + "manifest.txt"));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        ManifestLine m;
+        fields >> m.name >> m.px >> m.py >> m.pz >> m.cells >> m.surface >> m.inner;
+        out.push_back(m);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(SolidAssets, ManifestListsEveryShapeOnce) {
+    const auto lines = manifest();
+    const auto& shapes = ShapeLibrary::all();
+    ASSERT_EQ(lines.size(), shapes.size());
+    EXPECT_EQ(shapes.size(), 45u);
+    std::set<std::string> names;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].name, shapes[i].name);
+        EXPECT_TRUE(names.insert(lines[i].name).second) << lines[i].name << " twice";
+        // No side of 1: such an object would count as flat.
+        EXPECT_GE(std::min({lines[i].px, lines[i].py, lines[i].pz}), 2) << lines[i].name;
+    }
+}
+
+TEST(SolidAssets, EveryMeshTextReadsAndIsPlayable) {
+    for (const ManifestLine& line : manifest()) {
+        SCOPED_TRACE(line.name);
+        const std::string text = readFile(kFolder + line.name + ".txt");
+        MeshData m;
+        std::string error;
+        ASSERT_TRUE(MeshTextReader::read(text, m, error)) << error;
+        EXPECT_EQ(m.partition[0], uint32_t(line.px));
+        EXPECT_EQ(m.partition[1], uint32_t(line.py));
+        EXPECT_EQ(m.partition[2], uint32_t(line.pz));
+        const auto report = MeshChecker::check(m);
+        for (const auto& p : report.problems) ADD_FAILURE() << p;
+        EXPECT_EQ(report.cells, line.cells);
+        EXPECT_EQ(report.surfaceCells, line.surface);
+        EXPECT_EQ(line.cells - line.surface, line.inner);
+        EXPECT_GE(report.cells, 8);
+    }
+}
+
+TEST(SolidAssets, CommittedTextsAreWhatTheCutterMakes) {
+    // A few quick ones; the tool itself checks the rest when it regenerates them.
+    for (const char* name : {"cube", "key", "anchor", "moon"}) {
+        SCOPED_TRACE(name);
+        const auto* entry = ShapeLibrary::find(name);
+        ASSERT_TRUE(entry);
+        Cutter::Options options;
+        options.steps = ShapeLibrary::stepsFor(*entry);
+        EXPECT_TRUE(Cutter::cut(entry->make(), entry->grid, 1.0, options).text == readFile(kFolder + name + ".txt"))
+            << "regenerate with tools/make-solids.sh";
+    }
+}

@@ -1,0 +1,68 @@
+// cutter: writes the mesh text of every solid object (or of those named) into
+// a folder, checks each, and writes manifest.txt beside them.
+//   cutter OUT_DIR [NAME...]
+#include "cutter/Cutter.h"
+#include "cutter/MeshChecker.h"
+#include "cutter/ShapeLibrary.h"
+#include "pads/MeshTextReader.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace quadrel;
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: cutter OUT_DIR [NAME...]\n");
+        return 2;
+    }
+    const std::string dir = argv[1];
+    std::vector<const ShapeLibrary::Entry*> entries;
+    if (argc == 2)
+        for (const auto& e : ShapeLibrary::all()) entries.push_back(&e);
+    for (int i = 2; i < argc; ++i) {
+        const auto* e = ShapeLibrary::find(argv[i]);
+        if (!e) {
+            std::fprintf(stderr, "cutter: no shape named \"%s\"\n", argv[i]);
+            return 2;
+        }
+        entries.push_back(e);
+    }
+    int failures = 0;
+    std::string manifest = "# name px py pz cells surface_cells inner_cells vertices triangles bytes\n";
+    for (const auto* e : entries) {
+        Cutter::Options options;
+        options.steps = ShapeLibrary::stepsFor(*e);
+        const Cutter::Result r = Cutter::cut(e->make(), e->grid, 1.0, options);
+        MeshData record;
+        std::string error;
+        if (!MeshTextReader::read(r.text, record, error)) {
+            std::fprintf(stderr, "cutter: %s: %s\n", e->name.c_str(), error.c_str());
+            ++failures;
+            continue;
+        }
+        const MeshChecker::Report report = MeshChecker::check(record);
+        for (const auto& p : report.problems) std::fprintf(stderr, "cutter: %s: %s\n", e->name.c_str(), p.c_str());
+        if (!report.problems.empty()) ++failures;
+        const std::string path = dir + "/" + e->name + ".txt";
+        std::ofstream out(path, std::ios::binary);
+        out << r.text;
+        if (!out) {
+            std::fprintf(stderr, "cutter: cannot write %s\n", path.c_str());
+            return 1;
+        }
+        char line[256];
+        std::snprintf(line, sizeof line, "%s %d %d %d %d %d %d %zu %zu %zu\n", e->name.c_str(), e->grid[0],
+                      e->grid[1], e->grid[2], r.cells, r.surfaceCells, r.cells - r.surfaceCells, r.vertices,
+                      r.triangles, r.text.size());
+        manifest += line;
+        std::printf("%s", line);
+    }
+    if (argc == 2) {
+        std::ofstream out(dir + "/manifest.txt", std::ios::binary);
+        out << manifest;
+    }
+    return failures ? 1 : 0;
+}

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Regenerates the solid objects' mesh texts, the solid texture, the flat
+# pictures, the icons of all of them, and a contact sheet of every icon
+# (build/contact-sheet.png). The tools are deterministic: rerunning changes no byte.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD="${BUILD_DIR:-build}"
+cmake --build "$BUILD" --target cutter pictures icons >/dev/null
+SOLIDS=assets/Object_/solids
+PICTURES=assets/Object_/pictures
+mkdir -p "$SOLIDS" "$PICTURES"
+
+"$BUILD/pictures" "$PICTURES" "$SOLIDS/solid.jpg"
+"$BUILD/cutter" "$SOLIDS" >/dev/null
+
+names=$(grep -v '^#' "$SOLIDS/manifest.txt" | cut -d' ' -f1)
+pictures=$(cd "$PICTURES" && ls *.png | grep -v '\.icon\.png$' | sed 's/\.png$//')
+for n in $names; do echo "mesh $SOLIDS/$n.txt $SOLIDS/solid.jpg $SOLIDS/$n.icon.png"; done |
+    xargs -P 4 -L 1 "$BUILD/icons"
+for p in $pictures; do "$BUILD/icons" picture "$PICTURES/$p.png" "$PICTURES/$p.icon.png"; done
+
+icons=()
+for n in $names; do icons+=("$SOLIDS/$n.icon.png"); done
+for p in $pictures; do icons+=("$PICTURES/$p.icon.png"); done
+"$BUILD/icons" sheet "$BUILD/contact-sheet.png" "${icons[@]}"
+echo "contact sheet: $BUILD/contact-sheet.png"
+du -sh "$SOLIDS" "$PICTURES"
