@@ -1,8 +1,19 @@
 #include "pads/PadGenerated2DDesc.h"
 
+#include "loader/BitmapLoader.h"
+#include "loader/ContentList.h"
+#include "loader/ContentServer.h"
+#include "pads/PaddedObject.h"
+#include "platform/Bitmap.h"
+#include "support/ContentFixture.h"
+#include "support/ErrorLogCapture.h"
+#include "support/ScratchDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <vector>
 
@@ -165,3 +176,149 @@ TEST(PhotoCuts, ExtremeAspectRatiosStillOfferPieces) {
     // A 1000 × 10 strip: one row, as many pieces across as the width allows.
     EXPECT_EQ(PadGenerated2DDesc::cutFor(16, 100), (40u << 16) | 1u);
 }
+
+// The photo object as a catalogue entry.
+
+namespace {
+
+using quadrel::ContentFixture;
+using quadrel::ErrorLogCapture;
+using quadrel::PaddedObject;
+
+std::vector<std::string> photoLine(const std::string& iconStamp, const std::string& enabled = "") {
+    return quadrel::ContentList::Split(
+        "photo-1-1-1-0/png/0/1/1/1,0,0,0,1/0/0/" + iconStamp + "/stack/stack/2/9/640/480/" + enabled + "//11/22/33/",
+        '/');
+}
+
+std::shared_ptr<platform::Bitmap> picture(int w, int h) { return std::make_shared<platform::Bitmap>(w, h, 0x336699FF); }
+
+class PhotoObject : public ::testing::Test {
+protected:
+    ErrorLogCapture log;
+    ContentFixture fixture{ContentFixture::CatalogueFolder(), false};
+};
+
+TEST_F(PhotoObject, FixedAnswersAndFieldsOfItsLine) {
+    PadGenerated2DDesc photo(nullptr, "A+B", photoLine("77"));
+    for (const std::string& name : {photo.name(), photo.pureName(), photo.completeName(), photo.toString()})
+        EXPECT_EQ(name, "Generated2D");
+    EXPECT_EQ(photo.iconX(), 640);
+    EXPECT_EQ(photo.iconY(), 480);
+    EXPECT_EQ(photo.score1stStar(), 11);
+    EXPECT_EQ(photo.score2ndStar(), 22);
+    EXPECT_EQ(photo.score3rdStar(), 33);
+    EXPECT_EQ(photo.gameFlags(), 80u);
+    EXPECT_EQ(photo.gamePadColors(), 1u);
+    EXPECT_EQ(photo.gameAvailableDiffLevels(), 31u);
+    EXPECT_EQ(photo.gameAvailableModes(), (std::vector<std::string>{"gameover", "gameoverone", "stacksearch", "dualsearch"}));
+    EXPECT_EQ(photo.gameDefaultDiffLevel(), -1);
+    EXPECT_EQ(photo.gameDefaultMode(), "");
+    EXPECT_EQ(photo.startRotation(), glm::dvec4(1, 0, 0, 0));
+    EXPECT_TRUE(photo.flatObject() && photo.boxObject());
+    EXPECT_EQ(photo.pads(), 0);
+    EXPECT_EQ(photo.aspectRatio(), 1.7777778);
+    const std::string base = quadrel::ContentServer::kDefaultContentServerBase;
+    EXPECT_EQ(photo.iconLoader()->url(), base + "Object_/photo.icon.png/A+B/?rnd=77");
+    PadGenerated2DDesc noStamp(nullptr, "A", photoLine("0"));
+    EXPECT_EQ(noStamp.iconLoader()->url(), base + "Object_/photo.icon.png/A/") << "stamp 0: still an icon, no query";
+    EXPECT_FALSE(noStamp.iconLoaded());
+
+    const size_t start = log.text().size();
+    PadGenerated2DDesc faulty(nullptr, "A", photoLine("0", "<nope"));
+    EXPECT_EQ(log.text().find("A+photo-1-1-1-0: ", start), start);
+}
+
+TEST_F(PhotoObject, PicturesCountsAndReset) {
+    PadGenerated2DDesc photo(nullptr, "", photoLine("1"));
+    const struct {
+        int w, h;
+        std::vector<int32_t> pads;
+    } cases[] = {
+        {800, 600, {15, 35, 63, 108, 140}},
+        {600, 800, {15, 35, 63, 108, 140}},
+        {1920, 1080, {15, 40, 66, 104, 144}},
+        {1000, 1000, {16, 36, 64, 100, 144}},
+    };
+    for (const auto& c : cases) {
+        auto p = picture(c.w, c.h);
+        photo.setImages({p});
+        EXPECT_EQ(photo.possiblePads(), c.pads) << c.w << "x" << c.h;
+        EXPECT_EQ(photo.image(), p);
+        EXPECT_EQ(photo.getImage(0), p);
+        EXPECT_EQ(photo.getImage(1), p);
+        EXPECT_FALSE(photo.getImage(2));
+    }
+    photo.setPads(36);
+    photo.reset();
+    EXPECT_EQ(photo.pads(), 0);
+    EXPECT_EQ(photo.aspectRatio(), 1);
+    bool called = false;
+    photo.load([&] { called = true; });
+    EXPECT_TRUE(called) << "load calls back at once";
+}
+
+TEST_F(PhotoObject, InitializeCutsTheOfferedGrid) {
+    PadGenerated2DDesc photo(nullptr, "", photoLine("1"));
+    photo.setImages({picture(800, 600)});
+    photo.setPads(15);
+    std::shared_ptr<PaddedObject> figure;
+    ASSERT_TRUE(photo.initialize(1, 0, [&](std::shared_ptr<PaddedObject> f) { figure = f; }));
+    ASSERT_TRUE(figure);
+    const auto& m = *figure->meshData();
+    EXPECT_EQ(m.partition, (std::array<uint32_t, 4>{5, 3, 1, 4 * 6 * 4}));
+    EXPECT_EQ(at(*m.vertices, 0).x, -30);
+    EXPECT_EQ(at(*m.vertices, 0).y, -22.5);
+    EXPECT_EQ(figure->surfaces(), (std::vector<std::string>{"M0", "M1"}));
+    EXPECT_EQ(figure->images().size(), 2u);
+    EXPECT_FALSE(figure->setInnerPads());
+
+    photo.setPads(16);  // not offered for this picture
+    EXPECT_FALSE(photo.initialize(1, 0, [](std::shared_ptr<PaddedObject>) { FAIL(); }));
+    EXPECT_NE(log.text().find("the photo is offered no cut of 16 pieces"), std::string::npos);
+    PadGenerated2DDesc empty(nullptr, "", photoLine("1"));
+    empty.setPads(16);
+    EXPECT_FALSE(empty.initialize(1, 0, [](std::shared_ptr<PaddedObject>) { FAIL(); }));
+}
+
+TEST_F(PhotoObject, LargePhotosAreScaledDownBeforeCutting) {
+    PadGenerated2DDesc photo(nullptr, "", photoLine("1"));
+    photo.setImages({picture(8192, 100)});
+    ASSERT_TRUE(photo.image());
+    EXPECT_EQ(photo.image()->width(), 4096);
+    EXPECT_EQ(photo.image()->height(), 50);
+    for (int32_t n : photo.possiblePads()) EXPECT_GT(n, 0);
+    auto small = picture(4096, 300);
+    photo.setImages({small});
+    EXPECT_EQ(photo.image(), small) << "a photo within the limit is kept as it is";
+}
+
+TEST_F(PhotoObject, ReadPhotoRefusesWhatItCannotUse) {
+    platform::ScratchDir dir;
+    const std::string big = dir.path() + "/big.jpg";
+    {
+        std::ofstream out(big, std::ios::binary);
+    }
+    std::filesystem::resize_file(big, PadGenerated2DDesc::MAX_PHOTO_BYTES + 1);  // sparse: costs no disk
+    dir.write("junk.png", "not a picture");
+    const std::string good = ContentFixture::CatalogueFolder() + "/Object_/Fixture+Flat/sky.png";
+    const struct {
+        std::string path;
+        const char* error;  // "" for success
+    } cases[] = {
+        {big, "is larger than 64 MiB"},
+        {dir.path() + "/junk.png", "is no picture"},
+        {dir.path() + "/missing.png", "cannot be read"},
+        {good, ""},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto p = PadGenerated2DDesc::ReadPhoto(c.path, error);
+        EXPECT_EQ(bool(p), !*c.error) << c.path;
+        if (*c.error) {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        }
+    }
+}
+
+} // namespace

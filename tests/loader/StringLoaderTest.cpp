@@ -1,0 +1,129 @@
+// Texts come from the built-in table when it lists the address without its
+// query, else from the content server, one request per call until the text is there.
+#include "loader/ContentServer.h"
+#include "loader/OfflineContentTable.h"
+#include "loader/StringLoader.h"
+#include "platform/MainQueue.h"
+#include "support/ContentFixture.h"
+#include "support/ErrorLogCapture.h"
+#include "support/FakeHttpClient.h"
+
+#include <gtest/gtest.h>
+
+using namespace quadrel;
+
+namespace {
+
+const std::string kBase = ContentServer::kDefaultContentServerBase;
+
+class StringLoaderTest : public ::testing::Test {
+protected:
+    StringLoaderTest() : fixture(ContentFixture::CatalogueFolder(), false), http(queue) {
+        OfflineContentTable::use(OfflineContentTable::Parse("Object_/a-1-1-1-1.txt/P/\t=\trectangle\n"
+                                                            "ObjectList_/P/\t=\t\n"
+                                                            "FolderList_/P/\t@\tObject_/Fixture+Shapes/list.txt\n"));
+        fixture.connect(&http, nullptr);
+    }
+    ErrorLogCapture log;
+    ContentFixture fixture;
+    platform::MainQueue queue;
+    platform::FakeHttpClient http;
+};
+
+TEST_F(StringLoaderTest, ListedTextsArePresentFromConstruction) {
+    const std::pair<std::string, std::string> cases[] = {
+        {kBase + "Object_/a-1-1-1-1.txt/P/?rnd=123", "rectangle"},  // the query is cut before the lookup
+        {kBase + "Object_/a-1-1-1-1.txt/P/?rnd=other", "rectangle"},
+        {kBase + "ObjectList_/P/", ""},                             // an empty list is present too
+    };
+    for (const auto& [url, text] : cases) {
+        StringLoader loader(url);
+        EXPECT_TRUE(loader.loaded()) << url;
+        ASSERT_TRUE(loader.content());
+        EXPECT_EQ(*loader.content(), text);
+        std::string got = "none";
+        loader.load([&](const std::string& t) { got = t; });
+        EXPECT_EQ(got, text) << "called back at once";
+        EXPECT_EQ(loader.url(), url) << "the loader keeps its query";
+    }
+    StringLoader embedded(kBase + "FolderList_/P/");
+    ASSERT_TRUE(embedded.content());
+    EXPECT_EQ(embedded.content()->substr(0, 13), "cube-2-1-1-2/");
+    EXPECT_TRUE(http.requests().empty());
+}
+
+TEST_F(StringLoaderTest, LookupKeyCutsTheQueryOnlyAfterTheFirstCharacter) {
+    EXPECT_EQ(OfflineContentTable::LookupKey("http://h/x/?rnd=1?b"), "http://h/x/");
+    EXPECT_EQ(OfflineContentTable::LookupKey("?rnd=1"), "?rnd=1");
+    EXPECT_EQ(OfflineContentTable::LookupKey("http://h/x/"), "http://h/x/");
+}
+
+TEST_F(StringLoaderTest, UnlistedTextsAreFetchedOncePerCallUntilPresent) {
+    const std::string url = kBase + "Object_/b-1-1-1-1.txt/P/?rnd=9";
+    http.answer(url, "circle,2");
+    StringLoader loader(url);
+    EXPECT_FALSE(loader.loaded());
+    int calls = 0;
+    loader.load([&](const std::string&) { ++calls; });
+    loader.load([&](const std::string&) { ++calls; });  // before the answer: a request of its own
+    ASSERT_EQ(http.requests().size(), 2u);
+    EXPECT_EQ(http.requests()[0].url, url) << "the full address, query included";
+    queue.drain();
+    EXPECT_EQ(calls, 2);
+    ASSERT_TRUE(loader.content());
+    EXPECT_EQ(*loader.content(), "circle,2");
+    loader.load([&](const std::string&) { ++calls; });
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(http.requests().size(), 2u) << "a present text needs no request";
+}
+
+TEST_F(StringLoaderTest, PostSendsItsFormOnlyWithoutAText) {
+    const platform::FormVars vars{{"user", "a b"}, {"pass", "x&y"}};
+    StringLoader listed(kBase + "ObjectList_/P/");
+    std::string got = "none";
+    listed.post([&](const std::string& t) { got = t; }, &vars);
+    EXPECT_EQ(got, "");
+    EXPECT_TRUE(http.requests().empty());
+
+    const std::string url = kBase + "login";
+    http.answer(url, "ok");
+    StringLoader unlisted(url);
+    unlisted.post([&](const std::string& t) { got = t; }, &vars);
+    ASSERT_EQ(http.requests().size(), 1u);
+    EXPECT_EQ(http.requests()[0].kind, platform::FakeHttpRequest::Kind::Post);
+    EXPECT_EQ(http.requests()[0].form, "user=a+b&pass=x%26y");
+    queue.drain();
+    EXPECT_EQ(got, "ok");
+}
+
+TEST_F(StringLoaderTest, AFailedFetchIsLoggedAndDeliversNothing) {
+    const std::string url = kBase + "ObjectList_/Missing/";
+    http.fail(url, platform::HttpStatus::IoError, "HTTP status 404");
+    StringLoader loader(url);
+    bool called = false, failed = false;
+    loader.load([&](const std::string&) { called = true; }, [&] { failed = true; });
+    queue.drain();
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(loader.loaded());
+    EXPECT_TRUE(loader.failed());
+    EXPECT_EQ(log.text(), "error loading file " + url + "\nHTTP status 404\r\n");
+
+    // The next call asks again, and a success clears the failure.
+    http.answer(url, "");
+    loader.load([&](const std::string&) { called = true; });
+    queue.drain();
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(loader.failed());
+}
+
+TEST_F(StringLoaderTest, WithoutAClientTheFailureIsLogged) {
+    fixture.connect(nullptr, nullptr);
+    StringLoader loader(kBase + "ObjectList_/X/");
+    bool failed = false;
+    loader.load([](const std::string&) {}, [&] { failed = true; });
+    EXPECT_TRUE(failed);
+    EXPECT_NE(log.text().find("error loading file " + kBase + "ObjectList_/X/\nno connection"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+// The game screen's load hands an object to the game view, which reads its
+// settings and loads it; a reset makes a late load answer count for nothing.
+#include "PadFlags.h"
+#include "components/Quadrel3D.h"
+#include "loader/ContentList.h"
+#include "loader/ContentServer.h"
+#include "pads/PadDesc.h"
+#include "pads/PadGenerated2DDesc.h"
+#include "platform/MainQueue.h"
+#include "screens/GameScreen.h"
+#include "support/ContentFixture.h"
+#include "support/ErrorLogCapture.h"
+#include "support/FakeHttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+using namespace quadrel;
+
+namespace {
+
+std::vector<std::string> objectLine(const std::string& name, const std::string& flags, const std::string& colors) {
+    return ContentList::Split(name + "/png/" + flags + "/31/" + colors +
+                                  "/1,0,0,0.5,2.5/4/5/0/gameover/gameover/0/30/1/2///1/2/3/",
+                              '/');
+}
+
+class GameScreenTest : public ::testing::Test {
+protected:
+    GameScreenTest() : http(queue) { fixture.connect(&http, nullptr); }
+    ErrorLogCapture log;
+    ContentFixture fixture{ContentFixture::CatalogueFolder(), false};
+    platform::MainQueue queue;
+    platform::FakeHttpClient http;
+    GameScreen screen;
+};
+
+TEST_F(GameScreenTest, LoadReadsTheObjectAndLoadsIt) {
+    auto photo = std::make_shared<PadGenerated2DDesc>(nullptr, "", objectLine("photo-1-1-1-0", "0", "1"));
+    screen.load(photo, ~int32_t(PadFlags::FLAG_SHOW_ALL_PADS));
+    Quadrel3D& view = log.view();
+    EXPECT_EQ(view.padDesc(), photo);
+    EXPECT_EQ(view.gameFlags(), PadFlags::FLAG_RANDOM_START_PAD) << "the object's flags masked by andFlags";
+    EXPECT_TRUE(view.objectLoaded()) << "the photo object loads at once";
+    EXPECT_TRUE(view.flatObject());
+    EXPECT_EQ(view.padScale(), 1);
+    EXPECT_EQ(view.gamePadColors(), 1u);
+    EXPECT_FALSE(view.rotatingObject());
+
+    auto solid = std::make_shared<PadDesc>(nullptr, "P", objectLine("cube-2-2-2-8", "12", "5"));
+    const std::string base = ContentServer::kDefaultContentServerBase;
+    http.hold(true);
+    http.answer(base + "Object_/cube-2-2-2-8.txt/P/?rnd=4", "rectangle");
+    std::ifstream in(ContentFixture::CatalogueFolder() + "/Object_/Fixture+Flat/sky.png", std::ios::binary);
+    http.answer(base + "Object_/cube.png/P/?rnd=5",
+                std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    screen.load(solid);
+    EXPECT_EQ(view.gameFlags(), 12u);
+    EXPECT_EQ(view.padScale(), 2.5);
+    EXPECT_EQ(view.gamePadColors(), 5u);
+    EXPECT_TRUE(view.rotatingObject());
+    EXPECT_EQ(view.startRotation(), glm::dvec4(1, 0, 0, 0.5));
+    EXPECT_FALSE(view.objectLoaded());
+    view.reset();
+    http.release();
+    queue.drain();
+    EXPECT_FALSE(view.objectLoaded()) << "the answers came after a reset";
+    EXPECT_EQ(view.padDesc(), solid) << "kept for a retry";
+    screen.load(solid);  // a retry: the loaders hold what they fetched
+    EXPECT_TRUE(view.objectLoaded());
+}
+
+} // namespace
