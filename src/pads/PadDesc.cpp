@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace quadrel {
 
@@ -165,8 +166,12 @@ bool PadDesc::initialize(double padScale, uint32_t flags,
         for (size_t i = 0; i < _pictureLoaders.size(); ++i) surfaces.push_back("M" + std::to_string(i));
     std::vector<std::shared_ptr<platform::Bitmap>> pictures;
     for (const auto& loader : _pictureLoaders) pictures.push_back(loader->content());
-    PaddedObject::LoadFrom(std::move(record), std::move(surfaces), std::move(pictures), padScale,
-                           (flags & PadFlags::FLAG_SET_INNER_PADS) != 0, onInited);
+    try {
+        PaddedObject::LoadFrom(std::move(record), std::move(surfaces), std::move(pictures), padScale,
+                               (flags & PadFlags::FLAG_SET_INNER_PADS) != 0, onInited);
+    } catch (const std::exception& e) {
+        return failInitialize(std::string("the figure cannot be built: ") + e.what());
+    }
     return true;
 }
 

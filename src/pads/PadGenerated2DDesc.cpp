@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -237,8 +238,13 @@ bool PadGenerated2DDesc::initialize(double padScale, uint32_t flags,
     }
     auto record = std::make_shared<MeshData>();
     CreateTxtRect(*record, cut >> 16, cut & 0xFFFF, _aspectRatio);
-    PaddedObject::LoadFrom(std::move(record), {"M0", "M1"}, {_image1, _image2}, padScale,
-                           (flags & PadFlags::FLAG_SET_INNER_PADS) != 0, onInited);
+    try {
+        PaddedObject::LoadFrom(std::move(record), {"M0", "M1"}, {_image1, _image2}, padScale,
+                               (flags & PadFlags::FLAG_SET_INNER_PADS) != 0, onInited);
+    } catch (const std::exception& e) {
+        ContentLog::trace(std::string("the photo figure cannot be built: ") + e.what());
+        return false;
+    }
     return true;
 }
 

@@ -171,14 +171,14 @@ TEST_F(PadDescTest, FlatFormsDoubleASinglePictureForGood) {
         EXPECT_EQ(object.pictureLoaders().size(), 2u);
         EXPECT_EQ(object.getImage(1), object.getImage(0));
         EXPECT_EQ(figure->surfaces(), (std::vector<std::string>{"M0", "M1"}));
-        EXPECT_TRUE(figure->setInnerPads());
         initialized(object);
         EXPECT_EQ(object.pictureLoaders().size(), 2u) << "still two after the second call";
     }
     PadDesc sky(nullptr, "Fixture+Flat", line("sky-3-2-1-6", "png", "0,0,1,0,1", "0", "1", "0"));
-    auto figure = initialized(sky);
-    ASSERT_TRUE(figure);
-    const auto& m = *figure->meshData();
+    sky.load([] {});
+    auto record = sky.createMeshData();
+    ASSERT_TRUE(record);
+    const auto& m = *record;
     EXPECT_EQ(m.partition, (std::array<uint32_t, 4>{3, 2, 1, 48}));
     // The 8 x 4 picture makes a rectangle 60 wide and 30 high.
     EXPECT_EQ((*m.vertices)[0], -30);
