@@ -40,7 +40,10 @@ S rod(double r, double h, double round = 0) { return S::cylinder(r, h, round).tu
 
 // The convex solid below every plane (normal n, offset d): dot(p, n) <= d.
 S planes(std::vector<std::pair<dvec3, double>> list) {
-    for (auto& [n, d] : list) n = glm::normalize(n);
+    for (auto& [n, d] : list) {
+        d /= glm::length(n);
+        n = glm::normalize(n);
+    }
     return S([list](const dvec3& p) {
         double d = -1e9;
         for (const auto& [n, off] : list) d = std::max(d, glm::dot(p, n) - off);
@@ -293,8 +296,9 @@ S crown() {
 }
 
 S pyramid() {
-    const S p = planes({{{1.3, 1, 0}, 1.3 * 1.42 - 1.4}, {{-1.3, 1, 0}, 1.3 * 1.42 - 1.4},
-                        {{0, 1, 1.3}, 1.3 * 1.42 - 1.4}, {{0, 1, -1.3}, 1.3 * 1.42 - 1.4}, {{0, -1, 0}, 1.42}});
+    // Sides rise from a base 2.9 wide at y = -1.42 to the apex at y = 1.4.
+    const double k = 2.82 / 1.45;
+    const S p = planes({{{k, 1, 0}, 1.4}, {{-k, 1, 0}, 1.4}, {{0, 1, k}, 1.4}, {{0, 1, -k}, 1.4}, {{0, -1, 0}, 1.42}});
     return p.paint(P::TAN) | S::box({0.2, 0.28, 0.2}).move(0, -1.2, -0.95).paint(P::DARK);
 }
 
@@ -362,16 +366,21 @@ S duck() {
 }
 
 S gem() {
-    std::vector<std::pair<dvec3, double>> list;
+    // A brilliant: a table, eight crown facets, a girdle and eight pavilion facets down to the point.
+    const double R = 1.42, table = 0.8, top = 0.75, girdle = 0.12, point = -1.35;
+    std::vector<std::pair<dvec3, double>> list = {{{0, 1, 0}, top}};
     for (int i = 0; i < 8; ++i) {
-        const double a = i * M_PI / 4 + M_PI / 8;
-        const dvec3 d(std::cos(a), 0, std::sin(a));
-        list.push_back({d * 1.0 + dvec3(0, -0.78, 0), 0.45});  // pavilion
-        list.push_back({d * 1.0 + dvec3(0, 1.4, 0), 1.85});    // crown
-        list.push_back({d, 1.42});                              // girdle
+        const double a = i * M_PI / 4, b = a + M_PI / 8;
+        const dvec3 d(std::cos(a), 0, std::sin(a)), e(std::cos(b), 0, std::sin(b));
+        // Crown facet through the girdle's rim and the table's rim.
+        const dvec2 crown = glm::normalize(dvec2(top - girdle, R - table));
+        list.push_back({d * crown.x + dvec3(0, crown.y, 0), glm::dot(dvec2(R, girdle), crown)});
+        // Pavilion facet through the girdle's rim and the point.
+        const dvec2 pavilion = glm::normalize(dvec2(-point, -R));
+        list.push_back({e * pavilion.x + dvec3(0, pavilion.y, 0), R * pavilion.x});
+        list.push_back({e, R});
     }
-    list.push_back({{0, 1, 0}, 0.85}); // table
-    return planes(list).move(0, 0.1, 0).paint(P::TEAL);
+    return planes(list).move(0, 0.25, 0).paint(P::TEAL);
 }
 
 S stairs() {
@@ -519,8 +528,8 @@ const std::vector<ShapeLibrary::Entry>& ShapeLibrary::all() {
         {"cactus", {3, 4, 2}, cactus},
         {"robot", {3, 4, 2}, robot},
         {"car", {4, 2, 3}, car},
+        {"plane", {4, 2, 4}, plane},
         {"pyramid", {3, 3, 3}, pyramid},
-        {"house", {3, 3, 3}, house},
         {"mushroom", {3, 3, 3}, mushroom},
         {"cup", {3, 3, 3}, cup},
         {"bell", {3, 3, 3}, bell},
@@ -529,12 +538,12 @@ const std::vector<ShapeLibrary::Entry>& ShapeLibrary::all() {
         {"gem", {3, 3, 3}, gem},
         {"stairs", {3, 3, 3}, stairs},
         {"chair", {3, 3, 3}, chair},
-        {"barrel", {3, 3, 3}, barrel},
+        {"barrel", {3, 4, 3}, [] { return barrel().stretch({1, 4.0 / 3.0, 1}); }},
         {"top", {3, 3, 3}, top},
-        {"tree", {3, 4, 3}, tree},
-        {"teapot", {4, 3, 3}, teapot},
-        {"plane", {4, 2, 4}, plane},
-        {"castle", {4, 4, 3}, castle},
+        {"tree", {4, 5, 4}, [] { return tree().stretch({4.0 / 3.0, 1.25, 4.0 / 3.0}); }},
+        {"house", {4, 4, 4}, [] { return house().scale(4.0 / 3.0); }},
+        {"teapot", {5, 4, 4}, [] { return teapot().stretch({1.25, 4.0 / 3.0, 4.0 / 3.0}); }},
+        {"castle", {5, 4, 4}, [] { return castle().stretch({1.25, 1, 4.0 / 3.0}); }},
     };
     return entries;
 }
