@@ -88,6 +88,7 @@ TEST_F(BitmapLoaderTest, UnmappedAddressIsFetchedOnceForAllItsLoaders) {
     second.load([&](const BitmapLoader::Picture& p) { two = p; });
     ASSERT_EQ(http.requests().size(), 1u);
     EXPECT_EQ(http.requests()[0].url, url);
+    EXPECT_EQ(http.requests()[0].options.maxBodyBytes, 64u << 20) << "pictures are capped at 64 MiB";
     queue.drain();
     ASSERT_TRUE(one);
     EXPECT_FALSE(two) << "the second loader waits for its poll";

@@ -68,6 +68,7 @@ TEST_F(StringLoaderTest, UnlistedTextsAreFetchedOncePerCallUntilPresent) {
     loader.load([&](const std::string&) { ++calls; });  // before the answer: a request of its own
     ASSERT_EQ(http.requests().size(), 2u);
     EXPECT_EQ(http.requests()[0].url, url) << "the full address, query included";
+    EXPECT_EQ(http.requests()[0].options.maxBodyBytes, 8u << 20) << "texts are capped at 8 MiB";
     queue.drain();
     EXPECT_EQ(calls, 2);
     ASSERT_TRUE(loader.content());

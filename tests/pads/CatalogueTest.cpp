@@ -3,6 +3,7 @@
 // content server on this machine, and hostile content that must end in an
 // error-log line, never in a crash or a catalogue that waits for ever.
 #include "components/Quadrel3D.h"
+#include "game/Results.h"
 #include "loader/ContentList.h"
 #include "loader/ContentServer.h"
 #include "loader/LoaderOptions.h"
@@ -14,6 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/MainQueue.h"
+#include "platform/Stores.h"
 #include "platform/Timers.h"
 #include "support/ContentFixture.h"
 #include "support/DrainUntil.h"
@@ -58,7 +60,8 @@ void snapshot(const IFolderDesc& folder, const std::function<void(IPadDesc&)>& l
               const std::string& indent = "") {
     out << indent << "folder '" << folder.name() << "' complete '" << folder.completeName() << "' at "
         << folder.iconX() << "," << folder.iconY() << (folder.icon() ? " icon" : "")
-        << (folder.isSpecial() ? " special" : "") << " content " << folder.content().size() << "\n";
+        << (folder.isSpecial() ? " special" : "") << " content " << folder.content().size() << " enabled "
+        << folder.enabledCondition()->evaluate() << " visible " << folder.visibleCondition()->evaluate() << "\n";
     for (const auto& sub : folder.folders()) snapshot(*sub, load, out, indent + "  ");
     for (const auto& object : folder.objects()) {
         out << indent << "  object '" << object->name() << "' complete '" << object->completeName() << "' pure '"
@@ -66,7 +69,9 @@ void snapshot(const IFolderDesc& folder, const std::function<void(IPadDesc&)>& l
             << (object->boxObject() ? " box" : "") << " at " << object->iconX() << "," << object->iconY()
             << (object->icon() ? " icon" : "") << " modes";
         for (const auto& mode : object->gameAvailableModes()) out << " " << mode;
-        out << " stars " << object->score1stStar() << "/" << object->score2ndStar() << "/" << object->score3rdStar();
+        out << " stars " << object->score1stStar() << "/" << object->score2ndStar() << "/" << object->score3rdStar()
+            << " enabled " << object->enabledCondition()->evaluate() << " visible "
+            << object->visibleCondition()->evaluate();
         auto* desc = dynamic_cast<PadDesc*>(object.get());
         if (desc && !folder.isSpecial()) {
             out << " text " << desc->loader()->url().substr(ContentServer::ContentServerBase().size());
@@ -87,14 +92,20 @@ void snapshot(const IFolderDesc& folder, const std::function<void(IPadDesc&)>& l
 }
 
 const char* const kExpectedTree =
-    "folder '' complete '' at 0,0 content 1\n"
-    "  folder 'Fixture' complete 'Fixture' at 1550,500 content 2\n"
-    "    folder 'Shapes' complete 'Fixture++Shapes' at 100,200 icon content 1\n"
-    "    folder 'Flat' complete 'Fixture++Flat' at 300,200 icon content 2\n"
-    "  folder 'modes.ini' complete 'modes.ini' at 0,0 special content 1\n";
+    "folder '' complete '' at 0,0 content 1 enabled -1 visible -1\n"
+    "  folder 'Fixture' complete 'Fixture' at 1550,500 content 2 enabled -1 visible -1\n"
+    "    folder 'Shapes' complete 'Fixture++Shapes' at 100,200 icon content 1 enabled -1 visible -1\n"
+    "    folder 'Flat' complete 'Fixture++Flat' at 300,200 icon content 2 enabled 0 visible 0\n"
+    "  folder 'modes.ini' complete 'modes.ini' at 0,0 special content 1 enabled -1 visible -1\n";
 
+// Every test starts with no stored results.
 class Catalogue : public ::testing::Test {
 protected:
+    Catalogue() {
+        platform::Stores::useMemory();
+        Results::dropInstance();
+    }
+    ~Catalogue() override { Results::dropInstance(); }
     ErrorLogCapture log;
 };
 
@@ -163,26 +174,51 @@ TEST_F(Catalogue, BuiltInAndServedCataloguesGiveTheSameTree) {
         if (line.find("object") == std::string::npos) folders += line + "\n";
     EXPECT_EQ(folders, kExpectedTree);
     EXPECT_NE(builtIn.find("object 'cube 2' complete 'Fixture+Shapes+cube-2-1-1-2' pure 'cube' pads 2 flat box at "
-                           "100,120 icon modes flytocenter stars 200/400/600 text "
+                           "100,120 icon modes flytocenter stars 200/400/600 enabled -1 visible -1 text "
                            "Object_/cube-2-1-1-2.txt/Fixture+Shapes/?rnd=1383650001 surfaces M pictures 1 "
                            "partition 2,1,1,6 uv 0 1 1 1 0 0 0 1 1 1 0 0 | cell 0 codes -1000 1 tris [ 0 2 1 ] [ 0 1 2 ] "
                            "wires 3 | cell 1 codes -1000 0 tris [ 3 5 4 ] [ 3 4 5 ] wires 3"),
               std::string::npos)
         << builtIn;
     EXPECT_NE(builtIn.find("object 'sky 6' complete 'Fixture+Flat+sky-3-2-1-6' pure 'sky' pads 6 flat box at 300,120 "
-                           "icon modes gameoverone stars 100/200/300 text Object_/sky-3-2-1-6.txt/Fixture+Flat/"
+                           "icon modes gameoverone stars 100/200/300 enabled -1 visible -1 text Object_/sky-3-2-1-6.txt/Fixture+Flat/"
                            "?rnd=1383650011 surfaces M0 M1 pictures 2 partition 3,2,1,48"),
               std::string::npos)
         << builtIn;
     EXPECT_NE(builtIn.find("object 'ring 12' complete 'Fixture+Flat+ring-4-4-1-12' pure 'ring' pads 12 flat at "
-                           "10000,0 modes relaxedsearch stars 100/200/300 text Object_/ring-4-4-1-12.txt/Fixture+Flat/ "
+                           "10000,0 modes relaxedsearch stars 100/200/300 enabled 0 visible 0 text Object_/ring-4-4-1-12.txt/Fixture+Flat/ "
                            "surfaces M0 M1 pictures 2 partition 4,4,1"),
               std::string::npos)
         << builtIn;
     EXPECT_NE(builtIn.find("object 'gameover 0' complete 'modes.ini+gameover-1-1-1-0' pure 'gameover' pads 0 flat at "
-                           "660,590 modes gameover gameoverone stacksearch dualsearch stars 200/400/600\n"),
+                           "660,590 modes gameover gameoverone stacksearch dualsearch stars 200/400/600 enabled -1 visible -1\n"),
               std::string::npos)
         << builtIn;
+}
+
+TEST_F(Catalogue, ConditionsChainTheContentOpen) {
+    ContentFixture fixture;
+    auto root = FolderDesc::CreateRoot();
+    root->loadContent();
+    auto top = root->getSpecialFolder("Fixture");
+    ASSERT_TRUE(top);
+    auto flat = top->getSpecialFolder("Flat");
+    ASSERT_TRUE(flat);
+    auto ring = flat->getSpecialObject("ring");
+    ASSERT_TRUE(ring);
+    auto open = [](const std::shared_ptr<ICondition>& c) { return (c->evaluate() & 1) != 0; };
+    EXPECT_FALSE(open(flat->enabledCondition()));
+    EXPECT_FALSE(open(ring->enabledCondition()));
+    // A result of the modes folder's object opens the folder (either of the two does).
+    Results::Instance().addResult("modes.ini+gameover-1-1-1-0", 0, 10, 0, 0);
+    EXPECT_TRUE(open(flat->enabledCondition()));
+    EXPECT_TRUE(open(flat->visibleCondition()));
+    EXPECT_FALSE(open(ring->visibleCondition()));
+    // A result of sky, by its complete name, opens ring.
+    Results::Instance().addResult(flat->getSpecialObject("sky")->completeName(), 1, 100, 0, 0);
+    EXPECT_TRUE(open(ring->enabledCondition()));
+    EXPECT_TRUE(open(ring->visibleCondition()));
+    EXPECT_EQ(log.text(), "");
 }
 
 TEST_F(Catalogue, AliasedPicturesShareOnePicture) {
