@@ -93,8 +93,10 @@ void Node::addChild(const std::shared_ptr<Node>& child) {
 }
 
 void Node::removeChild(Node* child) {
-    auto it = std::find_if(_children.begin(), _children.end(), [&](auto& c) { return c.get() == child; });
-    if (it == _children.end()) return;
+    // Searched from the end, where a disposing parent takes its children from.
+    auto rit = std::find_if(_children.rbegin(), _children.rend(), [&](auto& c) { return c.get() == child; });
+    if (rit == _children.rend()) return;
+    auto it = std::next(rit).base();
     std::shared_ptr<Node> keep = *it; // the child may hold the last reference to itself through us
     _children.erase(it);
     keep->_parent = nullptr;
@@ -114,8 +116,10 @@ void Node::dispose(bool deep) {
     }
     _disposed = true;
     if (deep) {
+        // Last first: each child leaves from the end of the list, so a container of
+        // many children is emptied in linear time.
         auto children = _children;
-        for (auto& c : children) c->dispose(true);
+        for (auto it = children.rbegin(); it != children.rend(); ++it) (*it)->dispose(true);
     }
     releaseResources();
 }
