@@ -1,9 +1,13 @@
 #include "components/Quadrel3D.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Analytics.h"
 #include "ErrorLog.h"
 #include "IPadDesc.h"
 #include "Quadrel.h"
+#include "pads/PaddedObject.h"
 #include "platform/Log.h"
 #include "screens/GameScreen.h"
 
@@ -57,6 +61,14 @@ void Quadrel3D::load(std::shared_ptr<IPadDesc> desc, int32_t andFlags) {
 void Quadrel3D::reset() {
     ++_loadGeneration;
     _objectLoaded = false;
+}
+
+void Quadrel3D::setZoomFactor(double z) {
+    if (std::isnan(z)) return;
+    z = std::clamp(z, _zoomMin, std::max(_zoomMin, _zoomMax));
+    if (z == _zoomFactor) return;
+    if (_paddedObject && _zoomFactor > 0) _paddedObject->prependScale(glm::vec3(float(z / _zoomFactor)));
+    _zoomFactor = z;
 }
 
 } // namespace quadrel

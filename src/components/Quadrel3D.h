@@ -109,6 +109,10 @@ public:
     void setZoomMin(double z) { _zoomMin = z; }
     double zoomMax() const { return _zoomMax; }
     void setZoomMax(double z) { _zoomMax = z; }
+    /// The figure's zoom (1 at first).
+    double zoomFactor() const { return _zoomFactor; }
+    /// Clamps z to the zoom limits; a changed value scales the figure by new / old.
+    void setZoomFactor(double z);
     /// The scene's directional lights, which light the figure when it is not flat.
     std::vector<std::shared_ptr<gfx::DirectionalLight>> getLights() const { return _lights; }
     void setLights(std::vector<std::shared_ptr<gfx::DirectionalLight>> lights) { _lights = std::move(lights); }
@@ -147,6 +151,7 @@ private:
     uint32_t _difficultyLevel = 0;
     double _objectWidth = 0, _objectHeight = 0;
     double _zoomMin = 1, _zoomMax = 4;
+    double _zoomFactor = 1;
     std::vector<std::shared_ptr<gfx::DirectionalLight>> _lights;
     std::vector<ClipPlane> _clipPlanes;
     uint32_t _destPadColor = 0x00FFFFFF;

@@ -247,5 +247,44 @@ TEST_F(FigureGL, BackgroundLiesBehindAFigureNearTheFarPlane) {
     EXPECT_FALSE(near(at(f, int(p.x), int(p.y)), {0x20, 0x20, 0x80})) << "the figure shows over the background";
 }
 
+TEST(FigureGLES, FigureWiresAndBackgroundCompileAsGlslEs300) {
+    gfx::GlTestContext es(kSize, kSize, true);
+    ASSERT_TRUE(es.ok()) << es.error();
+    gfx::GlDevice device;
+    ASSERT_EQ(device.dialect(), gfx::ShaderDialect::GlslEs300);
+    FigureHarness h(device, kSize, kSize);
+    auto renderer = std::make_shared<BackgroundRenderer>();
+    h.view.setRenderer(renderer);
+    renderer->setBackground(
+        std::make_shared<BackgroundRenderer::Images>(
+            BackgroundRenderer::Images{std::make_shared<platform::Bitmap>(kSize, kSize, 0x202080FF)}),
+        std::make_shared<BackgroundRenderer::Transforms>(BackgroundRenderer::Transforms{{}}),
+        std::make_shared<BackgroundRenderer::ClipRects>(BackgroundRenderer::ClipRects{std::nullopt}));
+    h.game().setBoxObject(true);
+    h.game().setObjectSize(100, 100);
+    h.game().setClipPlanes({ClipPlane{{0, 0, 0}, {1, 0, 0}}, ClipPlane{{0, 0, 0}, {0, 1, 0}},
+                            ClipPlane{{-1000, 0, 0}, {1, 0, 0}}, ClipPlane{{0, -1000, 0}, {0, 1, 0}},
+                            ClipPlane{{0, 0, -1000}, {0, 0, 1}}});
+    h.game().setLights({std::make_shared<gfx::DirectionalLight>(glm::vec3(0, 0, 1))});
+    auto fig = h.load(BoxGridMesh::Make(2, 2, 2, 10), {"M"}, {quadrants()});
+    h.show(fig, {0, 0, 150});
+    for (const auto& cell : fig->cells()) {
+        cell->lines->setVisible(true);
+        cell->lines->setThickness(3);
+    }
+    ASSERT_TRUE(h.view.render());
+    auto f = h.view.readPixels();
+    ASSERT_TRUE(f.has_value());
+    gfx::GlTestContext::save(*f, "figure_es300");
+    // The outer faces draw with the picture material (the grey one only shows on cut faces).
+    ASSERT_TRUE(fig->materials()[0]->program());
+    EXPECT_GT(fig->materials()[0]->program()->compileCount(), 0);
+    ASSERT_TRUE(fig->cells()[0]->lines->material()->program());
+    EXPECT_GT(fig->cells()[0]->lines->material()->program()->compileCount(), 0);
+    // Five planes (a group of four and one more) cut away all but the quarter x > 0, y > 0.
+    EXPECT_TRUE(near(at(*f, kSize / 2 - 30, kSize / 2 + 30), {0x20, 0x20, 0x80})) << "background";
+    EXPECT_FALSE(near(at(*f, kSize / 2 + 30, kSize / 2 - 30), {0x20, 0x20, 0x80})) << "figure";
+}
+
 } // namespace
 } // namespace quadrel
