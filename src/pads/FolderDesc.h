@@ -36,7 +36,8 @@ public:
     static constexpr const char* PHOTO_NAME = "photo-1-1-1-0";
 
     /// A folder below parent (none for the root) with the folder path path and the fields
-    /// of its folder-list line; root keeps the root from having an icon.
+    /// of its folder-list line; root keeps the root from having an icon. Make it with
+    /// std::make_shared: its list and picture callbacks hold it weakly.
     FolderDesc(FolderDesc* parent, bool root, std::string path, std::vector<std::string> args);
     /// The catalogue root: every field empty or at its default, no pictures.
     static std::shared_ptr<FolderDesc> CreateRoot();

@@ -260,6 +260,12 @@ platform::HttpRoute status(int code) {
     return r;
 }
 
+platform::HttpRoute huge(size_t bytes) {
+    platform::HttpRoute r;
+    r.generatedBytes = bytes;
+    return r;
+}
+
 platform::HttpRoute slow(int ms) {
     platform::HttpRoute r;
     r.delayMs = ms;
@@ -285,6 +291,8 @@ TEST_F(Catalogue, HostileContentIsLoggedAndNeverHangs) {
         {"folder list 404", {{"/FolderList_//", status(404)}},
          "error loading file %FolderList_//\n", false},
         {"object list timeout", {{"/ObjectList_//", slow(3000)}}, "error loading file %ObjectList_//\n", false},
+        {"object list over 8 MiB", {{"/ObjectList_//", huge((8u << 20) + 1)}}, "error loading file %ObjectList_//\n",
+         false},
         {"folder icon 404", {{"/FolderList_//", body("A/1/2/55//0/")}},
          "error loading file %Object_/A.icon.png//?rnd=55\n", false},
         {"truncated mesh text",
