@@ -24,7 +24,7 @@ class Cutter {
 public:
     struct Options {
         int steps = 8;         // sub-cubes along each side of a cell
-        double minFill = 0.012; // least filled share of a cell that keeps it
+        double minFill = 0.03; // least filled share of a cell that keeps it
     };
     struct Result {
         std::string text;        // the mesh text, CR LF line ends

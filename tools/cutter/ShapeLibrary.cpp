@@ -262,8 +262,8 @@ S boat() {
     const S hull = S::prism({{-1.95, -0.55}, {1.95, -0.55}, {1.4, -1.35}, {-1.5, -1.35}}, 0.62, 0.15).paint(P::BROWN);
     const S stripe = band(hull, -0.78, -0.66, P::WHITE);
     const S mast = S::cylinder(0.1, 1.05).move(0.05, 0.45, -0.35).paint(P::TAN);
-    const S sail = S::prism({{0.2, -0.45}, {1.55, -0.45}, {0.2, 1.35}}, 0.1, 0.04).move(0, 0, -0.35).paint(P::WHITE);
-    const S jib = S::prism({{-0.1, -0.45}, {-1.4, -0.45}, {-0.1, 1.15}}, 0.1, 0.04).move(0, 0, -0.35).paint(P::RED);
+    const S sail = S::prism({{0.2, -0.45}, {0.97, -0.45}, {0.2, 1.45}}, 0.22, 0.08).move(0, 0, -0.35).paint(P::WHITE);
+    const S jib = S::prism({{-0.1, -0.45}, {-0.97, -0.45}, {-0.1, 1.3}}, 0.22, 0.08).move(0, 0, -0.35).paint(P::RED);
     const S flag = S::prism({{0.05, 1.25}, {0.5, 1.38}, {0.05, 1.5}}, 0.06, 0.02).move(0, 0, -0.35).paint(P::BLUE);
     return hull | stripe | mast | sail | jib | flag;
 }
@@ -399,9 +399,9 @@ S chair() {
     const S seat = S::box({1.2, 0.12, 1.2}, 0.05).move(0, -0.25, 0);
     S legs;
     for (double x : {-1.02, 1.02})
-        for (double z : {-1.02, 1.02}) legs = legs | S::box({0.1, 0.62, 0.1}, 0.03).move(x, -0.95, z);
-    S back = S::box({1.2, 0.16, 0.1}, 0.05).move(0, 1.28, 1.05);
-    for (double x : {-1.02, -0.34, 0.34, 1.02}) back = back | S::box({0.08, 0.72, 0.08}, 0.03).move(x, 0.5, 1.05);
+        for (double z : {-1.02, 1.02}) legs = legs | S::box({0.15, 0.62, 0.15}, 0.04).move(x, -0.95, z);
+    S back = S::box({1.2, 0.78, 0.14}, 0.06).move(0, 0.62, 1.05);
+    for (double x : {-0.6, 0.0, 0.6}) back = back - S::box({0.16, 0.5, 0.3}, 0.05).move(x, 0.55, 1.05);
     return (seat | legs | back).paint(P::BROWN) | S::box({1.0, 0.05, 1.0}, 0.04).move(0, -0.1, 0).paint(P::RED);
 }
 

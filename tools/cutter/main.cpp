@@ -6,6 +6,7 @@
 #include "cutter/ShapeLibrary.h"
 #include "pads/MeshTextReader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -31,7 +32,8 @@ int main(int argc, char** argv) {
         entries.push_back(e);
     }
     int failures = 0;
-    std::string manifest = "# name px py pz cells surface_cells inner_cells vertices triangles bytes\n";
+    std::string manifest =
+        "# name px py pz cells surface_cells inner_cells vertices triangles bytes least_fill_percent\n";
     for (const auto* e : entries) {
         Cutter::Options options;
         options.steps = ShapeLibrary::stepsFor(*e);
@@ -53,10 +55,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cutter: cannot write %s\n", path.c_str());
             return 1;
         }
+        // The least filled share of a cell with solid: how small the smallest pad is.
+        double least = 1;
+        for (size_t c = 0; c < r.fill.size(); ++c)
+            if (record.padFacesSurfaces[c]) least = std::min(least, r.fill[c]);
         char line[256];
-        std::snprintf(line, sizeof line, "%s %d %d %d %d %d %d %zu %zu %zu\n", e->name.c_str(), e->grid[0],
+        std::snprintf(line, sizeof line, "%s %d %d %d %d %d %d %zu %zu %zu %.1f\n", e->name.c_str(), e->grid[0],
                       e->grid[1], e->grid[2], r.cells, r.surfaceCells, r.cells - r.surfaceCells, r.vertices,
-                      r.triangles, r.text.size());
+                      r.triangles, r.text.size(), least * 100);
         manifest += line;
         std::printf("%s", line);
     }
