@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "gfx/DirectionalLight.h"
@@ -212,6 +213,40 @@ TEST_F(FigureGL, SolidFigureFadesAtAClipPlane) {
     for (const auto& m : fig->clippingMethods()) m->setClipPlanes(h->game().clipPlanes());
     auto g = frame("figure_clip_moved");
     EXPECT_FALSE(near(at(g, c - 30, c + 10), {255, 255, 255}, 20));
+}
+
+TEST_F(FigureGL, FacesFadeLinearlyOverTheLastWorldUnit) {
+    // A white flat figure filling the view at depth 30, over black; planes through the camera.
+    h->view.setBackgroundColor(0x000000);
+    h->game().setFlatObject(true);
+    h->game().setObjectSize(100, 100);
+    struct Case {
+        const char* name;
+        std::vector<ClipPlane> planes;
+        double offset; // world x of the fade's start; alpha = clamp(x - offset) times the rest
+        double others; // alpha factor of the other planes
+    };
+    const Case cases[] = {
+        {"one plane", {{{0, 0, 0}, {1, 0, 0}}}, 0, 1},
+        {"five planes, one half inside", {{{0, 0, 0}, {1, 0, 0}}, {{0, -100, 0}, {0, 1, 0}}, {{0, 0, -100}, {0, 0, 1}},
+                                           {{-100, 0, 0}, {1, 0, 0}}, {{0, 0, 29.5}, {0, 0, 1}}}, 0, 0.5},
+    };
+    for (const Case& c : cases) {
+        h->game().setClipPlanes(c.planes);
+        auto mesh = std::make_shared<MeshData>();
+        PadGenerated2DDesc::CreateTxtRect(*mesh, 1, 1, 1.0);
+        auto white = std::make_shared<platform::Bitmap>(4, 4, 0xFFFFFFFF);
+        auto fig = h->load(mesh, {"M0", "M1"}, {white, white});
+        h->show(fig, {0, 0, 30});
+        auto f = frame(std::string("figure_fade_") + (c.planes.size() == 1 ? "one" : "five"));
+        const double unitsPerPixel = 2 * 30 * std::tan(glm::radians(30.0)) / kSize;
+        for (int col = kSize / 2 - 4; col < kSize / 2 + 12; ++col) {
+            const double x = (col + 0.5 - kSize / 2) * unitsPerPixel;
+            const double alpha = std::clamp(x - c.offset, 0.0, 1.0) * c.others;
+            EXPECT_NEAR(at(f, col, kSize / 2).r, alpha * 255, 6) << c.name << " column " << col;
+        }
+        fig->dispose(true);
+    }
 }
 
 TEST_F(FigureGL, FigureSurvivesAForcedContextLoss) {
