@@ -309,7 +309,6 @@ void PaddedObject::buildCells(const MeshData& m, bool ignoreInnerPads) {
             if (gfx::View* gv = view.view()) buffer->handle(gv->device());
             mesh->setIndices(uint32_t(_indexBuffers.size()), tris);
             _indexBuffers.push_back(std::move(buffer));
-            _indexLists.push_back(tris);
             for (uint32_t i : *tris) cell.widenBox({v[3 * i], v[3 * i + 1], v[3 * i + 2]});
             mesh->setExtremes(cell._min.x, cell._min.y, cell._min.z, cell._max.x, cell._max.y, cell._max.z);
             _cellExtents = glm::max(_cellExtents, cell._max - cell._min);

@@ -148,7 +148,6 @@ private:
     platform::Signal<>::Id _lostId = 0, _restoredId = 0;
     std::array<uint32_t, 4> _partition{};
     std::vector<std::shared_ptr<gfx::IndexBuffer>> _indexBuffers;
-    std::vector<std::shared_ptr<const std::vector<uint32_t>>> _indexLists;
     std::shared_ptr<MeshData> _meshData;
     glm::dvec3 _cellExtents{0.0};
     double _scale = 1.0;
