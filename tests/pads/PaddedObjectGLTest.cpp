@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "gfx/DirectionalLight.h"
 #include "gfx/GlDevice.h"
+#include "pads/MeshTextReader.h"
 #include "pads/PadGenerated2DDesc.h"
 #include "scene3d/BackgroundRenderer.h"
 #include "scene3d/PadSubMesh.h"
@@ -142,6 +145,43 @@ TEST_F(FigureGL, SolidFigureIsLitAndOutlined) {
                         near(p, {0x40, 0xDF, 0xDF}, 40);
         }
     EXPECT_GT(coloured, 20);
+}
+
+TEST_F(FigureGL, CatalogueSolidRendersWithItsPictureAndWires) {
+    std::string text, pictureBytes;
+    for (auto [path, out] : {std::pair{"/assets/Object_/solids/key.txt", &text},
+                             std::pair{"/assets/Object_/solids/solid.jpg", &pictureBytes}}) {
+        std::ifstream in(std::string(QUADREL_SOURCE_DIR) + path, std::ios::binary);
+        out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (text.empty()) GTEST_SKIP() << "no catalogue solid";
+    auto mesh = std::make_shared<MeshData>();
+    std::string error;
+    ASSERT_TRUE(MeshTextReader::read(text, *mesh, error)) << error;
+    auto decoded = platform::Bitmap::decode(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(pictureBytes.data()), pictureBytes.size()));
+    auto picture = decoded ? std::make_shared<platform::Bitmap>(std::move(*decoded)) : quadrants();
+    h->game().setGamePadColors(12);
+    h->game().setObjectSize(100, 100);
+    h->game().setLights({std::make_shared<gfx::DirectionalLight>(glm::vec3(0.3f, -0.5f, 1.0f))});
+    auto fig = h->load(mesh, {"M"}, {picture});
+    ASSERT_TRUE(fig);
+    glm::dvec3 lo, hi;
+    fig->getBox(lo, hi);
+    fig->cellContainer()->setPosition(glm::vec3(-(lo + hi) * 0.5));
+    h->show(fig, {0, 0, 150});
+    fig->setTransform(glm::vec3(0, 0, 150), glm::angleAxis(glm::radians(25.0f), glm::vec3(0, 1, 0)),
+                      glm::vec3(float(h->game().zoomMin())));
+    showWires(*fig, 3.0);
+    auto f = frame("figure_catalogue_solid");
+    int left = kSize, right = -1;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            if (!near(at(f, x, y), {255, 255, 255}, 3)) left = std::min(left, x), right = std::max(right, x);
+    // At its smallest zoom the key's long side spans 90 % of the 100-unit object area (turned by 25 degrees),
+    // 100 units being 148 pixels at depth 150.
+    const double pixelsPerUnit = kSize / (2 * 150 * std::tan(glm::radians(30.0)));
+    EXPECT_NEAR(right - left, 90 * pixelsPerUnit * std::cos(glm::radians(25.0)), 12);
 }
 
 // The vertical thickness in pixels of a horizontal wire crossing column x.
