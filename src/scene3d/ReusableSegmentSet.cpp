@@ -25,11 +25,11 @@ ReusableSegmentSet::ReusableSegmentSet(double thickness, uint32_t color, std::sh
 }
 
 std::shared_ptr<ReusableSegmentSet> ReusableSegmentSet::Clone(double thickness, uint32_t color,
-                                                              const ReusableSegmentSet& source) {
+                                                              ReusableSegmentSet& source) {
     auto set = std::make_shared<ReusableSegmentSet>(thickness, color, source._vertexList, source._indexList, false);
     set->_thicknessScale = source._thicknessScale;
     set->setThickness(thickness);
-    const_cast<ReusableSegmentSet&>(source).refresh();
+    source.refresh();
     set->setBuffers(source.vertices(), source.indices());
     set->_vertexDirty = set->_indexDirty = false;
     return set;

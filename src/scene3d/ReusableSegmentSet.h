@@ -34,7 +34,7 @@ public:
 
     /// A set over source's lists and GPU buffers with its own thickness and colour and source's thickness scale.
     static std::shared_ptr<ReusableSegmentSet> Clone(double thickness, uint32_t color,
-                                                     const ReusableSegmentSet& source);
+                                                     ReusableSegmentSet& source);
 
     uint32_t color() const;
     void setColor(uint32_t rgb);
