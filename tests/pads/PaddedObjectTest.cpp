@@ -423,6 +423,25 @@ TEST_F(FigureTest, MalformedRecordsFailWithAReason) {
     }
 }
 
+TEST_F(FigureTest, MissingPictureDrawsNothingAndBreaksNothing) {
+    h.game().setFlatObject(true);
+    // A picture that never arrived, and more surface names than pictures.
+    auto fig = h.load(rectangle(2, 2), {"M0", "M1", "M2"}, {nullptr, picture()});
+    ASSERT_TRUE(fig);
+    EXPECT_EQ(fig->materials().size(), 3u);
+    h.show(fig, {0, 0, 200});
+    ASSERT_TRUE(h.view.render());
+    // Every shown face group draws but those of the missing picture.
+    size_t shown = 0, missing = 0;
+    for (const auto& cell : fig->cells())
+        for (const auto& mesh : cell->meshes) {
+            shown += mesh->visible();
+            missing += mesh->visible() && mesh->material() == fig->materials()[0];
+        }
+    EXPECT_EQ(missing, 4u);
+    EXPECT_EQ(device.draws.size(), shown - missing);
+}
+
 // --- Sibling pictures ------------------------------------------------------
 
 class SiblingDesc : public FakePadDesc {
