@@ -81,15 +81,15 @@ std::pair<std::string, std::string> SurfaceMaterial::programSources() const {
     if (!gl_FrontFacing) n = -n;
     vec3 toEye = normalize(uCameraPosition - vWorldPos);
     vec3 diffuse = vec3(0.0);
-    vec3 spec = vec3(0.0);
+    vec3 specularSum = vec3(0.0);
     for (int i = 0; i < )" + std::to_string(lightCount) +
               R"(; ++i) {
         vec3 l = -uLightDirection[i];
         float d = max(dot(n, l), 0.0);
         diffuse += uLightDiffuse[i] * d;
-        if (d > 0.0) spec += uLightSpecular[i] * pow(max(dot(n, normalize(l + toEye)), 0.0), uGloss);
+        if (d > 0.0) specularSum += uLightSpecular[i] * pow(max(dot(n, normalize(l + toEye)), 0.0), uGloss);
     }
-    color.rgb = albedo.rgb * diffuse + spec * uSpecular;
+    color.rgb = albedo.rgb * diffuse + specularSum * uSpecular;
 )";
     }
     fs += "    color = clamp(color * uColorMultiplier + uColorOffset, 0.0, 1.0);\n";
