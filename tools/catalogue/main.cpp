@@ -69,9 +69,8 @@ int main(int argc, char** argv) {
     if (check) {
         int differing = 0;
         for (const auto& [path, bytes] : builder.files()) {
-            if (!pictures && path.ends_with(".png")) continue;
-            const std::string disk = readText(assets / path);
-            if (disk.size() != bytes.size() || !std::equal(bytes.begin(), bytes.end(), disk.begin())) {
+            if (!pictures && !path.ends_with(".txt")) continue;
+            if (readText(assets / path) != std::string(bytes.begin(), bytes.end())) {
                 std::fprintf(stderr, "catalogue: %s is not up to date\n", path.c_str());
                 ++differing;
             }
@@ -80,7 +79,7 @@ int main(int argc, char** argv) {
             if (fs::is_directory(folder))
                 for (const auto& e : fs::recursive_directory_iterator(folder)) {
                     const std::string rel = fs::relative(e.path(), assets).generic_string();
-                    if (e.is_regular_file() && !builder.files().count(rel) && (pictures || !rel.ends_with(".png"))) {
+                    if (e.is_regular_file() && !builder.files().count(rel) && (pictures || rel.ends_with(".txt"))) {
                         std::fprintf(stderr, "catalogue: %s is no longer generated\n", rel.c_str());
                         ++differing;
                     }
