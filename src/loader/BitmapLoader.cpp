@@ -1,7 +1,6 @@
 #include "loader/BitmapLoader.h"
 
 #include "loader/BitmapLoaderHelper.h"
-#include "loader/ContentLog.h"
 #include "loader/ContentPackage.h"
 #include "loader/LoaderOptions.h"
 #include "platform/Bitmap.h"

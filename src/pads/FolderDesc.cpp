@@ -3,18 +3,16 @@
 #include "Quadrel.h"
 #include "components/Background.h"
 #include "components/Quadrel3D.h"
+#include "conditions/Conditions.h"
 #include "helper/NumberParse.h"
 #include "loader/BitmapLoader.h"
 #include "loader/ContentList.h"
 #include "loader/ContentLog.h"
 #include "loader/ContentUrlScheme.h"
 #include "loader/StringLoader.h"
-#include "conditions/Conditions.h"
 #include "pads/PadDesc.h"
 #include "pads/PadGenerated2DDesc.h"
 #include "screens/GameScreen.h"
-
-#include <cmath>
 
 namespace quadrel {
 

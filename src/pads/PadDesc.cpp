@@ -1,17 +1,17 @@
 #include "pads/PadDesc.h"
 
 #include "PadFlags.h"
+#include "conditions/Conditions.h"
 #include "helper/NumberParse.h"
 #include "loader/BitmapLoader.h"
 #include "loader/ContentList.h"
 #include "loader/ContentLog.h"
 #include "loader/ContentUrlScheme.h"
 #include "loader/StringLoader.h"
-#include "conditions/Conditions.h"
 #include "pads/MeshData.h"
 #include "pads/MeshTextReader.h"
-#include "pads/PadGenerated2DDesc.h"
 #include "pads/PaddedObject.h"
+#include "pads/PadGenerated2DDesc.h"
 #include "platform/Bitmap.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 #include "pads/PadGenerated2DDesc.h"
 
 #include "PadFlags.h"
+#include "conditions/Conditions.h"
 #include "helper/NumberParse.h"
 #include "loader/BitmapLoader.h"
 #include "loader/ContentList.h"
 #include "loader/ContentLog.h"
 #include "loader/ContentUrlScheme.h"
-#include "conditions/Conditions.h"
 #include "pads/DiscCutter.h"
 #include "pads/PaddedObject.h"
 #include "platform/Bitmap.h"
