@@ -80,9 +80,9 @@ void ReusableSegmentSet::setClipPlanes(const std::optional<std::vector<ClipPlane
 void ReusableSegmentSet::scaleVertices(double s) {
     RealList& v = *_vertexList;
     const double lift = END_RAISE - END_RAISE * s;
-    for (size_t i = 0; i + kReals <= v.size(); i += kReals) {
+    size_t vertex = 0;
+    for (size_t i = 0; i + kReals <= v.size(); i += kReals, vertex = (vertex + 1) & 3) {
         for (size_t j = 0; j < 6; ++j) v[i + j] *= s;
-        size_t vertex = (i / kReals) % 4;
         v[i + (vertex == 0 || vertex == 2 ? 4 : 1)] += lift;
     }
     _vertexDirty = true;
