@@ -127,3 +127,24 @@ TEST(Cutter, SameShapeGivesTheSameBytes) {
     EXPECT_EQ(a.text, b.text);
     EXPECT_GT(a.triangles, 0u);
 }
+
+TEST(Cutter, ClosedTriangleMeshCutsLikeTheSolidItBounds) {
+    // A box as twelve triangles, once wound outwards and once inwards, against the box's own distance.
+    const double h = 0.77;
+    std::vector<dvec3> corners;
+    for (int i = 0; i < 8; ++i) corners.push_back({i & 1 ? h : -h, i & 2 ? h : -h, i & 4 ? h : -h});
+    double boxVolume = 0;
+    for (const auto& cell : measure(cutAndRead(Shape::box({h, h, h}), {2, 2, 2}, 5))) boxVolume += cell.volume;
+    EXPECT_NEAR(boxVolume, 8 * h * h * h, 0.05 * 8 * h * h * h);
+    const std::vector<std::array<int, 3>> outwards = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6}, {0, 1, 4}, {1, 5, 4},
+                                                      {2, 6, 3}, {3, 6, 7}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
+    std::vector<std::array<int, 3>> inwards;
+    for (const auto& t : outwards) inwards.push_back({t[0], t[2], t[1]});
+    for (const auto& triangles : {outwards, inwards}) {
+        const MeshData m = cutAndRead(Shape::mesh(corners, triangles), {2, 2, 2}, 5);
+        EXPECT_TRUE(MeshChecker::check(m).problems.empty());
+        double volume = 0;
+        for (const auto& cell : measure(m)) volume += cell.volume;
+        EXPECT_NEAR(volume, boxVolume, 1e-6);
+    }
+}

@@ -26,6 +26,22 @@ double polygonDistance(const std::vector<glm::dvec2>& v, glm::dvec2 p) {
     return s * std::sqrt(d);
 }
 
+// Distance from p to triangle abc.
+double triangleDistance(const glm::dvec3& p, const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& c) {
+    const glm::dvec3 ba = b - a, pa = p - a, cb = c - b, pb = p - b, ac = a - c, pc = p - c;
+    const glm::dvec3 n = glm::cross(ba, ac);
+    auto sign = [](double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); };
+    const bool outsideEdge = sign(glm::dot(glm::cross(ba, n), pa)) + sign(glm::dot(glm::cross(cb, n), pb)) +
+                                 sign(glm::dot(glm::cross(ac, n), pc)) < 2.0;
+    auto edge = [](const glm::dvec3& e, const glm::dvec3& q) {
+        const glm::dvec3 d = e * std::clamp(glm::dot(e, q) / glm::dot(e, e), 0.0, 1.0) - q;
+        return glm::dot(d, d);
+    };
+    const double d2 = outsideEdge ? std::min({edge(ba, pa), edge(cb, pb), edge(ac, pc)})
+                                  : glm::dot(n, pa) * glm::dot(n, pa) / glm::dot(n, n);
+    return std::sqrt(d2);
+}
+
 // Extrudes a plane distance d2 along z by half depth h.
 double extrude(double d2, double z, double h) {
     const glm::dvec2 w(d2, std::abs(z) - h);
@@ -99,6 +115,24 @@ Shape Shape::prism(std::vector<glm::dvec2> polygon, double h, double round) {
     return Shape([polygon = std::move(polygon), h, round](const glm::dvec3& p) {
         const double d2 = polygonDistance(polygon, glm::dvec2(p.x, p.y));
         return Sample{extrude(d2 + round, p.z, h - round) - round, 0};
+    });
+}
+
+Shape Shape::mesh(std::vector<glm::dvec3> points, std::vector<std::array<int, 3>> triangles) {
+    return Shape([points = std::move(points), triangles = std::move(triangles)](const glm::dvec3& p) {
+        double nearest = 1e18, winding = 0;
+        for (const auto& t : triangles) {
+            const glm::dvec3 a = points[size_t(t[0])], b = points[size_t(t[1])], c = points[size_t(t[2])];
+            nearest = std::min(nearest, triangleDistance(p, a, b, c));
+            // Solid angle of the triangle seen from p (Van Oosterom and Strackee).
+            const glm::dvec3 ra = a - p, rb = b - p, rc = c - p;
+            const double la = glm::length(ra), lb = glm::length(rb), lc = glm::length(rc);
+            const double num = glm::dot(ra, glm::cross(rb, rc));
+            const double den = la * lb * lc + glm::dot(ra, rb) * lc + glm::dot(rb, rc) * la + glm::dot(rc, ra) * lb;
+            winding += 2 * std::atan2(num, den);
+        }
+        const bool inside = std::abs(winding) > 2 * M_PI;
+        return Sample{inside ? -nearest : nearest, 0};
     });
 }
 

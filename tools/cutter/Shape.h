@@ -7,6 +7,7 @@
 // fine for the less common primitives.
 #include <glm/glm.hpp>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -52,6 +53,9 @@ public:
     /// A polygon in the x-y plane (points counter-clockwise or clockwise) extruded along z by half depth h,
     /// its front and back edges rounded by round.
     static Shape prism(std::vector<glm::dvec2> polygon, double h, double round = 0);
+    /// A closed triangle mesh: inside where the mesh winds around the point (either orientation),
+    /// distance to the nearest triangle. Triangles index into points.
+    static Shape mesh(std::vector<glm::dvec3> points, std::vector<std::array<int, 3>> triangles);
     /// A profile turned about the y axis: the polygon's points are (radius, y), radius >= 0.
     static Shape lathe(std::vector<glm::dvec2> profile);
 
