@@ -71,4 +71,22 @@ void Quadrel3D::setZoomFactor(double z) {
     _zoomFactor = z;
 }
 
+glm::dmat4 Quadrel3D::getRotation(bool withPadScale) const {
+    if (!_paddedObject) return glm::dmat4(1.0);
+    glm::dmat4 m(_paddedObject->transform());
+    m[3] = glm::dvec4(0, 0, 0, 1);
+    double s = _zoomFactor > 0 ? 1.0 / _zoomFactor : 1.0;
+    if (!withPadScale) s /= std::min(1.0, _padScale > 0 ? _padScale : 1.0);
+    for (int c = 0; c < 3; ++c) m[c] *= s;
+    return m;
+}
+
+glm::dvec3 Quadrel3D::getActualCenter() const {
+    return _paddedObject ? _paddedObject->getActualCenter() : glm::dvec3(0.0);
+}
+
+glm::dvec3 Quadrel3D::getActualPosition() const {
+    return _paddedObject ? glm::dvec3(_paddedObject->position()) : glm::dvec3(0.0);
+}
+
 } // namespace quadrel

@@ -6,6 +6,8 @@
 #include "platform/Signal.h"
 #include "scene3d/ClipPlane.h"
 
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include <cstdint>
@@ -113,6 +115,13 @@ public:
     double zoomFactor() const { return _zoomFactor; }
     /// Clamps z to the zoom limits; a changed value scales the figure by new / old.
     void setZoomFactor(double z);
+    /// The figure's transform without its translation, divided by the zoom factor and, with
+    /// withPadScale false, further by min(1, padScale); identity without a figure.
+    glm::dmat4 getRotation(bool withPadScale = true) const;
+    /// The figure's actual centre, (0, 0, 0) without a figure.
+    glm::dvec3 getActualCenter() const;
+    /// The figure's position in the scene, (0, 0, 0) without a figure.
+    glm::dvec3 getActualPosition() const;
     /// The scene's directional lights, which light the figure when it is not flat.
     std::vector<std::shared_ptr<gfx::DirectionalLight>> getLights() const { return _lights; }
     void setLights(std::vector<std::shared_ptr<gfx::DirectionalLight>> lights) { _lights = std::move(lights); }

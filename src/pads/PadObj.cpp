@@ -55,6 +55,14 @@ void PadObj::widenBox(const glm::dvec3& p) {
     _max = glm::max(_max, p);
 }
 
+glm::dvec3 PadObj::destPosition() const {
+    Quadrel3D* view = Quadrel3D::Instance();
+    if (!view) return -_offset;
+    const glm::dvec3 local = view->getActualCenter() - _offset;
+    const glm::dvec3 turned = glm::dvec3(view->getRotation() * glm::dvec4(local, 0.0));
+    return turned * view->zoomFactor() + view->getActualPosition();
+}
+
 double PadObj::actTime() const {
     Quadrel3D* view = Quadrel3D::Instance();
     const platform::Clock* clock = view ? view->clock() : nullptr;

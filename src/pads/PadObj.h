@@ -78,6 +78,8 @@ public:
     int32_t surfaceZ() const;
     const glm::dvec3& minBox() const { return _min; }
     const glm::dvec3& maxBox() const { return _max; }
+    /// The world position of the cell's pad centre, where the cell stands once the figure's re-centring ends.
+    glm::dvec3 destPosition() const;
     /// Widens the box over a point.
     void widenBox(const glm::dvec3& p);
 

@@ -107,6 +107,8 @@ public:
     const std::vector<std::shared_ptr<ClippingMethod>>& clippingMethods() const { return _clippingMethods; }
     const std::shared_ptr<gfx::Node>& cellContainer() const { return _padSubMeshes; }
     bool hasInnerFaces() const { return _hasInnerFaces; }
+    /// The actual centre: the target offset of the cell container ((0, 0, 0) at first).
+    const glm::dvec3& getActualCenter() const { return _offset; }
     /// The figure's bounding box (scaled).
     void getBox(glm::dvec3& min, glm::dvec3& max) const;
     /// The cell counts px, py, pz.

@@ -57,6 +57,27 @@ TEST_F(PadObjTest, SpecialCountsTwelveRedSeconds) {
     EXPECT_EQ(cell.color(), 0xFF0000u);
 }
 
+TEST_F(PadObjTest, DestinationFollowsTheFiguresTurnZoomAndPosition) {
+    h.game().setBoxObject(true);
+    auto fig = h.load(BoxGridMesh::Make(2, 1, 1), {"M"}, {std::make_shared<platform::Bitmap>(4, 4, 0xFFFFFFFF)});
+    h.game().setPaddedObject(fig);
+    h.show(fig, {0, 0, 0});
+    fig->setTransform(glm::vec3(5, -3, 200), glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    h.game().setZoomMin(1);
+    h.game().setZoomMax(4);
+    h.game().setZoomFactor(2.5);
+    PadObj& cell = *fig->cells()[1];
+    cell._offset = {-7, 1, 2};
+    // Where the cell's pad centre stands in the world: the figure's transform of the centre in its frame.
+    const glm::dvec3 local = h.game().getActualCenter() - cell._offset;
+    const glm::dvec3 want = glm::dvec3(glm::dmat4(fig->sceneTransform()) * glm::dvec4(local, 1.0));
+    const glm::dvec3 got = cell.destPosition();
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(got[k], want[k], 1e-3) << k;
+    // Turned by 90 degrees about y: x of the frame runs along -z of the world, 2.5 times as long.
+    EXPECT_NEAR(got.z, 200 - 7 * 2.5, 1e-3);
+    h.game().setPaddedObject(nullptr);
+}
+
 // The outline of a single cube seen from the camera at the origin with the figure at position.
 PadBorderPolygon outline(FigureHarness& h, const glm::vec3& position, std::shared_ptr<PaddedObject>& fig) {
     h.game().setBoxObject(true);
