@@ -38,12 +38,6 @@ using namespace quadrel;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-
 std::string text(const std::string& path) {
     auto t = OfflineContentTable::Instance().find(ContentServer::ContentServerBase() + path);
     return t ? *t : std::string("<missing " + path + ">");
@@ -212,6 +206,9 @@ TEST_F(BuiltInCatalogue, TreeHasItsFoldersListsAndLines) {
     }
     EXPECT_EQ(folderCounts, (std::multiset<size_t>{0, 0, 0, 0, 6}));
     EXPECT_EQ(listSizes, (std::multiset<size_t>{9, 12, 12, 12, 12, 12, 12, 18, 18, 19}));
+    for (const auto& f : c.folders)
+        for (size_t i = 1; !f->isSpecial() && i < f->objects().size(); ++i)
+            EXPECT_LE(f->objects()[i - 1]->pads(), f->objects()[i]->pads()) << "easiest first: " << f->objects()[i]->completeName();
 
     // Folder lines: 14 fields; no background, scala or flags; icons below the root only.
     int conditioned = 0;
@@ -442,7 +439,6 @@ std::string recordFault(const MeshData& m) {
 }
 
 TEST_F(BuiltInCatalogue, EveryObjectIsPlayableToItsLastPad) {
-    if (kSanitized) GTEST_SKIP() << "the figures of all 136 objects are built in the normal build only (slow under the sanitizers)";
     const size_t logStart = c.log.text().size();
     size_t allPads = 0, figures = 0;
     for (const auto& o : c.objects) {

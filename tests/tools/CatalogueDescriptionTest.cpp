@@ -81,7 +81,8 @@ TEST(CatalogueBuilder, NamesCountTheCutsPadsAndSharePictures) {
     const auto d = CatalogueDescription::Parse(kHead +
                                                    "flat A one valley rect:3x2 gameoverone simple true icon\n"
                                                    "flat A two valley rect:3x2 flytocenter hard prev icon\n"
-                                                   "flat B three valley rect:4x2 relaxedsearch normal A:one icon\n",
+                                                   "flat B three valley rect:4x2 relaxedsearch normal A:one icon\n"
+                                                   "flat B four valley rect:2x1 relaxedsearch auto auto icon\n",
                                                error);
     ASSERT_TRUE(d) << error;
     CatalogueBuilder b(*d, std::string(QUADREL_SOURCE_DIR) + "/assets");
@@ -94,6 +95,8 @@ TEST(CatalogueBuilder, NamesCountTheCutsPadsAndSharePictures) {
         << "two waits for one, flytocenter scores five times higher: " << texts;
     EXPECT_NE(texts.find("B/30/40/1390000020/<or><ge><exp>Top+A+one<~exp>"), texts.npos) << texts;
     EXPECT_EQ(fileText(b, "Object_/Top+A/one-3-2-1-6.txt"), "rectangle");
+    EXPECT_NE(texts.find("ObjectList_/Top+B/\t=\tfour-2-1-1-2/png/0/1/1/"), texts.npos)
+        << "lists start with their fewest pads; an automatic level follows the order: " << texts;
 
     const std::string pictures = fileText(b, "Catalogue/pictures.txt");
     for (const char* row : {"Object_/A.icon.png/Top/\tObject_/A.icon.png/Top/\n",
@@ -109,7 +112,7 @@ TEST(CatalogueBuilder, RefusesChainsThatNameNoObject) {
     for (const char* chain : {"prev", "A:nobody", "Z:one"}) {
         std::string error;
         const auto d = CatalogueDescription::Parse(
-            kHead + "flat A one valley rect:3x2 gameoverone simple " + chain + " icon\nflat A two valley rect:2x2 gameoverone simple - icon\n",
+            kHead + "flat A one valley rect:2x1 gameoverone simple " + chain + " icon\nflat A two valley rect:2x2 gameoverone simple - icon\n",
             error);
         ASSERT_TRUE(d) << error;
         CatalogueBuilder b(*d, std::string(QUADREL_SOURCE_DIR) + "/assets");

@@ -6,6 +6,7 @@
 #include "pads/MeshTextReader.h"
 #include "pads/PadGenerated2DDesc.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -94,6 +95,9 @@ bool CatalogueBuilder::build(bool pictures, std::string& error) {
     if (!makeFolders(error)) return false;
     for (size_t i = 0; i < _objects.size(); ++i)
         if (!makeObject(i, error)) return false;
+    for (auto& f : _folders)
+        std::stable_sort(f.objects.begin(), f.objects.end(),
+                         [&](size_t a, size_t b) { return _objects[a].pads < _objects[b].pads; });
     makeLines();
     for (size_t i = 0; i < _objects.size(); ++i) {
         const auto& o = *_objects[i].desc;
@@ -223,13 +227,15 @@ std::string CatalogueBuilder::prefixOf(const std::string& reference, std::string
 std::string CatalogueBuilder::condition(const CatalogueDescription::Object& o, size_t index, std::string& error) const {
     if (o.chain == "-") return "";
     if (o.chain == "true") return "<true~>";
-    if (o.chain == "prev") {
-        const auto& list = _folders[_objects[index].folder].objects;
-        if (list.front() == index) {
+    const auto& list = _folders[_objects[index].folder].objects;
+    const size_t at = size_t(std::find(list.begin(), list.end(), index) - list.begin());
+    if (o.chain == "auto" && at < 3) return "";
+    if (o.chain == "prev" || o.chain == "auto") {
+        if (at == 0) {
             error = "line " + std::to_string(o.line) + ": the first object of a list has no object before it";
             return "";
         }
-        const auto& prev = _objects[index - 1];
+        const auto& prev = _objects[list[at - 1]];
         return ge(_folders[prev.folder].key + "+" + prev.desc->base);
     }
     const std::string prefix = prefixOf(o.chain, error);
@@ -240,12 +246,14 @@ std::string CatalogueBuilder::condition(const CatalogueDescription::Object& o, s
 void CatalogueBuilder::makeLines() {
     for (auto& f : _folders) {
         int slot = 0;
-        for (size_t i : f.objects) {
+        for (size_t at = 0; at < f.objects.size(); ++at) {
+            const size_t i = f.objects[at];
             Object& obj = _objects[i];
             const auto& o = *obj.desc;
             const size_t n = &obj - _objects.data();
             const uint32_t stamp = kObjectStamp + uint32_t(n) * 10;
-            const int level = CatalogueDescription::LevelIndex(o.level);
+            const int level = o.level == "auto" ? int(std::min<size_t>(4, at * 5 / f.objects.size()))
+                                                : CatalogueDescription::LevelIndex(o.level);
             int x = kHiddenX, y = 0;
             if (o.icon) {
                 const int s = slot++ % (kColumns * kRows);

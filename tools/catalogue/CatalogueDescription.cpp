@@ -144,9 +144,9 @@ std::optional<CatalogueDescription> CatalogueDescription::Parse(std::string_view
             if (!f || f->list == "none") return fail("folder " + o.folder + " holds no objects");
             if (!plainName(o.base) || !plainName(o.source)) return fail("bad base or source name");
             if (!PadFlags::MasksOf(o.mode)) return fail("unknown mode " + o.mode);
-            if (LevelIndex(o.level) < 0) return fail("unknown level " + o.level);
-            if (o.chain != "-" && o.chain != "true" && o.chain != "prev" && !reference(o.chain))
-                return fail("CHAIN is -, true, prev or FOLDER:BASE");
+            if (o.level != "auto" && LevelIndex(o.level) < 0) return fail("unknown level " + o.level);
+            if (o.chain != "-" && o.chain != "true" && o.chain != "prev" && o.chain != "auto" && !reference(o.chain))
+                return fail("CHAIN is -, true, prev, auto or FOLDER:BASE");
             for (const auto& other : d.objects)
                 if (other.folder == o.folder && other.base == o.base) return fail(o.base + " twice in " + o.folder);
             d.objects.push_back(std::move(o));
