@@ -112,9 +112,9 @@ platform::Bitmap IconRenderer::render(const MeshData& m, const platform::Bitmap&
                         // The viewer looks along +z: faces turned away are lit from behind, dimly.
                         const double diffuse = std::max(0.0, glm::dot(normal, lightView));
                         const dvec3 half = glm::normalize(lightView + dvec3(0, 0, -1));
-                        const double spec = std::pow(std::max(0.0, glm::dot(normal, half)), 40) * 0.35;
+                        const double specular = std::pow(std::max(0.0, glm::dot(normal, half)), 40) * 0.35;
                         const double rim = std::pow(1 - std::abs(normal.z), 3) * 0.15;
-                        const dvec3 col = dvec3(tex) * (0.42 + 0.68 * diffuse) + dvec3(spec + rim);
+                        const dvec3 col = dvec3(tex) * (0.42 + 0.68 * diffuse) + dvec3(specular + rim);
                         t.colour[at] = glm::dvec4(glm::clamp(col, 0.0, 1.0), 1);
                     }
             }
