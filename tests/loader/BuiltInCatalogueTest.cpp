@@ -227,6 +227,8 @@ TEST_F(BuiltInCatalogue, TreeHasItsFoldersListsAndLines) {
         EXPECT_EQ(fields[3] != "0", !parentKey.empty()) << "icon stamps below the root only: " << f->name();
         if (!parentKey.empty()) {
             EXPECT_TRUE(f->icon()) << f->name();
+            EXPECT_TRUE(BitmapLoaderHelper::Instance().Mapping().count("Object_/" + f->name() + ".icon.png/" + parentKey + "/"))
+                << "icon row of " << f->name();
         }
         conditioned += !fields[4].empty();
         if (!fields[4].empty()) {
@@ -240,6 +242,7 @@ TEST_F(BuiltInCatalogue, TreeHasItsFoldersListsAndLines) {
 
     // Object lines: 21 fields, the last empty; one picture type, one mode, one level.
     int hidden = 0;
+    const auto& mapping = BitmapLoaderHelper::Instance().Mapping();
     for (const auto& o : c.objects) {
         const auto* d = dynamic_cast<PadDesc*>(o.get());
         ASSERT_TRUE(d);
@@ -256,6 +259,8 @@ TEST_F(BuiltInCatalogue, TreeHasItsFoldersListsAndLines) {
         EXPECT_EQ(f[15], f[16]);
         EXPECT_NE(f[6], "0");
         EXPECT_NE(f[7], "");
+        EXPECT_TRUE(mapping.count("Object_/" + o->pureName() + "." + f[1] + "/" + d->path() + "/"))
+            << "picture row of " << o->completeName();
         EXPECT_LT(o->score1stStar(), o->score2ndStar());
         EXPECT_LT(o->score2ndStar(), o->score3rdStar());
         if (f[8] == "0") {
@@ -264,6 +269,7 @@ TEST_F(BuiltInCatalogue, TreeHasItsFoldersListsAndLines) {
             EXPECT_EQ(o->iconY(), 0);
         } else {
             EXPECT_TRUE(o->icon()) << o->completeName();
+            EXPECT_TRUE(mapping.count("Object_/" + o->pureName() + ".icon.png/" + d->path() + "/")) << "icon row of " << o->completeName();
         }
     }
     EXPECT_EQ(hidden, 6);
