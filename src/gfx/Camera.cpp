@@ -2,7 +2,7 @@
 
 namespace gfx {
 
-void Camera::setLens(std::shared_ptr<PerspectiveLens> lens) {
+void Camera::setLens(std::shared_ptr<Lens> lens) {
     if (lens) _lens = std::move(lens);
 }
 

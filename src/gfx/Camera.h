@@ -4,18 +4,18 @@
 #include <memory>
 
 #include "gfx/Node.h"
-#include "gfx/PerspectiveLens.h"
+#include "gfx/Lens.h"
 
 namespace gfx {
 
 class Camera : public Node {
 public:
-    Camera() : _lens(std::make_shared<PerspectiveLens>()) {}
+    Camera() : _lens(std::make_shared<Lens>()) {}
 
-    PerspectiveLens& lens() { return *_lens; }
-    const PerspectiveLens& lens() const { return *_lens; }
+    Lens& lens() { return *_lens; }
+    const Lens& lens() const { return *_lens; }
     /// Replaces the lens (a null lens is ignored).
-    void setLens(std::shared_ptr<PerspectiveLens> lens);
+    void setLens(std::shared_ptr<Lens> lens);
     /// Turns the camera, keeping its position, so that it looks at target with y up as near as possible to up.
     void lookAt(const glm::vec3& target, const glm::vec3& up = glm::vec3(0, 1, 0));
     /// World to view.
@@ -24,7 +24,7 @@ public:
     glm::mat4 viewProjection() const { return _lens->projectionMatrix() * viewMatrix(); }
 
 private:
-    std::shared_ptr<PerspectiveLens> _lens;
+    std::shared_ptr<Lens> _lens;
 };
 
 } // namespace gfx

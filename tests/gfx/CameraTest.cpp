@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Aspects, LensAspect,
                                          LensCase{500, 500, 90}, LensCase{1024, 1280, 10.125f}));
 
 TEST(Lens, MapsNearAndFarToTheClipDepthRange) {
-    PerspectiveLens lens(30, 500, 100000);
+    Lens lens(30, 500, 100000);
     auto ndcZ = [&](float z) {
         glm::vec4 c = lens.projectionMatrix() * glm::vec4(0, 0, z, 1);
         return c.z / c.w;

@@ -1,4 +1,4 @@
-#include "gfx/PerspectiveLens.h"
+#include "gfx/Lens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,33 +7,33 @@
 
 namespace gfx {
 
-PerspectiveLens::PerspectiveLens(float fieldOfView, float near, float far) : _fov(60.0f), _near(near), _far(far) {
+Lens::Lens(float fieldOfView, float near, float far) : _fov(60.0f), _near(near), _far(far) {
     setFieldOfView(fieldOfView);
 }
 
-void PerspectiveLens::setFieldOfView(float degrees) {
+void Lens::setFieldOfView(float degrees) {
     if (!std::isfinite(degrees)) return;
     _fov = std::clamp(degrees, 0.001f, 179.0f);
     _dirty = true;
 }
 
-void PerspectiveLens::setNear(float n) {
+void Lens::setNear(float n) {
     _near = n;
     _dirty = true;
 }
 
-void PerspectiveLens::setFar(float f) {
+void Lens::setFar(float f) {
     _far = f;
     _dirty = true;
 }
 
-void PerspectiveLens::setAspectRatio(float aspect) {
+void Lens::setAspectRatio(float aspect) {
     if (!(aspect > 0) || !std::isfinite(aspect)) return;
     _aspect = aspect;
     _dirty = true;
 }
 
-const glm::mat4& PerspectiveLens::projectionMatrix() const {
+const glm::mat4& Lens::projectionMatrix() const {
     if (_dirty) {
         _projection = glm::perspectiveLH_NO(glm::radians(_fov), _aspect, _near, _far);
         _inverse = glm::inverse(_projection);
@@ -42,7 +42,7 @@ const glm::mat4& PerspectiveLens::projectionMatrix() const {
     return _projection;
 }
 
-const glm::mat4& PerspectiveLens::inverseProjectionMatrix() const {
+const glm::mat4& Lens::inverseProjectionMatrix() const {
     projectionMatrix();
     return _inverse;
 }

@@ -7,10 +7,10 @@
 
 namespace gfx {
 
-class PerspectiveLens {
+class Lens {
 public:
     /// A lens with a vertical field of view in degrees and near and far distances.
-    explicit PerspectiveLens(float fieldOfView = 60.0f, float near = 20.0f, float far = 3000.0f);
+    explicit Lens(float fieldOfView = 60.0f, float near = 20.0f, float far = 3000.0f);
 
     float fieldOfView() const { return _fov; }
     /// Full vertical angle in degrees; kept within (0, 180).
