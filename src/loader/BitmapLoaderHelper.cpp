@@ -12,9 +12,8 @@ std::shared_ptr<const BitmapLoaderHelper> BitmapLoaderHelper::sInstance;
 
 const BitmapLoaderHelper& BitmapLoaderHelper::Instance() {
     if (!sInstance) {
-        auto bytes = ContentPackage::read(INDEX_PATH);
-        sInstance = bytes ? Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
-                          : std::make_shared<BitmapLoaderHelper>();
+        auto index = ContentPackage::readText(INDEX_PATH);
+        sInstance = index ? Parse(*index) : std::make_shared<BitmapLoaderHelper>();
     }
     return *sInstance;
 }
@@ -27,26 +26,15 @@ std::shared_ptr<BitmapLoaderHelper> BitmapLoaderHelper::Parse(std::string_view i
         std::string key, value;
     };
     std::vector<Row> rows;
-    size_t number = 0;
-    size_t start = 0;
     auto fault = [](size_t line, const std::string& why) {
         ContentLog::trace("error in the built-in picture table, line " + std::to_string(line) + ": " + why);
     };
-    while (start <= index.size()) {
-        size_t end = index.find('\n', start);
-        if (end == index.npos) end = index.size();
-        std::string_view line = index.substr(start, end - start);
-        start = end + 1;
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty() || line.front() == '#') continue;
-        const size_t tab = line.find('\t');
-        if (tab == line.npos || tab == 0 || tab + 1 == line.size() || line.find('\t', tab + 1) != line.npos) {
+    ContentPackage::ForEachIndexLine(index, [&](size_t number, const std::vector<std::string_view>& fields) {
+        if (fields.size() != 2 || fields[0].empty() || fields[1].empty())
             fault(number, "needs a key and a value separated by one tab");
-            continue;
-        }
-        rows.push_back({number, std::string(line.substr(0, tab)), std::string(line.substr(tab + 1))});
-    }
+        else
+            rows.push_back({number, std::string(fields[0]), std::string(fields[1])});
+    });
 
     auto table = std::make_shared<BitmapLoaderHelper>();
     for (const Row& row : rows)   // self rows first, so aliases can be checked against them

@@ -37,4 +37,34 @@ std::optional<std::vector<uint8_t>> ContentPackage::read(std::string_view path) 
 
 void ContentPackage::useFolder(std::string folder) { sFolder = std::move(folder); }
 
+std::optional<std::string> ContentPackage::readText(std::string_view path) {
+    auto bytes = read(path);
+    if (!bytes) return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+}
+
+void ContentPackage::ForEachIndexLine(std::string_view index,
+                                      const std::function<void(size_t, const std::vector<std::string_view>&)>& entry) {
+    std::vector<std::string_view> fields;
+    size_t number = 0;
+    size_t start = 0;
+    while (start <= index.size()) {
+        size_t end = index.find('\n', start);
+        if (end == index.npos) end = index.size();
+        std::string_view line = index.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line.front() == '#') continue;
+        fields.clear();
+        for (size_t from = 0;;) {
+            const size_t tab = line.find('\t', from);
+            fields.push_back(line.substr(from, tab == line.npos ? line.npos : tab - from));
+            if (tab == line.npos) break;
+            from = tab + 1;
+        }
+        entry(number, fields);
+    }
+}
+
 } // namespace quadrel

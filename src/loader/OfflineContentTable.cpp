@@ -12,17 +12,6 @@ std::shared_ptr<const OfflineContentTable> OfflineContentTable::sInstance;
 
 namespace {
 
-std::vector<std::string_view> splitTabs(std::string_view line) {
-    std::vector<std::string_view> fields;
-    size_t start = 0;
-    while (true) {
-        const size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == line.npos ? line.npos : tab - start));
-        if (tab == line.npos) return fields;
-        start = tab + 1;
-    }
-}
-
 // Undoes the escapes of an inline text; false for an unknown or unfinished escape.
 bool unescape(std::string_view in, std::string& out) {
     out.clear();
@@ -47,9 +36,8 @@ bool unescape(std::string_view in, std::string& out) {
 
 const OfflineContentTable& OfflineContentTable::Instance() {
     if (!sInstance) {
-        auto bytes = ContentPackage::read(INDEX_PATH);
-        sInstance = bytes ? Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
-                          : std::make_shared<OfflineContentTable>();
+        auto index = ContentPackage::readText(INDEX_PATH);
+        sInstance = index ? Parse(*index) : std::make_shared<OfflineContentTable>();
     }
     return *sInstance;
 }
@@ -58,17 +46,7 @@ void OfflineContentTable::use(std::shared_ptr<const OfflineContentTable> table) 
 
 std::shared_ptr<OfflineContentTable> OfflineContentTable::Parse(std::string_view index) {
     auto table = std::make_shared<OfflineContentTable>();
-    size_t number = 0;
-    size_t start = 0;
-    while (start <= index.size()) {
-        size_t end = index.find('\n', start);
-        if (end == index.npos) end = index.size();
-        std::string_view line = index.substr(start, end - start);
-        start = end + 1;
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty() || line.front() == '#') continue;
-        const auto fields = splitTabs(line);
+    ContentPackage::ForEachIndexLine(index, [&](size_t number, const std::vector<std::string_view>& fields) {
         std::string why;
         Entry entry;
         if (fields.size() != 3 || fields[0].empty())
@@ -84,10 +62,10 @@ std::shared_ptr<OfflineContentTable> OfflineContentTable::Parse(std::string_view
         if (why.empty() && table->_entries.count(fields[0])) why = "the path is listed twice";
         if (!why.empty()) {
             ContentLog::trace("error in the built-in text table, line " + std::to_string(number) + ": " + why);
-            continue;
+            return;
         }
         table->_entries.emplace(std::string(fields[0]), std::move(entry));
-    }
+    });
     return table;
 }
 
