@@ -1,5 +1,6 @@
 #include "pads/MeshData.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace quadrel {
@@ -36,6 +37,27 @@ void MeshData::addLineSegment(uint32_t box, uint32_t i0, uint32_t i1) {
                                b[0], b[1], b[2], a[0], a[1], a[2], -1.0,
                                a[0], a[1], a[2], b[0], b[1], b[2], -1.0,
                                b[0], b[1], b[2], a[0], a[1], a[2], +1.0});
+}
+
+void MeshData::addPolyline(uint32_t box, std::span<const uint32_t> points) {
+    if (points.size() < 2) return;
+    assert(box < padLinesIndices.size());
+    auto& indices = padLinesIndices[box];
+    auto& wire = padLinesVertices[box];
+    if (!indices) {
+        indices = std::make_shared<IndexList>();
+        wire = std::make_shared<RealList>();
+    }
+    // Room for the whole polyline at once, growing at least twofold so that many
+    // short polylines in one cell still cost linear time.
+    const size_t segments = points.size() - 1;
+    const auto makeRoom = [](auto& list, size_t more) {
+        const size_t needed = list.size() + more;
+        if (needed > list.capacity()) list.reserve(std::max(needed, 2 * list.capacity()));
+    };
+    makeRoom(*indices, segments * WIRE_SEGMENT_INDICES);
+    makeRoom(*wire, segments * WIRE_SEGMENT_VERTICES * WIRE_VERTEX_REALS);
+    for (size_t k = 1; k < points.size(); ++k) addLineSegment(box, points[k - 1], points[k]);
 }
 
 } // namespace quadrel

@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace quadrel {
@@ -71,6 +72,8 @@ public:
     void setVerts(uint32_t verts);
     /// Appends one wire segment from vertex i0 to vertex i1 to cell box; copies both positions.
     void addLineSegment(uint32_t box, uint32_t i0, uint32_t i1);
+    /// Appends the wire segments k0-k1, k1-k2, ... of a polyline through the given vertices to cell box.
+    void addPolyline(uint32_t box, std::span<const uint32_t> points);
 };
 
 } // namespace quadrel

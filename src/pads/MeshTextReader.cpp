@@ -29,6 +29,19 @@ bool skipPast(std::string_view& rest, char separator) {
     return true;
 }
 
+// Skips past the next "," or ";" and returns it; 0 (and nothing left) when there is neither.
+char skipPastIndex(std::string_view& rest) {
+    size_t i = 0;
+    while (i < rest.size() && rest[i] != ',' && rest[i] != ';') ++i;
+    if (i == rest.size()) {
+        rest = {};
+        return 0;
+    }
+    const char separator = rest[i];
+    rest.remove_prefix(i + 1);
+    return separator;
+}
+
 // The start of a text for an error line, control characters shown as '?'.
 std::string quoted(std::string_view text) {
     constexpr size_t shown = 40;
@@ -190,20 +203,22 @@ bool MeshTextReader::readFaceGroup(MeshData& out, uint32_t cell, std::string_vie
         // A triangle takes at least "0,0,0;": a count the text cannot hold means a
         // malformed entry, found below before more than the text's worth is allocated.
         indices->resize(3 * std::min(count, (triangles.size() + 1) / 6));
+        // One pass over the entries: each index is followed by its "," or by the
+        // ";" that ends its triangle.
         size_t at = 0;
+        std::string_view rest = triangles;
         for (size_t t = 0; t < count; ++t) {
-            std::string_view entry = nextField(triangles, ';');
-            const std::string_view whole = entry;
+            const std::string_view entry = rest.substr(0, rest.find(';'));
             for (int k = 0; k < 3; ++k) {
-                if (k > 0 && !skipPast(entry, ','))
-                    return fail("triangle " + quoted(whole) + " has fewer than three indices");
+                if (k > 0 && skipPastIndex(rest) != ',')
+                    return fail("triangle " + quoted(entry) + " has fewer than three indices");
                 uint32_t index = 0;
-                if (!readIndex(entry, index)) return false;
+                if (!readIndex(rest, index)) return false;
                 if (at < indices->size()) (*indices)[at] = index;
                 else indices->push_back(index);
                 ++at;
             }
-            if (skipPast(entry, ',')) return fail("triangle " + quoted(whole) + " has more than three indices");
+            if (skipPastIndex(rest) == ',') return fail("triangle " + quoted(entry) + " has more than three indices");
         }
         hasTriangles = true;
     }
@@ -224,22 +239,35 @@ bool MeshTextReader::readWire(MeshData& out, uint32_t cell, std::string_view lin
     if (colon == std::string_view::npos) return fail("wire line " + quoted(line) + " has no \":\" before its indices");
     std::string_view rest = line.substr(colon + 1);
     if (rest.empty()) return true;
-    uint32_t previous = 0;
-    for (bool first = true;; first = false) {
+    // The whole line is checked before any of it goes into the record.
+    _points.clear();
+    for (;;) {
         uint32_t index = 0;
         if (!readIndex(rest, index)) return false;
-        if (!first) {
-            if (++_wireSegments > MAX_WIRE_SEGMENTS)
-                return fail("more than " + std::to_string(MAX_WIRE_SEGMENTS) + " wire segments");
-            out.addLineSegment(cell, previous, index);
-        }
-        previous = index;
+        if (!_points.empty() && ++_wireSegments > MAX_WIRE_SEGMENTS)
+            return fail("more than " + std::to_string(MAX_WIRE_SEGMENTS) + " wire segments");
+        _points.push_back(index);
         if (!skipPast(rest, ',')) break;
     }
+    out.addPolyline(cell, _points);
     return true;
 }
 
 bool MeshTextReader::readIndex(std::string_view& rest, uint32_t& index) {
+    // The usual index is plain digits, read here; anything else (blanks, a sign,
+    // ten or more digits, no number) takes the general path below.
+    constexpr size_t kPlainDigits = 9;
+    size_t digits = 0;
+    uint32_t plain = 0;
+    while (digits < rest.size() && digits <= kPlainDigits && rest[digits] >= '0' && rest[digits] <= '9') {
+        plain = plain * 10 + uint32_t(rest[digits] - '0');
+        ++digits;
+    }
+    if (digits > 0 && digits <= kPlainDigits && plain < _verts) {
+        rest.remove_prefix(digits);
+        index = plain;
+        return true;
+    }
     int64_t number = 0;
     const size_t used = NumberParse::readInteger(rest, number);
     if (used == 0) {

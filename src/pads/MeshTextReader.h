@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quadrel {
 
@@ -55,6 +56,7 @@ private:
     size_t _pos = 0;
     size_t _lineNumber = 0;
     uint32_t _verts = 0;
+    std::vector<uint32_t> _points;  // the wire line being read
     std::string _error;
 };
 

@@ -75,3 +75,33 @@ TEST(MeshData, LineSegmentsUseTheWireVertexLayoutAndCountPerCell) {
     (*m.vertices)[0] = 100;
     EXPECT_EQ((*m.padLinesVertices[0])[0], 1);
 }
+
+TEST(MeshData, PolylineAddsTheSameSegmentsAsOneByOne) {
+    const auto make = [] {
+        MeshData m;
+        m.partition = {2, 1, 1, 0};
+        m.setVerts(4);
+        *m.vertices = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+        return m;
+    };
+    MeshData bySegment = make();
+    bySegment.addLineSegment(0, 0, 1);
+    bySegment.addLineSegment(0, 1, 2);
+    bySegment.addLineSegment(0, 2, 3);
+    bySegment.addLineSegment(0, 3, 1);
+    bySegment.addLineSegment(0, 1, 0);
+
+    MeshData byPolyline = make();
+    const uint32_t first[] = {0, 1, 2, 3};
+    const uint32_t second[] = {3, 1, 0};
+    byPolyline.addPolyline(0, first);
+    byPolyline.addPolyline(0, second);  // a second line in the same cell numbers on
+    EXPECT_EQ(*byPolyline.padLinesIndices[0], *bySegment.padLinesIndices[0]);
+    EXPECT_EQ(*byPolyline.padLinesVertices[0], *bySegment.padLinesVertices[0]);
+
+    // A single point is no segment: the cell keeps its null wire lists.
+    const uint32_t lone[] = {2};
+    byPolyline.addPolyline(1, lone);
+    EXPECT_FALSE(byPolyline.padLinesIndices[1]);
+    EXPECT_FALSE(byPolyline.padLinesVertices[1]);
+}
