@@ -96,6 +96,11 @@ TEST(MeshTextReader, AcceptsLineFeedEndingsAndIgnoresWhatFollowsTheLastCell) {
     }
 }
 
+TEST(MeshTextReader, IndicesMayCarryBlanksSignsLeadingZerosAndTrailingText) {
+    const MeshData m = readOk(fixtureWith(6, "M: 0,+1,0000000002x;2 ,1,0"));
+    EXPECT_EQ(*(*m.padFacesIndices[0])[0], (std::vector<uint32_t>{0, 1, 2, 2, 1, 0}));
+}
+
 TEST(MeshTextReader, EmptyCellKeepsNullLists) {
     const MeshData m = readOk("1,1,2\r\n0\r\n-\r\n0_0_0:\r\n-");
     EXPECT_FALSE(m.padFacesSurfaces[0]);
@@ -138,6 +143,8 @@ TEST(MeshTextReader, MalformedTextsFailWithTheirReasonAndLeaveTheRecordAlone) {
         {"triangles without indices", fixtureWith(6, "M:;;;;;;"), "vertex index \"\" is not a number"},
         {"triangle of two indices", fixtureWith(6, "M:0,1"), "fewer than three indices"},
         {"triangle of four indices", fixtureWith(6, "M:0,1,2,3"), "more than three indices"},
+        {"short triangle before another", fixtureWith(6, "M:0,1;2,1,0"), "triangle \"0,1\" has fewer than three"},
+        {"ten-digit index out of range", fixtureWith(6, "M:0,1,4294967296"), "vertex index 4294967296 is not below"},
         {"wire index out of range", fixtureWith(8, ":a:0,1,9"), "vertex index 9 is not below"},
         {"wire line without indices", fixtureWith(8, ":a"), "has no \":\" before its indices"},
         {"face-group line without ':'", fixtureWith(7, "1_0_0"), "face-group line \"1_0_0\" has no \":\""},
