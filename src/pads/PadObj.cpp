@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "IGameMode.h"
+#include "PadFlags.h"
 #include "components/Quadrel3D.h"
 #include "gfx/View.h"
 #include "pads/PaddedObject.h"
@@ -61,6 +62,42 @@ glm::dvec3 PadObj::destPosition() const {
     const glm::dvec3 local = view->getActualCenter() - _offset;
     const glm::dvec3 turned = glm::dvec3(view->getRotation() * glm::dvec4(local, 0.0));
     return turned * view->zoomFactor() + view->getActualPosition();
+}
+
+void PadObj::checkVisibility(const PaddedObject& root) {
+    Quadrel3D* view = Quadrel3D::Instance();
+    const uint32_t flags = view ? view->gameFlags() : 0;
+    const bool flat = view && view->flatObject();
+    const bool inside = clipped == 1;
+    bool shown = placed && inside;
+    const bool outlinesHidden = (flags & PadFlags::FLAG_HIDE_DESTINATION_OUTLINE) ||
+                                (flat && (flags & PadFlags::FLAG_HIDE_DESTINATION_OUTLINE2D));
+    bool wiresShown = _linesAnimated || (linesVisible() && !outlinesHidden);
+    if (flags & PadFlags::FLAG_FILL_EMPTY_PADS) {
+        shown = shown || linesVisible();
+        wiresShown = false;
+    }
+    for (auto& mesh : meshes) {
+        mesh->setVisible(shown);
+        if (placed && inside) mesh->resetMaterial();
+        else mesh->setMaterial(root.getInvisibleMaterial(mesh->defaultMaterial()));
+    }
+    if (lines) lines->setVisible(wiresShown);
+}
+
+void PadObj::setClipped(const std::array<int32_t, 3>& min, const std::array<int32_t, 3>& max) {
+    const std::array<int32_t, 3> at{_x, _y, _z};
+    clipped = 1;
+    for (size_t a = 0; a < 3; ++a)
+        if (at[a] < min[a] || at[a] >= max[a]) clipped = 0;
+}
+
+void PadObj::setMinMax(std::array<int32_t, 3>& min, std::array<int32_t, 3>& max) const {
+    const std::array<int32_t, 3> at{_x, _y, _z};
+    for (size_t a = 0; a < 3; ++a) {
+        min[a] = std::min(min[a], at[a]);
+        max[a] = std::max(max[a], at[a]);
+    }
 }
 
 double PadObj::actTime() const {

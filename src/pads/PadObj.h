@@ -83,6 +83,18 @@ public:
     /// Widens the box over a point.
     void widenBox(const glm::dvec3& p);
 
+    /// Open (a distance strictly between 0 and 1000): the cell can take a pad now.
+    bool isOpen() const { return distance > 0 && distance < 1000; }
+    /// Unplaced, of a distance below 1000 and inside the slice intervals: the wire outline may show.
+    bool linesVisible() const { return !placed && distance < 1000 && clipped == 1; }
+    /// Shows or hides the face groups and the wire set after the placed mark, the distance, the clip
+    /// value and the running game's flags; root is the figure that holds the cell.
+    void checkVisibility(const PaddedObject& root);
+    /// Clip value 1 when min[a] <= index[a] < max[a] on every axis, else 0.
+    void setClipped(const std::array<int32_t, 3>& min, const std::array<int32_t, 3>& max);
+    /// Lowers min and raises max per axis to the cell's grid indices.
+    void setMinMax(std::array<int32_t, 3>& min, std::array<int32_t, 3>& max) const;
+
     /// The outline of the cell's surface facing the camera, in stage pixels, closed (first corner not repeated).
     /// Empty when no triangle of the cell faces the camera.
     PadBorderPolygon computeBorder(const PaddedObject& root) const;

@@ -17,6 +17,7 @@
 #include "scene3d/OpaqueColorMaterial.h"
 #include "scene3d/PadSubMesh.h"
 #include "scene3d/ReusableSegmentSet.h"
+#include "tween/Cubic.h"
 #include "tween/Sine.h"
 #include "tween/Tween.h"
 
@@ -161,7 +162,7 @@ void PaddedObject::load(std::shared_ptr<MeshData> meshData, std::vector<std::str
     _surfaces = std::move(surfaces);
     _images = bitmaps;
     takeGeometry(*_meshData);
-    _padSubMeshes = std::make_shared<gfx::Node>();
+    _padSubMeshes = std::make_shared<CellContainer>();
     addChild(_padSubMeshes);
     buildMaterials(bitmaps);
     buildCells(*_meshData, ignoreInnerPads);
@@ -500,6 +501,406 @@ void PaddedObject::releaseResources() {
     for (auto& m : _materials) m->dispose();
     releaseBuffers();
     stopListening();
+}
+
+// --- Distances, start cells and visibility ---------------------------------------------------------------
+
+namespace {
+
+// The game view's zoom factor as a tween property "zoomFactor".
+class GameZoom : public ITweenTarget {
+public:
+    double getProperty(std::string_view name) const override {
+        Quadrel3D* view = Quadrel3D::Instance();
+        return name == "zoomFactor" && view ? view->zoomFactor() : 0.0;
+    }
+    void setProperty(std::string_view name, double value) override {
+        if (Quadrel3D* view = Quadrel3D::Instance(); view && name == "zoomFactor") view->setZoomFactor(value);
+    }
+};
+
+void pulseWires(const std::shared_ptr<ReusableSegmentSet>& lines, const TweenProperties& ends) {
+    TweenProperties p = ends;
+    p.set("yoyo", true).set("repeat", -1).set("repeatDelay", 0.0);
+    Tween::to(lines, 0.5, p);
+}
+
+} // namespace
+
+void PaddedObject::computeDistances(bool ignoreInnerPads, bool autoRotateX, bool showForwardedLines,
+                                    bool chooseSingle) {
+    for (auto& cell : _padObjects) {
+        if (!cell->placed) cell->distance = UNREACHED_DISTANCE;
+        else if (ignoreInnerPads && !cell->surface) cell->distance = -1;
+        else if (autoRotateX && cell->surfaceY() == 0 && cell->surfaceZ() == 0 && cell->surfaceX() != 0)
+            cell->distance = -1;
+        else cell->distance = 0;
+    }
+    const int32_t maxDist = showForwardedLines ? 2 : 1;
+    for (int32_t d = 0; d < maxDist; ++d)
+        for (auto& cell : _padObjects) {
+            if (cell->distance != d) continue;
+            for (PadObj* n : cell->neighbours)
+                if (n->distance > d) n->distance = d + 1;
+        }
+    if (!chooseSingle) return;
+    const int64_t count = std::count_if(_padObjects.begin(), _padObjects.end(), [](const auto& c) { return c->isOpen(); });
+    if (count == 0) return;
+    const double r = platform::Random::Global().next();
+    const int64_t k = int64_t(std::floor(r * 123456789.0)) % count;
+    int64_t at = 0;
+    for (auto& cell : _padObjects) {
+        if (!cell->isOpen()) continue;
+        if (at++ != k) {
+            cell->distance = HELD_BACK_DISTANCE;
+            continue;
+        }
+        if (cell->lines) pulseWires(cell->lines, TweenProperties().set("thickness", 0.2));
+    }
+}
+
+void PaddedObject::checkVisibilities() {
+    for (auto& cell : _padObjects) cell->checkVisibility(*this);
+    if (!_hasInnerFaces) return;
+    const size_t count = _padObjects.size();
+    for (auto& cell : _padObjects) {
+        if (!cell->placed || cell->clipped != 1) continue;
+        for (auto& mesh : cell->meshes) {
+            const int32_t code = mesh->faceType();
+            // A code beyond the grid faces no cell: such a face group keeps what checkVisibility gave it.
+            if (code < 0 || size_t(code) >= count) continue;
+            const PadObj& other = *_padObjects[size_t(code)];
+            mesh->setVisible(!(other.placed && other.clipped == 1));
+        }
+    }
+}
+
+void PaddedObject::setClip(const GridIndices& min, const GridIndices& max) {
+    for (auto& cell : _padObjects) cell->setClipped(min, max);
+}
+
+void PaddedObject::getMinMaxVisible(GridIndices& min, GridIndices& max) const {
+    for (const auto& cell : _padObjects)
+        if (cell->placed || cell->distance < UNREACHED_DISTANCE) cell->setMinMax(min, max);
+}
+
+std::shared_ptr<PadObj> PaddedObject::findStartPad(bool randomStartPad) {
+    std::shared_ptr<PadObj> start;
+    if (randomStartPad) {
+        // The n-th eligible cell counted from the first, wrapping around, is the eligible cell at
+        // (n - 1) mod E; counted directly, so that a figure without an eligible cell cannot loop for ever.
+        std::vector<const std::shared_ptr<PadObj>*> eligible;
+        for (const auto& cell : _padObjects)
+            if (!cell->empty && !cell->placed && cell->countNeighboursWhichHaveBeenPlaced(false) < 6)
+                eligible.push_back(&cell);
+        if (!eligible.empty()) {
+            const double r = platform::Random::Global().next();
+            const uint64_t n = uint64_t(std::floor(r * double(_padObjects.size()))) + 1;
+            start = *eligible[(n - 1) % eligible.size()];
+        }
+    } else {
+        int32_t fewest = std::numeric_limits<int32_t>::max();
+        for (const auto& cell : _padObjects) {
+            if (cell->empty || cell->placed) continue;
+            const int32_t placedNeighbours = cell->countNeighboursWhichHaveBeenPlaced(false);
+            if (placedNeighbours < fewest) {
+                fewest = placedNeighbours;
+                start = cell;
+            }
+        }
+    }
+    if (!start) {
+        if (Quadrel3D* view = Quadrel3D::Instance()) view->_trace("cut figure: no cell to start from");
+        return nullptr;
+    }
+    start->placed = true;
+    return start;
+}
+
+std::vector<std::shared_ptr<PadObj>> PaddedObject::findStartPads(bool randomStartPad) {
+    std::vector<std::shared_ptr<PadObj>> marked;
+    for (const auto& cell : _padObjects)
+        if (!cell->surface || cell->placed) {
+            cell->placed = true;
+            marked.push_back(cell);
+        }
+    if (auto start = findStartPad(randomStartPad)) marked.push_back(std::move(start));
+    return marked;
+}
+
+void PaddedObject::placeXSurfaces() {
+    const uint32_t px = _partition[0], py = _partition[1], pz = _partition[2];
+    for (uint32_t x : {0u, px - 1})
+        for (uint32_t y = 1; y + 1 < py; ++y)
+            for (uint32_t z = 1; z + 1 < pz; ++z) _padObjects[(size_t(x) * py + y) * pz + z]->placed = true;
+}
+
+namespace {
+bool isPad(const PadObj& c) { return !c.empty && !c.inner; }
+} // namespace
+
+int32_t PaddedObject::countPads() const {
+    return int32_t(std::count_if(_padObjects.begin(), _padObjects.end(), [](const auto& c) { return isPad(*c); }));
+}
+
+int32_t PaddedObject::countAddedPads() const {
+    return int32_t(std::count_if(_padObjects.begin(), _padObjects.end(),
+                                 [](const auto& c) { return isPad(*c) && c->placed; }));
+}
+
+int32_t PaddedObject::countRemainingPads() const {
+    return int32_t(std::count_if(_padObjects.begin(), _padObjects.end(),
+                                 [](const auto& c) { return isPad(*c) && !c->placed; }));
+}
+
+int32_t PaddedObject::countNeighbouredPads() const {
+    return int32_t(std::count_if(_padObjects.begin(), _padObjects.end(), [](const auto& c) {
+        return isPad(*c) && !c->placed && c->distance < UNREACHED_DISTANCE;
+    }));
+}
+
+int32_t PaddedObject::countRealPads(uint32_t player) const {
+    return int32_t(std::count_if(_padObjects.begin(), _padObjects.end(),
+                                 [&](const auto& c) { return c->getPad(player) != nullptr; }));
+}
+
+int32_t PaddedObject::bpz() const {
+    const int32_t c = countPads();
+    return c + 9 - ((c + 9) % 10);
+}
+
+std::shared_ptr<PadObj> PaddedObject::findNewPadCell(bool showAll, uint32_t player) const {
+    for (const auto& cell : _padObjects)
+        // A cell without a slot for player could never be given its pad, so it is never handed out.
+        if (!cell->empty && !cell->placed && (showAll || cell->isOpen()) && player < cell->_pads.size() &&
+            !cell->getPad(player))
+            return cell;
+    return nullptr;
+}
+
+// --- Line of sight and picking --------------------------------------------------------------------------
+
+bool PaddedObject::checkIfRayHits(const glm::dvec3& p0, const glm::dvec3& p1, uint32_t i0, uint32_t i1,
+                                  uint32_t i2) const {
+    constexpr double e = 0.00001;
+    const std::vector<double>& v = *_vertices;
+    if (size_t(std::max({i0, i1, i2})) + 2 >= v.size()) return false;
+    const glm::dvec3 A(v[i0], v[i0 + 1], v[i0 + 2]), B(v[i1], v[i1 + 1], v[i1 + 2]), C(v[i2], v[i2 + 1], v[i2 + 2]);
+    const glm::dvec3 u = B - A, w0 = C - A;
+    const glm::dvec3 nrm = glm::cross(u, w0);
+    const double b = glm::dot(nrm, p1) - glm::dot(nrm, p0);
+    if (b == 0) return false;
+    const double r = (glm::dot(nrm, A) - glm::dot(nrm, p0)) / b;
+    if (r < -e) return false;
+    const glm::dvec3 P = p0 * (1 - r) + p1 * r;
+    const glm::dvec3& vv = w0;
+    const glm::dvec3 w = P - A;
+    const double uv = glm::dot(u, vv), uu = glm::dot(u, u), vvv = glm::dot(vv, vv);
+    const double wu = glm::dot(w, u), wv = glm::dot(w, vv);
+    const double den = uv * uv - uu * vvv;
+    if (den == 0) return false;
+    const double s = (uv * wv - vvv * wu) / den;
+    const double t = (uv * wu - uu * wv) / den;
+    return s > -e && t > -e && s + t < 1 + e;
+}
+
+namespace {
+
+// True when the four values all have the same strict sign as the first.
+bool sameSide(double k0, double k1, double k2, double k3) { return k0 * k1 > 0 && k0 * k2 > 0 && k0 * k3 > 0; }
+
+// True when any triangle of any face group of cell meets the ray from p0 toward p1.
+bool cellHit(const PaddedObject& figure, const PadObj& cell, const glm::dvec3& p0, const glm::dvec3& p1) {
+    for (const auto& mesh : cell.meshes) {
+        const auto& idx = mesh->indexData();
+        if (!idx) continue;
+        for (size_t t = 0; t + 2 < idx->size(); t += 3)
+            if (figure.checkIfRayHits(p0, p1, (*idx)[t] * 3, (*idx)[t + 1] * 3, (*idx)[t + 2] * 3)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool PaddedObject::checkIfPointIsVisible(const glm::dvec3& point, const glm::dvec3& dest) const {
+    const glm::dvec3 d = dest - point;
+    for (const auto& cell : _padObjects) {
+        if (!cell->placed || cell->clipped != 1) continue;
+        const glm::dvec3 lo = cell->_min - 0.1, hi = cell->_max + 0.1;
+        bool apart = false;
+        for (int a = 0; a < 3; ++a)
+            if ((point[a] < lo[a] && dest[a] < lo[a]) || (point[a] > hi[a] && dest[a] > hi[a])) apart = true;
+        if (apart) continue;
+        auto yz = [&](double Y, double Z) { return d.z * (Y - dest.y) - d.y * (Z - dest.z); };
+        if (sameSide(yz(lo.y, lo.z), yz(hi.y, lo.z), yz(lo.y, hi.z), yz(hi.y, hi.z))) continue;
+        auto zx = [&](double Z, double X) { return d.x * (Z - dest.z) - d.z * (X - dest.x); };
+        if (sameSide(zx(lo.z, lo.x), zx(hi.z, lo.x), zx(lo.z, hi.x), zx(hi.z, hi.x))) continue;
+        auto xy = [&](double X, double Y) { return d.y * (X - dest.x) - d.x * (Y - dest.y); };
+        if (sameSide(xy(lo.x, lo.y), xy(hi.x, lo.y), xy(lo.x, hi.y), xy(hi.x, hi.y))) continue;
+        if (cellHit(*this, *cell, point, dest)) return false;
+    }
+    return true;
+}
+
+glm::dmat4 PaddedObject::padsInverseSceneTransform() const {
+    return _padSubMeshes ? glm::dmat4(_padSubMeshes->inverseSceneTransform()) : glm::dmat4(1.0);
+}
+
+bool PaddedObject::getMouseOver(const gfx::View& view, double viewX, double viewY) const {
+    const glm::dvec3 p(view.camera().scenePosition());
+    const glm::dvec3 q(view.unproject(float(viewX), float(viewY)));
+    const glm::dvec3 far = p + (q - p) * (10.0 * DIST);
+    const glm::dmat4 toCells = padsInverseSceneTransform();
+    const glm::dvec3 p0(toCells * glm::dvec4(p, 1.0)), p1(toCells * glm::dvec4(far, 1.0));
+    for (const auto& cell : _padObjects)
+        if (cell->placed && cell->clipped == 1 && cellHit(*this, *cell, p0, p1)) return true;
+    return false;
+}
+
+// --- Centring, zoom and wire pulses -----------------------------------------------------------------------
+
+glm::dvec3 PaddedObject::findCenter() const {
+    Quadrel3D* view = Quadrel3D::Instance();
+    auto taken = [](const PadObj& c) { return c.clipped == 1 && c.distance < UNREACHED_DISTANCE; };
+    if (view && view->flatObject()) {
+        glm::dvec3 lo(std::numeric_limits<double>::max()), hi(-std::numeric_limits<double>::max());
+        for (const auto& cell : _padObjects)
+            if (taken(*cell)) {
+                lo = glm::min(lo, cell->_min);
+                hi = glm::max(hi, cell->_max);
+            }
+        // Empty cells keep inverted boxes and span nothing.
+        if (lo.x > hi.x || lo.y > hi.y || lo.z > hi.z) return glm::dvec3(0.0);
+        return (lo + hi) * 0.5;
+    }
+    const std::vector<double>& v = *_vertices;
+    glm::dvec3 sum(0.0);
+    size_t cells = 0;
+    for (const auto& cell : _padObjects) {
+        if (!taken(*cell) || cell->meshes.empty()) continue;
+        glm::dvec3 cellSum(0.0);
+        size_t groups = 0;
+        for (const auto& mesh : cell->meshes) {
+            const auto& idx = mesh->indexData();
+            if (!idx || idx->empty()) continue;
+            glm::dvec3 groupSum(0.0);
+            for (uint32_t i : *idx) groupSum += glm::dvec3(v[3 * i], v[3 * i + 1], v[3 * i + 2]);
+            cellSum += groupSum / double(idx->size());
+            ++groups;
+        }
+        if (groups == 0) continue;
+        sum += cellSum / double(groups);
+        ++cells;
+    }
+    // With nothing placed or open inside the intervals the part stays where it is.
+    if (cells == 0) return -_offset;
+    return sum / double(cells);
+}
+
+bool PaddedObject::setActualCenter(const glm::dvec3& v, double duration) {
+    if (v == _offset) return false;
+    _offset = v;
+    if (_padSubMeshes)
+        Tween::to(_padSubMeshes, duration, TweenProperties().set("x", v.x).set("y", v.y).set("z", v.z));
+    return true;
+}
+
+void PaddedObject::rescale() {
+    Quadrel3D& view = game();
+    if (view.flatObject()) {
+        glm::dvec3 extents(0.0);
+        for (const auto& cell : _padObjects)
+            if (!cell->empty && cell->_max.x >= cell->_min.x) extents = glm::max(extents, cell->_max - cell->_min);
+        const glm::dvec3 size = _maxBox - _minBox;
+        double s = 45.0 / std::max(extents.x, extents.y);
+        double xw = view.objectWidth() / size.x, yh = view.objectHeight() / size.y;
+        if (view.rotatingObject()) {
+            xw = std::min(xw, view.objectHeight() / size.x);
+            yh = std::min(yh, view.objectWidth() / size.y);
+            s *= 0.8;
+        }
+        s = computePadScale(view, s, std::min(xw, yh));
+        const double zoom = std::min(xw, yh) * 0.98 / s;
+        if (std::isfinite(zoom) && zoom > 0) {
+            view.setZoomMin(zoom);
+            view.setZoomMax(zoom);
+            view.setZoomFactor(zoom);
+        } else {
+            view._trace("cut figure: no zoom fits the object area");
+        }
+    }
+    const std::vector<ClipPlane>& planes = view.clipPlanes();
+    for (auto& method : _clippingMethods) method->setClipPlanes(planes);
+    for (auto& cell : _padObjects)
+        if (cell->lines) cell->lines->setClipPlanes(planes);
+}
+
+void PaddedObject::zoomBoxToMax() {
+    Quadrel3D& view = game();
+    const glm::dvec3 size = _maxBox - _minBox;
+    const double zoom = 0.98 * std::min(view.objectWidth() / size.x, view.objectHeight() / std::max(size.y, size.z));
+    if (!std::isfinite(zoom) || zoom <= 0) {
+        view._trace("cut figure: no zoom fits the object area");
+        return;
+    }
+    if (!_zoomTarget) _zoomTarget = std::make_shared<GameZoom>();
+    // The factor may rise above the present upper limit during the tween.
+    view.setZoomMax(std::max(view.zoomMax(), zoom));
+    view.setZoomMin(std::min(view.zoomMin(), zoom));
+    Tween::to(_zoomTarget, 0.7, TweenProperties().set("zoomFactor", zoom).set("onComplete", TweenProperties::Callback([zoom] {
+                  if (Quadrel3D* v = Quadrel3D::Instance()) {
+                      v->setZoomMin(zoom);
+                      v->setZoomMax(zoom);
+                  }
+              })));
+}
+
+void PaddedObject::startAnimateColoredBoxes(const PadObj& padObj) {
+    for (auto& cell : _padObjects)
+        if (cell->colorIndex == padObj.colorIndex && cell->lines && cell->linesVisible() && !cell->_linesAnimated)
+            pulseWires(cell->lines, TweenProperties().set("thickness", 0.2).set("color", double(WireHighlightColor)));
+}
+
+void PaddedObject::stopAnimateColoredBoxes(const PadObj& padObj) {
+    for (auto& cell : _padObjects)
+        if (cell->colorIndex == padObj.colorIndex && cell->lines && cell->linesVisible() && !cell->_linesAnimated)
+            Tween::to(cell->lines, 1.0,
+                      TweenProperties()
+                          .set("thickness", DefaultWireThickness)
+                          .set("color", double(Colors[cell->colorIndex % Colors.size()])));
+}
+
+void PaddedObject::startAnimateLines(PadObj& padObj, uint32_t color) {
+    std::shared_ptr<ReusableSegmentSet> lines = padObj.lines;
+    if (!lines) return;
+    padObj._linesAnimated = true;
+    lines->setColor(color);
+    lines->setVisible(true);
+    std::weak_ptr<ReusableSegmentSet> weakLines = lines;
+    PadObj* cell = &padObj;
+    std::weak_ptr<gfx::Node> self = weak_from_this();
+    auto fade = [weakLines, cell, self] {
+        auto l = weakLines.lock();
+        if (!l || self.expired()) return;
+        Tween::to(l, 1.0,
+                  TweenProperties()
+                      .set("thickness", DefaultWireThickness)
+                      .set("alpha", 0.0)
+                      .set("ease", EaseFunction(&Cubic::easeInOut))
+                      .set("onComplete", TweenProperties::Callback([weakLines, cell, self] {
+                          auto l2 = weakLines.lock();
+                          if (!l2 || self.expired()) return;
+                          l2->setVisible(false);
+                          l2->setAlpha(1.0);
+                          cell->_linesAnimated = false;
+                      })));
+    };
+    Tween::to(lines, 0.5,
+              TweenProperties()
+                  .set("thickness", 0.3)
+                  .set("color", double(color))
+                  .set("ease", EaseFunction(&Cubic::easeOut))
+                  .set("onComplete", TweenProperties::Callback(fade)));
 }
 
 } // namespace quadrel

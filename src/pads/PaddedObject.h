@@ -20,12 +20,14 @@
 #include <string>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "gfx/IndexBuffer.h"
 #include "gfx/Node.h"
 #include "gfx/SurfaceMaterial.h"
 #include "gfx/VertexBuffer.h"
+#include "pads/CellContainer.h"
 #include "pads/MeshData.h"
 #include "pads/PadObj.h"
 #include "platform/Bitmap.h"
@@ -34,7 +36,8 @@
 
 namespace gfx {
 class GpuDevice;
-}
+class View;
+} // namespace gfx
 
 namespace quadrel {
 
@@ -56,6 +59,14 @@ public:
     static constexpr double DefaultWireThickness = 0.08;
     /// Longest side of a prepared picture.
     static constexpr int MAX_PICTURE_SIDE = 2048;
+    /// Distance of an unplaced cell that no placed cell reaches.
+    static constexpr int32_t UNREACHED_DISTANCE = 1000;
+    /// Distance of an open cell held back in single-neighbour games.
+    static constexpr int32_t HELD_BACK_DISTANCE = 1001;
+    /// The view depth; the pointer's ray reaches ten times as far.
+    static constexpr double DIST = 5000.0;
+
+    using GridIndices = std::array<int32_t, 3>;
 
     PaddedObject();
     ~PaddedObject() override;
@@ -95,6 +106,74 @@ public:
     /// Adds a scene object to the cell container, so that it moves with the cells.
     void addSubChild(const std::shared_ptr<gfx::Node>& obj);
 
+    // --- Distances, start cells and visibility ---------------------------------------------------------
+
+    /// Gives every cell its distance: placed 0 (or -1 when it opens nothing), open 1 (2 one ring further
+    /// with showForwardedLines), else UNREACHED_DISTANCE; with chooseSingle one open cell is drawn at random,
+    /// the others get HELD_BACK_DISTANCE and the chosen cell's wires pulse.
+    void computeDistances(bool ignoreInnerPads, bool autoRotateX, bool showForwardedLines, bool chooseSingle);
+    /// Shows or hides every cell's faces and wires, then hides the faces between shown placed cells.
+    void checkVisibilities();
+    /// Gives each cell clip value 1 inside the slice interval [min, max) on all three axes, else 0.
+    void setClip(const GridIndices& min, const GridIndices& max);
+    /// Widens min and max over the grid indices of every placed or open cell.
+    void getMinMaxVisible(GridIndices& min, GridIndices& max) const;
+    /// Marks one start cell placed and returns it; null when no cell can start (the error log says so).
+    std::shared_ptr<PadObj> findStartPad(bool randomStartPad);
+    /// Marks placed every cell that is not a surface cell, then one start cell; returns every cell marked.
+    std::vector<std::shared_ptr<PadObj>> findStartPads(bool randomStartPad);
+    /// Marks placed the interior cells of the first and the last x layer.
+    void placeXSurfaces();
+
+    /// Cells that are neither empty nor inner.
+    int32_t countPads() const;
+    /// Of those, the placed ones.
+    int32_t countAddedPads() const;
+    /// Of those, the unplaced ones; zero ends the game.
+    int32_t countRemainingPads() const;
+    /// Of those, the unplaced ones of a distance below UNREACHED_DISTANCE.
+    int32_t countNeighbouredPads() const;
+    /// Cells that hold a pad of player index.
+    int32_t countRealPads(uint32_t player) const;
+    /// countPads rounded up to a multiple of 10.
+    int32_t bpz() const;
+    /// The cell that gets the next new pad of player: the first in grid order that is not empty, not placed,
+    /// open (or of any distance with showAll) and holds no pad of that player; null when none is left.
+    /// The pad made for it must be entered in the cell's slot (setPad) before the next call.
+    std::shared_ptr<PadObj> findNewPadCell(bool showAll, uint32_t player) const;
+
+    // --- Line of sight and picking ------------------------------------------------------------------------
+
+    /// True when no placed cell inside the slice intervals blocks the line from point toward dest
+    /// (both in the cell container's frame).
+    bool checkIfPointIsVisible(const glm::dvec3& point, const glm::dvec3& dest) const;
+    /// True when the ray from p0 toward p1 (and on beyond it) meets the triangle whose vertices stand at
+    /// i0, i1 and i2 of the vertex list (vertex index × 3).
+    bool checkIfRayHits(const glm::dvec3& p0, const glm::dvec3& p1, uint32_t i0, uint32_t i1, uint32_t i2) const;
+    /// The cell container's inverse scene transform (scene to cell container).
+    glm::dmat4 padsInverseSceneTransform() const;
+    /// True when the pointer's ray through view pixel (viewX, viewY) meets a placed cell inside the intervals.
+    bool getMouseOver(const gfx::View& view, double viewX, double viewY) const;
+
+    // --- Centring, zoom and wire pulses -------------------------------------------------------------------
+
+    /// The centre of the placed and open cells inside the slice intervals, in the cell container's frame.
+    glm::dvec3 findCenter() const;
+    /// Stores v as the actual centre and tweens the cell container there over duration seconds;
+    /// false (and no tween) when v equals the actual centre.
+    bool setActualCenter(const glm::dvec3& v, double duration);
+    /// Adapts the zoom limits of a flat figure to the present object area and hands the game view's
+    /// clip planes to every clipping method and wire set.
+    void rescale();
+    /// The end-of-game zoom of an auto-rotating box figure: tweens the game view's zoom to the fit.
+    void zoomBoxToMax();
+    /// Pulses the wires of the visible open cells of padObj's colour.
+    void startAnimateColoredBoxes(const PadObj& padObj);
+    /// Brings those wires back to their normal thickness and palette colour.
+    void stopAnimateColoredBoxes(const PadObj& padObj);
+    /// A one-time wire burst of padObj in color that fades out and hides the wires.
+    void startAnimateLines(PadObj& padObj, uint32_t color);
+
     /// The cells in grid order.
     const std::vector<std::shared_ptr<PadObj>>& cells() const { return _padObjects; }
     const std::vector<std::shared_ptr<gfx::SurfaceMaterial>>& materials() const { return _materials; }
@@ -105,7 +184,7 @@ public:
     /// The pictures as handed to the construction, one per material picture.
     const Bitmaps& images() const { return _images; }
     const std::vector<std::shared_ptr<ClippingMethod>>& clippingMethods() const { return _clippingMethods; }
-    const std::shared_ptr<gfx::Node>& cellContainer() const { return _padSubMeshes; }
+    const std::shared_ptr<CellContainer>& cellContainer() const { return _padSubMeshes; }
     bool hasInnerFaces() const { return _hasInnerFaces; }
     /// The actual centre: the target offset of the cell container ((0, 0, 0) at first).
     const glm::dvec3& getActualCenter() const { return _offset; }
@@ -139,7 +218,8 @@ private:
     std::vector<std::shared_ptr<platform::Bitmap>> _bitmaps;
     Bitmaps _images;
     std::vector<std::shared_ptr<gfx::SurfaceMaterial>> _materials;
-    std::shared_ptr<gfx::Node> _padSubMeshes;
+    std::shared_ptr<CellContainer> _padSubMeshes;
+    std::shared_ptr<ITweenTarget> _zoomTarget; // the game view's zoom, for the end-of-game tween
     bool _hasInnerFaces = false;
     glm::dvec3 _minBox{0.0}, _maxBox{0.0};
     glm::dvec3 _offset{0.0};
