@@ -18,7 +18,12 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // Skips the leading blanks and the sign; returns whether the number is negative.
 inline bool skipBlanksAndSign(std::string_view& field) {
     size_t i = 0;
-    while (i < field.size() && isBlank(field[i])) ++i;
+    // Nearly every field starts with its sign or first digit, both above the blanks.
+    if (!field.empty() && static_cast<unsigned char>(field[0]) > ' ') {
+        if (field[0] != '+' && field[0] != '-') return false;
+    } else {
+        while (i < field.size() && isBlank(field[i])) ++i;
+    }
     bool negative = false;
     if (i < field.size() && (field[i] == '+' || field[i] == '-')) {
         negative = field[i] == '-';
