@@ -202,10 +202,9 @@ bool MeshTextReader::readFaceGroup(MeshData& out, uint32_t cell, std::string_vie
         const size_t count = size_t(std::count(triangles.begin(), triangles.end(), ';')) + 1;
         // A triangle takes at least "0,0,0;": a count the text cannot hold means a
         // malformed entry, found below before more than the text's worth is allocated.
-        indices->resize(3 * std::min(count, (triangles.size() + 1) / 6));
+        indices->reserve(3 * std::min(count, (triangles.size() + 1) / 6));
         // One pass over the entries: each index is followed by its "," or by the
         // ";" that ends its triangle.
-        size_t at = 0;
         std::string_view rest = triangles;
         for (size_t t = 0; t < count; ++t) {
             const std::string_view entry = rest.substr(0, rest.find(';'));
@@ -214,9 +213,7 @@ bool MeshTextReader::readFaceGroup(MeshData& out, uint32_t cell, std::string_vie
                     return fail("triangle " + quoted(entry) + " has fewer than three indices");
                 uint32_t index = 0;
                 if (!readIndex(rest, index)) return false;
-                if (at < indices->size()) (*indices)[at] = index;
-                else indices->push_back(index);
-                ++at;
+                indices->push_back(index);
             }
             if (skipPastIndex(rest) == ',') return fail("triangle " + quoted(entry) + " has more than three indices");
         }
