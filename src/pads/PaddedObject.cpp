@@ -12,12 +12,13 @@
 #include "PadFlags.h"
 #include "components/Quadrel3D.h"
 #include "gfx/View.h"
+#include "pads/CellWires.h"
+#include "pads/RayTriangle.h"
 #include "platform/Random.h"
 #include "scene3d/OpaqueBitmapMaterial.h"
 #include "scene3d/OpaqueColorMaterial.h"
 #include "scene3d/PadSubMesh.h"
 #include "scene3d/ReusableSegmentSet.h"
-#include "tween/Cubic.h"
 #include "tween/Sine.h"
 #include "tween/Tween.h"
 
@@ -519,12 +520,6 @@ public:
     }
 };
 
-void pulseWires(const std::shared_ptr<ReusableSegmentSet>& lines, const TweenProperties& ends) {
-    TweenProperties p = ends;
-    p.set("yoyo", true).set("repeat", -1).set("repeatDelay", 0.0);
-    Tween::to(lines, 0.5, p);
-}
-
 } // namespace
 
 void PaddedObject::computeDistances(bool ignoreInnerPads, bool autoRotateX, bool showForwardedLines,
@@ -555,7 +550,7 @@ void PaddedObject::computeDistances(bool ignoreInnerPads, bool autoRotateX, bool
             cell->distance = HELD_BACK_DISTANCE;
             continue;
         }
-        if (cell->lines) pulseWires(cell->lines, TweenProperties().set("thickness", 0.2));
+        if (cell->lines) CellWires::pulse(cell->lines, TweenProperties().set("thickness", 0.2));
     }
 }
 
@@ -682,26 +677,10 @@ std::shared_ptr<PadObj> PaddedObject::findNewPadCell(bool showAll, uint32_t play
 
 bool PaddedObject::checkIfRayHits(const glm::dvec3& p0, const glm::dvec3& p1, uint32_t i0, uint32_t i1,
                                   uint32_t i2) const {
-    constexpr double e = 0.00001;
     const std::vector<double>& v = *_vertices;
     if (size_t(std::max({i0, i1, i2})) + 2 >= v.size()) return false;
-    const glm::dvec3 A(v[i0], v[i0 + 1], v[i0 + 2]), B(v[i1], v[i1 + 1], v[i1 + 2]), C(v[i2], v[i2 + 1], v[i2 + 2]);
-    const glm::dvec3 u = B - A, w0 = C - A;
-    const glm::dvec3 nrm = glm::cross(u, w0);
-    const double b = glm::dot(nrm, p1) - glm::dot(nrm, p0);
-    if (b == 0) return false;
-    const double r = (glm::dot(nrm, A) - glm::dot(nrm, p0)) / b;
-    if (r < -e) return false;
-    const glm::dvec3 P = p0 * (1 - r) + p1 * r;
-    const glm::dvec3& vv = w0;
-    const glm::dvec3 w = P - A;
-    const double uv = glm::dot(u, vv), uu = glm::dot(u, u), vvv = glm::dot(vv, vv);
-    const double wu = glm::dot(w, u), wv = glm::dot(w, vv);
-    const double den = uv * uv - uu * vvv;
-    if (den == 0) return false;
-    const double s = (uv * wv - vvv * wu) / den;
-    const double t = (uv * wu - uu * wv) / den;
-    return s > -e && t > -e && s + t < 1 + e;
+    auto at = [&](uint32_t i) { return glm::dvec3(v[i], v[i + 1], v[i + 2]); };
+    return RayTriangle::hits(p0, p1, at(i0), at(i1), at(i2));
 }
 
 namespace {
@@ -858,7 +837,7 @@ void PaddedObject::zoomBoxToMax() {
 void PaddedObject::startAnimateColoredBoxes(const PadObj& padObj) {
     for (auto& cell : _padObjects)
         if (cell->colorIndex == padObj.colorIndex && cell->lines && cell->linesVisible() && !cell->_linesAnimated)
-            pulseWires(cell->lines, TweenProperties().set("thickness", 0.2).set("color", double(WireHighlightColor)));
+            CellWires::pulse(cell->lines, TweenProperties().set("thickness", 0.2).set("color", double(WireHighlightColor)));
 }
 
 void PaddedObject::stopAnimateColoredBoxes(const PadObj& padObj) {
@@ -871,36 +850,7 @@ void PaddedObject::stopAnimateColoredBoxes(const PadObj& padObj) {
 }
 
 void PaddedObject::startAnimateLines(PadObj& padObj, uint32_t color) {
-    std::shared_ptr<ReusableSegmentSet> lines = padObj.lines;
-    if (!lines) return;
-    padObj._linesAnimated = true;
-    lines->setColor(color);
-    lines->setVisible(true);
-    std::weak_ptr<ReusableSegmentSet> weakLines = lines;
-    PadObj* cell = &padObj;
-    std::weak_ptr<gfx::Node> self = weak_from_this();
-    auto fade = [weakLines, cell, self] {
-        auto l = weakLines.lock();
-        if (!l || self.expired()) return;
-        Tween::to(l, 1.0,
-                  TweenProperties()
-                      .set("thickness", DefaultWireThickness)
-                      .set("alpha", 0.0)
-                      .set("ease", EaseFunction(&Cubic::easeInOut))
-                      .set("onComplete", TweenProperties::Callback([weakLines, cell, self] {
-                          auto l2 = weakLines.lock();
-                          if (!l2 || self.expired()) return;
-                          l2->setVisible(false);
-                          l2->setAlpha(1.0);
-                          cell->_linesAnimated = false;
-                      })));
-    };
-    Tween::to(lines, 0.5,
-              TweenProperties()
-                  .set("thickness", 0.3)
-                  .set("color", double(color))
-                  .set("ease", EaseFunction(&Cubic::easeOut))
-                  .set("onComplete", TweenProperties::Callback(fade)));
+    CellWires::burst(padObj, color, weak_from_this());
 }
 
 } // namespace quadrel

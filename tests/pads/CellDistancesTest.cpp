@@ -6,9 +6,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <string>
 
 #include "PadFlags.h"
+#include "pads/MeshTextReader.h"
 #include "platform/Random.h"
 #include "scene3d/PadSubMesh.h"
 #include "scene3d/ReusableSegmentSet.h"
@@ -397,6 +401,85 @@ TEST_F(Visibility, UnreachedAndHeldBackCellsShowNothing) {
     }
     EXPECT_EQ(wires, 1);
 }
+
+} // namespace
+} // namespace quadrel
+
+// --- A catalogue solid played to its end ------------------------------------------------------------
+
+namespace quadrel {
+namespace {
+
+std::string readSolid(const std::string& name) {
+    std::ifstream in(std::string(QUADREL_SOURCE_DIR) + "/assets/Object_/solids/" + name + ".txt", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct PlayCase {
+    const char* name;
+    const char* solid;
+    uint32_t flags;
+    uint64_t seed;
+};
+
+class SolidPlay : public testing::TestWithParam<PlayCase> {};
+
+// Start cells, then always the first new-pad cell, as the game view deals them, until no pad remains:
+// an open cell is always there, every placed cell ends at 0 (or -1 inside) and nothing stays unreached.
+TEST_P(SolidPlay, EveryCellIsReachedAndSet) {
+    const PlayCase& c = GetParam();
+    gfx::NullDevice device;
+    FigureHarness h(device);
+    h.game().setGameFlags(c.flags);
+    platform::Random::Global().seed(c.seed);
+    const bool inner = c.flags & PadFlags::FLAG_SET_INNER_PADS;
+    const bool forward = c.flags & PadFlags::FLAG_FORWARD_PADS;
+    const bool single = c.flags & PadFlags::FLAG_SINGLE_NEIGHBOUR;
+    const bool random = c.flags & PadFlags::FLAG_RANDOM_START_PAD;
+    auto mesh = std::make_shared<MeshData>();
+    std::string error;
+    ASSERT_TRUE(MeshTextReader::read(readSolid(c.solid), *mesh, error)) << error;
+    auto fig = h.load(mesh, {"M"}, {std::make_shared<platform::Bitmap>(4, 4, 0xFFFFFFFF)}, 1, inner);
+    ASSERT_TRUE(fig);
+    if (inner) {
+        ASSERT_FALSE(fig->findStartPads(random).empty());
+    } else {
+        ASSERT_TRUE(fig->findStartPad(random));
+    }
+    const int32_t pads = fig->countPads();
+    int placements = 0;
+    for (;;) {
+        fig->computeDistances(inner, false, forward, single);
+        fig->checkVisibilities();
+        if (fig->countRemainingPads() == 0) break;
+        ASSERT_GT(fig->countNeighbouredPads(), 0) << "stalled after " << placements << " placements";
+        if (single) {
+            EXPECT_EQ(fig->countNeighbouredPads(), 1);
+        }
+        auto next = fig->findNewPadCell(false, 0);
+        ASSERT_TRUE(next);
+        ASSERT_TRUE(next->isOpen());
+        next->placed = true;
+        ASSERT_LT(++placements, pads + 1);
+    }
+    EXPECT_EQ(fig->countAddedPads(), pads);
+    for (const auto& cell : fig->cells()) {
+        if (cell->empty) continue;
+        EXPECT_TRUE(cell->placed);
+        EXPECT_EQ(cell->distance, inner && !cell->surface ? -1 : 0);
+        EXPECT_FALSE(cell->lines && cell->lines->visible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, SolidPlay,
+    testing::Values(PlayCase{"Egg", "egg", 0, 1},
+                    PlayCase{"AppleRandomStart", "apple", PadFlags::FLAG_RANDOM_START_PAD, 2},
+                    PlayCase{"AppleInnerSet", "apple", PadFlags::FLAG_SET_INNER_PADS, 3},
+                    PlayCase{"TeapotForward", "teapot", PadFlags::FLAG_FORWARD_PADS, 4},
+                    PlayCase{"TeapotSingleInner",
+                             "teapot", PadFlags::FLAG_SINGLE_NEIGHBOUR | PadFlags::FLAG_SET_INNER_PADS, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace quadrel
