@@ -513,7 +513,7 @@ TEST_F(BuiltInCatalogue, GeneratedFilesAreUpToDate) {
     std::string error;
     const auto description = tools::CatalogueDescription::Parse(descriptionText, error);
     ASSERT_TRUE(description) << error;
-    tools::CatalogueBuilder builder(*description, source + "/assets");
+    tools::CatalogueBuilder builder(*description, source + "/assets", source + "/content");
     ASSERT_TRUE(builder.build(false, error)) << error;
     for (const auto& [path, bytes] : builder.files()) {
         const auto packed = ContentPackage::read(path);

@@ -150,7 +150,7 @@ TEST_F(FigureGL, SolidFigureIsLitAndOutlined) {
 TEST_F(FigureGL, CatalogueSolidRendersWithItsPictureAndWires) {
     std::string text, pictureBytes;
     for (auto [path, out] : {std::pair{"/assets/Object_/solids/key.txt", &text},
-                             std::pair{"/assets/Object_/solids/solid.jpg", &pictureBytes}}) {
+                             std::pair{"/content/solids/solid.jpg", &pictureBytes}}) {
         std::ifstream in(std::string(QUADREL_SOURCE_DIR) + path, std::ios::binary);
         out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }

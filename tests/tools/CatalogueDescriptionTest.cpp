@@ -85,7 +85,7 @@ TEST(CatalogueBuilder, NamesCountTheCutsPadsAndSharePictures) {
                                                    "flat B four valley rect:2x1 relaxedsearch auto auto icon\n",
                                                error);
     ASSERT_TRUE(d) << error;
-    CatalogueBuilder b(*d, std::string(QUADREL_SOURCE_DIR) + "/assets");
+    CatalogueBuilder b(*d, std::string(QUADREL_SOURCE_DIR) + "/assets", std::string(QUADREL_SOURCE_DIR) + "/content");
     ASSERT_TRUE(b.build(false, error)) << error;
     const std::string texts = fileText(b, "Catalogue/texts.txt");
     EXPECT_NE(texts.find("ObjectList_/Top+A/\t=\tone-3-2-1-6/png/0/2/1/0,0,1,0,1/"), texts.npos) << texts;
@@ -115,7 +115,7 @@ TEST(CatalogueBuilder, RefusesChainsThatNameNoObject) {
             kHead + "flat A one valley rect:2x1 gameoverone simple " + chain + " icon\nflat A two valley rect:2x2 gameoverone simple - icon\n",
             error);
         ASSERT_TRUE(d) << error;
-        CatalogueBuilder b(*d, std::string(QUADREL_SOURCE_DIR) + "/assets");
+        CatalogueBuilder b(*d, std::string(QUADREL_SOURCE_DIR) + "/assets", std::string(QUADREL_SOURCE_DIR) + "/content");
         EXPECT_FALSE(b.build(false, error)) << chain;
         EXPECT_NE(error.find("line 4: "), error.npos) << chain << ": " << error;
     }

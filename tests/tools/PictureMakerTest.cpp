@@ -44,7 +44,7 @@ TEST(PictureMaker, PicturesAreDeterministicAndColourful) {
 }
 
 TEST(PictureMaker, CommittedPicturesDecodeAtTheirSizes) {
-    const std::string dir = std::string(QUADREL_SOURCE_DIR) + "/assets/Object_/";
+    const std::string dir = std::string(QUADREL_SOURCE_DIR) + "/content/";
     for (const auto& p : PictureMaker::pictures()) {
         const auto picture = decodeFile(dir + "pictures/" + p.name + ".png");
         ASSERT_TRUE(picture) << p.name;

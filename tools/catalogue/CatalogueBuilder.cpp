@@ -76,11 +76,19 @@ double pngAspect(const std::vector<uint8_t>& png, int& width, int& height) {
 
 } // namespace
 
-CatalogueBuilder::CatalogueBuilder(const CatalogueDescription& description, std::string assetsDir)
-    : _d(description), _assets(std::move(assetsDir)) {}
+CatalogueBuilder::CatalogueBuilder(const CatalogueDescription& description, std::string assetsDir, std::string contentDir)
+    : _d(description), _assets(std::move(assetsDir)), _content(std::move(contentDir)) {}
 
 std::optional<std::vector<uint8_t>> CatalogueBuilder::readAsset(const std::string& path) const {
-    std::ifstream in(_assets + "/" + path, std::ios::binary);
+    return readFile(_assets + "/" + path);
+}
+
+std::optional<std::vector<uint8_t>> CatalogueBuilder::readSource(const std::string& path) const {
+    return readFile(_content + "/" + path);
+}
+
+std::optional<std::vector<uint8_t>> CatalogueBuilder::readFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -196,9 +204,9 @@ bool CatalogueBuilder::makeObject(size_t index, std::string& error) {
     } else if (o.form == "rect") {
         // The rectangle cutter sizes its pieces by the picture's width over its height.
         int w = 0, h = 0;
-        const auto png = readAsset("Object_/pictures/" + o.source + ".png");
+        const auto png = readSource("pictures/" + o.source + ".png");
         if (!png || pngAspect(*png, w, h) == 0) {
-            error = "line " + std::to_string(o.line) + ": no picture Object_/pictures/" + o.source + ".png";
+            error = "line " + std::to_string(o.line) + ": no picture pictures/" + o.source + ".png";
             return false;
         }
         PadGenerated2DDesc::CreateTxtRect(record, o.nx, o.ny, double(w) / h);
@@ -334,7 +342,7 @@ void CatalogueBuilder::makeRows() {
 
 bool CatalogueBuilder::makePictures(std::string& error) {
     auto decode = [&](const std::string& path) -> std::optional<platform::Bitmap> {
-        const auto data = readAsset(path);
+        const auto data = readSource(path);
         std::string why;
         auto b = data ? platform::Bitmap::decode(*data, platform::Bitmap::kDefaultMaxPixels, false, &why) : std::nullopt;
         if (!b) error = "the picture " + path + " " + (data ? "does not decode: " + why : "is missing");
@@ -362,19 +370,19 @@ bool CatalogueBuilder::makePictures(std::string& error) {
             }
             const auto& o = *_objects[r.subject].desc;
             if (r.identity == "jpg" || r.identity.starts_with("png:") || r.identity.starts_with("icon:solid:")) {
-                const std::string source = r.identity == "jpg" ? "Object_/solids/solid.jpg"
-                                           : r.identity.starts_with("png:") ? "Object_/pictures/" + o.source + ".png"
-                                                                            : "Object_/solids/" + o.source + ".icon.png";
+                const std::string source = r.identity == "jpg" ? "solids/solid.jpg"
+                                           : r.identity.starts_with("png:") ? "pictures/" + o.source + ".png"
+                                                                            : "solids/" + o.source + ".icon.png";
                 const auto picture = decode(source);
                 if (!picture) return false;
                 if (r.identity.starts_with("icon:")) _iconOf[r.identity] = *picture;
-                _files[r.packagedPath] = *readAsset(source);
+                _files[r.packagedPath] = *readSource(source);
                 continue;
             }
             // A flat object's icon: its picture's icon with the cut drawn over it.
-            const auto icon = decode("Object_/pictures/" + o.source + ".icon.png");
+            const auto icon = decode("pictures/" + o.source + ".icon.png");
             int w = 0, h = 0;
-            const auto png = readAsset("Object_/pictures/" + o.source + ".png");
+            const auto png = readSource("pictures/" + o.source + ".png");
             if (!icon || !png || pngAspect(*png, w, h) == 0) {
                 if (error.empty()) error = "no picture " + o.source;
                 return false;

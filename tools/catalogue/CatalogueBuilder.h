@@ -5,8 +5,10 @@
 // (Catalogue/pictures.txt), and the packaged pictures its self rows name.
 //
 // The solid objects' mesh texts are the package files Object_/solids/SHAPE.txt
-// and are embedded as they are; pictures are copied from Object_/solids/ and
-// Object_/pictures/ to the package paths of their self rows. Two addresses
+// and are embedded as they are; the pictures come from the source folder
+// content/ (solids/ holds the solid texture and the solids' icons, pictures/
+// the flat pictures and their icons), which is not packed, and are copied to
+// the package paths of their self rows. Two addresses
 // showing the same picture (every solid's texture, a flat picture, a solid's
 // icon, or the icon of one picture with one cut) share one packaged file: the
 // first in catalogue order is the self row, the later ones are aliases of it.
@@ -28,8 +30,8 @@ public:
     /// Output files by path below assets/.
     using Files = std::map<std::string, std::vector<uint8_t>>;
 
-    /// A builder reading its sources below assetsDir (the assets/ folder).
-    CatalogueBuilder(const CatalogueDescription& description, std::string assetsDir);
+    /// A builder reading the mesh texts below assetsDir (assets/) and the pictures below contentDir (content/).
+    CatalogueBuilder(const CatalogueDescription& description, std::string assetsDir, std::string contentDir);
     /// Builds every file; with pictures false only the texts and the two tables (no picture
     /// is read, painted or copied). False and error when a source is missing or faulty.
     bool build(bool pictures, std::string& error);
@@ -76,9 +78,12 @@ private:
     void makeRows();
     bool makePictures(std::string& error);
     std::optional<std::vector<uint8_t>> readAsset(const std::string& path) const;
+    std::optional<std::vector<uint8_t>> readSource(const std::string& path) const;
+    static std::optional<std::vector<uint8_t>> readFile(const std::string& file);
 
     const CatalogueDescription& _d;
     std::string _assets;
+    std::string _content;
     std::vector<Folder> _folders;  // 0 the root, 1 the top folder, then tree order
     std::vector<Object> _objects;  // in tree order, per folder in list order
     std::vector<Row> _rows;        // in catalogue order

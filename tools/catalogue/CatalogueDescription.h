@@ -9,7 +9,7 @@
 //   solid FOLDER BASE SHAPE MODE LEVEL CHAIN
 //       SHAPE names the mesh text Object_/solids/SHAPE.txt of the package
 //   flat FOLDER BASE PICTURE CUT MODE LEVEL CHAIN ICON
-//       PICTURE names Object_/pictures/PICTURE.png; CUT rect:NXxNY or circle:N:THICKNESS;
+//       PICTURE names the source picture content/pictures/PICTURE.png; CUT rect:NXxNY or circle:N:THICKNESS;
 //       ICON icon or none
 //   special FOLDER LINE
 //       a verbatim object-list line of a special folder ("levels.ini", "modes.ini")

@@ -1,7 +1,7 @@
 // catalogue: writes the built-in catalogue from its description.
 //   catalogue [--check] [--texts-only] [--sheet OUT.png] [REPO]
-// Reads REPO/tools/catalogue/catalogue.txt and the solid objects and flat
-// pictures under REPO/assets/Object_/, and writes REPO/assets/Catalogue/ and
+// Reads REPO/tools/catalogue/catalogue.txt, the solid objects' mesh texts under
+// REPO/assets/Object_/solids/ and the pictures under REPO/content/, and writes REPO/assets/Catalogue/ and
 // REPO/assets/Object_/<top folder>... (both are replaced whole). --check writes
 // nothing and fails when a generated file differs from the one on disk;
 // --texts-only leaves the pictures out; --sheet also writes a contact sheet of
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "catalogue: %s: %s\n", descriptionPath.c_str(), error.c_str());
         return 1;
     }
-    CatalogueBuilder builder(*description, assets.string());
+    CatalogueBuilder builder(*description, assets.string(), (fs::path(repo) / "content").string());
     if (!builder.build(pictures, error)) {
         std::fprintf(stderr, "catalogue: %s\n", error.c_str());
         return 1;
