@@ -154,13 +154,15 @@ TEST_F(FigureGL, CatalogueSolidRendersWithItsPictureAndWires) {
         std::ifstream in(std::string(QUADREL_SOURCE_DIR) + path, std::ios::binary);
         out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    if (text.empty()) GTEST_SKIP() << "no catalogue solid";
+    ASSERT_FALSE(text.empty()) << "the catalogue solid key.txt is missing";
+    ASSERT_FALSE(pictureBytes.empty()) << "the solid texture solid.jpg is missing";
     auto mesh = std::make_shared<MeshData>();
     std::string error;
     ASSERT_TRUE(MeshTextReader::read(text, *mesh, error)) << error;
     auto decoded = platform::Bitmap::decode(
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(pictureBytes.data()), pictureBytes.size()));
-    auto picture = decoded ? std::make_shared<platform::Bitmap>(std::move(*decoded)) : quadrants();
+    ASSERT_TRUE(decoded) << "the solid texture does not decode";
+    auto picture = std::make_shared<platform::Bitmap>(std::move(*decoded));
     h->game().setGamePadColors(12);
     h->game().setObjectSize(100, 100);
     h->game().setLights({std::make_shared<gfx::DirectionalLight>(glm::vec3(0.3f, -0.5f, 1.0f))});
