@@ -340,6 +340,20 @@ TEST_F(Visibility, SlicingOffALayerShowsTheFacesBehindIt) {
     EXPECT_FALSE(faceShown(middle, MinusX));
 }
 
+TEST_F(Visibility, AFaceTowardACellBeyondTheGridStaysShown) {
+    auto mesh = BoxGridMesh::Make(2, 1, 1);
+    (*mesh->padFacesSurfaces[0])[PlusX] = 7; // no such cell
+    auto fig = h.load(mesh, {"M"}, {std::make_shared<platform::Bitmap>(4, 4, 0xFFFFFFFF)});
+    ASSERT_TRUE(fig);
+    for (const auto& c : fig->cells()) c->placed = true;
+    fig->computeDistances(false, false, false, false);
+    fig->checkVisibilities();
+    const PadObj& first = at(*fig, 0, 0, 0);
+    EXPECT_EQ(first.meshes[PlusX]->faceType(), 7);
+    EXPECT_TRUE(faceShown(first, PlusX));
+    EXPECT_FALSE(faceShown(at(*fig, 1, 0, 0), MinusX));
+}
+
 struct OpenCellCase {
     const char* name;
     uint32_t flags;

@@ -267,11 +267,17 @@ TEST_F(FigurePicking, EndZoomOfABoxFitsTheArea) {
     fig->getBox(lo, hi);
     const glm::dvec3 size = hi - lo;
     const double want = 0.98 * std::min(300 / size.x, 200 / std::max(size.y, size.z));
-    fig->zoomBoxToMax();
-    for (int i = 0; i < 30; ++i) h.tweens.frame(33);
-    EXPECT_NEAR(h.game().zoomFactor(), want, 1e-9);
-    EXPECT_NEAR(h.game().zoomMin(), want, 1e-9);
-    EXPECT_NEAR(h.game().zoomMax(), want, 1e-9);
+    // Once from within the limits, once from limits that lie above the fit (the tween is not held by them).
+    for (double lowerLimit : {h.game().zoomMin(), want * 2}) {
+        h.game().setZoomMax(want * 4);
+        h.game().setZoomMin(lowerLimit);
+        h.game().setZoomFactor(lowerLimit);
+        fig->zoomBoxToMax();
+        for (int i = 0; i < 30; ++i) h.tweens.frame(33);
+        EXPECT_NEAR(h.game().zoomFactor(), want, 1e-9);
+        EXPECT_NEAR(h.game().zoomMin(), want, 1e-9);
+        EXPECT_NEAR(h.game().zoomMax(), want, 1e-9);
+    }
 }
 
 // --- Wire pulses -------------------------------------------------------------------------------------------
