@@ -101,6 +101,21 @@ TEST(MeshTextReader, IndicesMayCarryBlanksSignsLeadingZerosAndTrailingText) {
     EXPECT_EQ(*(*m.padFacesIndices[0])[0], (std::vector<uint32_t>{0, 1, 2, 2, 1, 0}));
 }
 
+TEST(MeshTextReader, LongFaceGroupKeepsEveryTriangle) {
+    // Triangles of varying width, so that the ";" fall at every offset of the line.
+    std::string group = "M:";
+    std::vector<uint32_t> expected;
+    for (uint32_t t = 0; t < 40; ++t) {
+        const uint32_t a = t % 4, b = (t / 4) % 4, c = (t + 1) % 4;
+        group += std::to_string(a) + "," + (t % 3 ? " " : "") + std::to_string(b) + "," + std::to_string(c);
+        if (t % 5 == 0) group += "  ";
+        if (t + 1 < 40) group += ";";
+        expected.insert(expected.end(), {a, b, c});
+    }
+    const MeshData m = readOk(fixtureWith(6, group.c_str()));
+    EXPECT_EQ(*(*m.padFacesIndices[0])[0], expected);
+}
+
 TEST(MeshTextReader, EmptyCellKeepsNullLists) {
     const MeshData m = readOk("1,1,2\r\n0\r\n-\r\n0_0_0:\r\n-");
     EXPECT_FALSE(m.padFacesSurfaces[0]);
