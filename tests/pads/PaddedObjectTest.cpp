@@ -17,6 +17,7 @@
 #include "support/FakePadDesc.h"
 #include "support/FigureHarness.h"
 #include "support/NullDevice.h"
+#include "support/ScaleGameMode.h"
 
 namespace quadrel {
 namespace {
@@ -300,31 +301,6 @@ TEST_F(FigureTest, VertexMapPointsToTheFirstVertexAtThePosition) {
 
 // --- Scale and zoom limits -------------------------------------------------
 
-class FlyToCentre : public IGameMode {
-public:
-    std::string id() const override { return "flytocenter"; }
-    std::string name() const override { return ""; }
-    std::string toString() const override { return ""; }
-    uint32_t players() const override { return 1; }
-    bool redrop() const override { return false; }
-    BandKind band() const override { return {}; }
-    ConveyorKind conveyor() const override { return {}; }
-    FloorKind floor() const override { return {}; }
-    LayoutKind layout() const override { return {}; }
-    uint32_t orFlags() const override { return 0; }
-    uint32_t andFlags() const override { return ~0u; }
-    bool pause() const override { return true; }
-    IConveyor* getTutorialMaster() override { return nullptr; }
-    void achieve(uint32_t, const std::string&, int32_t) override {}
-    int32_t actAchievement(uint32_t, const std::string&) override { return 0; }
-    void resetAchievements() override {}
-    void finalizeAchievements() override {}
-    void showAchievements(AchievementScreen&) override {}
-    std::vector<std::string> getAchievements() override { return {}; }
-    int32_t computeEndScore(double, int32_t, int32_t, uint32_t) override { return 0; }
-    double computePadScale(uint32_t, double, double preScale) override { return preScale * 0.98; }
-};
-
 TEST_F(FigureTest, FlatFigureFillsItsAreaAndCannotZoom) {
     h.game().setFlatObject(true);
     h.game().setObjectSize(300, 200);
@@ -352,7 +328,7 @@ TEST_F(FigureTest, RotatingFlatFigureFitsEitherWay) {
 }
 
 TEST_F(FigureTest, ModeScaleReplacesTheFlatScale) {
-    FlyToCentre mode;
+    ScaleGameMode mode(true);  // the fly-to-centre pad scale
     h.game().setGameSettings(&mode);
     h.game().setFlatObject(true);
     h.game().setObjectSize(300, 200);
