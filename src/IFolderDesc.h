@@ -9,7 +9,7 @@
 
 namespace quadrel {
 
-class Background;
+class IBackground;
 class IPadDesc;
 
 class IFolderDesc : public IDesc {
@@ -31,7 +31,7 @@ public:
     /// Fetches both lists; sub-folders load their own content in turn.
     virtual void loadContent() = 0;
     /// Shows this folder's background on comp, else next's, else picture defIndex, else the plain one.
-    virtual void setBackground(Background& comp, IFolderDesc* next, int32_t defIndex) = 0;
+    virtual void setBackground(IBackground& comp, IFolderDesc* next, int32_t defIndex) = 0;
     /// The direct sub-folder with this name, or null.
     virtual std::shared_ptr<IFolderDesc> getSpecialFolder(const std::string& name) const = 0;
     /// The object of this folder whose pureName equals name, or null.

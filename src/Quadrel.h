@@ -12,6 +12,13 @@ namespace quadrel {
 
 class Quadrel {
 public:
+    /// Registers the error log as the trace sink and the options screen as the settings' view.
+    Quadrel();
+    /// Takes both registrations back.
+    ~Quadrel();
+    Quadrel(const Quadrel&) = delete;
+    Quadrel& operator=(const Quadrel&) = delete;
+
     /// True from the application's deactivation until its next activation.
     bool deactivated() const { return _deactivated; }
     /// The application became active again.

@@ -5,6 +5,8 @@
 // their pictures with addImage as they arrive (indices 3, 4, ...) and show one
 // through showImageBackground, showImage or showBackground. Here it keeps the
 // layers and which of them are shown; the screens draw them.
+#include "IBackground.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,7 +18,7 @@ class Bitmap;
 
 namespace quadrel {
 
-class Background {
+class Background : public IBackground {
 public:
     static constexpr uint32_t FIRST_PICTURE = 0;
     static constexpr uint32_t STANDARD_BACKGROUND = 1;
@@ -38,16 +40,16 @@ public:
 
     /// Appends a hidden layer for picture and gives its index.
     uint32_t addImage(std::shared_ptr<platform::Bitmap> picture, const std::string& fillMode, int32_t gapLeft,
-                      int32_t gapTop, double aspectRatio = 1, double buttonScale = 1);
+                      int32_t gapTop, double aspectRatio = 1, double buttonScale = 1) override;
     /// Shows picture index alone and makes it the reference for design units; an index
     /// beyond the pictures hides the whole layer.
-    void showImage(uint32_t index);
+    void showImage(uint32_t index) override;
     /// Shows the standard background alone and makes it the reference.
-    void showBackground();
+    void showBackground() override;
     /// With background, the standard background plus picture index (the reference stays the
     /// standard background), else showImage(index); with scala also the scala picture at
     /// scalaIndex, or the standard one when scalaIndex is 0.
-    void showImageBackground(uint32_t index, bool background, bool scala, uint32_t scalaIndex);
+    void showImageBackground(uint32_t index, bool background, bool scala, uint32_t scalaIndex) override;
 
     /// The layers in index order.
     const std::vector<Layer>& layers() const { return _layers; }

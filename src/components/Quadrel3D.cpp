@@ -3,48 +3,52 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Analytics.h"
-#include "ErrorLog.h"
 #include "IPadDesc.h"
 #include "Quadrel.h"
 #include "pads/PaddedObject.h"
-#include "platform/Log.h"
+#include "TraceSink.h"
+#include "game/Results.h"
 #include "screens/GameScreen.h"
+#include "tween/Tween.h"
 
 namespace quadrel {
 
-Quadrel3D* Quadrel3D::sInstance = nullptr;
-
-Quadrel3D::Quadrel3D() { sInstance = this; }
+Quadrel3D::Quadrel3D() {
+    IGameView::Register(this);
+    Tween::Attach(enterFrame, [this] {
+        const Quadrel* app = _gameScreen ? _gameScreen->quadrel() : nullptr;
+        return app && app->deactivated();
+    });
+}
 
 Quadrel3D::~Quadrel3D() {
-    if (sInstance == this) sInstance = nullptr;
+    Tween::Detach(enterFrame);
+    IGameView::Unregister(this);
 }
 
-Quadrel3D* Quadrel3D::Instance() { return sInstance; }
+Quadrel3D* Quadrel3D::Instance() { return dynamic_cast<Quadrel3D*>(IGameView::Instance()); }
 
-ErrorLog* Quadrel3D::errorLog() const {
-    if (!_gameScreen || !_gameScreen->quadrel()) return nullptr;
-    return &_gameScreen->quadrel()->errorLog();
+std::string Quadrel3D::currentScreen() const {
+    const Quadrel* app = _gameScreen ? _gameScreen->quadrel() : nullptr;
+    return app ? app->getScreen() : std::string();
 }
 
-void Quadrel3D::_trace(const std::string& msg) {
-    Analytics::RaiseError("errorlog", msg);
-    platform::Log::error("%s", msg.c_str());
-    ErrorLog* log = errorLog();
-    if (!log) {
-        _untraced.push_back(msg);
-        return;
-    }
-    for (const auto& m : _untraced) log->write(m);
-    _untraced.clear();
-    log->write(msg);
+IBackground* Quadrel3D::background() const {
+    Quadrel* app = _gameScreen ? _gameScreen->quadrel() : nullptr;
+    return app ? &app->_background : nullptr;
 }
+
+void Quadrel3D::setGameFlags(uint32_t flags) {
+    _gameFlags = flags;
+    Results::SetTutorial((flags & PadFlags::FLAG_TUTORIAL) != 0);
+}
+
+void Quadrel3D::_trace(const std::string& msg) { TraceSink::Write(msg); }
 
 void Quadrel3D::load(std::shared_ptr<IPadDesc> desc, int32_t andFlags) {
     if (!desc) return;
     _padDesc = std::move(desc);
-    _gameFlags = _padDesc->gameFlags() & uint32_t(andFlags);
+    setGameFlags(_padDesc->gameFlags() & uint32_t(andFlags));
     _gamePadColors = _padDesc->flatObject() ? 1 : _padDesc->gamePadColors();
     _startRotation = _padDesc->startRotation();
     _flatObject = _padDesc->flatObject();

@@ -2,6 +2,7 @@
 // The game view and controller, one per process. It registers itself as the
 // one instance when constructed; every subsystem reaches the running game
 // through Instance().
+#include "IGameView.h"
 #include "PadFlags.h"
 #include "platform/Signal.h"
 #include "scene3d/ClipPlane.h"
@@ -26,18 +27,17 @@ class Clock;
 
 namespace quadrel {
 
-class ErrorLog;
 class GameScreen;
 class IGameMode;
 class IPadDesc;
 class PaddedObject;
 
-class Quadrel3D {
+class Quadrel3D : public IGameView {
 public:
     /// Registers this view as the process's one instance.
     Quadrel3D();
     /// Unregisters the view if it is the registered one.
-    ~Quadrel3D();
+    ~Quadrel3D() override;
     Quadrel3D(const Quadrel3D&) = delete;
     Quadrel3D& operator=(const Quadrel3D&) = delete;
 
@@ -53,7 +53,7 @@ public:
     void setGameScreen(GameScreen* screen) { _gameScreen = screen; }
 
     /// The running game's flag word.
-    uint32_t gameFlags() const { return _gameFlags; }
+    uint32_t gameFlags() const override { return _gameFlags; }
 
     /// Keeps desc as padDesc, reads its flags (masked with andFlags), colours, rotation and
     /// scale, then loads it; objectLoaded turns true when that load calls back before a reset.
@@ -61,24 +61,24 @@ public:
     /// Ends the running game; padDesc stays for a retry.
     void reset();
     /// The running object's descriptor, or null before the first load.
-    const std::shared_ptr<IPadDesc>& padDesc() const { return _padDesc; }
+    const std::shared_ptr<IPadDesc>& padDesc() const override { return _padDesc; }
     /// The running object's text and pictures have arrived since the last load.
     bool objectLoaded() const { return _objectLoaded; }
     /// The running object is one cell thick.
-    bool flatObject() const { return _flatObject; }
+    bool flatObject() const override { return _flatObject; }
     /// The running object's cells fill a full box.
-    bool boxObject() const { return _boxObject; }
+    bool boxObject() const override { return _boxObject; }
     /// The running object turns by itself.
-    bool rotatingObject() const { return _rotatingObject; }
+    bool rotatingObject() const override { return _rotatingObject; }
     /// The running object's pad scale (1 for a flat object).
     double padScale() const { return _padScale; }
     /// The number of pad colour groups (1 for a flat object).
-    uint32_t gamePadColors() const { return _gamePadColors; }
+    uint32_t gamePadColors() const override { return _gamePadColors; }
     /// The running object's start rotation: axis and angle.
     const glm::dvec4& startRotation() const { return _startRotation; }
 
     /// Replaces the running game's flag word.
-    void setGameFlags(uint32_t flags) { _gameFlags = flags; }
+    void setGameFlags(uint32_t flags);
     /// Test aids: set what load reads from the descriptor.
     void setPadDesc(std::shared_ptr<IPadDesc> desc) { _padDesc = std::move(desc); }
     void setFlatObject(bool flat) { _flatObject = flat; }
@@ -87,61 +87,62 @@ public:
     void setGamePadColors(uint32_t colors) { _gamePadColors = colors; }
 
     /// The 3D view (not owning), or null before it is made.
-    gfx::View* view() const { return _view; }
+    gfx::View* view() const override { return _view; }
     void setView(gfx::View* view) { _view = view; }
+    /// The name of the application's current screen ("" before the game screen is wired).
+    std::string currentScreen() const override;
+    /// The application's background layer, or null before the game screen is wired.
+    IBackground* background() const override;
     /// The wall clock of the run (not owning), or null.
-    const platform::Clock* clock() const { return _clock; }
+    const platform::Clock* clock() const override { return _clock; }
     void setClock(const platform::Clock* clock) { _clock = clock; }
     /// The stage's size in pixels.
-    double stageWidth() const { return _stageWidth; }
-    double stageHeight() const { return _stageHeight; }
+    double stageWidth() const override { return _stageWidth; }
+    double stageHeight() const override { return _stageHeight; }
     void setStageSize(double width, double height) { _stageWidth = width, _stageHeight = height; }
     /// The running game mode (not owning), or null.
-    IGameMode* gameSettings() const { return _gameSettings; }
+    IGameMode* gameSettings() const override { return _gameSettings; }
     void setGameSettings(IGameMode* mode) { _gameSettings = mode; }
     /// The chosen difficulty level, 0 to 4.
-    uint32_t difficultyLevel() const { return _difficultyLevel; }
+    uint32_t difficultyLevel() const override { return _difficultyLevel; }
     void setDifficultyLevel(uint32_t level) { _difficultyLevel = level; }
     /// World width and height of the centre area at the figure's depth.
-    double objectWidth() const { return _objectWidth; }
-    double objectHeight() const { return _objectHeight; }
+    double objectWidth() const override { return _objectWidth; }
+    double objectHeight() const override { return _objectHeight; }
     void setObjectSize(double width, double height) { _objectWidth = width, _objectHeight = height; }
     /// Zoom limits (1 and 4 until a figure sets them).
-    double zoomMin() const { return _zoomMin; }
-    void setZoomMin(double z) { _zoomMin = z; }
-    double zoomMax() const { return _zoomMax; }
-    void setZoomMax(double z) { _zoomMax = z; }
+    double zoomMin() const override { return _zoomMin; }
+    void setZoomMin(double z) override { _zoomMin = z; }
+    double zoomMax() const override { return _zoomMax; }
+    void setZoomMax(double z) override { _zoomMax = z; }
     /// The figure's zoom (1 at first).
-    double zoomFactor() const { return _zoomFactor; }
+    double zoomFactor() const override { return _zoomFactor; }
     /// Clamps z to the zoom limits; a changed value scales the figure by new / old.
-    void setZoomFactor(double z);
+    void setZoomFactor(double z) override;
     /// The figure's transform without its translation, divided by the zoom factor and, with
     /// withPadScale false, further by min(1, padScale); identity without a figure.
-    glm::dmat4 getRotation(bool withPadScale = true) const;
+    glm::dmat4 getRotation(bool withPadScale = true) const override;
     /// The figure's actual centre, (0, 0, 0) without a figure.
-    glm::dvec3 getActualCenter() const;
+    glm::dvec3 getActualCenter() const override;
     /// The figure's position in the scene, (0, 0, 0) without a figure.
-    glm::dvec3 getActualPosition() const;
+    glm::dvec3 getActualPosition() const override;
     /// The scene's directional lights, which light the figure when it is not flat.
-    std::vector<std::shared_ptr<gfx::DirectionalLight>> getLights() const { return _lights; }
+    std::vector<std::shared_ptr<gfx::DirectionalLight>> getLights() const override { return _lights; }
     void setLights(std::vector<std::shared_ptr<gfx::DirectionalLight>> lights) { _lights = std::move(lights); }
     /// The clip planes along the edges of the usable area (none for a flat object).
-    const std::vector<ClipPlane>& clipPlanes() const { return _clipPlanes; }
+    const std::vector<ClipPlane>& clipPlanes() const override { return _clipPlanes; }
     void setClipPlanes(std::vector<ClipPlane> planes) { _clipPlanes = std::move(planes); }
     /// ARGB colour of the empty destination cells: white with alpha 0 or 255.
-    uint32_t destPadColor() const { return _destPadColor; }
+    uint32_t destPadColor() const override { return _destPadColor; }
     void setDestPadColor(uint32_t argb) { _destPadColor = argb; }
     /// The running cut figure, or null.
     const std::shared_ptr<PaddedObject>& paddedObject() const { return _paddedObject; }
     void setPaddedObject(std::shared_ptr<PaddedObject> figure) { _paddedObject = std::move(figure); }
 
-    /// Writes msg to the debug log and to the application's on-screen error log.
+    /// Writes msg to the debug log and to the application's on-screen error log (through the trace sink).
     void _trace(const std::string& msg);
 
 private:
-    ErrorLog* errorLog() const;
-
-    static Quadrel3D* sInstance;
     GameScreen* _gameScreen = nullptr;
     uint32_t _gameFlags = PadFlags::INITIAL_GAME_FLAGS;
     std::shared_ptr<IPadDesc> _padDesc;
@@ -165,7 +166,6 @@ private:
     std::vector<ClipPlane> _clipPlanes;
     uint32_t _destPadColor = 0x00FFFFFF;
     std::shared_ptr<PaddedObject> _paddedObject;
-    std::vector<std::string> _untraced; // messages from before the application was reachable
 };
 
 } // namespace quadrel

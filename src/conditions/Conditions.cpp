@@ -1,6 +1,6 @@
 #include "conditions/Conditions.h"
 
-#include "components/Quadrel3D.h"
+#include "TraceSink.h"
 #include "conditions/ConditionAnd.h"
 #include "conditions/ConditionEquality.h"
 #include "conditions/ConditionError.h"
@@ -66,7 +66,7 @@ std::shared_ptr<ICondition> Conditions::ParseCondition(const std::string& text, 
             throw ConditionError(std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset));
         return Parse(rootOf(document));
     } catch (const std::exception& e) {
-        trace(context + ": " + e.what());
+        TraceSink::Write(context + ": " + e.what());
         return std::make_shared<ConditionTrue>();
     }
 }
@@ -80,15 +80,9 @@ std::shared_ptr<ICondition> Conditions::Parse(const pugi::xml_node& element) {
     if (std::strcmp(name, "not") == 0) return std::make_shared<ConditionNot>(element);
     if (std::strcmp(name, "true") == 0) return std::make_shared<ConditionTrue>();
     if (comparisonOf(name, comparison)) return std::make_shared<ConditionEquality>(comparison, element);
-    trace(std::string("Condition: ") + name);
+    TraceSink::Write(std::string("Condition: ") + name);
     return std::make_shared<ConditionTrue>();
 }
 
-void Conditions::trace(const std::string& msg) {
-    if (Quadrel3D* view = Quadrel3D::Instance())
-        view->_trace(msg);
-    else
-        platform::Log::error("%s", msg.c_str());
-}
 
 } // namespace quadrel

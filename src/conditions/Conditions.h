@@ -28,8 +28,6 @@ public:
     /// The condition of element: an unknown name is logged and always true. Throws
     /// ConditionError for a comparison without two terms, a not without a part, or too deep a nesting.
     static std::shared_ptr<ICondition> Parse(const pugi::xml_node& element);
-    /// Writes msg to the game view's error log, or to the debug log while there is no view.
-    static void trace(const std::string& msg);
 };
 
 } // namespace quadrel

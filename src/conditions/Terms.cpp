@@ -1,5 +1,6 @@
 #include "conditions/Terms.h"
 
+#include "TraceSink.h"
 #include "conditions/Conditions.h"
 #include "conditions/NestingGuard.h"
 #include "conditions/TermAddition.h"
@@ -26,7 +27,7 @@ std::shared_ptr<ITerm> Terms::Parse(const pugi::xml_node& element) {
     if (std::strcmp(name, "val") == 0) return std::make_shared<TermNumber>(element);
     if (std::strcmp(name, "exp") == 0) return std::make_shared<TermExp>(element);
     if (std::strcmp(name, "minexp") == 0) return std::make_shared<TermMinExp>(element);
-    Conditions::trace(std::string("Term: ") + name);
+    TraceSink::Write(std::string("Term: ") + name);
     return std::make_shared<TermNumber>(0.0);
 }
 

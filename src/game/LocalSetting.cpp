@@ -1,12 +1,10 @@
 #include "game/LocalSetting.h"
 
-#include "Quadrel.h"
-#include "components/Quadrel3D.h"
+#include "TraceSink.h"
+#include "game/Settings.h"
 #include "helper/NumberParse.h"
 #include "platform/Log.h"
 #include "platform/Stores.h"
-#include "screens/GameScreen.h"
-#include "screens/OptionsScreen.h"
 
 #include <algorithm>
 #include <charconv>
@@ -50,10 +48,7 @@ double LocalSetting::readVolume(std::string_view field, const char* what) {
         std::string message = std::string("settings: the stored ") + what + " \"" + std::string(field) + "\" " +
                               (std::isnan(value) ? "is no number" : "lies outside 0..1") + ", read as " +
                               shortest(volume);
-        if (Quadrel3D* view = Quadrel3D::Instance())
-            view->_trace(message);
-        else
-            platform::Log::error("%s", message.c_str());
+        TraceSink::Write(message);
     }
     return volume;
 }
@@ -78,16 +73,7 @@ void LocalSetting::load(const std::function<void()>& callback) {
 }
 
 void LocalSetting::fillOptionsScreen() const {
-    Quadrel3D* view = Quadrel3D::Instance();
-    GameScreen* screen = view ? view->gameScreen() : nullptr;
-    Quadrel* app = screen ? screen->quadrel() : nullptr;
-    if (!app || !app->_options) return;
-    OptionsScreen& options = *app->_options;
-    options._music->setSelected(_music);
-    options._sound->setSelected(_sound);
-    options._volMusic->setValue(_musicVolume);
-    options._volSound->setValue(_soundVolume);
-    options.setControl(_control);
+    if (ISettingsView* view = Settings::View()) view->showSettings(_music, _sound, _musicVolume, _soundVolume, _control);
 }
 
 std::string LocalSetting::record() const {

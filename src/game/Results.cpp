@@ -4,13 +4,13 @@
 #include "IFolderDesc.h"
 #include "IPadDesc.h"
 #include "PadFlags.h"
-#include "components/Quadrel3D.h"
+#include "TraceSink.h"
 #include "helper/NumberParse.h"
 #include "platform/LocalStore.h"
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
 #include "platform/Stores.h"
-#include "screens/SelectionScreen.h"
+#include "platform/World.h"
 
 #include <algorithm>
 #include <limits>
@@ -27,12 +27,7 @@ constexpr const char* RESERVED_KEYS[] = {Results::KEY_EXPERIENCE, Results::KEY_A
                                          Results::KEY_ACHIEVEMENTS_SHOWN, Results::KEY_4STARS,
                                          Results::KEY_GOLDSTARS, Results::KEY_ITEMS};
 
-void trace(const std::string& msg) {
-    if (Quadrel3D* view = Quadrel3D::Instance())
-        view->_trace(msg);
-    else
-        platform::Log::error("%s", msg.c_str());
-}
+void trace(const std::string& msg) { TraceSink::Write(msg); }
 
 std::vector<std::string_view> split(std::string_view text, char sep) {
     std::vector<std::string_view> parts;
@@ -53,26 +48,35 @@ int32_t clampToInt(int64_t v) {
                                                     std::numeric_limits<int32_t>::max()));
 }
 
+// The single store and what the game hands it.
+struct ResultsState {
+    std::unique_ptr<Results> instance;
+    std::shared_ptr<IFolderDesc> root;
+    bool tutorial = false;
+};
+
+ResultsState& state() { return platform::World::Get<ResultsState>(); }
+
 } // namespace
 
-Results* Results::sInstance = nullptr;
-
 Results& Results::Instance() {
+    std::unique_ptr<Results>& sInstance = state().instance;
     if (!sInstance) {
         auto store = platform::Stores::open(STORE_NAME);
         if (!store) {
             trace(std::string("Results: the store \"") + STORE_NAME + "\" could not be opened; progress is kept for this run only");
             store = std::make_shared<platform::MemoryStore>(STORE_NAME);
         }
-        sInstance = new Results(std::move(store));
+        sInstance = std::make_unique<Results>(std::move(store));
     }
     return *sInstance;
 }
 
-void Results::dropInstance() {
-    delete sInstance;
-    sInstance = nullptr;
-}
+void Results::dropInstance() { state().instance.reset(); }
+
+void Results::SetCatalogueRoot(std::shared_ptr<IFolderDesc> root) { state().root = std::move(root); }
+
+void Results::SetTutorial(bool tutorial) { state().tutorial = tutorial; }
 
 Results::Results(std::shared_ptr<platform::LocalStore> store)
     : _localStorage(std::move(store)),
@@ -345,7 +349,7 @@ int32_t Results::sumExperiences(const std::string& items) const {
 
 int32_t Results::minExperiences(const std::string& items) const {
     int32_t result = std::numeric_limits<int32_t>::max();
-    auto root = SelectionScreen::Root();
+    const auto& root = state().root;
     if (!root) return result;
     for (const auto& object : root->getContent(items))
         if (object) result = std::min(result, getExperience(object->completeName()));
@@ -430,8 +434,7 @@ void Results::updateAllAchievements() {
 // ---- running totals ----
 
 bool Results::isTutorial() const {
-    Quadrel3D* view = Quadrel3D::Instance();
-    return view && (view->gameFlags() & PadFlags::FLAG_TUTORIAL);
+    return state().tutorial;
 }
 
 void Results::inc4Stars() {

@@ -22,6 +22,8 @@ class LocalStore;
 
 namespace quadrel {
 
+class IFolderDesc;
+
 class Results {
 public:
     static constexpr const char* STORE_NAME = "quadrel/results";
@@ -41,6 +43,11 @@ public:
     static Results& Instance();
     /// Forgets the single store, so that the next Instance() opens and loads it afresh (tests).
     static void dropInstance();
+    /// The catalogue's top folder, which the term "minexp" reads (the content browser hands it over).
+    static void SetCatalogueRoot(std::shared_ptr<IFolderDesc> root);
+    /// Whether the running game is a tutorial, which earns no four-star or gold-star counts
+    /// (the game view hands it over with each new flag word).
+    static void SetTutorial(bool tutorial);
 
     /// Results kept in store (which must not be null), loaded at once.
     explicit Results(std::shared_ptr<platform::LocalStore> store);
@@ -153,8 +160,6 @@ private:
 
     // The achievement thresholds, read once from their text.
     static const std::array<int32_t, ACHIEVEMENT_COUNT>& limits();
-
-    static Results* sInstance;
 
     std::shared_ptr<platform::LocalStore> _localStorage;
     uint32_t _experience = 0;

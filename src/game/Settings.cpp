@@ -2,23 +2,38 @@
 
 #include "Native.h"
 #include "game/LocalSetting.h"
+#include "platform/World.h"
 
 namespace quadrel {
 
-std::unique_ptr<ISetting> Settings::sInstance;
+namespace {
+
+struct SettingsState {
+    std::unique_ptr<ISetting> instance;
+    ISettingsView* view = nullptr;
+};
+
+SettingsState& state() { return platform::World::Get<SettingsState>(); }
+
+} // namespace
 
 void Settings::Init(const std::function<void()>& callback) {
-    if (sInstance) {
+    SettingsState& s = state();
+    if (s.instance) {
         if (callback) callback();
         return;
     }
-    sInstance = std::make_unique<LocalSetting>();
-    sInstance->load(callback);
+    s.instance = std::make_unique<LocalSetting>();
+    s.instance->load(callback);
 }
 
-ISetting* Settings::Instance() { return sInstance.get(); }
+ISetting* Settings::Instance() { return state().instance.get(); }
 
-void Settings::Reset() { sInstance.reset(); }
+void Settings::Reset() { state().instance.reset(); }
+
+ISettingsView* Settings::View() { return state().view; }
+
+void Settings::SetView(ISettingsView* view) { state().view = view; }
 
 std::string Settings::FirstSupported(const std::vector<std::string>& languages) {
     for (const std::string& language : languages) {

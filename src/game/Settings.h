@@ -3,6 +3,7 @@
 // mode constants, the device's preferred supported language and the platform
 // tests of the device facade.
 #include "game/ISetting.h"
+#include "game/ISettingsView.h"
 
 #include <array>
 #include <cstdint>
@@ -28,6 +29,10 @@ public:
     static ISetting* Instance();
     /// Test aid: drops the settings record, so the next Init loads anew.
     static void Reset();
+    /// The view that a loaded record shows its values in (the options screen), or null.
+    static ISettingsView* View();
+    /// Registers view (null removes it).
+    static void SetView(ISettingsView* view);
 
     /// The two-letter code of the first preferred system language the game speaks, else of the
     /// system's own language when the game speaks it, else "en".
@@ -45,8 +50,6 @@ public:
 private:
     /// The code of the first of languages, cut to two characters, that the game speaks; or empty.
     static std::string FirstSupported(const std::vector<std::string>& languages);
-
-    static std::unique_ptr<ISetting> sInstance;
 };
 
 } // namespace quadrel

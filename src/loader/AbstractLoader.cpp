@@ -1,6 +1,6 @@
 #include "loader/AbstractLoader.h"
 
-#include "components/Quadrel3D.h"
+#include "TraceSink.h"
 #include "platform/Log.h"
 
 namespace quadrel {
@@ -32,10 +32,7 @@ platform::HttpClient* AbstractLoader::HttpClient() { return sHttpClient; }
 void AbstractLoader::onError(const std::string* eventText) const {
     std::string message = "error loading file " + _url;
     if (eventText) message += "\n" + *eventText;
-    if (Quadrel3D* view = Quadrel3D::Instance())
-        view->_trace(message);
-    else
-        platform::Log::error("%s", message.c_str());
+    TraceSink::Write(message);
 }
 
 } // namespace quadrel

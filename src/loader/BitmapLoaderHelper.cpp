@@ -1,6 +1,6 @@
 #include "loader/BitmapLoaderHelper.h"
 
-#include "loader/ContentLog.h"
+#include "TraceSink.h"
 #include "loader/ContentPackage.h"
 #include "loader/ContentServer.h"
 
@@ -27,7 +27,7 @@ std::shared_ptr<BitmapLoaderHelper> BitmapLoaderHelper::Parse(std::string_view i
     };
     std::vector<Row> rows;
     auto fault = [](size_t line, const std::string& why) {
-        ContentLog::trace("error in the built-in picture table, line " + std::to_string(line) + ": " + why);
+        TraceSink::Write("error in the built-in picture table, line " + std::to_string(line) + ": " + why);
     };
     ContentPackage::ForEachIndexLine(index, [&](size_t number, const std::vector<std::string_view>& fields) {
         if (fields.size() != 2 || fields[0].empty() || fields[1].empty())

@@ -1,6 +1,6 @@
 #include "loader/OfflineContentTable.h"
 
-#include "loader/ContentLog.h"
+#include "TraceSink.h"
 #include "loader/ContentPackage.h"
 #include "loader/ContentServer.h"
 
@@ -61,7 +61,7 @@ std::shared_ptr<OfflineContentTable> OfflineContentTable::Parse(std::string_view
             why = "the inline text has a bad escape";
         if (why.empty() && table->_entries.count(fields[0])) why = "the path is listed twice";
         if (!why.empty()) {
-            ContentLog::trace("error in the built-in text table, line " + std::to_string(number) + ": " + why);
+            TraceSink::Write("error in the built-in text table, line " + std::to_string(number) + ": " + why);
             return;
         }
         table->_entries.emplace(std::string(fields[0]), std::move(entry));
@@ -82,7 +82,7 @@ std::optional<std::string> OfflineContentTable::find(std::string_view address) c
     if (!it->second.embedded) return it->second.text;
     auto bytes = ContentPackage::read(it->second.text);
     if (!bytes) {
-        ContentLog::trace("error loading file " + std::string(address) + "\nthe built-in file " + it->second.text +
+        TraceSink::Write("error loading file " + std::string(address) + "\nthe built-in file " + it->second.text +
                           " is missing");
         return std::nullopt;
     }

@@ -1,6 +1,6 @@
 #include "loader/SoundLoader.h"
 
-#include "components/Quadrel3D.h"
+#include "TraceSink.h"
 #include "loader/OfflineSoundTable.h"
 #include "platform/IAudio.h"
 #include "platform/Log.h"
@@ -75,10 +75,7 @@ std::shared_ptr<const platform::SoundData> SoundLoader::createSound() {
     if (!sound && !_decodeFailureLogged) {
         _decodeFailureLogged = true;
         std::string message = "error decoding sound " + _url + ": " + error;
-        if (Quadrel3D* view = Quadrel3D::Instance())
-            view->_trace(message);
-        else
-            platform::Log::error("%s", message.c_str());
+        TraceSink::Write(message);
     }
     return sound;
 }

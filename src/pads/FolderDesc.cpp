@@ -1,18 +1,16 @@
 #include "pads/FolderDesc.h"
 
-#include "Quadrel.h"
-#include "components/Background.h"
-#include "components/Quadrel3D.h"
+#include "TraceSink.h"
+#include "IBackground.h"
+#include "IGameView.h"
 #include "conditions/Conditions.h"
 #include "helper/NumberParse.h"
 #include "loader/BitmapLoader.h"
 #include "loader/ContentList.h"
-#include "loader/ContentLog.h"
 #include "loader/ContentUrlScheme.h"
 #include "loader/StringLoader.h"
 #include "pads/PadDesc.h"
 #include "pads/PadGenerated2DDesc.h"
-#include "screens/GameScreen.h"
 
 namespace quadrel {
 
@@ -24,11 +22,10 @@ std::string fieldOr(const std::vector<std::string>& args, size_t i, const char* 
     return f.empty() ? def : f;
 }
 
-// The one shared Background, reached through the game view, or null before it stands.
-Background* sharedBackground() {
-    Quadrel3D* view = Quadrel3D::Instance();
-    if (!view || !view->gameScreen() || !view->gameScreen()->quadrel()) return nullptr;
-    return &view->gameScreen()->quadrel()->_background;
+// The one shared background layer, reached through the game view, or null before it stands.
+IBackground* sharedBackground() {
+    IGameView* view = IGameView::Instance();
+    return view ? view->background() : nullptr;
 }
 
 } // namespace
@@ -96,7 +93,7 @@ void FolderDesc::loadContent() {
         _backgroundLoader->load([self](const BitmapLoader::Picture& picture) {
             auto folder = self.lock();
             if (!folder) return;
-            if (Background* bg = sharedBackground())
+            if (IBackground* bg = sharedBackground())
                 folder->_backgroundIndex =
                     bg->addImage(picture, folder->_fillMode, folder->_gapLeft, folder->_gapTop, 1, folder->_buttonScale);
         });
@@ -105,7 +102,7 @@ void FolderDesc::loadContent() {
         _scalaLoader->load([self](const BitmapLoader::Picture& picture) {
             auto folder = self.lock();
             if (!folder) return;
-            if (Background* bg = sharedBackground())
+            if (IBackground* bg = sharedBackground())
                 folder->_scalaIndex = bg->addImage(picture, "zoomh", 100, 50, 1, folder->_buttonScale);
         });
     }
@@ -135,7 +132,7 @@ void FolderDesc::onFolderList(const std::string* text) {
             ++number;
             auto fields = ContentList::Split(line, '/');
             if (fields.size() < REQUIRED_FIELDS) {
-                ContentLog::trace("error in folder list " + _folderListLoader->url() + ", entry " +
+                TraceSink::Write("error in folder list " + _folderListLoader->url() + ", entry " +
                                   std::to_string(number) + ": " + std::to_string(fields.size()) +
                                   " fields, at least " + std::to_string(REQUIRED_FIELDS) + " needed");
                 continue;
@@ -160,7 +157,7 @@ void FolderDesc::onObjectList(const std::string* text) {
             ++number;
             auto fields = ContentList::Split(line, '/');
             if (fields.size() < PadDesc::REQUIRED_FIELDS) {
-                ContentLog::trace("error in object list " + _objectListLoader->url() + ", entry " +
+                TraceSink::Write("error in object list " + _objectListLoader->url() + ", entry " +
                                   std::to_string(number) + ": " + std::to_string(fields.size()) +
                                   " fields, at least " + std::to_string(PadDesc::REQUIRED_FIELDS) + " needed");
                 continue;
@@ -226,7 +223,7 @@ std::vector<std::shared_ptr<IPadDesc>> FolderDesc::getContent(const std::string&
     return out;
 }
 
-void FolderDesc::setBackground(Background& comp, IFolderDesc* next, int32_t defIndex) {
+void FolderDesc::setBackground(IBackground& comp, IFolderDesc* next, int32_t defIndex) {
     if (_backgroundIndex && background()) {
         comp.showImageBackground(*_backgroundIndex, _standardBackground, _scalaOver, _scalaIndex);
     } else if (next) {

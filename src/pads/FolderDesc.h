@@ -89,7 +89,7 @@ public:
     void loadContent() override;
     /// Shows this folder's registered background on comp, else next's, else picture defIndex,
     /// else the standard background.
-    void setBackground(Background& comp, IFolderDesc* next, int32_t defIndex) override;
+    void setBackground(IBackground& comp, IFolderDesc* next, int32_t defIndex) override;
     /// The first sub-folder named name exactly, or null.
     std::shared_ptr<IFolderDesc> getSpecialFolder(const std::string& name) const override;
     /// The first own object whose pureName is name exactly, or null.

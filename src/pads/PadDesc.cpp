@@ -1,11 +1,11 @@
 #include "pads/PadDesc.h"
 
+#include "TraceSink.h"
 #include "PadFlags.h"
 #include "conditions/Conditions.h"
 #include "helper/NumberParse.h"
 #include "loader/BitmapLoader.h"
 #include "loader/ContentList.h"
-#include "loader/ContentLog.h"
 #include "loader/ContentUrlScheme.h"
 #include "loader/StringLoader.h"
 #include "pads/MeshData.h"
@@ -110,7 +110,7 @@ void PadDesc::load(std::function<void()> callback) {
 }
 
 bool PadDesc::failInitialize(const std::string& why) const {
-    ContentLog::trace("error reading object text " + _textLoader->url() + ": " + why);
+    TraceSink::Write("error reading object text " + _textLoader->url() + ": " + why);
     return false;
 }
 

@@ -1,11 +1,11 @@
 #include "pads/PadGenerated2DDesc.h"
 
+#include "TraceSink.h"
 #include "PadFlags.h"
 #include "conditions/Conditions.h"
 #include "helper/NumberParse.h"
 #include "loader/BitmapLoader.h"
 #include "loader/ContentList.h"
-#include "loader/ContentLog.h"
 #include "loader/ContentUrlScheme.h"
 #include "pads/DiscCutter.h"
 #include "pads/PaddedObject.h"
@@ -179,7 +179,7 @@ std::shared_ptr<platform::Bitmap> PadGenerated2DDesc::FitPhoto(std::shared_ptr<p
 
 void PadGenerated2DDesc::setImages(std::vector<std::shared_ptr<platform::Bitmap>> images) {
     if (images.empty() || !images[0] || images[0]->empty()) {
-        ContentLog::trace("the photo has no picture");
+        TraceSink::Write("the photo has no picture");
         return;
     }
     _image1 = _image2 = FitPhoto(images[0]);
@@ -221,7 +221,7 @@ std::shared_ptr<platform::Bitmap> PadGenerated2DDesc::ReadPhoto(const std::strin
 bool PadGenerated2DDesc::initialize(double padScale, uint32_t flags,
                                     std::function<void(std::shared_ptr<PaddedObject>)> onInited) {
     if (!_image1) {
-        ContentLog::trace("the photo object has no picture to cut");
+        TraceSink::Write("the photo object has no picture to cut");
         return false;
     }
     uint32_t cut = 0;
@@ -233,7 +233,7 @@ bool PadGenerated2DDesc::initialize(double padScale, uint32_t flags,
         }
     }
     if (!cut) {
-        ContentLog::trace("the photo is offered no cut of " + std::to_string(_pads) + " pieces");
+        TraceSink::Write("the photo is offered no cut of " + std::to_string(_pads) + " pieces");
         return false;
     }
     auto record = std::make_shared<MeshData>();
@@ -242,7 +242,7 @@ bool PadGenerated2DDesc::initialize(double padScale, uint32_t flags,
         PaddedObject::LoadFrom(std::move(record), {"M0", "M1"}, {_image1, _image2}, padScale,
                                (flags & PadFlags::FLAG_SET_INNER_PADS) != 0, onInited);
     } catch (const std::exception& e) {
-        ContentLog::trace(std::string("the photo figure cannot be built: ") + e.what());
+        TraceSink::Write(std::string("the photo figure cannot be built: ") + e.what());
         return false;
     }
     return true;

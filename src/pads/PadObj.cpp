@@ -6,7 +6,7 @@
 
 #include "IGameMode.h"
 #include "PadFlags.h"
-#include "components/Quadrel3D.h"
+#include "IGameView.h"
 #include "gfx/View.h"
 #include "pads/PaddedObject.h"
 #include "platform/Clock.h"
@@ -16,7 +16,7 @@
 namespace quadrel {
 
 PadObj::PadObj(int32_t x, int32_t y, int32_t z) : _x(x), _y(y), _z(z) {
-    Quadrel3D* view = Quadrel3D::Instance();
+    IGameView* view = IGameView::Instance();
     uint32_t colors = view ? std::max<uint32_t>(1, view->gamePadColors()) : 1;
     int64_t sum = 11 * int64_t(x) + 3 * int64_t(y) + 7 * int64_t(z);
     colorIndex = uint32_t(((sum % colors) + colors) % colors);
@@ -57,7 +57,7 @@ void PadObj::widenBox(const glm::dvec3& p) {
 }
 
 glm::dvec3 PadObj::destPosition() const {
-    Quadrel3D* view = Quadrel3D::Instance();
+    IGameView* view = IGameView::Instance();
     if (!view) return -_offset;
     const glm::dvec3 local = view->getActualCenter() - _offset;
     const glm::dvec3 turned = glm::dvec3(view->getRotation() * glm::dvec4(local, 0.0));
@@ -65,7 +65,7 @@ glm::dvec3 PadObj::destPosition() const {
 }
 
 void PadObj::checkVisibility(const PaddedObject& root) {
-    Quadrel3D* view = Quadrel3D::Instance();
+    IGameView* view = IGameView::Instance();
     const uint32_t flags = view ? view->gameFlags() : 0;
     const bool flat = view && view->flatObject();
     const bool inside = clipped == 1;
@@ -101,14 +101,14 @@ void PadObj::setMinMax(std::array<int32_t, 3>& min, std::array<int32_t, 3>& max)
 }
 
 double PadObj::actTime() const {
-    Quadrel3D* view = Quadrel3D::Instance();
+    IGameView* view = IGameView::Instance();
     const platform::Clock* clock = view ? view->clock() : nullptr;
     double now = clock ? clock->nowMs() : 0.0;
     return (now - dropTime) * 0.001;
 }
 
 PadBorderPolygon PadObj::computeBorder(const PaddedObject& root) const {
-    Quadrel3D* game = Quadrel3D::Instance();
+    IGameView* game = IGameView::Instance();
     gfx::View* view = game ? game->view() : nullptr;
     if (!view) return {};
     const std::vector<double>& verts = *root._vertices;

@@ -10,7 +10,8 @@
 #include "IGameMode.h"
 #include "IPadDesc.h"
 #include "PadFlags.h"
-#include "components/Quadrel3D.h"
+#include "IGameView.h"
+#include "TraceSink.h"
 #include "gfx/View.h"
 #include "pads/CellWires.h"
 #include "pads/RayTriangle.h"
@@ -26,8 +27,8 @@ namespace quadrel {
 
 namespace {
 
-Quadrel3D& game() {
-    Quadrel3D* view = Quadrel3D::Instance();
+IGameView& game() {
+    IGameView* view = IGameView::Instance();
     if (!view) throw std::runtime_error("cut figure: no game view");
     return *view;
 }
@@ -101,7 +102,7 @@ int preparedSide(int side) {
     return p;
 }
 
-double computePadScale(Quadrel3D& view, double s, double fit) {
+double computePadScale(IGameView& view, double s, double fit) {
     IGameMode* mode = view.gameSettings();
     return mode ? mode->computePadScale(view.difficultyLevel(), s, fit) : s;
 }
@@ -115,7 +116,7 @@ PaddedObject::~PaddedObject() { stopListening(); }
 void PaddedObject::LoadFrom(std::shared_ptr<MeshData> meshData, std::vector<std::string> surfaces, Bitmaps bitmaps,
                             double scale, bool ignoreInnerPads, InitedCallback onInited) {
     auto figure = std::make_shared<PaddedObject>();
-    Quadrel3D& view = game();
+    IGameView& view = game();
     std::vector<std::shared_ptr<IPadDesc>> siblings;
     if ((view.gameFlags() & PadFlags::FLAG_USE_MULTIPLE_IMAGES) && view.padDesc() && view.padDesc()->parent()) {
         siblings = view.padDesc()->parent()->objects();
@@ -149,7 +150,7 @@ void PaddedObject::LoadFrom(std::shared_ptr<MeshData> meshData, std::vector<std:
                 figure->load(meshData, surfaces, pending->bitmaps, scale, ignoreInnerPads);
                 if (onInited) onInited(figure);
             } catch (const std::exception& e) {
-                if (Quadrel3D* v = Quadrel3D::Instance()) v->_trace(e.what());
+                TraceSink::Write(e.what());
             }
         });
     }
@@ -217,7 +218,7 @@ std::shared_ptr<platform::Bitmap> PaddedObject::PreparePicture(const std::shared
 }
 
 void PaddedObject::buildMaterials(const Bitmaps& bitmaps) {
-    Quadrel3D& view = game();
+    IGameView& view = game();
     const bool fill = view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS;
     const auto lights = view.flatObject() ? std::vector<std::shared_ptr<gfx::DirectionalLight>>{} : view.getLights();
     const std::vector<ClipPlane>& planes = view.clipPlanes();
@@ -267,7 +268,7 @@ void PaddedObject::buildMaterials(const Bitmaps& bitmaps) {
 }
 
 void PaddedObject::buildCells(const MeshData& m, bool ignoreInnerPads) {
-    Quadrel3D& view = game();
+    IGameView& view = game();
     const uint32_t px = _partition[0], py = _partition[1], pz = _partition[2];
     const size_t cellCount = size_t(px) * py * pz;
     _padObjects.reserve(cellCount);
@@ -335,7 +336,7 @@ void PaddedObject::buildCells(const MeshData& m, bool ignoreInnerPads) {
 }
 
 double PaddedObject::computeScale(double scale) {
-    Quadrel3D& view = game();
+    IGameView& view = game();
     const glm::dvec3 size = _maxBox - _minBox;
     const double W = size.x, H = size.y, D = size.z;
     double xw = view.objectWidth() / W, yh = view.objectHeight() / H;
@@ -408,7 +409,7 @@ void PaddedObject::stopListening() {
 
 namespace {
 gfx::GpuDevice* gameDevice() {
-    Quadrel3D* view = Quadrel3D::Instance();
+    IGameView* view = IGameView::Instance();
     return view && view->view() ? &view->view()->device() : nullptr;
 }
 } // namespace
@@ -467,13 +468,12 @@ std::shared_ptr<gfx::SurfaceMaterial> PaddedObject::getInvisibleMaterial(
     const size_t n = _bitmaps.size(), len = _materials.size();
     for (size_t i = 0; i < len && i <= n; ++i)
         if (_materials[i] == defMaterial) return _materials[len - n - 1 + i];
-    if (Quadrel3D* view = Quadrel3D::Instance())
-        view->_trace("error: materials - " + std::to_string(len) + ", bitmaps - " + std::to_string(n));
+    TraceSink::Write("error: materials - " + std::to_string(len) + ", bitmaps - " + std::to_string(n));
     return len ? _materials.back() : nullptr;
 }
 
 void PaddedObject::setInvisibleMaterialTextureAlpha(double alpha) {
-    Quadrel3D* view = Quadrel3D::Instance();
+    IGameView* view = IGameView::Instance();
     if (!view || !(view->gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS)) return;
     const uint32_t argb = view->destPadColor();
     alpha = alpha * double((argb >> 24) & 0xFF) / 255.0;
@@ -512,11 +512,11 @@ namespace {
 class GameZoom : public ITweenTarget {
 public:
     double getProperty(std::string_view name) const override {
-        Quadrel3D* view = Quadrel3D::Instance();
+        IGameView* view = IGameView::Instance();
         return name == "zoomFactor" && view ? view->zoomFactor() : 0.0;
     }
     void setProperty(std::string_view name, double value) override {
-        if (Quadrel3D* view = Quadrel3D::Instance(); view && name == "zoomFactor") view->setZoomFactor(value);
+        if (IGameView* view = IGameView::Instance(); view && name == "zoomFactor") view->setZoomFactor(value);
     }
 };
 
@@ -605,7 +605,7 @@ std::shared_ptr<PadObj> PaddedObject::findStartPad(bool randomStartPad) {
         }
     }
     if (!start) {
-        if (Quadrel3D* view = Quadrel3D::Instance()) view->_trace("cut figure: no cell to start from");
+        TraceSink::Write("cut figure: no cell to start from");
         return nullptr;
     }
     start->placed = true;
@@ -739,7 +739,7 @@ bool PaddedObject::getMouseOver(const gfx::View& view, double viewX, double view
 // --- Centring, zoom and wire pulses -----------------------------------------------------------------------
 
 glm::dvec3 PaddedObject::findCenter() const {
-    Quadrel3D* view = Quadrel3D::Instance();
+    IGameView* view = IGameView::Instance();
     auto taken = [](const PadObj& c) { return c.clipped == 1 && c.distance < UNREACHED_DISTANCE; };
     if (view && view->flatObject()) {
         glm::dvec3 lo(std::numeric_limits<double>::max()), hi(-std::numeric_limits<double>::max());
@@ -785,7 +785,7 @@ bool PaddedObject::setActualCenter(const glm::dvec3& v, double duration) {
 }
 
 void PaddedObject::rescale() {
-    Quadrel3D& view = game();
+    IGameView& view = game();
     if (view.flatObject()) {
         glm::dvec3 extents(0.0);
         for (const auto& cell : _padObjects)
@@ -805,7 +805,7 @@ void PaddedObject::rescale() {
             view.setZoomMax(zoom);
             view.setZoomFactor(zoom);
         } else {
-            view._trace("cut figure: no zoom fits the object area");
+            TraceSink::Write("cut figure: no zoom fits the object area");
         }
     }
     const std::vector<ClipPlane>& planes = view.clipPlanes();
@@ -815,11 +815,11 @@ void PaddedObject::rescale() {
 }
 
 void PaddedObject::zoomBoxToMax() {
-    Quadrel3D& view = game();
+    IGameView& view = game();
     const glm::dvec3 size = _maxBox - _minBox;
     const double zoom = 0.98 * std::min(view.objectWidth() / size.x, view.objectHeight() / std::max(size.y, size.z));
     if (!std::isfinite(zoom) || zoom <= 0) {
-        view._trace("cut figure: no zoom fits the object area");
+        TraceSink::Write("cut figure: no zoom fits the object area");
         return;
     }
     if (!_zoomTarget) _zoomTarget = std::make_shared<GameZoom>();
@@ -827,7 +827,7 @@ void PaddedObject::zoomBoxToMax() {
     view.setZoomMax(std::max(view.zoomMax(), zoom));
     view.setZoomMin(std::min(view.zoomMin(), zoom));
     Tween::to(_zoomTarget, 0.7, TweenProperties().set("zoomFactor", zoom).set("onComplete", TweenProperties::Callback([zoom] {
-                  if (Quadrel3D* v = Quadrel3D::Instance()) {
+                  if (IGameView* v = IGameView::Instance()) {
                       v->setZoomMin(zoom);
                       v->setZoomMax(zoom);
                   }

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Quadrel.h"
-#include "components/Quadrel3D.h"
-#include "screens/GameScreen.h"
+#include "IGameView.h"
 #include "tween/Tween.h"
 
 namespace quadrel {
@@ -42,10 +40,8 @@ bool sameLayers(const BackgroundRenderer::Images& a, const BackgroundRenderer::T
 }
 
 std::string currentScreen() {
-    Quadrel3D* view = Quadrel3D::Instance();
-    GameScreen* screen = view ? view->gameScreen() : nullptr;
-    Quadrel* app = screen ? screen->quadrel() : nullptr;
-    return app ? app->getScreen() : std::string();
+    const IGameView* view = IGameView::Instance();
+    return view ? view->currentScreen() : std::string();
 }
 } // namespace
 
@@ -103,7 +99,7 @@ void BackgroundRenderer::invalidatePolygon() {
 }
 
 void BackgroundRenderer::stageSize(double& w, double& h) const {
-    Quadrel3D* view = Quadrel3D::Instance();
+    const IGameView* view = IGameView::Instance();
     w = view && view->stageWidth() > 0 ? view->stageWidth() : _lastWidth;
     h = view && view->stageHeight() > 0 ? view->stageHeight() : _lastHeight;
 }

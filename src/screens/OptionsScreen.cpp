@@ -25,4 +25,12 @@ void OptionsScreen::setControl(int32_t value) {
     _mouse->setSelected(value == Settings::ControlMouse);
 }
 
+void OptionsScreen::showSettings(bool music, bool sound, double musicVolume, double soundVolume, int32_t control) {
+    _music->setSelected(music);
+    _sound->setSelected(sound);
+    _volMusic->setValue(musicVolume);
+    _volSound->setValue(soundVolume);
+    setControl(control);
+}
+
 } // namespace quadrel

@@ -4,13 +4,14 @@
 // settings load fills and the control choice read from its radio buttons.
 #include "components/Slider.h"
 #include "components/TouchButton.h"
+#include "game/ISettingsView.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace quadrel {
 
-class OptionsScreen {
+class OptionsScreen : public ISettingsView {
 public:
     /// Creates the screen's controls.
     OptionsScreen();
@@ -20,6 +21,8 @@ public:
     int32_t control() const;
     /// Selects exactly the radio button of value (none for a value that is no control choice).
     void setControl(int32_t value);
+    /// Puts the loaded settings into the switches, sliders and radio buttons.
+    void showSettings(bool music, bool sound, double musicVolume, double soundVolume, int32_t control) override;
 
     std::shared_ptr<TouchButton> _lefthand;   ///< radio button, left-hand play
     std::shared_ptr<TouchButton> _mouse;      ///< radio button, mouse play

@@ -1,13 +1,24 @@
 #include "screens/SelectionScreen.h"
 
 #include "IFolderDesc.h"
+#include "game/Results.h"
+#include "platform/World.h"
 
 namespace quadrel {
 
-std::shared_ptr<IFolderDesc> SelectionScreen::sRoot;
+namespace {
 
-std::shared_ptr<IFolderDesc> SelectionScreen::Root() { return sRoot; }
+struct BrowserState {
+    std::shared_ptr<IFolderDesc> root;
+};
 
-void SelectionScreen::setRoot(std::shared_ptr<IFolderDesc> root) { sRoot = std::move(root); }
+} // namespace
+
+std::shared_ptr<IFolderDesc> SelectionScreen::Root() { return platform::World::Get<BrowserState>().root; }
+
+void SelectionScreen::setRoot(std::shared_ptr<IFolderDesc> root) {
+    Results::SetCatalogueRoot(root);
+    platform::World::Get<BrowserState>().root = std::move(root);
+}
 
 } // namespace quadrel

@@ -11,11 +11,9 @@ class SelectionScreen {
 public:
     /// The content browser's top folder, or null while the browser has not made it.
     static std::shared_ptr<IFolderDesc> Root();
-    /// Replaces the top folder (the browser, when it makes the root and moves it down).
+    /// Replaces the top folder (the browser, when it makes the root and moves it down) and
+    /// hands it to the stored results.
     static void setRoot(std::shared_ptr<IFolderDesc> root);
-
-private:
-    static std::shared_ptr<IFolderDesc> sRoot;
 };
 
 } // namespace quadrel

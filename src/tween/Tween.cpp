@@ -1,9 +1,8 @@
 #include "tween/Tween.h"
 
-#include "Quadrel.h"
-#include "components/Quadrel3D.h"
+#include "TraceSink.h"
 #include "platform/Clock.h"
-#include "screens/GameScreen.h"
+#include "platform/World.h"
 #include "tween/ITweenComponent.h"
 #include "tween/ITweenTarget.h"
 #include "tween/Quad.h"
@@ -29,13 +28,17 @@ struct Engine {
     bool inited = false;
     bool sweeping = false;
     const platform::Clock* clock = nullptr;
-    Quadrel3D* view = nullptr;
+    platform::Signal<>* frame = nullptr;   // the attached frame event
+    std::function<bool()> deactivated;     // whether the application is deactivated
+    bool connected = false;                // connected to frame
     uint64_t connection = 0;
 };
 
-Engine& engine() {
-    static Engine e;
-    return e;
+Engine& engine() { return platform::World::Get<Engine>(); }
+
+void disconnect(Engine& e) {
+    if (e.connected && e.frame) e.frame->disconnect(e.connection);
+    e.connected = false;
 }
 
 bool isColorKey(std::string_view key) {
@@ -52,10 +55,8 @@ uint32_t toColor(double v) {
 double actualScale(const glm::dmat4& m) { return glm::length(glm::dvec3(m[0])); }
 
 bool applicationDeactivated() {
-    Quadrel3D* view = Quadrel3D::Instance();
-    GameScreen* screen = view ? view->gameScreen() : nullptr;
-    Quadrel* app = screen ? screen->quadrel() : nullptr;
-    return app && app->deactivated();
+    const Engine& e = engine();
+    return e.deactivated && e.deactivated();
 }
 
 } // namespace
@@ -68,21 +69,38 @@ void Tween::EnsureInited() {
     Engine& e = engine();
     if (e.inited) return;
     if (!e.clock) throw std::logic_error("tween engine has no clock");
-    Quadrel3D* view = Quadrel3D::Instance();
-    if (!view) throw std::logic_error("tween engine needs the game view");
+    if (!e.frame) throw std::logic_error("tween engine is attached to no frame event");
     e.lastFrame = e.clock->nowMs() * 0.001;
-    e.connection = view->enterFrame.connect([] { OnEnterFrame(); });
-    e.view = view;
+    e.connection = e.frame->connect([] { OnEnterFrame(); });
+    e.connected = true;
     e.inited = true;
+}
+
+void Tween::Attach(platform::Signal<>& frameEvent, std::function<bool()> deactivated) {
+    Engine& e = engine();
+    if (e.frame != &frameEvent) {
+        disconnect(e);
+        e.inited = false;  // the next use connects to the new event
+    }
+    e.frame = &frameEvent;
+    e.deactivated = std::move(deactivated);
+}
+
+void Tween::Detach(platform::Signal<>& frameEvent) {
+    Engine& e = engine();
+    if (e.frame != &frameEvent) return;
+    disconnect(e);
+    e.frame = nullptr;
+    e.deactivated = nullptr;
+    e.inited = false;
 }
 
 void Tween::Reset() {
     Engine& e = engine();
-    if (e.inited && e.view && e.view == Quadrel3D::Instance()) e.view->enterFrame.disconnect(e.connection);
+    disconnect(e);
     for (auto& t : e.tweens) t->_listed = false;
     e.tweens.clear();
     e.inited = false;
-    e.view = nullptr;
 }
 
 size_t Tween::ListedCount() { return engine().tweens.size(); }
@@ -124,9 +142,9 @@ void Tween::OnEnterFrame() {
                                       }),
                        e.tweens.end());
     } catch (const std::exception& ex) {
-        if (Quadrel3D* view = Quadrel3D::Instance()) view->_trace(std::string("tween: ") + ex.what());
+        TraceSink::Write(std::string("tween: ") + ex.what());
     } catch (...) {
-        if (Quadrel3D* view = Quadrel3D::Instance()) view->_trace("tween: unknown error");
+        TraceSink::Write("tween: unknown error");
     }
     e.sweeping = false;
     e.sweep.clear();

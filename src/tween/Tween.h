@@ -9,12 +9,14 @@
 //
 // A tween holds its target weakly: a target destroyed while tweened ends its
 // tweens silently (no values, no callback).
+#include "platform/Signal.h"
 #include "tween/EaseFunction.h"
 #include "tween/TweenProperties.h"
 
 #include <glm/mat4x4.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,14 +51,19 @@ public:
     static void killAll(bool completeTweens);
     /// Every "scale" tween of component restarts from the component's current matrix.
     static void UpdateScale(const TargetPtr& component);
-    /// Attaches the engine to the game view's frame event on first use.
+    /// Connects the engine to its attached frame event on first use.
     static void EnsureInited();
+    /// The frame event that drives the engine and the query whether the application is
+    /// deactivated (then only volume fades go on); the owner of both attaches them.
+    static void Attach(platform::Signal<>& frameEvent, std::function<bool()> deactivated);
+    /// Detaches frameEvent if it is the attached one (its owner is going away).
+    static void Detach(platform::Signal<>& frameEvent);
     /// The frame handler: one sweep over the listed tweens.
     static void OnEnterFrame();
 
     /// The wall clock the engine reads (the main loop's, or a manual one in tests).
     static void SetClock(const platform::Clock* clock);
-    /// Test aid: drops every tween without callbacks and detaches from the game view.
+    /// Test aid: drops every tween without callbacks and disconnects from the frame event.
     static void Reset();
     /// Test aid: the number of listed tweens.
     static size_t ListedCount();

@@ -1,6 +1,10 @@
 #include "components/Quadrel3D.h"
 
 #include "Quadrel.h"
+#include "TraceSink.h"
+#include "game/Results.h"
+#include "platform/Stores.h"
+#include "platform/World.h"
 #include "screens/GameScreen.h"
 
 #include <gtest/gtest.h>
@@ -19,19 +23,43 @@ TEST(Quadrel3D, RegistersItselfAsTheOneInstance) {
     EXPECT_EQ(Quadrel3D::Instance(), nullptr);
 }
 
-TEST(Quadrel3D, TraceReachesTheApplicationsLogAndKeepsEarlyMessages) {
-    Quadrel app;
-    app.errorLog().setViewCreated();
-    GameScreen screen;
+TEST(Quadrel3D, TraceKeepsMessagesUntilTheApplicationExistsThenHandsThemOverInOrder) {
+    platform::World::Scope world;
     Quadrel3D view;
-    view._trace("before the screen knows the application");
-    view.setGameScreen(&screen);
-    view._trace("still unreachable");
-    EXPECT_EQ(app.errorLog().text(), "");
-    screen.setQuadrel(&app);
-    view._trace("now reachable");
-    EXPECT_EQ(app.errorLog().text(),
-              "before the screen knows the application\r\nstill unreachable\r\nnow reachable\r\n");
+    view._trace("before the application exists");
+    TraceSink::Write("from a loader");
+    {
+        Quadrel app;
+        app.errorLog().setViewCreated();
+        view._trace("now reachable");
+        EXPECT_EQ(app.errorLog().text(), "before the application exists\r\nfrom a loader\r\nnow reachable\r\n");
+    }
+    view._trace("after the application is gone");
+    EXPECT_EQ(TraceSink::Pending(), std::vector<std::string>{"after the application is gone"});
+}
+
+TEST(Quadrel3D, TraceKeepsOnlyTheNewestMessagesWhileNoApplicationListens) {
+    platform::World::Scope world;
+    const std::string line(100, 'x');
+    for (int i = 0; i < 1000; ++i) TraceSink::Write(line + std::to_string(i));
+    const auto& pending = TraceSink::Pending();
+    ASSERT_FALSE(pending.empty());
+    EXPECT_LE(pending.size(), 100u);
+    EXPECT_EQ(pending.back(), line + "999");
+}
+
+TEST(Quadrel3D, HandsTheTutorialFlagToTheStoredResults) {
+    platform::World::Scope world;
+    platform::Stores::useMemory();
+    Quadrel3D view;
+    Results& results = Results::Instance();
+    view.setGameFlags(PadFlags::FLAG_TUTORIAL);
+    results.inc4Stars();
+    results.incGoldStars();
+    view.setGameFlags(0);
+    results.inc4Stars();
+    EXPECT_EQ(results.sum4Stars(), 1u);
+    EXPECT_EQ(results.sumGoldStars(), 0u);
 }
 
 } // namespace

@@ -38,7 +38,7 @@ public:
     /// The held objects whose completeName starts with items.
     std::vector<std::shared_ptr<IPadDesc>> getContent(const std::string& items) const override;
     void loadContent() override {}
-    void setBackground(Background&, IFolderDesc*, int32_t) override {}
+    void setBackground(IBackground&, IFolderDesc*, int32_t) override {}
     std::shared_ptr<IFolderDesc> getSpecialFolder(const std::string&) const override { return nullptr; }
     std::shared_ptr<IPadDesc> getSpecialObject(const std::string&) const override { return nullptr; }
 

@@ -1,0 +1,96 @@
+#pragma once
+// What code below the game view asks of it: the running game's flags and
+// object facts, the zoom limits, the lights and clip planes, the colours of
+// empty cells, the 3D view, the clock and the stage, and the shared background
+// layer. The game view (Quadrel3D) implements it and registers itself as the
+// one instance while it lives; Instance() gives it to lower code, which never
+// includes the game view's own header.
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gfx {
+class DirectionalLight;
+class View;
+} // namespace gfx
+
+namespace platform {
+class Clock;
+}
+
+namespace quadrel {
+
+class IBackground;
+class IGameMode;
+class IPadDesc;
+struct ClipPlane;
+
+class IGameView {
+public:
+    virtual ~IGameView() = default;
+
+    /// The registered game view, or null while none lives.
+    static IGameView* Instance();
+    /// Makes view the registered one (the game view, when it is made).
+    static void Register(IGameView* view);
+    /// Clears the registration if view is the registered one.
+    static void Unregister(IGameView* view);
+
+    /// The running game's flag word.
+    virtual uint32_t gameFlags() const = 0;
+    /// The running object's descriptor, or null before the first load.
+    virtual const std::shared_ptr<IPadDesc>& padDesc() const = 0;
+    /// The running object is one cell thick.
+    virtual bool flatObject() const = 0;
+    /// The running object's cells fill a full box.
+    virtual bool boxObject() const = 0;
+    /// The running object turns by itself.
+    virtual bool rotatingObject() const = 0;
+    /// The number of pad colour groups (1 for a flat object).
+    virtual uint32_t gamePadColors() const = 0;
+    /// ARGB colour of the empty destination cells.
+    virtual uint32_t destPadColor() const = 0;
+    /// The running game mode, or null.
+    virtual IGameMode* gameSettings() const = 0;
+    /// The chosen difficulty level, 0 to 4.
+    virtual uint32_t difficultyLevel() const = 0;
+
+    /// The 3D view, or null before it is made.
+    virtual gfx::View* view() const = 0;
+    /// The wall clock of the run, or null.
+    virtual const platform::Clock* clock() const = 0;
+    /// The stage's size in pixels.
+    virtual double stageWidth() const = 0;
+    virtual double stageHeight() const = 0;
+    /// The name of the application's current screen ("" when none is reachable).
+    virtual std::string currentScreen() const = 0;
+    /// The application's one layer of background pictures, or null before it is reachable.
+    virtual IBackground* background() const = 0;
+
+    /// World width and height of the centre area at the figure's depth.
+    virtual double objectWidth() const = 0;
+    virtual double objectHeight() const = 0;
+    /// Zoom limits and the figure's zoom; setting the zoom clamps it to the limits.
+    virtual double zoomMin() const = 0;
+    virtual void setZoomMin(double z) = 0;
+    virtual double zoomMax() const = 0;
+    virtual void setZoomMax(double z) = 0;
+    virtual double zoomFactor() const = 0;
+    virtual void setZoomFactor(double z) = 0;
+    /// The figure's transform without translation, divided by the zoom (and the pad scale
+    /// unless withPadScale); identity without a figure.
+    virtual glm::dmat4 getRotation(bool withPadScale = true) const = 0;
+    /// The figure's actual centre and its position in the scene, (0, 0, 0) without a figure.
+    virtual glm::dvec3 getActualCenter() const = 0;
+    virtual glm::dvec3 getActualPosition() const = 0;
+    /// The scene's directional lights.
+    virtual std::vector<std::shared_ptr<gfx::DirectionalLight>> getLights() const = 0;
+    /// The clip planes along the edges of the usable area (none for a flat object).
+    virtual const std::vector<ClipPlane>& clipPlanes() const = 0;
+};
+
+} // namespace quadrel
