@@ -1,6 +1,7 @@
 #include "Advertising.h"
 
 #include "platform/Log.h"
+#include "platform/World.h"
 
 #include <vector>
 
@@ -10,114 +11,117 @@ namespace {
 
 const std::string GAME_CONTINUE = "fsGameContinue";
 
-// Undoes the subscriptions to the service's events.
-std::vector<std::function<void()>> sDisconnects;
-// Tells apart the retries of an earlier Configure, which must not act any more.
+// Tells apart the retries of an earlier Configure, which must not act any more. It only
+// ever grows, across worlds too, so a retry left over from another world never matches.
 uint64_t sGeneration = 0;
-
-template <typename Sig, typename Fn>
-void subscribe(Sig& signal, Fn fn) {
-    auto id = signal.connect(std::move(fn));
-    sDisconnects.push_back([&signal, id] { signal.disconnect(id); });
-}
 
 } // namespace
 
-std::function<void()> Advertising::BannerOnShow;
-bool Advertising::BannerShown = false;
-bool Advertising::InterstitialLoaded = false;
-bool Advertising::InterstitialAvailable = false;
-Advertising::EndHandler Advertising::InterstitialEnd;
-bool Advertising::Rewarded = false;
+struct Advertising::State {
+    std::function<void()> BannerOnShow{};
+    std::vector<std::function<void()>> disconnects{};  // undo the subscriptions to the service's events
+    bool BannerShown = false;
+    bool InterstitialLoaded = false;
+    bool InterstitialAvailable = false;
+    EndHandler InterstitialEnd{};
+    bool Rewarded = false;
+    std::shared_ptr<IAdService> service{};
+    platform::Timers* timers = nullptr;
+    Units units{};
+    bool requestPending = false;
+    platform::Timers::Id retryTimer = 0;
+};
 
-std::shared_ptr<IAdService> Advertising::sService;
-platform::Timers* Advertising::sTimers = nullptr;
-Advertising::Units Advertising::sUnits;
-bool Advertising::sRequestPending = false;
-platform::Timers::Id Advertising::sRetryTimer = 0;
+Advertising::State& Advertising::state() { return platform::World::Get<State>(); }
+
+template <typename Sig, typename Fn>
+void Advertising::subscribe(Sig& signal, Fn fn) {
+    auto id = signal.connect(std::move(fn));
+    state().disconnects.push_back([&signal, id] { signal.disconnect(id); });
+}
 
 void Advertising::disconnect() {
-    for (auto& undo : sDisconnects) undo();
-    sDisconnects.clear();
+    for (auto& undo : state().disconnects) undo();
+    state().disconnects.clear();
 }
 
 void Advertising::Configure(std::shared_ptr<IAdService> service, platform::Timers* timers, Units units) {
     disconnect();
     // A retry set on the earlier timers is left to lapse: they may be gone already.
     ++sGeneration;
-    sRetryTimer = 0;
-    sService = std::move(service);
-    sTimers = timers;
-    sUnits = std::move(units);
-    BannerOnShow = nullptr;
-    BannerShown = false;
-    InterstitialLoaded = false;
-    InterstitialAvailable = false;
-    InterstitialEnd = nullptr;
-    Rewarded = false;
-    sRequestPending = false;
+    state().retryTimer = 0;
+    state().service = std::move(service);
+    state().timers = timers;
+    state().units = std::move(units);
+    state().BannerOnShow = nullptr;
+    state().BannerShown = false;
+    state().InterstitialLoaded = false;
+    state().InterstitialAvailable = false;
+    state().InterstitialEnd = nullptr;
+    state().Rewarded = false;
+    state().requestPending = false;
 }
 
 void Advertising::Start(std::function<void()>) {
-    if (!sService || !sService->isSupported()) return;
+    if (!state().service || !state().service->isSupported()) return;
     disconnect();
-    if (!sTimers) platform::Log::error("Advertising: no timers given; a failed video request will not be retried");
-    sService->initialize(sUnits.initUnitId, sUnits.initSecondUnitId);
-    IAdService& s = *sService;
+    if (!state().timers) platform::Log::error("Advertising: no timers given; a failed video request will not be retried");
+    state().service->initialize(state().units.initUnitId, state().units.initSecondUnitId);
+    IAdService& s = *state().service;
     subscribe(s.adReceived, [](bool rewardedVideo) { onAdReceived(rewardedVideo); });
     subscribe(s.adFailed, [](bool rewardedVideo) { onAdFailed(rewardedVideo); });
     subscribe(s.fullscreenDismissed, [] { endShowing(true); });
-    subscribe(s.videoRewarded, [] { Rewarded = true; });
-    subscribe(s.videoClosed, [] { endShowing(Rewarded); });
+    subscribe(s.videoRewarded, [] { state().Rewarded = true; });
+    subscribe(s.videoClosed, [] { endShowing(state().Rewarded); });
     requestVideo();
 }
 
 void Advertising::requestVideo() {
-    InterstitialLoaded = false;
-    InterstitialAvailable = false;
-    sRequestPending = true;
-    sService->requestRewardedVideo(sUnits.videoUnitId, false, sUnits.videoSecondUnitId);
+    state().InterstitialLoaded = false;
+    state().InterstitialAvailable = false;
+    state().requestPending = true;
+    state().service->requestRewardedVideo(state().units.videoUnitId, false, state().units.videoSecondUnitId);
 }
 
 void Advertising::onAdReceived(bool rewardedVideo) {
     if (!rewardedVideo) {
-        BannerShown = true;
-        if (auto onShow = std::move(BannerOnShow)) {
-            BannerOnShow = nullptr;
+        state().BannerShown = true;
+        if (auto onShow = std::move(state().BannerOnShow)) {
+            state().BannerOnShow = nullptr;
             onShow();
         }
         return;
     }
-    sRequestPending = false;
-    InterstitialLoaded = true;
-    InterstitialAvailable = true;
+    state().requestPending = false;
+    state().InterstitialLoaded = true;
+    state().InterstitialAvailable = true;
 }
 
 void Advertising::onAdFailed(bool rewardedVideo) {
     if (!rewardedVideo) return;
-    sRequestPending = false;
-    InterstitialLoaded = true;
-    InterstitialAvailable = false;
-    if (!sTimers) return;
-    if (sRetryTimer) sTimers->cancel(sRetryTimer);
+    state().requestPending = false;
+    state().InterstitialLoaded = true;
+    state().InterstitialAvailable = false;
+    if (!state().timers) return;
+    if (state().retryTimer) state().timers->cancel(state().retryTimer);
     const uint64_t generation = sGeneration;
-    sRetryTimer = sTimers->setTimeout(RETRY_MS, [generation] {
+    state().retryTimer = state().timers->setTimeout(RETRY_MS, [generation] {
         if (generation == sGeneration) onRetry();
     });
 }
 
 void Advertising::onRetry() {
-    sRetryTimer = 0;
-    const bool failed = InterstitialLoaded && !InterstitialAvailable;
+    state().retryTimer = 0;
+    const bool failed = state().InterstitialLoaded && !state().InterstitialAvailable;
     // A showing asked for while the request had failed moved the state to waiting with no
     // request under way; without this retry no video would ever be requested again.
-    const bool idle = !InterstitialLoaded && !InterstitialAvailable && !sRequestPending;
+    const bool idle = !state().InterstitialLoaded && !state().InterstitialAvailable && !state().requestPending;
     if (failed || idle) requestVideo();
 }
 
 void Advertising::endShowing(bool viewFull) {
-    EndHandler onEnd = std::move(InterstitialEnd);
-    InterstitialEnd = nullptr;
+    EndHandler onEnd = std::move(state().InterstitialEnd);
+    state().InterstitialEnd = nullptr;
     if (onEnd) onEnd(viewFull);
     requestVideo();
 }
@@ -131,27 +135,27 @@ void Advertising::ShowFullscreenAd(const std::string& adId, EndHandler onEnd, st
         if (onEnd) onEnd(false);
         return;
     }
-    Rewarded = false;
-    const bool ready = InterstitialLoaded && InterstitialAvailable;
-    InterstitialLoaded = false;
-    InterstitialAvailable = false;
-    if (!ready || !sService) {
+    state().Rewarded = false;
+    const bool ready = state().InterstitialLoaded && state().InterstitialAvailable;
+    state().InterstitialLoaded = false;
+    state().InterstitialAvailable = false;
+    if (!ready || !state().service) {
         if (onEnd) onEnd(false);
         return;
     }
     if (onWait) onWait();
-    InterstitialEnd = std::move(onEnd);
-    sService->showRewardedVideo();
+    state().InterstitialEnd = std::move(onEnd);
+    state().service->showRewardedVideo();
 }
 
 bool Advertising::HasBanner(const std::string&) { return false; }
 
 void Advertising::ShowBanner(const std::string&, int32_t, int32_t, bool, std::function<void()>) {
-    BannerShown = false;
+    state().BannerShown = false;
 }
 
 void Advertising::HideBanner(const std::string&) {
-    if (BannerShown && sService) sService->removeBanner();
+    if (state().BannerShown && state().service) state().service->removeBanner();
 }
 
 } // namespace quadrel

@@ -61,19 +61,12 @@ private:
     static void onAdFailed(bool rewardedVideo);
     static void onRetry();
     static void disconnect();
+    template <typename Sig, typename Fn>
+    static void subscribe(Sig& signal, Fn fn);
 
-    static std::function<void()> BannerOnShow;
-    static bool BannerShown;
-    static bool InterstitialLoaded;
-    static bool InterstitialAvailable;
-    static EndHandler InterstitialEnd;
-    static bool Rewarded;
+    struct State;  // the state of the run, kept in the current world
+    static State& state();
 
-    static std::shared_ptr<IAdService> sService;
-    static platform::Timers* sTimers;
-    static Units sUnits;
-    static bool sRequestPending;
-    static platform::Timers::Id sRetryTimer;
 };
 
 } // namespace quadrel

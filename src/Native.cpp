@@ -4,89 +4,94 @@
 #include "platform/Log.h"
 #include "platform/Stage.h"
 #include "tween/Tween.h"
+#include "platform/World.h"
 
 #include <algorithm>
 
 namespace quadrel {
 
-platform::Stage* Native::sStage = nullptr;
-INativeDevice* Native::sDevice = nullptr;
-std::optional<std::string> Native::sModel;
-std::optional<DeviceOrientation> Native::sLastOrientation;
-uint32_t Native::sOrientationTimer = 0;
+struct Native::State {
+    platform::Stage* stage = nullptr;
+    INativeDevice* device = nullptr;
+    std::optional<std::string> model{};
+    std::optional<DeviceOrientation> lastOrientation{};
+    uint32_t orientationTimer = 0;
+};
+
+Native::State& Native::state() { return platform::World::Get<State>(); }
 
 void Native::Init(platform::Stage& stage, INativeDevice& device) {
-    sStage = &stage;
-    sDevice = &device;
+    state().stage = &stage;
+    state().device = &device;
 }
 
 void Native::Reset() {
-    if (sStage && sOrientationTimer) sStage->timers().cancel(sOrientationTimer);
-    sOrientationTimer = 0;
-    sStage = nullptr;
-    sDevice = nullptr;
-    sModel.reset();
-    sLastOrientation.reset();
+    if (state().stage && state().orientationTimer) state().stage->timers().cancel(state().orientationTimer);
+    state().orientationTimer = 0;
+    state().stage = nullptr;
+    state().device = nullptr;
+    state().model.reset();
+    state().lastOrientation.reset();
 }
 
 bool Native::ResizeOnInit() {
-    bool maximisable = sDevice && sDevice->hasActiveWindow() && sDevice->canMaximizeWindow();
+    bool maximisable = state().device && state().device->hasActiveWindow() && state().device->canMaximizeWindow();
     return !maximisable || IsAndroid();
 }
 
-bool Native::ResizeOnCreated() { return sDevice && sDevice->hasActiveWindow() && sDevice->canMaximizeWindow(); }
+bool Native::ResizeOnCreated() { return state().device && state().device->hasActiveWindow() && state().device->canMaximizeWindow(); }
 
 void Native::OnCreate(Quadrel&, KeyHandler onKeyDown) {
-    if (!sStage) return;
-    if (IsAmazon() && sDevice->autoOrients() && !sOrientationTimer) {
-        sLastOrientation.reset();
-        sOrientationTimer = sStage->timers().setInterval(kOrientationPollMs, [] { pollOrientation(); });
+    if (!state().stage) return;
+    if (IsAmazon() && state().device->autoOrients() && !state().orientationTimer) {
+        state().lastOrientation.reset();
+        state().orientationTimer = state().stage->timers().setInterval(kOrientationPollMs, [] { pollOrientation(); });
     }
-    if (onKeyDown) sStage->keyDown.connect(std::move(onKeyDown));
+    if (onKeyDown) state().stage->keyDown.connect(std::move(onKeyDown));
 }
 
 void Native::pollOrientation() {
-    if (!sStage || !sDevice) return;
-    DeviceOrientation now = sDevice->deviceOrientation();
-    if (sLastOrientation == now) return;
+    if (!state().stage || !state().device) return;
+    DeviceOrientation now = state().device->deviceOrientation();
+    if (state().lastOrientation == now) return;
     if (now == DeviceOrientation::RotatedRight)
-        sStage->setOrientation(platform::StageOrientation::RotatedRight);
+        state().stage->setOrientation(platform::StageOrientation::RotatedRight);
     else if (now == DeviceOrientation::RotatedLeft)
-        sStage->setOrientation(platform::StageOrientation::RotatedLeft);
-    sLastOrientation = now;
+        state().stage->setOrientation(platform::StageOrientation::RotatedLeft);
+    state().lastOrientation = now;
 }
 
 void Native::Maximize() {
-    if (sStage) sStage->maximize();
+    if (state().stage) state().stage->maximize();
 }
 
 void Native::Exit() {
-    if (!sStage) return;
+    if (!state().stage) return;
     // An analytics session that still has work to send gets a moment first.
     if (Analytics::End()) {
         Tween::delayedCall(0.01, [] {
-            if (sStage) sStage->exit(0);
+            if (state().stage) state().stage->exit(0);
         });
         return;
     }
-    sStage->exit(0);
+    state().stage->exit(0);
 }
 
 bool Native::CheckCamera(Quadrel&, const std::shared_ptr<IPadDesc>&, Handler) { return false; }
 
-std::string Native::GetOS() { return sDevice ? sDevice->osName() : std::string(); }
+std::string Native::GetOS() { return state().device ? state().device->osName() : std::string(); }
 
 bool Native::IsAmazon() {
     if (!IsAndroid()) return false;
-    if (!sModel) {
+    if (!state().model) {
         // A file that is missing, or there but unreadable, leaves the model unknown.
-        sModel = "unknown";
-        if (auto text = sDevice->readTextFile(kPropertyFile))
-            sModel = ModelOf(*text);
+        state().model = "unknown";
+        if (auto text = state().device->readTextFile(kPropertyFile))
+            state().model = ModelOf(*text);
         else
             platform::Log::info("no readable %s: device model unknown", kPropertyFile);
     }
-    return std::find(kTabletModels.begin(), kTabletModels.end(), *sModel) != kTabletModels.end();
+    return std::find(kTabletModels.begin(), kTabletModels.end(), *state().model) != kTabletModels.end();
 }
 
 bool Native::IsIOS() { return GetOS().find("iOS") != std::string::npos; }
@@ -94,19 +99,19 @@ bool Native::IsIOS() { return GetOS().find("iOS") != std::string::npos; }
 bool Native::IsAndroid() { return GetOS().find("Android") != std::string::npos; }
 
 std::vector<std::string> Native::SystemLanguages() {
-    return sDevice ? sDevice->systemLanguages() : std::vector<std::string>{};
+    return state().device ? state().device->systemLanguages() : std::vector<std::string>{};
 }
 
-std::string Native::SystemLanguage() { return sDevice ? sDevice->systemLanguage() : std::string(); }
+std::string Native::SystemLanguage() { return state().device ? state().device->systemLanguage() : std::string(); }
 
 void Native::AddActivateEvents(Quadrel&, Handler onActivate, Handler onDeactivate) {
-    if (!sStage) return;
-    if (onDeactivate) sStage->deactivate.connect(std::move(onDeactivate));
-    if (onActivate) sStage->activate.connect(std::move(onActivate));
+    if (!state().stage) return;
+    if (onDeactivate) state().stage->deactivate.connect(std::move(onDeactivate));
+    if (onActivate) state().stage->activate.connect(std::move(onActivate));
 }
 
 void Native::AddInvokeEvent(Quadrel&, Handler onInvoke) {
-    if (sStage && onInvoke) sStage->invoke.connect(std::move(onInvoke));
+    if (state().stage && onInvoke) state().stage->invoke.connect(std::move(onInvoke));
 }
 
 std::string Native::ModelOf(std::string_view text) {

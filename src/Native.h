@@ -83,11 +83,8 @@ private:
     static std::string ModelOf(std::string_view propertyText);
     static void pollOrientation();
 
-    static platform::Stage* sStage;
-    static INativeDevice* sDevice;
-    static std::optional<std::string> sModel;
-    static std::optional<DeviceOrientation> sLastOrientation;
-    static uint32_t sOrientationTimer;
+    struct State;  // the state of the run, kept in the current world
+    static State& state();
 };
 
 } // namespace quadrel

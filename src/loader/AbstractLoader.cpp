@@ -2,10 +2,15 @@
 
 #include "TraceSink.h"
 #include "platform/Log.h"
+#include "platform/World.h"
 
 namespace quadrel {
 
-platform::HttpClient* AbstractLoader::sHttpClient = nullptr;
+struct AbstractLoader::State {
+    platform::HttpClient* httpClient = nullptr;
+};
+
+AbstractLoader::State& AbstractLoader::state() { return platform::World::Get<State>(); }
 
 void AbstractLoader::load(const std::function<void()>&) {}
 
@@ -25,9 +30,9 @@ void AbstractLoader::Load(const std::vector<std::shared_ptr<AbstractLoader>>& lo
     }
 }
 
-void AbstractLoader::SetHttpClient(platform::HttpClient* client) { sHttpClient = client; }
+void AbstractLoader::SetHttpClient(platform::HttpClient* client) { state().httpClient = client; }
 
-platform::HttpClient* AbstractLoader::HttpClient() { return sHttpClient; }
+platform::HttpClient* AbstractLoader::HttpClient() { return state().httpClient; }
 
 void AbstractLoader::onError(const std::string* eventText) const {
     std::string message = "error loading file " + _url;

@@ -46,7 +46,8 @@ protected:
     std::string _url;
 
 private:
-    static platform::HttpClient* sHttpClient;
+    struct State;  // the state of the run, kept in the current world
+    static State& state();
 };
 
 } // namespace quadrel

@@ -6,19 +6,22 @@
 #include "platform/Bitmap.h"
 #include "platform/Log.h"
 #include "platform/Timers.h"
+#include "platform/World.h"
 
 #include <algorithm>
 
 namespace quadrel {
 
-platform::Timers* BitmapLoader::sTimers = nullptr;
+struct BitmapLoader::State {
+    std::map<std::string, CacheEntry> images{};  // the shared pictures by address
+    platform::Timers* timers = nullptr;
+};
 
-std::map<std::string, BitmapLoader::CacheEntry>& BitmapLoader::Images() {
-    static std::map<std::string, CacheEntry> images;
-    return images;
-}
+BitmapLoader::State& BitmapLoader::state() { return platform::World::Get<State>(); }
 
-void BitmapLoader::SetTimers(platform::Timers* timers) { sTimers = timers; }
+std::map<std::string, BitmapLoader::CacheEntry>& BitmapLoader::Images() { return state().images; }
+
+void BitmapLoader::SetTimers(platform::Timers* timers) { state().timers = timers; }
 
 void BitmapLoader::ClearCache() { Images().clear(); }
 
@@ -50,8 +53,8 @@ BitmapLoader::~BitmapLoader() {
         auto it = Images().find(_url);
         if (it != Images().end() && !it->second.received && !it->second.failed) Images().erase(it);
     }
-    if (sTimers)
-        for (auto id : _polls) sTimers->cancel(id);
+    if (state().timers)
+        for (auto id : _polls) state().timers->cancel(id);
 }
 
 void BitmapLoader::load(const std::function<void()>& onLoaded) {
@@ -81,13 +84,13 @@ void BitmapLoader::load(PictureCallback callback, std::function<void()> onFailed
         }
         if (!entry.received || _request) {
             // Another loader's fetch (or this one's) is under way: look again later.
-            if (!sTimers) {
+            if (!state().timers) {
                 fail("no timers to wait for the picture", callback, onFailed);
                 return;
             }
             std::weak_ptr<bool> alive = _alive;
             auto id = std::make_shared<uint32_t>(0);
-            *id = sTimers->setTimeout(POLL_MS, [this, alive, id, callback, onFailed] {
+            *id = state().timers->setTimeout(POLL_MS, [this, alive, id, callback, onFailed] {
                 if (alive.expired()) return;
                 _polls.erase(std::remove(_polls.begin(), _polls.end(), *id), _polls.end());
                 load(callback, onFailed);

@@ -85,7 +85,8 @@ private:
     std::vector<uint32_t> _polls;                    // poll timers waiting
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 
-    static platform::Timers* sTimers;
+    struct State;  // the state of the run, kept in the current world
+    static State& state();
 };
 
 } // namespace quadrel

@@ -3,22 +3,27 @@
 #include "TraceSink.h"
 #include "loader/ContentPackage.h"
 #include "loader/ContentServer.h"
+#include "platform/World.h"
 
 #include <vector>
 
 namespace quadrel {
 
-std::shared_ptr<const BitmapLoaderHelper> BitmapLoaderHelper::sInstance;
+struct BitmapLoaderHelper::State {
+    std::shared_ptr<const BitmapLoaderHelper> instance{};
+};
+
+BitmapLoaderHelper::State& BitmapLoaderHelper::state() { return platform::World::Get<State>(); }
 
 const BitmapLoaderHelper& BitmapLoaderHelper::Instance() {
-    if (!sInstance) {
+    if (!state().instance) {
         auto index = ContentPackage::readText(INDEX_PATH);
-        sInstance = index ? Parse(*index) : std::make_shared<BitmapLoaderHelper>();
+        state().instance = index ? Parse(*index) : std::make_shared<BitmapLoaderHelper>();
     }
-    return *sInstance;
+    return *state().instance;
 }
 
-void BitmapLoaderHelper::use(std::shared_ptr<const BitmapLoaderHelper> table) { sInstance = std::move(table); }
+void BitmapLoaderHelper::use(std::shared_ptr<const BitmapLoaderHelper> table) { state().instance = std::move(table); }
 
 std::shared_ptr<BitmapLoaderHelper> BitmapLoaderHelper::Parse(std::string_view index) {
     struct Row {

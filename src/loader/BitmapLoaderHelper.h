@@ -41,7 +41,8 @@ public:
 
 private:
     std::map<std::string, std::string, std::less<>> _mapping;
-    static std::shared_ptr<const BitmapLoaderHelper> sInstance;
+    struct State;  // the state of the run, kept in the current world
+    static State& state();
 };
 
 } // namespace quadrel

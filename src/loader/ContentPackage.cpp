@@ -1,13 +1,18 @@
 #include "loader/ContentPackage.h"
 
 #include "platform/Assets.h"
+#include "platform/World.h"
 
 #include <fstream>
 #include <iterator>
 
 namespace quadrel {
 
-std::string ContentPackage::sFolder;
+struct ContentPackage::State {
+    std::string folder{};
+};
+
+ContentPackage::State& ContentPackage::state() { return platform::World::Get<State>(); }
 
 bool ContentPackage::IsPlainPath(std::string_view path) {
     if (path.empty() || path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos)
@@ -25,17 +30,17 @@ bool ContentPackage::IsPlainPath(std::string_view path) {
 std::optional<std::vector<uint8_t>> ContentPackage::read(std::string_view path) {
     if (path.starts_with(PREFIX)) path.remove_prefix(PREFIX.size());
     if (!IsPlainPath(path)) return std::nullopt;
-    if (sFolder.empty()) {
+    if (state().folder.empty()) {
         auto bytes = platform::Assets::Packed().read(path);
         if (!bytes) return std::nullopt;
         return std::vector<uint8_t>(bytes->begin(), bytes->end());
     }
-    std::ifstream in(sFolder + "/" + std::string(path), std::ios::binary);
+    std::ifstream in(state().folder + "/" + std::string(path), std::ios::binary);
     if (!in) return std::nullopt;
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void ContentPackage::useFolder(std::string folder) { sFolder = std::move(folder); }
+void ContentPackage::useFolder(std::string folder) { state().folder = std::move(folder); }
 
 std::optional<std::string> ContentPackage::readText(std::string_view path) {
     auto bytes = read(path);

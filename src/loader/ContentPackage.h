@@ -33,7 +33,8 @@ public:
     static bool IsPlainPath(std::string_view path);
 
 private:
-    static std::string sFolder;
+    struct State;  // the state of the run, kept in the current world
+    static State& state();
 };
 
 } // namespace quadrel

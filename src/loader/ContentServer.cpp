@@ -1,15 +1,20 @@
 #include "loader/ContentServer.h"
+#include "platform/World.h"
 
 namespace quadrel {
 
-std::string ContentServer::sContentServerBase = kDefaultContentServerBase;
+struct ContentServer::State {
+    std::string contentServerBase = kDefaultContentServerBase;
+};
 
-const std::string& ContentServer::ContentServerBase() { return sContentServerBase; }
+ContentServer::State& ContentServer::state() { return platform::World::Get<State>(); }
 
-void ContentServer::setContentServerBase(std::string base) { sContentServerBase = std::move(base); }
+const std::string& ContentServer::ContentServerBase() { return state().contentServerBase; }
+
+void ContentServer::setContentServerBase(std::string base) { state().contentServerBase = std::move(base); }
 
 std::string ContentServer::MediaAddress(std::string_view file) {
-    std::string address = sContentServerBase;
+    std::string address = state().contentServerBase;
     address += "Media_/";
     address += file;
     return address;

@@ -21,7 +21,8 @@ public:
     static std::string MediaAddress(std::string_view file);
 
 private:
-    static std::string sContentServerBase;
+    struct State;  // the state of the run, kept in the current world
+    static State& state();
 };
 
 } // namespace quadrel

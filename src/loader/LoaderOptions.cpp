@@ -1,14 +1,19 @@
 #include "loader/LoaderOptions.h"
+#include "platform/World.h"
 
 namespace quadrel {
 
-long LoaderOptions::sConnectMs = platform::HttpOptions{}.connectTimeoutMs;
-long LoaderOptions::sTotalMs = platform::HttpOptions{}.totalTimeoutMs;
+struct LoaderOptions::State {
+    long connectMs = platform::HttpOptions{}.connectTimeoutMs;
+    long totalMs = platform::HttpOptions{}.totalTimeoutMs;
+};
+
+LoaderOptions::State& LoaderOptions::state() { return platform::World::Get<State>(); }
 
 platform::HttpOptions LoaderOptions::text() {
     platform::HttpOptions options;
-    options.connectTimeoutMs = sConnectMs;
-    options.totalTimeoutMs = sTotalMs;
+    options.connectTimeoutMs = state().connectMs;
+    options.totalTimeoutMs = state().totalMs;
     options.maxBodyBytes = platform::HttpOptions::kTextCap;
     return options;
 }
@@ -20,8 +25,8 @@ platform::HttpOptions LoaderOptions::picture() {
 }
 
 void LoaderOptions::setTimeouts(long connectMs, long totalMs) {
-    sConnectMs = connectMs;
-    sTotalMs = totalMs;
+    state().connectMs = connectMs;
+    state().totalMs = totalMs;
 }
 
 } // namespace quadrel

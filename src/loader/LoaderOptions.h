@@ -15,8 +15,8 @@ public:
     static void setTimeouts(long connectMs, long totalMs);
 
 private:
-    static long sConnectMs;
-    static long sTotalMs;
+    struct State;  // the state of the run, kept in the current world
+    static State& state();
 };
 
 } // namespace quadrel

@@ -3,12 +3,17 @@
 #include "TraceSink.h"
 #include "loader/ContentPackage.h"
 #include "loader/ContentServer.h"
+#include "platform/World.h"
 
 #include <vector>
 
 namespace quadrel {
 
-std::shared_ptr<const OfflineContentTable> OfflineContentTable::sInstance;
+struct OfflineContentTable::State {
+    std::shared_ptr<const OfflineContentTable> instance{};
+};
+
+OfflineContentTable::State& OfflineContentTable::state() { return platform::World::Get<State>(); }
 
 namespace {
 
@@ -35,14 +40,14 @@ bool unescape(std::string_view in, std::string& out) {
 } // namespace
 
 const OfflineContentTable& OfflineContentTable::Instance() {
-    if (!sInstance) {
+    if (!state().instance) {
         auto index = ContentPackage::readText(INDEX_PATH);
-        sInstance = index ? Parse(*index) : std::make_shared<OfflineContentTable>();
+        state().instance = index ? Parse(*index) : std::make_shared<OfflineContentTable>();
     }
-    return *sInstance;
+    return *state().instance;
 }
 
-void OfflineContentTable::use(std::shared_ptr<const OfflineContentTable> table) { sInstance = std::move(table); }
+void OfflineContentTable::use(std::shared_ptr<const OfflineContentTable> table) { state().instance = std::move(table); }
 
 std::shared_ptr<OfflineContentTable> OfflineContentTable::Parse(std::string_view index) {
     auto table = std::make_shared<OfflineContentTable>();

@@ -45,7 +45,8 @@ public:
 
 private:
     std::map<std::string, Entry, std::less<>> _entries;
-    static std::shared_ptr<const OfflineContentTable> sInstance;
+    struct State;  // the state of the run, kept in the current world
+    static State& state();
 };
 
 } // namespace quadrel

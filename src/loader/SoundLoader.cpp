@@ -4,12 +4,17 @@
 #include "loader/OfflineSoundTable.h"
 #include "platform/IAudio.h"
 #include "platform/Log.h"
+#include "platform/World.h"
 
 #include <algorithm>
 
 namespace quadrel {
 
-platform::IAudio* SoundLoader::sAudio = nullptr;
+struct SoundLoader::State {
+    platform::IAudio* audio = nullptr;
+};
+
+SoundLoader::State& SoundLoader::state() { return platform::World::Get<State>(); }
 
 SoundLoader::SoundLoader(std::string url) : AbstractLoader(std::move(url)) {
     if (auto bytes = OfflineSoundTable::Find(_url)) {
@@ -69,9 +74,9 @@ void SoundLoader::onFetched(platform::HttpClient::Id id, const platform::HttpRes
 }
 
 std::shared_ptr<const platform::SoundData> SoundLoader::createSound() {
-    if (!_present || !sAudio) return nullptr;
+    if (!_present || !state().audio) return nullptr;
     std::string error;
-    auto sound = sAudio->decode(_content, &error);
+    auto sound = state().audio->decode(_content, &error);
     if (!sound && !_decodeFailureLogged) {
         _decodeFailureLogged = true;
         std::string message = "error decoding sound " + _url + ": " + error;
@@ -80,8 +85,8 @@ std::shared_ptr<const platform::SoundData> SoundLoader::createSound() {
     return sound;
 }
 
-void SoundLoader::SetAudio(platform::IAudio* audio) { sAudio = audio; }
+void SoundLoader::SetAudio(platform::IAudio* audio) { state().audio = audio; }
 
-platform::IAudio* SoundLoader::Audio() { return sAudio; }
+platform::IAudio* SoundLoader::Audio() { return state().audio; }
 
 } // namespace quadrel

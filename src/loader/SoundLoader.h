@@ -58,7 +58,8 @@ private:
     std::vector<platform::HttpClient::Id> _requests;   // fetches under way
     platform::HttpClient* _requestClient = nullptr;     // the client they were sent with
 
-    static platform::IAudio* sAudio;
+    struct State;  // the state of the run, kept in the current world
+    static State& state();
 };
 
 } // namespace quadrel

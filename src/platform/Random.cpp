@@ -1,5 +1,7 @@
 #include "platform/Random.h"
 
+#include "platform/World.h"
+
 namespace platform {
 
 static uint64_t splitmix64(uint64_t& x) {
@@ -48,9 +50,6 @@ int Random::nextInt(int n) {
     }
 }
 
-Random& Random::Global() {
-    static Random global;
-    return global;
-}
+Random& Random::Global() { return World::Get<Random>(); }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/FileStore.h"
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
+#include "platform/World.h"
 
 #include <filesystem>
 #include <map>
@@ -19,10 +20,7 @@ struct Registry {
     std::map<std::string, std::shared_ptr<LocalStore>> byFile;   // keyed by file name
 };
 
-Registry& registry() {
-    static Registry r;
-    return r;
-}
+Registry& registry() { return World::Get<Registry>(); }
 
 } // namespace
 

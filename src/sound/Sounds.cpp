@@ -9,14 +9,19 @@
 #include "sound/LoopedSound.h"
 #include "sound/SoundChannel.h"
 #include "tween/Tween.h"
+#include "platform/World.h"
 
 #include <string_view>
 
 namespace quadrel {
 
-std::vector<Sounds::Entry> Sounds::sSoundList;
-bool Sounds::sLoaded = false;
-std::unique_ptr<Sounds::Table> Sounds::sTable;
+struct Sounds::State {
+    std::vector<Entry> soundList{};
+    bool loaded = false;
+    std::unique_ptr<Table> table{};
+};
+
+Sounds::State& Sounds::state() { return platform::World::Get<State>(); }
 
 namespace {
 
@@ -76,13 +81,13 @@ Sounds::Sounds(Passkey, const std::string& address, double defaultVolume)
 
 Sounds::Entry Sounds::Create(const std::string& address, double defaultVolume) {
     auto entry = std::make_shared<Sounds>(Passkey{}, address, defaultVolume);
-    sSoundList.push_back(entry);
+    state().soundList.push_back(entry);
     return entry;
 }
 
 Sounds::Table& Sounds::table() {
-    if (!sTable) sTable = std::make_unique<Table>();
-    return *sTable;
+    if (!state().table) state().table = std::make_unique<Table>();
+    return *state().table;
 }
 
 const std::array<Sounds::Entry, 5>& Sounds::NewPads() { return table().newPads; }
@@ -108,25 +113,25 @@ const Sounds::Keyed& Sounds::AchievementEmptyLine() { return table().achievement
 
 const std::vector<Sounds::Entry>& Sounds::SoundList() {
     table();
-    return sSoundList;
+    return state().soundList;
 }
 
 void Sounds::Init() {
     std::vector<std::shared_ptr<AbstractLoader>> loaders;
     for (const Entry& entry : SoundList()) loaders.push_back(entry->_loader);
     AbstractLoader::Load(loaders, [] {
-        for (const Entry& entry : sSoundList)
+        for (const Entry& entry : state().soundList)
             if (Sound sound = entry->createSound()) entry->freeSound(std::move(sound));
-        sLoaded = true;
+        state().loaded = true;
     });
 }
 
-bool Sounds::Loaded() { return sLoaded; }
+bool Sounds::Loaded() { return state().loaded; }
 
 void Sounds::Reset() {
-    sTable.reset();
-    sSoundList.clear();
-    sLoaded = false;
+    state().table.reset();
+    state().soundList.clear();
+    state().loaded = false;
 }
 
 Sounds::Sound Sounds::createSound() {

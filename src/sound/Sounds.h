@@ -125,9 +125,8 @@ private:
     double _defaultVolume;
     std::vector<Sound> _freeSounds;
 
-    static std::vector<Entry> sSoundList;
-    static bool sLoaded;
-    static std::unique_ptr<Table> sTable;
+    struct State;  // the state of the run, kept in the current world
+    static State& state();
 };
 
 } // namespace quadrel

@@ -47,7 +47,6 @@ struct ConditionsFixture : ::testing::Test {
 
     void SetUp() override {
         platform::Stores::useMemory();
-        Results::dropInstance();
         Results& r = Results::Instance();
         r.setState("Animals+", ResultState::RESULT_STATE_OPENED);
         r.addResult("Animals+Cat", 3, 900, 0, 0);
@@ -58,10 +57,6 @@ struct ConditionsFixture : ::testing::Test {
             std::make_shared<FakePadDesc>("Animals+Cat"), std::make_shared<FakePadDesc>("Animals+Dog"),
             std::make_shared<FakePadDesc>("Animals+Cow"), std::make_shared<FakePadDesc>("Birds+Owl")}));
         ASSERT_EQ(log.text(), "");
-    }
-    void TearDown() override {
-        SelectionScreen::setRoot(nullptr);
-        Results::dropInstance();
     }
 };
 

@@ -22,11 +22,9 @@ class SettingsTest : public testing::Test {
 protected:
     SettingsTest() {
         platform::Stores::useMemory();
-        Settings::Reset();
         screen.setQuadrel(&app);
         view.setGameScreen(&screen);
     }
-    ~SettingsTest() override { Settings::Reset(); }
 
     static std::shared_ptr<platform::LocalStore> store() { return platform::Stores::open("quadrel/settings"); }
     static std::optional<std::string> stored() { return store()->get("data"); }

@@ -23,6 +23,7 @@
 #include "pads/PaddedObject.h"
 #include "platform/Bitmap.h"
 #include "support/ErrorLogCapture.h"
+#include "support/SharedWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,7 @@ std::string keyOf(const IFolderDesc& f) { return static_cast<const FolderDesc&>(
 class BuiltInCatalogue : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        SharedWorld::ForThisSuite();
         ContentPackage::useFolder("");
         ContentServer::setContentServerBase(ContentServer::kDefaultContentServerBase);
         OfflineContentTable::use(nullptr);

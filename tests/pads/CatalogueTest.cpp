@@ -101,11 +101,7 @@ const char* const kExpectedTree =
 // Every test starts with no stored results.
 class Catalogue : public ::testing::Test {
 protected:
-    Catalogue() {
-        platform::Stores::useMemory();
-        Results::dropInstance();
-    }
-    ~Catalogue() override { Results::dropInstance(); }
+    Catalogue() { platform::Stores::useMemory(); }
     ErrorLogCapture log;
 };
 

@@ -26,8 +26,6 @@ namespace {
 
 TEST(SoundsPlayback, EveryBuiltInClipDecodesAndPlays) {
     platform::Stores::useMemory();
-    Settings::Reset();
-    Sounds::Reset();
     TweenHarness tweens;
     platform::SystemClock clock;
     platform::MainQueue queue;

@@ -27,8 +27,6 @@ class SoundsTest : public testing::Test {
 protected:
     SoundsTest() {
         platform::Stores::useMemory();
-        Settings::Reset();
-        Sounds::Reset();
         SoundLoader::SetAudio(&audio);
     }
     ~SoundsTest() override {

@@ -5,7 +5,6 @@
 namespace quadrel {
 
 TweenHarness::TweenHarness() {
-    Tween::Reset();
     app.errorLog().setViewCreated();
     screen.setQuadrel(&app);
     view.setGameScreen(&screen);
