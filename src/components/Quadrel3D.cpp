@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "IPadDesc.h"
-#include "Quadrel.h"
+#include "IApplication.h"
+#include "components/Background.h"
 #include "pads/PaddedObject.h"
 #include "TraceSink.h"
 #include "game/Results.h"
@@ -16,7 +17,7 @@ namespace quadrel {
 Quadrel3D::Quadrel3D() {
     IGameView::Register(this);
     Tween::Attach(enterFrame, [this] {
-        const Quadrel* app = _gameScreen ? _gameScreen->quadrel() : nullptr;
+        const IApplication* app = _gameScreen ? _gameScreen->quadrel() : nullptr;
         return app && app->deactivated();
     });
 }
@@ -29,13 +30,13 @@ Quadrel3D::~Quadrel3D() {
 Quadrel3D* Quadrel3D::Instance() { return dynamic_cast<Quadrel3D*>(IGameView::Instance()); }
 
 std::string Quadrel3D::currentScreen() const {
-    const Quadrel* app = _gameScreen ? _gameScreen->quadrel() : nullptr;
+    const IApplication* app = _gameScreen ? _gameScreen->quadrel() : nullptr;
     return app ? app->getScreen() : std::string();
 }
 
 IBackground* Quadrel3D::background() const {
-    Quadrel* app = _gameScreen ? _gameScreen->quadrel() : nullptr;
-    return app ? &app->_background : nullptr;
+    IApplication* app = _gameScreen ? _gameScreen->quadrel() : nullptr;
+    return app ? &app->background() : nullptr;
 }
 
 void Quadrel3D::setGameFlags(uint32_t flags) {

@@ -6,20 +6,20 @@
 namespace quadrel {
 
 class IPadDesc;
-class Quadrel;
+class IApplication;
 class Quadrel3D;
 
 class GameScreen {
 public:
     /// The application object, handed over at start-up (not owning).
-    Quadrel* quadrel() const { return _quadrel; }
+    IApplication* quadrel() const { return _quadrel; }
     /// Hands the application object to the screen.
-    void setQuadrel(Quadrel* quadrel) { _quadrel = quadrel; }
+    void setQuadrel(IApplication* quadrel) { _quadrel = quadrel; }
     /// Resets the game view and loads desc into it, flags masked with andFlags.
     void load(std::shared_ptr<IPadDesc> desc, int32_t andFlags = -1);
 
 private:
-    Quadrel* _quadrel = nullptr;
+    IApplication* _quadrel = nullptr;
 };
 
 } // namespace quadrel

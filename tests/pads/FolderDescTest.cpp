@@ -188,7 +188,7 @@ TEST_F(FolderDescTest, BackgroundsAreRegisteredAndShown) {
              "ObjectList_//\t=\t\nFolderList_/A/\t=\tB/1/2/0//0/\nObjectList_/A/\t=\t\n"
              "FolderList_/A+B/\t=\t\nObjectList_/A+B/\t=\t\n");
     http.answer(kBase + "Object_/background.png/A/?rnd=3", png());
-    Background& comp = log.view().gameScreen()->quadrel()->_background;
+    Background& comp = log.view().gameScreen()->quadrel()->background();
     auto root = FolderDesc::CreateRoot();
     root->loadContent();
     auto a = std::dynamic_pointer_cast<FolderDesc>(root->getSpecialFolder("A"));
