@@ -1,7 +1,7 @@
 #include "pads/CellWires.h"
 
+#include "pads/FigureConstants.h"
 #include "pads/PadObj.h"
-#include "pads/PaddedObject.h"
 #include "scene3d/ReusableSegmentSet.h"
 #include "tween/Cubic.h"
 #include "tween/Tween.h"
@@ -34,7 +34,7 @@ void CellWires::burst(PadObj& cell, uint32_t color, std::weak_ptr<const void> al
         if (!l || alive.expired()) return;
         Tween::to(l, 1.0,
                   TweenProperties()
-                      .set("thickness", PaddedObject::DefaultWireThickness)
+                      .set("thickness", FigureConstants::DefaultWireThickness)
                       .set("alpha", 0.0)
                       .set("ease", EaseFunction(&Cubic::easeInOut))
                       .set("onComplete", TweenProperties::Callback(done)));

@@ -8,6 +8,7 @@
 #include "PadFlags.h"
 #include "IGameView.h"
 #include "gfx/View.h"
+#include "pads/FigureMaterialList.h"
 #include "pads/PaddedObject.h"
 #include "platform/Clock.h"
 #include "scene3d/PadSubMesh.h"
@@ -64,7 +65,7 @@ glm::dvec3 PadObj::destPosition() const {
     return turned * view->zoomFactor() + view->getActualPosition();
 }
 
-void PadObj::checkVisibility(const PaddedObject& root) {
+void PadObj::checkVisibility(const FigureMaterialList& materials) {
     IGameView* view = IGameView::Instance();
     const uint32_t flags = view ? view->gameFlags() : 0;
     const bool flat = view && view->flatObject();
@@ -80,19 +81,19 @@ void PadObj::checkVisibility(const PaddedObject& root) {
     for (auto& mesh : meshes) {
         mesh->setVisible(shown);
         if (placed && inside) mesh->resetMaterial();
-        else mesh->setMaterial(root.getInvisibleMaterial(mesh->defaultMaterial()));
+        else mesh->setMaterial(materials.getInvisibleMaterial(mesh->defaultMaterial()));
     }
     if (lines) lines->setVisible(wiresShown);
 }
 
-void PadObj::setClipped(const std::array<int32_t, 3>& min, const std::array<int32_t, 3>& max) {
+void PadObj::setClipped(const FigureConstants::GridIndices& min, const FigureConstants::GridIndices& max) {
     const std::array<int32_t, 3> at{_x, _y, _z};
     clipped = 1;
     for (size_t a = 0; a < 3; ++a)
         if (at[a] < min[a] || at[a] >= max[a]) clipped = 0;
 }
 
-void PadObj::setMinMax(std::array<int32_t, 3>& min, std::array<int32_t, 3>& max) const {
+void PadObj::setMinMax(FigureConstants::GridIndices& min, FigureConstants::GridIndices& max) const {
     const std::array<int32_t, 3> at{_x, _y, _z};
     for (size_t a = 0; a < 3; ++a) {
         min[a] = std::min(min[a], at[a]);

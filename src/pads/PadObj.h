@@ -1,9 +1,14 @@
 #pragma once
-// One cell of the cut figure: its place in the grid, its flags and
-// neighbours, its face groups and wire outline, its cell distance, one pad
-// slot per player, its dummy pads and the per-cell game data. It also serves
-// as the 12-second red special of the game-over floors, and computes the
-// screen outline of its visible surface.
+// PadObj is one cell of the cut figure, the destination of one pad. Not to be
+// confused with PaddedObject (pads/PaddedObject.h), the cut figure that holds
+// the cells, nor with PadObject (pads/PadObject.h, yet to be built), one
+// movable pad cloned from a cell.
+//
+// A cell holds its place in the grid, its flags and neighbours, its face
+// groups and wire outline, its cell distance, one pad slot per player, its
+// dummy pads and the per-cell game data. It also serves as the 12-second red
+// special of the game-over floors, and computes the screen outline of its
+// visible surface. The rules over all cells are in CellGrid.
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -14,9 +19,11 @@
 #include <glm/vec3.hpp>
 
 #include "ISpecial.h"
+#include "pads/FigureConstants.h"
 
 namespace quadrel {
 
+class FigureMaterialList;
 class PadObject;
 class PadSubMesh;
 class PaddedObject;
@@ -83,17 +90,18 @@ public:
     /// Widens the box over a point.
     void widenBox(const glm::dvec3& p);
 
-    /// Open (a distance strictly between 0 and 1000): the cell can take a pad now.
-    bool isOpen() const { return distance > 0 && distance < 1000; }
-    /// Unplaced, of a distance below 1000 and inside the slice intervals: the wire outline may show.
-    bool linesVisible() const { return !placed && distance < 1000 && clipped == 1; }
+    /// Open (a distance strictly between 0 and UNREACHED_DISTANCE): the cell can take a pad now.
+    bool isOpen() const { return distance > 0 && distance < FigureConstants::UNREACHED_DISTANCE; }
+    /// Unplaced, of a distance below UNREACHED_DISTANCE and inside the slice intervals: the wire outline may show.
+    bool linesVisible() const { return !placed && distance < FigureConstants::UNREACHED_DISTANCE && clipped == 1; }
     /// Shows or hides the face groups and the wire set after the placed mark, the distance, the clip
-    /// value and the running game's flags; root is the figure that holds the cell.
-    void checkVisibility(const PaddedObject& root);
+    /// value and the running game's flags; a face group not shown as set takes its fill counterpart
+    /// from materials, the figure's material list.
+    void checkVisibility(const FigureMaterialList& materials);
     /// Clip value 1 when min[a] <= index[a] < max[a] on every axis, else 0.
-    void setClipped(const std::array<int32_t, 3>& min, const std::array<int32_t, 3>& max);
+    void setClipped(const FigureConstants::GridIndices& min, const FigureConstants::GridIndices& max);
     /// Lowers min and raises max per axis to the cell's grid indices.
-    void setMinMax(std::array<int32_t, 3>& min, std::array<int32_t, 3>& max) const;
+    void setMinMax(FigureConstants::GridIndices& min, FigureConstants::GridIndices& max) const;
 
     /// The outline of the cell's surface facing the camera, in stage pixels, closed (first corner not repeated).
     /// Empty when no triangle of the cell faces the camera.

@@ -1,18 +1,18 @@
 #pragma once
-// The cut figure: the puzzle object in the middle of the scene, cut into a
-// grid of cells. One vertex list serves the whole figure; its three vertex
-// buffers and one index buffer per face group are shared by every face group
-// of the figure and by every pad cloned from it. The cell container holds
-// every face group and every wire outline and is shifted to keep the figure
-// centred.
+// PaddedObject is the cut figure: the puzzle object in the middle of the scene,
+// cut into a grid of cells. Not to be confused with PadObj (pads/PadObj.h),
+// one cell of this figure and the destination of one pad, nor with PadObject
+// (pads/PadObject.h, yet to be built), one movable pad cloned from a cell.
 //
-// Materials, for n prepared pictures: 0..n-1 the picture materials, n the
-// grey material, and with FLAG_FILL_EMPTY_PADS their fill counterparts at
-// n+1..2n+1 (tinted and pulsing). Pictures are redrawn to power-of-two sides
-// of at most 2048.
-//
-// GPU buffers are forgotten on a context loss and made again by the next draw
-// that asks for them; each buffer has one owner object, so each is let go once.
+// The figure builds itself from a mesh record (LoadFrom) and owns the parts it
+// is made of, each in its own class: the cells and their rules (CellGrid), the
+// pictures and materials (FigureMaterialList), the GPU buffers that its face
+// groups and pads share (FigureBuffers), its scale and the game view's zoom
+// limits (FigureZoom); its ray tests go through FigureRays. One vertex list
+// serves the whole figure. The cell container holds every face group and
+// every wire outline and is shifted to keep the figure centred. The figure's
+// operations are the ones the game view, the cells and the pads call; most
+// hand on to those parts.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -28,45 +28,30 @@
 #include "gfx/SurfaceMaterial.h"
 #include "gfx/VertexBuffer.h"
 #include "pads/CellContainer.h"
+#include "pads/CellGrid.h"
+#include "pads/FigureBuffers.h"
+#include "pads/FigureConstants.h"
+#include "pads/FigureMaterialList.h"
+#include "pads/FigureZoom.h"
 #include "pads/MeshData.h"
 #include "pads/PadObj.h"
 #include "platform/Bitmap.h"
-#include "platform/Signal.h"
 #include "scene3d/ClippingMethod.h"
 
 namespace gfx {
-class GpuDevice;
 class View;
 } // namespace gfx
 
 namespace quadrel {
 
-class PaddedObject : public gfx::Node {
+class FigureRays;
+
+// The figure's constants (Colors, DIST, UNREACHED_DISTANCE, ...) come from FigureConstants, so that they
+// read as PaddedObject::Colors where the figure is at hand and as FigureConstants::Colors where it is not.
+class PaddedObject : public gfx::Node, public FigureConstants {
 public:
     using InitedCallback = std::function<void(std::shared_ptr<PaddedObject>)>;
-    using Bitmaps = std::vector<std::shared_ptr<platform::Bitmap>>;
-
-    /// The wire palette, indexed by a cell's colour index; the pads' face colours on 3D figures.
-    static constexpr std::array<uint32_t, 12> Colors = {0xFF4040, 0x30FF30, 0x4040FF, 0xFFE33F, 0xFF7FFF, 0x40DFDF,
-                                                        0xA06040, 0x308F60, 0x3F3F3F, 0xFF7F00, 0x8F008F, 0xFFB0B0};
-    /// The grey of border sides and inner faces; the pads' face colour on flat figures.
-    static constexpr uint32_t DefaultColor = 0x8F8F8F;
-    /// Default wire colour of the pads.
-    static constexpr uint32_t WireDefaultColor = 0x1F1F1F;
-    /// Wire colour of highlighted open cells.
-    static constexpr uint32_t WireHighlightColor = 0x505050;
-    /// Normal wire thickness of cells and pads.
-    static constexpr double DefaultWireThickness = 0.08;
-    /// Longest side of a prepared picture.
-    static constexpr int MAX_PICTURE_SIDE = 2048;
-    /// Distance of an unplaced cell that no placed cell reaches.
-    static constexpr int32_t UNREACHED_DISTANCE = 1000;
-    /// Distance of an open cell held back in single-neighbour games.
-    static constexpr int32_t HELD_BACK_DISTANCE = 1001;
-    /// The view depth; the pointer's ray reaches ten times as far.
-    static constexpr double DIST = 5000.0;
-
-    using GridIndices = std::array<int32_t, 3>;
+    using Bitmaps = FigureMaterialList::Bitmaps;
 
     PaddedObject();
     ~PaddedObject() override;
@@ -83,66 +68,83 @@ public:
               double postScale, bool ignoreInnerPads);
 
     /// A picture prepared for the GPU: redrawn to power-of-two sides of at most 2048, else itself.
-    static std::shared_ptr<platform::Bitmap> PreparePicture(const std::shared_ptr<platform::Bitmap>& picture);
+    static std::shared_ptr<platform::Bitmap> PreparePicture(const std::shared_ptr<platform::Bitmap>& picture) {
+        return FigureMaterialList::PreparePicture(picture);
+    }
+
+    // --- Shared buffers and the GPU context (FigureBuffers) ---------------------------------------------
 
     /// The shared position buffer (made again from the present lists when missing).
-    std::shared_ptr<gfx::VertexBuffer> getVertexBuffer();
+    std::shared_ptr<gfx::VertexBuffer> getVertexBuffer() { return _buffers.vertexBuffer(_vertices); }
     /// The shared normal buffer.
-    std::shared_ptr<gfx::VertexBuffer> getNormalBuffer();
+    std::shared_ptr<gfx::VertexBuffer> getNormalBuffer() { return _buffers.normalBuffer(_normals); }
     /// The shared UV buffer.
-    std::shared_ptr<gfx::VertexBuffer> getUVBuffer();
+    std::shared_ptr<gfx::VertexBuffer> getUVBuffer() { return _buffers.uvBuffer(_uvs); }
     /// The index buffer of slot index, made again from indices when missing; null for an unknown slot.
-    std::shared_ptr<gfx::IndexBuffer> getIndexBuffer(uint32_t index, const std::shared_ptr<const std::vector<uint32_t>>& indices);
-
+    std::shared_ptr<gfx::IndexBuffer> getIndexBuffer(uint32_t index,
+                                                     const std::shared_ptr<const std::vector<uint32_t>>& indices) {
+        return _buffers.indexBuffer(index, indices);
+    }
     /// Handles a loss of the GPU context: stops listening for it and lets go of every buffer.
-    void onContextDisposed();
+    void onContextDisposed() { _buffers.onContextDisposed(); }
     /// Handles a new GPU context or an activation: listens again and marks every shader program stale.
     void onContextUpdate();
 
+    // --- Materials (FigureMaterialList) -------------------------------------------------------------------
+
     /// The fill counterpart of a picture or grey material; an unknown one is logged and gives the last material.
-    std::shared_ptr<gfx::SurfaceMaterial> getInvisibleMaterial(const std::shared_ptr<gfx::Material>& defMaterial) const;
+    std::shared_ptr<gfx::SurfaceMaterial> getInvisibleMaterial(
+        const std::shared_ptr<gfx::Material>& defMaterial) const {
+        return _materials.getInvisibleMaterial(defMaterial);
+    }
     /// Blends the fill materials from the destination colour (alpha 0) to the picture (alpha 1).
-    void setInvisibleMaterialTextureAlpha(double alpha);
+    void setInvisibleMaterialTextureAlpha(double alpha) { _materials.setInvisibleMaterialTextureAlpha(alpha); }
     /// Adds a scene object to the cell container, so that it moves with the cells.
     void addSubChild(const std::shared_ptr<gfx::Node>& obj);
 
-    // --- Distances, start cells and visibility ---------------------------------------------------------
+    // --- Distances, start cells and visibility (CellGrid) ---------------------------------------------
 
     /// Gives every cell its distance: placed 0 (or -1 when it opens nothing), open 1 (2 one ring further
     /// with showForwardedLines), else UNREACHED_DISTANCE; with chooseSingle one open cell is drawn at random,
     /// the others get HELD_BACK_DISTANCE and the chosen cell's wires pulse.
-    void computeDistances(bool ignoreInnerPads, bool autoRotateX, bool showForwardedLines, bool chooseSingle);
+    void computeDistances(bool ignoreInnerPads, bool autoRotateX, bool showForwardedLines, bool chooseSingle) {
+        _grid.computeDistances(ignoreInnerPads, autoRotateX, showForwardedLines, chooseSingle);
+    }
     /// Shows or hides every cell's faces and wires, then hides the faces between shown placed cells.
-    void checkVisibilities();
+    void checkVisibilities() { _grid.checkVisibilities(_materials); }
     /// Gives each cell clip value 1 inside the slice interval [min, max) on all three axes, else 0.
-    void setClip(const GridIndices& min, const GridIndices& max);
+    void setClip(const GridIndices& min, const GridIndices& max) { _grid.setClip(min, max); }
     /// Widens min and max over the grid indices of every placed or open cell.
-    void getMinMaxVisible(GridIndices& min, GridIndices& max) const;
+    void getMinMaxVisible(GridIndices& min, GridIndices& max) const { _grid.getMinMaxVisible(min, max); }
     /// Marks one start cell placed and returns it; null when no cell can start (the error log says so).
-    std::shared_ptr<PadObj> findStartPad(bool randomStartPad);
+    std::shared_ptr<PadObj> findStartPad(bool randomStartPad) { return _grid.findStartPad(randomStartPad); }
     /// Marks placed every cell that is not a surface cell, then one start cell; returns every cell marked.
-    std::vector<std::shared_ptr<PadObj>> findStartPads(bool randomStartPad);
+    std::vector<std::shared_ptr<PadObj>> findStartPads(bool randomStartPad) {
+        return _grid.findStartPads(randomStartPad);
+    }
     /// Marks placed the interior cells of the first and the last x layer.
-    void placeXSurfaces();
+    void placeXSurfaces() { _grid.placeXSurfaces(); }
 
     /// Cells that are neither empty nor inner.
-    int32_t countPads() const;
+    int32_t countPads() const { return _grid.countPads(); }
     /// Of those, the placed ones.
-    int32_t countAddedPads() const;
+    int32_t countAddedPads() const { return _grid.countAddedPads(); }
     /// Of those, the unplaced ones; zero ends the game.
-    int32_t countRemainingPads() const;
+    int32_t countRemainingPads() const { return _grid.countRemainingPads(); }
     /// Of those, the unplaced ones of a distance below UNREACHED_DISTANCE.
-    int32_t countNeighbouredPads() const;
+    int32_t countNeighbouredPads() const { return _grid.countNeighbouredPads(); }
     /// Cells that hold a pad of player index.
-    int32_t countRealPads(uint32_t player) const;
+    int32_t countRealPads(uint32_t player) const { return _grid.countRealPads(player); }
     /// countPads rounded up to a multiple of 10.
-    int32_t bpz() const;
+    int32_t bpz() const { return _grid.bpz(); }
     /// The cell that gets the next new pad of player: the first in grid order that is not empty, not placed,
     /// open (or of any distance with showAll) and holds no pad of that player; null when none is left.
     /// The pad made for it must be entered in the cell's slot (setPad) before the next call.
-    std::shared_ptr<PadObj> findNewPadCell(bool showAll, uint32_t player) const;
+    std::shared_ptr<PadObj> findNewPadCell(bool showAll, uint32_t player) const {
+        return _grid.findNewPadCell(showAll, player);
+    }
 
-    // --- Line of sight and picking ------------------------------------------------------------------------
+    // --- Line of sight and picking (FigureRays) ---------------------------------------------------------
 
     /// True when no placed cell inside the slice intervals blocks the line from point toward dest
     /// (both in the cell container's frame).
@@ -175,17 +177,23 @@ public:
     void startAnimateLines(PadObj& padObj, uint32_t color);
 
     /// The cells in grid order.
-    const std::vector<std::shared_ptr<PadObj>>& cells() const { return _padObjects; }
-    const std::vector<std::shared_ptr<gfx::SurfaceMaterial>>& materials() const { return _materials; }
-    const std::vector<std::shared_ptr<platform::Bitmap>>& bitmaps() const { return _bitmaps; }
+    const std::vector<std::shared_ptr<PadObj>>& cells() const { return _grid.cells(); }
+    /// The materials in list order.
+    const std::vector<std::shared_ptr<gfx::SurfaceMaterial>>& materials() const { return _materials.materials(); }
+    /// The prepared pictures, one per picture material.
+    const std::vector<std::shared_ptr<platform::Bitmap>>& bitmaps() const { return _materials.bitmaps(); }
+    /// The surface names handed to the construction.
     const std::vector<std::string>& surfaces() const { return _surfaces; }
     /// The mesh record the figure was made from (its vertices scaled by the load).
     const std::shared_ptr<MeshData>& meshData() const { return _meshData; }
     /// The pictures as handed to the construction, one per material picture.
     const Bitmaps& images() const { return _images; }
-    const std::vector<std::shared_ptr<ClippingMethod>>& clippingMethods() const { return _clippingMethods; }
+    /// The clipping methods in creation order; the shared one is the last.
+    const std::vector<std::shared_ptr<ClippingMethod>>& clippingMethods() const { return _materials.clippingMethods(); }
+    /// The cell container, which holds every face group and wire set.
     const std::shared_ptr<CellContainer>& cellContainer() const { return _padSubMeshes; }
-    bool hasInnerFaces() const { return _hasInnerFaces; }
+    /// True once a face group toward a neighbour cell has triangles.
+    bool hasInnerFaces() const { return _grid.hasInnerFaces(); }
     /// The actual centre: the target offset of the cell container ((0, 0, 0) at first).
     const glm::dvec3& getActualCenter() const { return _offset; }
     /// The figure's bounding box (scaled).
@@ -194,7 +202,8 @@ public:
     std::vector<uint32_t> getPartition() const { return {_partition[0], _partition[1], _partition[2]}; }
     /// The scale applied to the record's vertices at load.
     double loadScale() const { return _scale; }
-    size_t indexBufferCount() const { return _indexBuffers.size(); }
+    /// The number of index buffers (one per face group with triangles).
+    size_t indexBufferCount() const { return _buffers.indexBufferCount(); }
 
     // Geometry the cells read.
     std::shared_ptr<std::vector<double>> _vertices, _normals, _uvs;
@@ -205,33 +214,21 @@ protected:
 
 private:
     void takeGeometry(const MeshData& meshData);
-    void buildMaterials(const Bitmaps& bitmaps);
     void buildCells(const MeshData& meshData, bool ignoreInnerPads);
-    double computeScale(double scale);
-    void makeBuffers();
-    void listen(gfx::GpuDevice& device);
-    void stopListening();
-    void releaseBuffers();
+    void scaleBy(double s);
+    FigureRays rays() const;
 
-    std::vector<std::shared_ptr<PadObj>> _padObjects;
+    CellGrid _grid;
     std::vector<std::string> _surfaces;
-    std::vector<std::shared_ptr<platform::Bitmap>> _bitmaps;
     Bitmaps _images;
-    std::vector<std::shared_ptr<gfx::SurfaceMaterial>> _materials;
+    FigureMaterialList _materials;
     std::shared_ptr<CellContainer> _padSubMeshes;
-    std::shared_ptr<ITweenTarget> _zoomTarget; // the game view's zoom, for the end-of-game tween
-    bool _hasInnerFaces = false;
+    FigureZoom _zoom;
     glm::dvec3 _minBox{0.0}, _maxBox{0.0};
     glm::dvec3 _offset{0.0};
-    std::vector<std::shared_ptr<ClippingMethod>> _clippingMethods;
-    std::shared_ptr<gfx::VertexBuffer> _vertexBuffer, _normalBuffer, _uvBuffer;
-    gfx::GpuDevice* _listeningForDispose = nullptr;
-    std::weak_ptr<gfx::GpuDevice::Link> _listenLink;
-    platform::Signal<>::Id _lostId = 0, _restoredId = 0;
+    FigureBuffers _buffers{[this] { onContextUpdate(); }};
     std::array<uint32_t, 4> _partition{};
-    std::vector<std::shared_ptr<gfx::IndexBuffer>> _indexBuffers;
     std::shared_ptr<MeshData> _meshData;
-    glm::dvec3 _cellExtents{0.0};
     double _scale = 1.0;
 };
 
