@@ -47,9 +47,9 @@ BitmapLoader::BitmapLoader(std::string url) : AbstractLoader(std::move(url)) {
 }
 
 BitmapLoader::~BitmapLoader() {
-    if (_requestClient && _request) {
-        _requestClient->cancel(_request);
+    if (requesting()) {
         // Nobody fetches the address now: a loader waiting for it starts its own fetch.
+        // The request itself is cancelled by the base.
         auto it = Images().find(_url);
         if (it != Images().end() && !it->second.received && !it->second.failed) Images().erase(it);
     }
@@ -77,15 +77,15 @@ void BitmapLoader::load(PictureCallback callback, std::function<void()> onFailed
             return;
         }
         if (entry.failed) {
-            _failed = true;
+            markFailed();
             platform::Log::info("picture %s: its fetch failed before", _url.c_str());
             if (onFailed) onFailed();
             return;
         }
-        if (!entry.received || _request) {
+        if (!entry.received || requesting()) {
             // Another loader's fetch (or this one's) is under way: look again later.
             if (!state().timers) {
-                fail("no timers to wait for the picture", callback, onFailed);
+                fail("no timers to wait for the picture", onFailed);
                 return;
             }
             std::weak_ptr<bool> alive = _alive;
@@ -111,49 +111,31 @@ void BitmapLoader::fetch(const PictureCallback& callback, const std::function<vo
         fetchPackaged(callback, onFailed);
         return;
     }
-    platform::HttpClient* client = HttpClient();
-    if (!client) {
-        fail("no connection to the content server", callback, onFailed);
-        return;
-    }
-    _requestClient = client;
-    auto id = std::make_shared<platform::HttpClient::Id>(0);
-    *id = client->getBytes(
-        _url,
-        [this, callback, onFailed](const platform::HttpResult& result) {
-            _request = 0;
-            onFetched(result, callback, onFailed);
-        },
-        LoaderOptions::picture());
-    _request = *id;
+    request([this](platform::HttpClient& client, platform::HttpClient::Callback done) {
+                return client.getBytes(_url, std::move(done), LoaderOptions::picture());
+            },
+            [this, callback, onFailed](const platform::HttpResult& result) {
+                decoded(result.bytes, "the answer", callback, onFailed);
+            },
+            onFailed);
 }
 
 void BitmapLoader::fetchPackaged(const PictureCallback& callback, const std::function<void()>& onFailed) {
     auto path = BitmapLoaderHelper::PackagedImagePath(_url);
     auto bytes = path ? ContentPackage::read(*path) : std::nullopt;
     if (!bytes) {
-        fail("the package has no file " + (path ? *path : std::string("for this address")), callback, onFailed);
+        fail("the package has no file " + (path ? *path : std::string("for this address")), onFailed);
         return;
     }
-    std::string error;
-    auto bitmap = platform::Bitmap::decode(*bytes, platform::Bitmap::kDefaultMaxPixels, true, &error);
-    if (!bitmap) {
-        fail("the package file " + *path + " is no picture: " + error, callback, onFailed);
-        return;
-    }
-    deliver(std::make_shared<platform::Bitmap>(std::move(*bitmap)), callback);
+    decoded(*bytes, "the package file " + *path, callback, onFailed);
 }
 
-void BitmapLoader::onFetched(const platform::HttpResult& result, const PictureCallback& callback,
-                             const std::function<void()>& onFailed) {
-    if (!result.ok()) {
-        fail(result.error, callback, onFailed);
-        return;
-    }
+void BitmapLoader::decoded(std::span<const uint8_t> bytes, const std::string& what, const PictureCallback& callback,
+                           const std::function<void()>& onFailed) {
     std::string error;
-    auto bitmap = platform::Bitmap::decode(result.bytes, platform::Bitmap::kDefaultMaxPixels, true, &error);
+    auto bitmap = platform::Bitmap::decode(bytes, platform::Bitmap::kDefaultMaxPixels, true, &error);
     if (!bitmap) {
-        fail("the answer is no picture: " + error, callback, onFailed);
+        fail(what + " is no picture: " + error, onFailed);
         return;
     }
     deliver(std::make_shared<platform::Bitmap>(std::move(*bitmap)), callback);
@@ -165,15 +147,9 @@ void BitmapLoader::deliver(Picture picture, const PictureCallback& callback) {
     entry.received = true;
     entry.failed = false;
     _content = std::move(picture);
-    _failed = false;
     if (callback) callback(_content);
 }
 
-void BitmapLoader::fail(const std::string& why, const PictureCallback&, const std::function<void()>& onFailed) {
-    Images()[_url].failed = true;
-    _failed = true;
-    onError(&why);
-    if (onFailed) onFailed();
-}
+void BitmapLoader::noteFailure() { Images()[_url].failed = true; }
 
 } // namespace quadrel

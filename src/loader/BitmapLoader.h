@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ public:
     /// True when construction mapped the address to a packaged picture.
     bool local() const { return _local; }
     /// True when the fetch of the address failed and no picture is present.
-    bool failed() const { return _failed && !_content; }
+    using AbstractLoader::failed;
 
     /// The mapped address of url: the `Mapping` row's value when url has a query after its
     /// first character and the part before it is a key, else url unchanged.
@@ -72,17 +73,14 @@ private:
 
     void fetch(const PictureCallback& callback, const std::function<void()>& onFailed);
     void fetchPackaged(const PictureCallback& callback, const std::function<void()>& onFailed);
-    void onFetched(const platform::HttpResult& result, const PictureCallback& callback,
-                   const std::function<void()>& onFailed);
+    void decoded(std::span<const uint8_t> bytes, const std::string& what, const PictureCallback& callback,
+                 const std::function<void()>& onFailed);
     void deliver(Picture picture, const PictureCallback& callback);
-    void fail(const std::string& why, const PictureCallback& callback, const std::function<void()>& onFailed);
+    void noteFailure() override;
 
     Picture _content;
     bool _local = false;
-    bool _failed = false;
-    platform::HttpClient::Id _request = 0;          // the fetch under way
-    platform::HttpClient* _requestClient = nullptr;  // the client it was sent with
-    std::vector<uint32_t> _polls;                    // poll timers waiting
+    std::vector<uint32_t> _polls;  // poll timers waiting
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 
     struct State;  // the state of the run, kept in the current world

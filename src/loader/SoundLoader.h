@@ -4,7 +4,6 @@
 // fetched from the content server. createSound decodes the whole clip anew
 // into an independent playable sound each time.
 #include "loader/AbstractLoader.h"
-#include "platform/HttpClient.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,8 +25,6 @@ public:
 
     /// A loader of the clip at url; the built-in bytes when the sound table lists url.
     explicit SoundLoader(std::string url);
-    /// Cancels fetches still under way; their callbacks never run.
-    ~SoundLoader() override;
 
     using AbstractLoader::load;
     /// Calls onLoaded once the bytes are present.
@@ -49,14 +46,10 @@ public:
     static platform::IAudio* Audio();
 
 private:
-    void onFetched(platform::HttpClient::Id id, const platform::HttpResult& result, const BytesCallback& callback);
-
     Bytes _content;
     std::vector<uint8_t> _fetched;   // the bytes of a fetched clip (built-in ones stay in the package)
     bool _present = false;
     bool _decodeFailureLogged = false;
-    std::vector<platform::HttpClient::Id> _requests;   // fetches under way
-    platform::HttpClient* _requestClient = nullptr;     // the client they were sent with
 
     struct State;  // the state of the run, kept in the current world
     static State& state();

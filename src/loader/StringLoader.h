@@ -10,7 +10,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace quadrel {
 
@@ -20,8 +19,6 @@ public:
 
     /// A loader of the text at url; present at once when the built-in table lists it.
     explicit StringLoader(std::string url);
-    /// Cancels fetches still under way; their callbacks never run.
-    ~StringLoader() override;
 
     using AbstractLoader::load;
     /// Calls onLoaded once the text is present.
@@ -37,16 +34,10 @@ public:
     /// The present text, or null.
     const std::string* content() const { return _content ? &*_content : nullptr; }
     /// True when the last request failed and no text is present.
-    bool failed() const { return _failed && !_content; }
+    using AbstractLoader::failed;
 
 private:
-    void onAnswer(platform::HttpClient::Id id, const platform::HttpResult& result, const TextCallback& callback,
-                  const std::function<void()>& onFailed);
-
     std::optional<std::string> _content;
-    bool _failed = false;
-    std::vector<platform::HttpClient::Id> _requests;  // requests under way
-    platform::HttpClient* _requestClient = nullptr;   // the client they were sent with
 };
 
 } // namespace quadrel

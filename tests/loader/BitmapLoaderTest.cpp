@@ -164,6 +164,23 @@ TEST_F(BitmapLoaderTest, AFetchWhoseLoaderWentIsStartedAgainByAWaitingOne) {
     EXPECT_TRUE(got);
 }
 
+TEST_F(BitmapLoaderTest, ALoaderGoneWithTwoFetchesUnderWayHearsFromNeither) {
+    const std::string url = kBase + "Object_/twice.png/Q/";
+    http.hold(true);
+    http.answer(url, png());
+    bool called = false;
+    {
+        BitmapLoader loader(url);
+        loader.load([&](const BitmapLoader::Picture&) { called = true; });
+        BitmapLoader::ClearCache();  // the entry goes, so the next load fetches again
+        loader.load([&](const BitmapLoader::Picture&) { called = true; });
+        ASSERT_EQ(http.requests().size(), 2u);
+    }
+    http.release();
+    queue.drain();
+    EXPECT_FALSE(called);
+}
+
 TEST_F(BitmapLoaderTest, TheCacheHoldsNoPictureAlive) {
     const std::string url = kBase + "Object_/weak.png/Q/";
     http.answer(url, png());
