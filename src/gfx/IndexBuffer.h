@@ -6,32 +6,31 @@
 #include <span>
 #include <vector>
 
-#include "gfx/GpuResource.h"
+#include "gfx/GpuBuffer.h"
 
 namespace gfx {
 
-class IndexBuffer {
+class IndexBuffer : public GpuBuffer {
 public:
-    IndexBuffer() = default;
+    /// An empty buffer.
+    IndexBuffer() : GpuBuffer(HandleKind::IndexBuffer) {}
     /// A buffer holding indices.
-    explicit IndexBuffer(std::vector<uint32_t> indices) { setIndices(std::move(indices)); }
+    explicit IndexBuffer(std::vector<uint32_t> indices) : IndexBuffer() { setIndices(std::move(indices)); }
 
     /// Replaces the indices; the GPU copy follows on next use.
     void setIndices(std::vector<uint32_t> indices);
+    /// The indices as the CPU holds them.
     std::span<const uint32_t> indices() const { return _indices; }
+    /// Indices held.
     size_t indexCount() const { return _indices.size(); }
     /// The largest index held (0 when empty), to check against the vertex count before drawing.
     uint32_t maxIndex() const { return _maxIndex; }
     /// The GPU buffer, made or refreshed as needed; 0 while the context is lost.
-    GpuHandle handle(GpuDevice& device);
-    /// Frees the GPU copy (the indices stay).
-    void releaseGpu() { _gpu.release(); }
+    GpuHandle handle(GpuDevice& device) { return upload(device, std::as_bytes(indices())); }
 
 private:
     std::vector<uint32_t> _indices;
     uint32_t _maxIndex = 0;
-    bool _dirty = true;
-    GpuResource _gpu{HandleKind::IndexBuffer};
 };
 
 } // namespace gfx

@@ -6,11 +6,11 @@
 #include <span>
 #include <vector>
 
-#include "gfx/GpuResource.h"
+#include "gfx/GpuBuffer.h"
 
 namespace gfx {
 
-class VertexBuffer {
+class VertexBuffer : public GpuBuffer {
 public:
     /// An empty buffer of floatsPerVertex floats per vertex (at least 1).
     explicit VertexBuffer(int floatsPerVertex);
@@ -21,19 +21,16 @@ public:
     void setData(std::vector<float> data);
     /// The data as the CPU holds it.
     std::span<const float> data() const { return _data; }
+    /// Floats per vertex (at least 1).
     int floatsPerVertex() const { return _floatsPerVertex; }
     /// Whole vertices held.
     size_t vertexCount() const { return _data.size() / static_cast<size_t>(_floatsPerVertex); }
     /// The GPU buffer, made or refreshed as needed; 0 while the context is lost.
-    GpuHandle handle(GpuDevice& device);
-    /// Frees the GPU copy (the data stays).
-    void releaseGpu() { _gpu.release(); }
+    GpuHandle handle(GpuDevice& device) { return upload(device, std::as_bytes(data())); }
 
 private:
     int _floatsPerVertex;
     std::vector<float> _data;
-    bool _dirty = true;
-    GpuResource _gpu{HandleKind::VertexBuffer};
 };
 
 } // namespace gfx

@@ -10,8 +10,10 @@ GpuHandle NullDevice::createBuffer(HandleKind kind, const void*, size_t) {
     return h;
 }
 
-void NullDevice::updateBuffer(HandleKind, GpuHandle buffer, const void*, size_t) {
-    if (!contextLost() && !_live.count(buffer)) ++staleUses;
+void NullDevice::updateBuffer(HandleKind kind, GpuHandle buffer, const void*, size_t) {
+    if (contextLost()) return;
+    if (!_live.count(buffer)) ++staleUses;
+    ++updated[kind];
 }
 
 GpuHandle NullDevice::createTexture(const platform::Bitmap& picture, bool) {

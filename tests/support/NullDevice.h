@@ -59,6 +59,7 @@ public:
 
     std::map<HandleKind, int> created;  ///< objects made, by kind
     std::map<HandleKind, int> deleted;  ///< objects deleted, by kind
+    std::map<HandleKind, int> updated;  ///< buffers refreshed in place, by kind
     int staleUses = 0;                  ///< deletes or updates of handles that do not exist
     int programBuilds = 0;              ///< createProgram calls, failed ones included
     int clears = 0;
