@@ -46,9 +46,9 @@ double CollisionDescription::testMove(const glm::dmat4& dest, const ObstacleList
         }
         const glm::dvec3 b = e.box->position();
         const double r = e.reach;
-        if ((b.x + r < lo.x) | (b.x - r > hi.x) | (b.y + r < lo.y) | (b.y - r > hi.y) | (b.z + r < lo.z) |
-            (b.z - r > hi.z))
-            continue;
+        // x first, on its own: in a wide tray most boxes are out of reach along it, a branch easily foreseen.
+        if ((b.x + r < lo.x) | (b.x - r > hi.x)) continue;
+        if ((b.y + r < lo.y) | (b.y - r > hi.y) | (b.z + r < lo.z) | (b.z - r > hi.z)) continue;
         if (e.box != _box) e.box->collisionTest(*this);
     }
     return _collisionFraction;

@@ -23,6 +23,7 @@ class Plane;
 
 class Physics {
 public:
+    /// An empty world.
     Physics() = default;
     Physics(const Physics&) = delete;
     Physics& operator=(const Physics&) = delete;
