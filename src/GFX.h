@@ -63,13 +63,13 @@ public:
     static std::string_view MoreGamesPressedImage();
 
     // ------------------------------------------------------- touch buttons
-    /// Base and pressed picture of TouchButtonSkin (square: ratio 1).
+    /// Base and pressed picture of TouchButtonSkin (2:1: ratio 0.5).
     static std::string_view TouchButtonImage();
     static std::string_view TouchButtonPressedImage();
-    /// Base and pressed picture of TouchDescSkin (square: ratio 1).
+    /// Base and pressed picture of TouchDescSkin (2:1: ratio 0.5).
     static std::string_view TouchDescImage();
     static std::string_view TouchDescPressedImage();
-    /// Base and pressed picture of TouchDesc2Skin (square: ratio 1).
+    /// Base and pressed picture of TouchDesc2Skin (2:1: ratio 0.5).
     static std::string_view TouchDesc2Image();
     static std::string_view TouchDesc2PressedImage();
     /// The disabled overlay of both description skins (the shape of their buttons).
@@ -140,7 +140,7 @@ public:
     static std::string_view TouchHintImage();
 
     // ------------------------------------------------------------- icons
-    /// Button icons (square, drawn to sit on the round button picture).
+    /// Button icons (square: the icon square of a push button is half its width, of a description card all of it).
     static std::string_view BackIcon();
     static std::string_view ContinueIcon();
     static std::string_view RetryIcon();

@@ -137,6 +137,9 @@ TEST(GFX, PicturesHaveTheProportionsOfTheirBoxes) {
         {GFX::TutorialFingerImage(), 512, 512},
         {GFX::TouchHintImage(), 100, 100},
         {GFX::GameGameOverImage(), 250, 400},
+        {GFX::TouchButtonImage(), 170, 85},
+        {GFX::TouchDescImage(), 170, 85},
+        {GFX::TouchDesc2Image(), 170, 85},
         {GFX::FirstBackgroundImage(), 1920, 1080},
         {GFX::GameBackgroundImage(), 1920, 1080},
     };
@@ -146,6 +149,25 @@ TEST(GFX, PicturesHaveTheProportionsOfTheirBoxes) {
         EXPECT_NEAR(double(p->width) / p->height, double(b.width) / b.height, 0.01 * b.width / b.height) << b.path;
         // Drawn at its design size or larger, so that it stays sharp when scaled up.
         EXPECT_GE(p->width, b.width) << b.path;
+    }
+}
+
+// A pressed picture fades in exactly over its base picture, the disabled overlay over the description card.
+TEST(GFX, OverlaidPicturesMatchTheirBase) {
+    const std::pair<std::string_view, std::string_view> pairs[] = {
+        {GFX::TouchButtonImage(), GFX::TouchButtonPressedImage()},
+        {GFX::TouchDescImage(), GFX::TouchDescPressedImage()},
+        {GFX::TouchDesc2Image(), GFX::TouchDesc2PressedImage()},
+        {GFX::TouchDescImage(), GFX::TouchDisabledImage()},
+        {GFX::MoreGamesImage(), GFX::MoreGamesPressedImage()},
+        {GFX::ScalaImage(), GFX::ScalaWarningImage()},
+        {GFX::StarGreyImage(), GFX::StarGoldImage()},
+    };
+    for (const auto& [base, over] : pairs) {
+        const GFX::Picture *b = GFX::Find(base), *o = GFX::Find(over);
+        ASSERT_TRUE(b && o);
+        EXPECT_EQ(b->width, o->width) << over;
+        EXPECT_EQ(b->height, o->height) << over;
     }
 }
 

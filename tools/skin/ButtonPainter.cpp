@@ -12,38 +12,44 @@ namespace {
 using glm::dvec2;
 using glm::dvec4;
 
-// The round button: a disc of 64 % of the picture, so that neighbours 120
-// design units apart keep a gap at the usual width of 170.
-void roundButton(Canvas& c, bool pressed) {
-    const double u = c.width() / 256.0;
-    const dvec2 centre(c.width() / 2.0, c.height() / 2.0);
-    const double r = 0.32 * c.width();
-    const Shape disc = Shape::circle(centre, r);
-    if (pressed) Look::glow(c, centre, r * 1.45, dvec4(1, 0.8, 0.3, 0.55));
-    Look::body(c, disc, pressed ? Look::WARM_TOP : Look::BLUE_TOP, pressed ? Look::WARM_BOTTOM : Look::BLUE_BOTTOM, u,
+// The push button: a glossy rounded button in the middle of its 2:1 picture
+// (170 x 85 design units at the usual width), 104 units wide, so that
+// neighbours 120 design units apart keep a gap; the icon square (half the
+// picture's width) stands on it.
+Shape buttonShape(const Canvas& c) {
+    const double u = c.height() / 256.0, w = c.width();
+    return Shape::roundedRect({w / 2 - 156 * u, 12 * u}, {w / 2 + 156 * u, 236 * u}, 96 * u);
+}
+
+void pushButton(Canvas& c, bool pressed) {
+    const double u = c.height() / 256.0;
+    const Shape button = buttonShape(c);
+    if (pressed) c.fill(button.grown(10 * u), dvec4(1, 0.8, 0.3, 0.6), 9 * u);
+    Look::body(c, button, pressed ? Look::WARM_TOP : Look::BLUE_TOP, pressed ? Look::WARM_BOTTOM : Look::BLUE_BOTTOM, u,
                3);
     // A light rim just inside the edge.
-    c.fill(Shape::ring(centre, r - 4 * u, 1.6 * u), dvec4(1, 1, 1, pressed ? 0.55 : 0.35));
+    c.fill(button.grown(-4 * u).outline(1.6 * u), dvec4(1, 1, 1, pressed ? 0.55 : 0.35));
 }
 
-Shape tileShape(const Canvas& c) {
-    const double inset = 0.06 * c.width();
-    return Shape::roundedRect({inset, inset}, {c.width() - inset, c.height() - inset}, 0.17 * c.width());
+// The description skins' card, filling its 2:1 picture but for the shadow's room.
+Shape cardShape(const Canvas& c) {
+    const double u = c.height() / 256.0;
+    return Shape::roundedRect({14 * u, 12 * u}, {c.width() - 14 * u, 238 * u}, 52 * u);
 }
 
-// The description skins' tile: a slate plate behind an item's icon, calm so
+// The description skins' card: a slate plate behind an item's icon, calm so
 // that the icon's colours lead; the second skin has a gold frame.
-void tile(Canvas& c, bool pressed, bool goldFrame) {
-    const double u = c.width() / 256.0;
-    const Shape t = tileShape(c);
+void card(Canvas& c, bool pressed, bool goldFrame) {
+    const double u = c.height() / 256.0;
+    const Shape t = cardShape(c);
     if (pressed) {
-        Look::glow(c, {c.width() / 2.0, c.height() / 2.0}, c.width() * 0.62, dvec4(1, 0.8, 0.3, 0.6));
+        c.fill(t.grown(8 * u), dvec4(1, 0.8, 0.3, 0.6), 7 * u);
         Look::body(c, t, 0xFFE39A, 0xF3A13A, u, 3);
     } else {
         Look::body(c, t, Look::SLATE_TOP, Look::SLATE_BOTTOM, u, 3, 0.35);
         // A soft spotlight in the middle, where the icon stands.
-        c.fill(t.grown(-6 * u), Paint::radial({c.width() * 0.5, c.height() * 0.42}, dvec2(c.width() * 0.5),
-                                              {{0, dvec4(0.65, 0.75, 1, 0.28)}, {1, dvec4(0.65, 0.75, 1, 0)}}));
+        c.fill(t.grown(-6 * u), Paint::radial({c.width() * 0.5, c.height() * 0.45}, dvec2(c.width() * 0.4, c.height() * 0.6),
+                                              {{0, dvec4(0.65, 0.75, 1, 0.3)}, {1, dvec4(0.65, 0.75, 1, 0)}}));
     }
     if (goldFrame) Look::inlay(c, t.outline(4.5 * u), Look::GOLD_TOP, Look::GOLD_BOTTOM, u);
     else c.fill(t.outline(1.8 * u) & t, dvec4(0.8, 0.88, 1, 0.45));
@@ -51,9 +57,9 @@ void tile(Canvas& c, bool pressed, bool goldFrame) {
 
 // A dark veil over the tile with a padlock: the item cannot be played yet.
 void disabled(Canvas& c) {
-    const double u = c.width() / 256.0;
-    c.fill(tileShape(c).grown(3 * u), Look::colour(Look::INK, 0.62));
-    const dvec2 m(c.width() / 2.0, c.height() * 0.56);
+    const double u = c.height() / 256.0;
+    c.fill(cardShape(c).grown(3 * u), Look::colour(Look::INK, 0.62));
+    const dvec2 m(c.width() / 2.0, c.height() * 0.47);
     const Shape shackle = Shape::arc(m - dvec2(0, 26 * u), 24 * u, 8 * u, -M_PI / 2, M_PI / 2) |
                           Shape::capsule(m + dvec2(-24 * u, -26 * u), m + dvec2(-24 * u, 0), 8 * u) |
                           Shape::capsule(m + dvec2(24 * u, -26 * u), m + dvec2(24 * u, 0), 8 * u);
@@ -106,12 +112,12 @@ bool ButtonPainter::paint(std::string_view name, Canvas& c) {
     const double u = c.width() / 256.0;
     const dvec2 centre(c.width() / 2.0, c.height() / 2.0);
     const double starRadius = c.width() * 0.45;
-    if (name == "button") roundButton(c, false);
-    else if (name == "button-pressed") roundButton(c, true);
-    else if (name == "desc") tile(c, false, false);
-    else if (name == "desc-pressed") tile(c, true, false);
-    else if (name == "desc2") tile(c, false, true);
-    else if (name == "desc2-pressed") tile(c, true, true);
+    if (name == "button") pushButton(c, false);
+    else if (name == "button-pressed") pushButton(c, true);
+    else if (name == "desc") card(c, false, false);
+    else if (name == "desc-pressed") card(c, true, false);
+    else if (name == "desc2") card(c, false, true);
+    else if (name == "desc2-pressed") card(c, true, true);
     else if (name == "disabled") disabled(c);
     else if (name == "checkbox-off") checkboxOff(c);
     else if (name == "more-games") moreGames(c, false);

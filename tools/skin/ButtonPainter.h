@@ -1,7 +1,8 @@
 #pragma once
-// The pictures of the touch button skins: the round button and its pressed
-// look, the description skins' tiles, the disabled overlay, the check picture,
-// the more-games button, and the four stars.
+// The pictures of the touch button skins: the push button and its pressed
+// look, the description skins' cards, the disabled overlay, the check picture,
+// the more-games button, and the four stars. The three skins' pictures are
+// 2:1 (a button's height is half its width).
 #include "skin/Canvas.h"
 
 #include <string_view>

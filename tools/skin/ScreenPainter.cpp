@@ -107,7 +107,7 @@ void floor(Canvas& c) {
 
 void backdropFirst(Canvas& c) {
     sky(c, {0x23306E, 0x0B1030, {0.5, 0.42}, 0x4C63C0, 0.55, 11});
-    floatingPads(c, 20, 21, 0.3);
+    floatingPads(c, 18, 21, 0.22);
     sparkles(c, 40, 31, 0.7);
 }
 
@@ -127,7 +127,7 @@ void backdropSelection(Canvas& c) {
         const Shape ray = Shape::polygon({top, top + dvec2(w * 0.012, 0), bottom + dvec2(w * 0.05, 0), bottom});
         c.fill(ray, Paint::linear(top, bottom, {{0, dvec4(0.7, 0.85, 1, 0.09)}, {1, dvec4(0.7, 0.85, 1, 0)}}), 12);
     }
-    floatingPads(c, 22, 23, 0.28);
+    floatingPads(c, 16, 23, 0.18);
     sparkles(c, 44, 33, 0.7);
 }
 
