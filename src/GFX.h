@@ -58,19 +58,23 @@ public:
     static std::string_view LoadingImage();
     /// The credits picture.
     static std::string_view CreditsImage();
-    /// The more-games pictures of the credits screen's store button, normal and pressed.
+    /// The more-games picture of the credits screen's store button.
     static std::string_view MoreGamesImage();
+    /// The store button's pressed more-games picture.
     static std::string_view MoreGamesPressedImage();
 
     // ------------------------------------------------------- touch buttons
-    /// Base and pressed picture of TouchButtonSkin (2:1: ratio 0.5).
+    /// Base picture of TouchButtonSkin (2:1: ratio 0.5).
     static std::string_view TouchButtonImage();
+    /// Pressed picture of TouchButtonSkin, the size of its base.
     static std::string_view TouchButtonPressedImage();
-    /// Base and pressed picture of TouchDescSkin (2:1: ratio 0.5).
+    /// Base picture of TouchDescSkin (2:1: ratio 0.5).
     static std::string_view TouchDescImage();
+    /// Pressed picture of TouchDescSkin.
     static std::string_view TouchDescPressedImage();
-    /// Base and pressed picture of TouchDesc2Skin (2:1: ratio 0.5).
+    /// Base picture of TouchDesc2Skin (2:1: ratio 0.5), with a gold frame.
     static std::string_view TouchDesc2Image();
+    /// Pressed picture of TouchDesc2Skin.
     static std::string_view TouchDesc2PressedImage();
     /// The disabled overlay of both description skins (the shape of their buttons).
     static std::string_view TouchDisabledImage();
@@ -78,47 +82,64 @@ public:
     static std::string_view CheckboxOffImage();
 
     // -------------------------------------------------------------- stars
-    /// The star pictures: the description skins' experience stars, the flying
-    /// overlay stars, the star scale's crown (grey slot, gold star), the info
-    /// panel's experience stars and the clock and floor stars (gold).
+    // One set of stars serves the description skins' experience stars, the
+    // flying overlay stars, the star scale's crown, the info panel's
+    // experience stars and the clock and floor stars.
+    /// The grey star: an experience star not earned, a free crown slot.
     static std::string_view StarGreyImage();
+    /// The red star: a star lost.
     static std::string_view StarRedImage();
+    /// The green star: a star won.
     static std::string_view StarGreenImage();
+    /// The gold star: a gold star, a crown star, an experience star earned, a clock or floor star.
     static std::string_view StarGoldImage();
 
     // --------------------------------------------------------- star scale
-    /// The scale picture, the warning picture over it and the bar (ScalaWidth x ScalaHeight, drawn at twice).
+    /// The scale picture (ScalaWidth x ScalaHeight, drawn at twice): a glass tube the bar shows through,
+    /// with an opaque cap below the bottom pointer place.
     static std::string_view ScalaImage();
+    /// The warning picture over the scale picture.
     static std::string_view ScalaWarningImage();
+    /// The bar, laid under the scale picture with its top at the pointer's lower edge; the scale clips it to its box.
     static std::string_view ScalaBarImage();
     /// The skull sheet: two columns (normal, blink) and five rows (top band first) of pointer frames.
     static std::string_view SkullImage();
     static constexpr int SkullColumns = 2, SkullRows = 5;
 
     // --------------------------------------------------------- info panel
-    /// Panel of the small form (310 x 140) and of the big one-player form (750 x 140).
+    /// Panel of the small form (310 x 140).
     static std::string_view InfoPanelImage();
+    /// Panel of the big one-player form (750 x 140).
     static std::string_view InfoPanelBigImage();
-    /// Experience bar: background (600 x 90), fill and its mask (500 x 90), end cap (10 x 90).
+    /// The experience bar's background (600 x 90).
     static std::string_view InfoBarBackgroundImage();
+    /// The experience bar's fill (500 x 90).
     static std::string_view InfoBarScoreImage();
+    /// The mask of the fill (500 x 90): opaque where the fill may show.
     static std::string_view InfoBarMaskImage();
+    /// The end cap riding on the fill's edge (10 x 90).
     static std::string_view InfoBarEndImage();
     /// The record picture beside the bar's end (100 x 100).
     static std::string_view InfoRecordImage();
-    /// Row pictures of the results lines "score", "pads", "stars4", "gstars" and "highscore" (3:1);
-    /// the info panel's three counter icons use "pads", "stars4" and "gstars".
+    // Row pictures of the results lines (3:1); the info panel's three counter
+    // icons use those of "pads", "stars4" and "gstars".
+    /// The picture of the results line "score".
     static std::string_view AchievementScoreImage();
+    /// The picture of the results line "pads".
     static std::string_view AchievementPadsImage();
+    /// The picture of the results line "stars4".
     static std::string_view AchievementStars4Image();
+    /// The picture of the results line "gstars".
     static std::string_view AchievementGoldStarsImage();
+    /// The picture of the results line "highscore".
     static std::string_view AchievementHighscoreImage();
 
     // ------------------------------------------------------ HUD pictures
     /// The pad icon of the floor gauges.
     static std::string_view FloorPadImage();
-    /// Track and knob of the zoom slider; the volume sliders use the same pictures.
+    /// The track of the zoom slider; the volume sliders use it too.
     static std::string_view ZoomTrackImage();
+    /// The knob of the zoom slider and of the volume sliders.
     static std::string_view ZoomKnobImage();
     /// The switch icon that flies to the next correct pad.
     static std::string_view SwitchImage();
@@ -140,23 +161,41 @@ public:
     static std::string_view TouchHintImage();
 
     // ------------------------------------------------------------- icons
-    /// Button icons (square: the icon square of a push button is half its width, of a description card all of it).
+    // Button icons, square: the icon square of a push button is half its
+    // width, that of a description card all of it.
+    /// Back: the cancel, back and give-up buttons.
     static std::string_view BackIcon();
+    /// Continue: after a won game, the results and the tutorial dialog.
     static std::string_view ContinueIcon();
+    /// Retry the same object, mode and level.
     static std::string_view RetryIcon();
+    /// Pause.
     static std::string_view PauseIcon();
+    /// Options: the game screen's music button and the browser's options button.
     static std::string_view OptionsIcon();
+    /// Turn a flat figure over.
     static std::string_view FlipIcon();
+    /// Help: the faint filling of the empty cells.
     static std::string_view HelpIcon();
+    /// Put the figure back to its start rotation.
     static std::string_view ResetViewIcon();
+    /// Leave the application.
     static std::string_view ExitIcon();
+    /// Credits.
     static std::string_view CreditsIcon();
+    /// Music on or off.
     static std::string_view MusicIcon();
+    /// Sound on or off.
     static std::string_view SoundIcon();
+    /// Play with the mouse.
     static std::string_view MouseIcon();
+    /// Play with the left hand.
     static std::string_view LeftHandIcon();
+    /// Play with the right hand.
     static std::string_view RightHandIcon();
+    /// Full screen.
     static std::string_view FullscreenIcon();
+    /// Window.
     static std::string_view WindowIcon();
     /// The continue offer's video button.
     static std::string_view VideoIcon();

@@ -16,7 +16,9 @@ class Canvas {
 public:
     /// A transparent canvas of width x height pixels.
     Canvas(int width, int height);
+    /// Width in pixels.
     int width() const { return _width; }
+    /// Height in pixels.
     int height() const { return _height; }
 
     /// Paints the shape; soft > 0 blurs its edge over soft pixels either side.

@@ -16,6 +16,7 @@ public:
     static const SkinFont& Default();
     /// A font from TrueType bytes (kept by the font).
     explicit SkinFont(std::vector<unsigned char> ttf);
+    /// Releases the font.
     ~SkinFont();
     SkinFont(const SkinFont&) = delete;
     SkinFont& operator=(const SkinFont&) = delete;
