@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Timers.h"
 #include "support/FakeAdService.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShowingCase{"dismissed_first", {Event::Presented, Event::Dismissed, Event::Closed}, {true}, 2},
         ShowingCase{"closed_early_then_dismissed", {Event::Closed, Event::Dismissed}, {false}, 2},
         ShowingCase{"still_playing", {Event::Opened, Event::Started, Event::Rewarded}, {}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    platform::TestNames());
 
 TEST_F(AdvertisingFixture, TheRewardOfOneShowingDoesNotCarryToTheNext) {
     service->deliverVideo();
@@ -212,6 +213,6 @@ INSTANTIATE_TEST_SUITE_P(Advertising, NoAdvertising,
                                            UnsupportedCase{"unsupported_device",
                                                            std::make_shared<FakeAdService>(false)},
                                            UnsupportedCase{"not_configured", nullptr}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         platform::TestNames());
 
 } // namespace

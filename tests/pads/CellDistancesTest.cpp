@@ -19,6 +19,7 @@
 #include "support/BoxGridMesh.h"
 #include "support/FigureHarness.h"
 #include "support/NullDevice.h"
+#include "support/TestNames.h"
 #include "tween/Tween.h"
 
 namespace quadrel {
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Grids, DistanceRings,
                                          RingCase{"MiddleOf3x3x3Forward", 3, 3, 3, 1, 1, 1, true},
                                          RingCase{"FlatGrid4x4Forward", 4, 4, 1, 1, 2, 0, true},
                                          RingCase{"Line5", 5, 1, 1, 2, 0, 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         platform::TestNames());
 
 TEST_F(CellDistances, APlacedPartOpensOnlyItsUnplacedRim) {
     auto fig = box(4, 1, 1);
@@ -397,7 +398,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OpenCellCase{"FlatOutlineHiddenOnFlat", PadFlags::FLAG_HIDE_DESTINATION_OUTLINE2D, true, false,
                                  false, false},
                     OpenCellCase{"Filled", PadFlags::FLAG_FILL_EMPTY_PADS, false, true, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    platform::TestNames());
 
 TEST_F(Visibility, UnreachedAndHeldBackCellsShowNothing) {
     auto fig = box(4, 1, 1);
@@ -493,7 +494,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlayCase{"TeapotForward", "teapot", PadFlags::FLAG_FORWARD_PADS, 4},
                     PlayCase{"TeapotSingleInner",
                              "teapot", PadFlags::FLAG_SINGLE_NEIGHBOUR | PadFlags::FLAG_SET_INNER_PADS, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    platform::TestNames());
 
 } // namespace
 } // namespace quadrel

@@ -1,6 +1,7 @@
 #include "platform/SdlAudio.h"
 
 #include "support/RecordingAudio.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +133,7 @@ TEST_P(AudioDecode, ClipsLongerThanTenMinutesAreRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, AudioDecode, testing::Values(SdlAudio::Mode::Device, SdlAudio::Mode::Silent),
-                         [](const auto& info) { return std::string(modeName(info.param)); });
+                         platform::TestNames::by(modeName));
 
 TEST(AudioDecodeModes, DeviceAndSilentTimeAClipAlike) {
     SystemClock clock;
