@@ -17,6 +17,15 @@ namespace {
 
 const std::string VIDEO_REQUEST = "video-a|video-b|false";
 
+// Shows the placement id: it must end before the call returns, not viewed in full, without a wait.
+void expectEndsAtOnce(const char* id) {
+    std::optional<bool> end;
+    bool waited = false;
+    Advertising::ShowFullscreenAd(id, [&](bool viewFull) { end = viewFull; }, [&] { waited = true; });
+    EXPECT_EQ(end, std::optional<bool>(false)) << id;
+    EXPECT_FALSE(waited) << id;
+}
+
 // The facade over a scripted service, started as the application starts it.
 struct AdvertisingFixture : ::testing::Test {
     platform::ManualClock clock;
@@ -48,13 +57,7 @@ TEST_F(AdvertisingFixture, StartInitialisesTheServiceAndRequestsAVideo) {
 
 TEST_F(AdvertisingFixture, OtherPlacementsEndBeforeTheCallReturns) {
     service->deliverVideo();
-    for (const char* id : {"fsLoadPuzzle", "fsPuzzleFinished", "fsAchievement", "unknown"}) {
-        std::optional<bool> end;
-        bool waited = false;
-        Advertising::ShowFullscreenAd(id, [&](bool viewFull) { end = viewFull; }, [&] { waited = true; });
-        EXPECT_EQ(end, std::optional<bool>(false)) << id;
-        EXPECT_FALSE(waited) << id;
-    }
+    for (const char* id : {"fsLoadPuzzle", "fsPuzzleFinished", "fsAchievement", "unknown"}) expectEndsAtOnce(id);
     Advertising::ShowFullscreenAd("fsLoadPuzzle", nullptr); // no handler given: nothing to call
     EXPECT_EQ(service->shows, 0);
     showContinue();
@@ -192,13 +195,7 @@ TEST_P(NoAdvertising, EveryShowingEndsAtOnceAndTheContinueOfferStartsOver) {
     Advertising::Configure(GetParam().service, &timers, {"init-a", "init-b", "video-a", "video-b"});
     bool cached = false;
     Advertising::Start([&] { cached = true; });
-    for (const char* id : {"fsLoadPuzzle", "fsPuzzleFinished", "fsAchievement", "fsGameContinue"}) {
-        std::optional<bool> end;
-        bool waited = false;
-        Advertising::ShowFullscreenAd(id, [&](bool viewFull) { end = viewFull; }, [&] { waited = true; });
-        EXPECT_EQ(end, std::optional<bool>(false)) << id;
-        EXPECT_FALSE(waited) << id;
-    }
+    for (const char* id : {"fsLoadPuzzle", "fsPuzzleFinished", "fsAchievement", "fsGameContinue"}) expectEndsAtOnce(id);
     EXPECT_FALSE(cached);
     EXPECT_FALSE(Advertising::ShowMoreAppsButton());
     if (auto fake = std::dynamic_pointer_cast<FakeAdService>(GetParam().service)) {

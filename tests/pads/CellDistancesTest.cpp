@@ -6,8 +6,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
@@ -17,6 +15,7 @@
 #include "scene3d/PadSubMesh.h"
 #include "scene3d/ReusableSegmentSet.h"
 #include "support/BoxGridMesh.h"
+#include "support/CommittedSolids.h"
 #include "support/FigureHarness.h"
 #include "support/NullDevice.h"
 #include "support/TestNames.h"
@@ -425,11 +424,6 @@ TEST_F(Visibility, UnreachedAndHeldBackCellsShowNothing) {
 namespace quadrel {
 namespace {
 
-std::string readSolid(const std::string& name) {
-    std::ifstream in(std::string(QUADREL_SOURCE_DIR) + "/assets/Object_/solids/" + name + ".txt", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 struct PlayCase {
     const char* name;
     const char* solid;
@@ -453,7 +447,7 @@ TEST_P(SolidPlay, EveryCellIsReachedAndSet) {
     const bool random = c.flags & PadFlags::FLAG_RANDOM_START_PAD;
     auto mesh = std::make_shared<MeshData>();
     std::string error;
-    ASSERT_TRUE(MeshTextReader::read(readSolid(c.solid), *mesh, error)) << error;
+    ASSERT_TRUE(MeshTextReader::read(CommittedSolids::text(c.solid), *mesh, error)) << error;
     auto fig = h.load(mesh, {"M"}, {std::make_shared<platform::Bitmap>(4, 4, 0xFFFFFFFF)}, 1, inner);
     ASSERT_TRUE(fig);
     if (inner) {
