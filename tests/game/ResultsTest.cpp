@@ -8,6 +8,7 @@
 #include "support/FakeFolderDesc.h"
 #include "support/FakePadDesc.h"
 #include "support/RecordingStore.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RecordCase{"extra_fields_ignored", "1/8/3/4/5/6/7", 1, 8, 3, 4, 5, ""},
                       RecordCase{"wraps_to_32_bits", "4294967295/-1/99999999999999999999/0/0", -1, 0xFFFFFFFFu, -1, 0,
                                  0, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    platform::TestNames());
 
 TEST_F(ResultsFixture, LoadsTotalsWithZeroForMissingOrDamagedText) {
     ErrorLogCapture log;
@@ -195,7 +196,8 @@ TEST_P(RefusedName, IsNotRecordedAndTheErrorLogSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(Results, RefusedName,
                          ::testing::Values("~items~", "~experience~", "~achievements~", "~achievementsshown~",
-                                           "~4stars~", "~goldstars~", "", "a/b"));
+                                           "~4stars~", "~goldstars~", "", "a/b"),
+                         platform::TestNames());
 
 TEST_F(ResultsFixture, SkipsDamagedEntriesOfTheStoredItemList) {
     ErrorLogCapture log;
@@ -258,6 +260,7 @@ TEST_F(ResultsFixture, UnstoredItemsAnswerMinusOneOrZero) {
 }
 
 struct GainCase {
+    const char* name;
     int32_t storedExp, storedScore, stored4, storedGold; // storedExp -2: item not stored
     int32_t exp, score, stars4, gold;
     int32_t dExp, dGoldExp, dScore, d4, dGold;
@@ -276,20 +279,22 @@ TEST_P(ResultGains, AreWhatTheResultAddsToEachMeasure) {
     EXPECT_EQ(r.diffResultGoldStars("x", c.gold), c.dGold);
 }
 
-INSTANTIATE_TEST_SUITE_P(Results, ResultGains,
-                         ::testing::Values(
-                             // new item
-                             GainCase{-2, 0, 0, 0, 3, 900, 4, 2, 3, 1, 900, 4, 2},
-                             // never finished (-1) counts as 0 stars
-                             GainCase{-1, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 0},
-                             // 2 stars stored, 3 now: one star and the first three-star finish
-                             GainCase{2, 500, 3, 1, 3, 700, 2, 4, 1, 1, 200, 0, 3},
-                             // 1 stored, 2 now: no three-star finish
-                             GainCase{1, 10, 0, 0, 2, 5, 0, 0, 1, 0, 0, 0, 0},
-                             // 3 stored, 3 again: nothing new
-                             GainCase{3, 100, 5, 5, 3, 100, 5, 5, 0, 0, 0, 0, 0},
-                             // worse on every count
-                             GainCase{3, 100, 5, 5, 1, 50, 1, 1, 0, 0, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Results, ResultGains,
+    ::testing::Values(
+        // new item
+        GainCase{"new_item", -2, 0, 0, 0, 3, 900, 4, 2, 3, 1, 900, 4, 2},
+        // never finished (-1) counts as 0 stars
+        GainCase{"never_finished", -1, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 0},
+        // 2 stars stored, 3 now: one star and the first three-star finish
+        GainCase{"first_three_star_finish", 2, 500, 3, 1, 3, 700, 2, 4, 1, 1, 200, 0, 3},
+        // 1 stored, 2 now: no three-star finish
+        GainCase{"one_star_more", 1, 10, 0, 0, 2, 5, 0, 0, 1, 0, 0, 0, 0},
+        // 3 stored, 3 again: nothing new
+        GainCase{"the_same_again", 3, 100, 5, 5, 3, 100, 5, 5, 0, 0, 0, 0, 0},
+        // worse on every count
+        GainCase{"worse_on_every_count", 3, 100, 5, 5, 1, 50, 1, 1, 0, 0, 0, 0, 0}),
+    platform::TestNames());
 
 // ---- condition terms ----
 
@@ -398,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AchievementCase{19, "M_Puzzle_20", 100, true}, AchievementCase{20, "M_Puzzle_21", 1000, true},
                       AchievementCase{21, "M_Puzzle_22", 20, true}, AchievementCase{22, "M_Puzzle_23", 200, true},
                       AchievementCase{23, "M_Puzzle_24", 2000, true}),
-    [](const auto& info) { return std::string(info.param.id); });
+    platform::TestNames::by(&AchievementCase::id));
 
 TEST_F(ResultsFixture, TheTallyHoldsBackTheStarsNotYetShown) {
     auto r = open();

@@ -18,19 +18,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 using namespace quadrel;
 
 namespace {
 
 const std::string kBase = ContentServer::kDefaultContentServerBase;
-
-std::string png() {
-    std::ifstream in(ContentFixture::CatalogueFolder() + "/Object_/Fixture+Flat/sky.png", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::vector<std::string> fields(const std::string& line) {
     std::vector<std::string> out;
@@ -139,7 +131,7 @@ TEST_F(FolderDescTest, ContentListsDeeperObjectsFirstAndMakesThePhotoObject) {
              "ObjectList_//\t=\ttop-1-1-1-1" + line + "\n"
              "FolderList_/A/\t=\t\n"
              "ObjectList_/A/\t=\tphoto-1-1-1-0" + line + "\\r\\nx-2-2-1-4" + line + "\n");
-    http.answer(kBase + "Object_/photo.icon.png/A/", png());
+    http.answer(kBase + "Object_/photo.icon.png/A/", ContentFixture::SkyPicture());
     auto root = FolderDesc::CreateRoot();
     root->loadContent();
     const auto all = root->getContent("");
@@ -187,7 +179,7 @@ TEST_F(FolderDescTest, BackgroundsAreRegisteredAndShown) {
     useTexts("FolderList_//\t=\tA/1/2/0//3/png//fit/20/80/3/1.5\n"
              "ObjectList_//\t=\t\nFolderList_/A/\t=\tB/1/2/0//0/\nObjectList_/A/\t=\t\n"
              "FolderList_/A+B/\t=\t\nObjectList_/A+B/\t=\t\n");
-    http.answer(kBase + "Object_/background.png/A/?rnd=3", png());
+    http.answer(kBase + "Object_/background.png/A/?rnd=3", ContentFixture::SkyPicture());
     Background& comp = log.view().gameScreen()->quadrel()->background();
     auto root = FolderDesc::CreateRoot();
     root->loadContent();

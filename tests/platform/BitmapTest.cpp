@@ -1,5 +1,7 @@
 #include "platform/Bitmap.h"
 
+#include "support/TestFiles.h"
+
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
@@ -7,8 +9,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 using platform::Affine;
 using platform::Bitmap;
@@ -340,9 +340,7 @@ TEST(BitmapPng, RoundTripThroughBytesAndFile) {
     std::filesystem::create_directories(QUADREL_TEST_OUTPUT);
     const std::string path = std::string(QUADREL_TEST_OUTPUT) + "/bitmap-roundtrip.png";
     ASSERT_TRUE(src.writePng(path));
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto fromFile = Bitmap::decode(file);
+    const auto fromFile = platform::TestFiles::readPicture(path);
     ASSERT_TRUE(fromFile);
     EXPECT_EQ(pixels(*fromFile), pixels(src));
 

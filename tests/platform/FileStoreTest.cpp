@@ -1,5 +1,6 @@
 #include "platform/FileStore.h"
 #include "platform/StoreFormat.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <sys/mman.h>
@@ -18,16 +18,12 @@
 
 using platform::FileStore;
 using platform::StoreFormat;
+using platform::TestFiles;
 
 namespace fs = std::filesystem;
 using Entries = std::map<std::string, std::string>;
 
 namespace {
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void writeFile(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
@@ -108,13 +104,13 @@ TEST_F(FileStoreTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
         fs::remove_all(file.string() + ".corrupt");
         c.make(file);
         const bool isFile = fs::is_regular_file(file);
-        const std::string before = isFile ? readFile(file) : "";
+        const std::string before = isFile ? TestFiles::read(file) : "";
         auto store = open();
         EXPECT_TRUE(store->keys().empty());
         EXPECT_FALSE(fs::exists(file));
         ASSERT_TRUE(fs::exists(file.string() + ".corrupt"));
         if (isFile) {
-            EXPECT_EQ(readFile(file.string() + ".corrupt"), before) << "the bad bytes are kept for a look";
+            EXPECT_EQ(TestFiles::read(file.string() + ".corrupt"), before) << "the bad bytes are kept for a look";
         }
         EXPECT_TRUE(store->set("after", "ok")) << "the store works on after the move";
         EXPECT_EQ(open()->get("after"), "ok");
@@ -127,7 +123,7 @@ TEST_F(FileStoreTest, TheNewestCorruptCopyIsKept) {
     open();
     writeFile(file, "second bad");
     open();
-    EXPECT_EQ(readFile(file.string() + ".corrupt"), "second bad");
+    EXPECT_EQ(TestFiles::read(file.string() + ".corrupt"), "second bad");
 }
 
 TEST_F(FileStoreTest, UnreadableFileThatCannotBeMovedIsNeverOverwritten) {
@@ -136,7 +132,7 @@ TEST_F(FileStoreTest, UnreadableFileThatCannotBeMovedIsNeverOverwritten) {
     auto store = open();
     EXPECT_FALSE(store->set("key", "value"));
     EXPECT_EQ(store->get("key"), "value") << "the change still holds for this run";
-    EXPECT_EQ(readFile(file), "bad, but maybe the player's only copy");
+    EXPECT_EQ(TestFiles::read(file), "bad, but maybe the player's only copy");
 }
 
 TEST_F(FileStoreTest, WriteIntoAMissingFolderFailsAndKeepsTheValue) {
@@ -189,7 +185,7 @@ TEST_F(FileStoreTest, WriteThroughSurvivesAKillAtAnyMoment) {
         }
         Entries entries;
         std::string error;
-        ASSERT_TRUE(StoreFormat::decode(readFile(file), entries, error)) << "round " << round << ": " << error;
+        ASSERT_TRUE(StoreFormat::decode(TestFiles::read(file), entries, error)) << "round " << round << ": " << error;
         ASSERT_EQ(entries.size(), 1u);
         const uint64_t v = versionOf(entries["v"]);
         const uint64_t done = committed->load();

@@ -1,5 +1,7 @@
 #include "support/LocalHttpServer.h"
 
+#include "support/TestFiles.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -10,7 +12,6 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace platform {
@@ -288,9 +289,7 @@ void LocalHttpServer::serve(int fd) {
         answer(404, "not found");
         return;
     }
-    std::ifstream in(*file, std::ios::binary);
-    std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    answer(200, body);
+    answer(200, TestFiles::read(*file));
 }
 
 } // namespace platform
