@@ -109,6 +109,11 @@ void LocalHttpServer::addRoute(const std::string& path, HttpRoute route) {
     _routes[path] = std::move(route);
 }
 
+void LocalHttpServer::addPrefixRoute(const std::string& prefix, HttpRoute route) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _prefixRoutes[prefix] = std::move(route);
+}
+
 std::vector<HttpRecordedRequest> LocalHttpServer::requests() const {
     std::lock_guard<std::mutex> lock(_mutex);
     return _requests;
@@ -241,8 +246,17 @@ void LocalHttpServer::serve(int fd) {
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _requests.push_back(request);
-        if (path)
-            if (auto it = _routes.find(*path); it != _routes.end()) route = it->second;
+        if (path) {
+            auto it = _routes.find(rawPath);
+            if (it == _routes.end()) it = _routes.find(*path);
+            if (it != _routes.end()) {
+                route = it->second;
+            } else {
+                // The map is ordered, so a longer prefix comes after the shorter ones it extends.
+                for (const auto& [prefix, prefixRoute] : _prefixRoutes)
+                    if (rawPath.starts_with(prefix)) route = prefixRoute;
+            }
+        }
     }
     if (!path) {
         answer(400, "bad path");
