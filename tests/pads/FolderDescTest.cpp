@@ -56,6 +56,9 @@ TEST_F(FolderDescTest, AddressesNamesAndContextsByDepth) {
         {"", "A", "FolderList_/A/", "ObjectList_/A/", "Object_/A.icon.png//?rnd=7", "A", "A"},
         {"A+", "B", "FolderList_/A+B/", "ObjectList_/A+B/", "Object_/B.icon.png/A/?rnd=7", "A++B", "A+B"},
         {"A+B+", "C", "FolderList_/A+B+C/", "ObjectList_/A+B+C/", "Object_/C.icon.png/A+B/?rnd=7", "A+B++C", "A+B+C"},
+        // Addresses escape every name; complete names and condition contexts keep them as they are.
+        {"A b+", "c?d", "FolderList_/A%20b+c%3Fd/", "ObjectList_/A%20b+c%3Fd/", "Object_/c%3Fd.icon.png/A%20b/?rnd=7",
+         "A b++c?d", "A b+c?d"},
     };
     for (const auto& c : cases) {
         const size_t start = log.text().size();
@@ -74,6 +77,26 @@ TEST_F(FolderDescTest, AddressesNamesAndContextsByDepth) {
     EXPECT_FALSE(root->iconLoader());
     EXPECT_FALSE(root->backgroundLoader());
     EXPECT_FALSE(root->scalaLoader());
+}
+
+TEST_F(FolderDescTest, SubFoldersTakeTheirParentsAddressForm) {
+    // Top "x+y" holds B: B's lists hang below the escaped key of its parent, its store key is plain.
+    useTexts("FolderList_//\t=\tx+y/1/2/0//0/\n"
+             "ObjectList_//\t=\t\nFolderList_/x%2By/\t=\tB/1/2/3//0/png\nObjectList_/x%2By/\t=\t\n"
+             "FolderList_/x%2By+B/\t=\t\nObjectList_/x%2By+B/\t=\t\n");
+    auto root = FolderDesc::CreateRoot();
+    root->loadContent();
+    auto top = std::dynamic_pointer_cast<FolderDesc>(root->getSpecialFolder("x+y"));
+    ASSERT_TRUE(top);
+    auto b = std::dynamic_pointer_cast<FolderDesc>(top->getSpecialFolder("B"));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->folderListLoader()->url(), kBase + "FolderList_/x%2By+B/");
+    EXPECT_EQ(b->iconLoader()->url(), kBase + "Object_/B.icon.png/x%2By/?rnd=3");
+    EXPECT_EQ(b->backgroundLoader()->url(), kBase + "Object_/background.png/x%2By+B/?rnd=0");
+    EXPECT_EQ(b->completeName(), "x+y++B");
+    EXPECT_EQ(b->folderKey(), "x+y+B");
+    EXPECT_EQ(b->depth(), 2u);
+    EXPECT_EQ(log.text().find("error in folder list"), std::string::npos) << log.text();
 }
 
 TEST_F(FolderDescTest, OptionalPicturesByTheirFields) {
