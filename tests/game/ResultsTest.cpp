@@ -62,18 +62,73 @@ TEST_F(ResultsFixture, WritesTheTotalsAndEachRecordAsDecimalTexts) {
     EXPECT_EQ(raw(*store, "~achievementsshown~"), "0");
 }
 
-TEST_F(ResultsFixture, WritesTheTotalsThenTheRecordsThenTheItemList) {
+using Writes = std::vector<std::vector<std::string>>;
+
+TEST_F(ResultsFixture, EachChangeIsOneWriteOfAllItsKeys) {
     auto r = open();
     r->addResult("a", 2, 100, 1, 0);
-    EXPECT_EQ(store->changedKeys(), (std::vector<std::string>{"~experience~", "~achievements~", "~achievementsshown~",
-                                                              "~4stars~", "~goldstars~", "a", "~items~"}));
+    EXPECT_EQ(store->writes(), (Writes{{"a", "~4stars~", "~achievementsshown~", "~achievements~", "~experience~",
+                                        "~goldstars~", "~items~"}}));
     store->forgetWrites();
     r->addResult("b", 1, 10, 0, 0);
-    // Only what changed is written, and the new record lands before the list names it.
-    EXPECT_EQ(store->changedKeys(), (std::vector<std::string>{"~experience~", "b", "~items~"}));
+    EXPECT_EQ(store->writes(), (Writes{{"b", "~experience~", "~items~"}})) << "only what changed, and all of it at once";
     store->forgetWrites();
     r->diffResultExps("c", 3);
-    EXPECT_TRUE(store->changedKeys().empty()) << "a gain asked for must not write";
+    EXPECT_TRUE(store->writes().empty()) << "a gain asked for must not write";
+}
+
+TEST_F(ResultsFixture, EveryKindOfChangeIsOneWrite) {
+    const struct {
+        const char* what;
+        std::function<void(Results&)> before, change;
+    } cases[] = {
+        {"setState", nullptr, [](Results& r) { r.setState("new", OPENED); }},
+        {"addResult", nullptr, [](Results& r) { r.addResult("new", 3, 900, 4, 2); }},
+        {"setExperience of an item", nullptr, [](Results& r) { r.setExperience("new", 2); }},
+        {"setScore", nullptr, [](Results& r) { r.setScore("old", 99); }},
+        {"set4Stars", nullptr, [](Results& r) { r.set4Stars("old", 3); }},
+        {"setGoldStars", nullptr, [](Results& r) { r.setGoldStars("old", 3); }},
+        {"inc4Stars", nullptr, [](Results& r) { r.inc4Stars(); }},
+        {"incGoldStars", nullptr, [](Results& r) { r.incGoldStars(); }},
+        {"setAchievements", nullptr, [](Results& r) { r.setAchievements(5); }},
+        {"setExperience of the total", nullptr, [](Results& r) { r.setExperience(7u); }},
+        {"an earned achievement", nullptr, [](Results& r) { r.checkAchievements(1); }},
+        {"a confirmed report", [](Results& r) { r.checkAchievements(1); },
+         [this](Results&) { confirmations.back()(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store = std::make_shared<platform::RecordingStore>("quadrel/results");
+        auto r = open({{"~items~", "old"}, {"old", "1/1/10/0/0"}});
+        if (c.before) c.before(*r);
+        store->forgetWrites();
+        c.change(*r);
+        EXPECT_EQ(store->writes().size(), 1u);
+    }
+}
+
+TEST_F(ResultsFixture, AChangeInAStoreOfManyItemsIsOneWrite) {
+    // Short records from an older game: the first change writes every one of them out whole,
+    // still in a single write of the store.
+    std::map<std::string, std::string> stored;
+    std::string list;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string name = "Folder+object" + std::to_string(i);
+        stored[name] = "2/1";
+        list += (i ? "/" : "") + name;
+    }
+    stored["~items~"] = list;
+    auto r = open(std::move(stored));
+    store->forgetWrites();
+    r->addResult("Folder+object7", 3, 500, 2, 1);
+    ASSERT_EQ(store->writes().size(), 1u);
+    EXPECT_GE(store->writes()[0].size(), 20000u);
+    EXPECT_EQ(raw(*store, "Folder+object7"), "3/1/500/2/1");
+    EXPECT_EQ(raw(*store, "Folder+object8"), "2/1/0/0/0");
+
+    store->forgetWrites();
+    r->setState("Folder+object9", OPENED | ResultState::RESULT_STATE_REVEALED);
+    EXPECT_EQ(store->writes(), (Writes{{"Folder+object9"}}));
 }
 
 struct RecordCase {
