@@ -56,7 +56,7 @@ std::vector<uint8_t> pngHeaderOnly(uint32_t w, uint32_t h) {
     for (uint32_t v : {w, h})
         for (int s = 24; s >= 0; s -= 8) png.push_back(uint8_t(v >> s));
     for (uint8_t v : {8, 6, 0, 0, 0}) png.push_back(v); // 8-bit RGBA, no interlace
-    for (int i = 0; i < 4; ++i) png.push_back(0);       // CRC (not checked by the reader)
+    for (int i = 0; i < 4; ++i) png.push_back(0);       // CRC: never reached, the size is refused first
     return png;
 }
 
