@@ -124,10 +124,10 @@ int dctShare(int k) {
     return 1;
 }
 
-// The decoder's own working memory (a progressive JPEG keeps all of its coefficients, two
-// bytes per sample): bound by the cap, with room for a progressive colour picture of the
-// default cap's size.
-size_t jpegMemoryLimit(size_t maxPixels) {
+// The decoders' own working memory (a progressive JPEG keeps all of its coefficients, two
+// bytes per sample; an interlaced PNG its whole picture, four): bound by the cap, with room
+// for a progressive colour picture of the default cap's size.
+size_t decoderMemoryLimit(size_t maxPixels) {
     constexpr size_t kFloor = size_t(128) << 20;
     return std::max(kFloor, maxPixels > SIZE_MAX / 8 ? SIZE_MAX : maxPixels * 8);
 }
@@ -245,8 +245,9 @@ std::optional<Bitmap> Bitmap::decode(std::span<const uint8_t> bytes, size_t maxP
     // Start decoding; a JPEG already comes out at 1/share of its size.
     const int share = png ? 1 : dctShare(k);
     int dw = 0, dh = 0;
-    const bool started = png ? pngDecoder->start(kMaxSide, dw, dh, why)
-                             : jpegDecoder->start(share, jpegMemoryLimit(maxPixels), dw, dh, why);
+    const size_t memoryLimit = decoderMemoryLimit(maxPixels);
+    const bool started = png ? pngDecoder->start(kMaxSide, memoryLimit, dw, dh, why)
+                             : jpegDecoder->start(share, memoryLimit, dw, dh, why);
     if (!started) {
         fail(error, "picture: cannot decode " + size + " " + format + " (" + why + ")");
         return std::nullopt;

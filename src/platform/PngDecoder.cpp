@@ -75,7 +75,7 @@ PngDecoder::~PngDecoder() {
     if (_state->png) png_destroy_read_struct(&_state->png, &_state->info, nullptr);
 }
 
-bool PngDecoder::start(int maxSide, int& width, int& height, std::string& error) {
+bool PngDecoder::start(int maxSide, size_t memoryLimit, int& width, int& height, std::string& error) {
     State& s = *_state;
     if (s.started) {
         error = "decoding started twice";
@@ -112,6 +112,11 @@ bool PngDecoder::start(int maxSide, int& width, int& height, std::string& error)
     if (!(colourType & PNG_COLOR_MASK_ALPHA) && !png_get_valid(s.png, s.info, PNG_INFO_tRNS))
         png_set_filler(s.png, 0xFF, PNG_FILLER_AFTER);
     _interlaced = png_set_interlace_handling(s.png) > 1;
+    if (_interlaced && size_t(w) * size_t(h) * 4 > memoryLimit) {
+        s.failed = true;
+        error = "interlaced, it needs more decoder memory than the limit allows";
+        return false;
+    }
     png_read_update_info(s.png, s.info);
     if (png_get_rowbytes(s.png, s.info) != size_t(w) * 4) {
         s.failed = true;

@@ -7,7 +7,7 @@
 // message; chunks the picture does not need are skipped unread. Palette
 // indices past the palette read as opaque black, every time. An interlaced
 // picture is decoded whole on the first row asked for (its rows come in seven
-// passes). Each call may jump out of the library on an error; no C++ object
+// passes), so it must fit in the decoder's memory limit at full size. Each call may jump out of the library on an error; no C++ object
 // with a destructor lives in the frames such a jump crosses.
 #include <cstddef>
 #include <cstdint>
@@ -35,8 +35,9 @@ public:
     PngDecoder& operator=(const PngDecoder&) = delete;
 
     /// Reads the chunks up to the picture data and sets the output to 8-bit RGBA; the size in
-    /// width and height; no side may exceed maxSide. False with the reason in error.
-    bool start(int maxSide, int& width, int& height, std::string& error);
+    /// width and height; no side may exceed maxSide, and an interlaced picture may need at most
+    /// memoryLimit bytes. False with the reason in error.
+    bool start(int maxSide, size_t memoryLimit, int& width, int& height, std::string& error);
     /// Decodes the next row into row (width * 4 bytes, RGBA); false with the reason in error.
     bool readRow(uint8_t* row, std::string& error);
 

@@ -116,6 +116,20 @@ TEST(PngDecode, AnInterlacedPictureOverTheCapIsScaledLikeAnyOther) {
     EXPECT_EQ(pixelsOf(*a), pixelsOf(*b));
 }
 
+TEST(PngDecode, AnInterlacedPictureNeedingMoreDecoderMemoryThanTheLimitIsRefused) {
+    // An interlaced picture is only whole after its last pass, so it is held at full size:
+    // 8192 x 8192 would take 256 MB, whatever the cap. Refused before anything is allocated.
+    std::string error;
+    PngBytes b;
+    b.header(8192, 8192, 8, PngBytes::kRgba, true).data({0, 1, 2, 3, 4}).end();
+    EXPECT_FALSE(Bitmap::decode(b.bytes(), 1000, true, &error));
+    EXPECT_NE(error.find("needs more decoder memory"), std::string::npos) << error;
+    PngBytes plain;
+    plain.header(8192, 8192, 8, PngBytes::kRgba).data({0, 1, 2, 3, 4}).end();
+    EXPECT_FALSE(Bitmap::decode(plain.bytes(), 1000, true, &error));
+    EXPECT_NE(error.find("Not enough image data"), std::string::npos) << "not interlaced: decoded row by row; " << error;
+}
+
 TEST(PngDecode, CraftedPicturesFailWithAReasonOrDecodeTheSameEveryTime) {
     const std::vector<uint8_t> six = PngBytes::rgbaScanlines(kSix, 3);
     const std::vector<uint8_t> good = png(3, 2, 8, PngBytes::kRgba, six);
