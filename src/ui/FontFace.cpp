@@ -34,7 +34,10 @@ FontFace::FontFace(std::span<const uint8_t> ttf) : _bytes(ttf) {
     }
     _ttfInited = true;
     _ok = !_bytes.empty() && font(12, 0) != nullptr;
-    if (!_ok) platform::Log::error("ui: the font cannot be opened; texts measure 0 and draw nothing");
+    if (!_ok) {
+        _unusable = true;
+        platform::Log::error("ui: the font cannot be opened; texts measure 0 and draw nothing");
+    }
 }
 
 FontFace::~FontFace() {
@@ -49,7 +52,7 @@ int FontFace::Pixels(double fontSize) {
 }
 
 TTF_Font* FontFace::font(int pixels, int outline) {
-    if (!_ttfInited || _bytes.empty()) return nullptr;
+    if (!_ttfInited || _bytes.empty() || _unusable) return nullptr;
     pixels = std::clamp(pixels, kMinPixels, kMaxPixels);
     outline = std::clamp(outline, 0, kMaxOutline);
     ++_uses;

@@ -65,6 +65,7 @@ private:
     std::span<const uint8_t> _bytes;
     bool _ok = false;
     bool _ttfInited = false;
+    bool _unusable = false; // the bytes are no font: not tried again
     std::vector<Entry> _fonts;
     uint64_t _uses = 0;
 };

@@ -45,14 +45,12 @@ void TextureCache::freeSlot(int texture) {
     _slots[size_t(texture)] = Slot{};
 }
 
-std::optional<TextureRegion> TextureCache::place(const platform::Bitmap& picture, const platform::IntRect& source,
-                                                 bool forText) {
-    bool& overflow = forText ? _textOverflow : _pictureOverflow;
-    if (source.width <= kMaxPageSide && source.height <= kMaxPageSide && !overflow) {
+std::optional<TextureRegion> TextureCache::place(const platform::Bitmap& picture, const platform::IntRect& source) {
+    if (source.width <= kMaxPageSide && source.height <= kMaxPageSide && !_overflow) {
         size_t pages = 0;
         for (size_t i = 0; i < _slots.size(); ++i) {
             Slot& s = _slots[i];
-            if (!s.page || s.forText != forText) continue;
+            if (!s.page) continue;
             ++pages;
             if (const auto r = s.page->insert(picture, source)) {
                 s.lastUse = _frame;
@@ -60,16 +58,15 @@ std::optional<TextureRegion> TextureCache::place(const platform::Bitmap& picture
                 return TextureRegion{int(i), r->x / n, r->y / n, (r->x + r->width) / n, (r->y + r->height) / n};
             }
         }
-        if (pages < (forText ? kMaxTextPages : kMaxPicturePages)) {
+        if (pages < kMaxPages) {
             Slot s;
             s.page = std::make_unique<AtlasPage>(kPageSize);
-            s.forText = forText;
             const auto r = s.page->insert(picture, source);
             const float n = float(kPageSize);
             const int texture = addSlot(std::move(s));
             return TextureRegion{texture, r->x / n, r->y / n, (r->x + r->width) / n, (r->y + r->height) / n};
         }
-        overflow = true; // this frame goes on with textures of their own; the pages are emptied after it
+        _overflow = true; // this frame goes on with textures of their own; the pages are emptied after it
     }
     if (source.width > kMaxOwnSide || source.height > kMaxOwnSide) {
         platform::Log::error("ui: a picture of %dx%d pixels is too large to draw (at most %d a side)", source.width,
@@ -80,7 +77,6 @@ std::optional<TextureRegion> TextureCache::place(const platform::Bitmap& picture
     AtlasPage::CopyPremultiplied(picture, source, copy, 0, 0, 0);
     Slot s;
     s.own = std::make_unique<gfx::Texture>(std::make_shared<const platform::Bitmap>(std::move(copy)));
-    s.forText = forText;
     return TextureRegion{addSlot(std::move(s)), 0, 0, 1, 1};
 }
 
@@ -102,7 +98,7 @@ std::optional<TextureRegion> TextureCache::picture(const std::shared_ptr<const p
         if (!isPage(it->second.region.texture)) freeSlot(it->second.region.texture);
         _pictures.erase(it);
     }
-    const auto region = place(*picture, source, false);
+    const auto region = place(*picture, source);
     if (!region) return std::nullopt;
     _pictures[key] = PictureEntry{picture, *region, _frame};
     return region;
@@ -119,7 +115,7 @@ std::optional<TextureRegion> TextureCache::text(const std::string& line, int pix
     }
     const auto rendered = _face.render(line, pixels, outline);
     std::optional<TextureRegion> region;
-    if (rendered) region = place(*rendered, {0, 0, rendered->width(), rendered->height()}, true);
+    if (rendered) region = place(*rendered, {0, 0, rendered->width(), rendered->height()});
     _texts.emplace(std::move(key), TextEntry{region.value_or(TextureRegion{}), _frame});
     return region;
 }
@@ -149,21 +145,17 @@ gfx::GpuHandle TextureCache::handle(gfx::GpuDevice& device, int texture) {
     return 0;
 }
 
-void TextureCache::emptyPages(bool forText) {
+void TextureCache::emptyPages() {
     for (Slot& s : _slots)
-        if (s.page && s.forText == forText) s.page->clear();
-    if (forText) {
-        std::erase_if(_texts, [&](const auto& e) { return isPage(e.second.region.texture); });
-    } else {
-        std::erase_if(_pictures, [&](const auto& e) { return isPage(e.second.region.texture); });
-    }
+        if (s.page) s.page->clear();
+    std::erase_if(_texts, [&](const auto& e) { return isPage(e.second.region.texture); });
+    std::erase_if(_pictures, [&](const auto& e) { return isPage(e.second.region.texture); });
     ++_resets;
 }
 
 void TextureCache::endFrame() {
-    if (_pictureOverflow) emptyPages(false);
-    if (_textOverflow) emptyPages(true);
-    _pictureOverflow = _textOverflow = false;
+    if (_overflow) emptyPages();
+    _overflow = false;
     if (_frame % kSweepEvery != 0) return;
     const auto stale = [&](uint64_t lastUse) { return _frame - lastUse > kKeepFrames; };
     std::erase_if(_pictures, [&](const auto& e) {

@@ -2,13 +2,14 @@
 // The GL renderer's textures, keyed by what they show: a picture's part (by
 // the picture's identity; a picture given up by every holder is dropped),
 // or a line of text at a pixel size and outline. Small ones share atlas
-// pages (pictures and texts on pages of their own), larger ones get a
-// texture each. Everything is stored premultiplied.
+// pages, pictures and texts alike, so that a screen of buttons (a picture,
+// then its caption, then the next picture...) draws in one run; larger ones
+// get a texture each. Everything is stored premultiplied.
 //
-// A page set that runs full takes the frame's remaining entries as textures
-// of their own and is emptied at the end of that frame, so the next frame
-// packs what it still draws. Textures of their own and text entries not
-// drawn for kKeepFrames frames are let go.
+// When the pages run full, the frame's remaining entries get textures of
+// their own and the pages are emptied at the end of that frame, so the next
+// frame packs what it still draws. Textures of their own and text entries
+// not drawn for kKeepFrames frames are let go.
 #include "gfx/GpuDevice.h"
 #include "gfx/Texture.h"
 #include "platform/Bitmap.h"
@@ -31,8 +32,7 @@ public:
     static constexpr int kPageSize = 1024;
     /// Pictures up to this many pixels on both sides go onto pages.
     static constexpr int kMaxPageSide = 256;
-    static constexpr size_t kMaxPicturePages = 4;
-    static constexpr size_t kMaxTextPages = 2;
+    static constexpr size_t kMaxPages = 4;
     static constexpr uint64_t kKeepFrames = 120;
 
     /// A cache rendering texts with face (which must outlive it).
@@ -50,7 +50,7 @@ public:
     TextureRegion solid(int preferred);
     /// The GPU texture of a cache texture, made or brought up to date; 0 while the context is lost.
     gfx::GpuHandle handle(gfx::GpuDevice& device, int texture);
-    /// Ends a frame: empties page sets that ran full and lets go what was not drawn for long.
+    /// Ends a frame: empties the pages when they ran full and lets go what was not drawn for long.
     void endFrame();
 
     struct Stats {
@@ -58,7 +58,7 @@ public:
         size_t ownTextures = 0;  ///< textures of their own
         size_t pictures = 0;     ///< picture entries
         size_t texts = 0;        ///< text entries
-        uint64_t resets = 0;     ///< page sets emptied because they ran full
+        uint64_t resets = 0;     ///< times the pages were emptied because they ran full
     };
     Stats stats() const;
 
@@ -66,7 +66,6 @@ private:
     struct Slot {
         std::unique_ptr<AtlasPage> page;   // or
         std::unique_ptr<gfx::Texture> own; // a texture of its own
-        bool forText = false;
         uint64_t lastUse = 0;
     };
     struct PictureKey {
@@ -87,11 +86,10 @@ private:
         uint64_t lastUse = 0;
     };
 
-    std::optional<TextureRegion> place(const platform::Bitmap& picture, const platform::IntRect& source,
-                                       bool forText);
+    std::optional<TextureRegion> place(const platform::Bitmap& picture, const platform::IntRect& source);
     int addSlot(Slot slot);
     void freeSlot(int texture);
-    void emptyPages(bool forText);
+    void emptyPages();
     bool isPage(int texture) const;
 
     FontFace& _face;
@@ -99,7 +97,7 @@ private:
     std::unordered_map<PictureKey, PictureEntry, PictureKeyHash> _pictures;
     std::unordered_map<std::string, TextEntry> _texts;
     uint64_t _frame = 0;
-    bool _pictureOverflow = false, _textOverflow = false;
+    bool _overflow = false;
     uint64_t _resets = 0;
 };
 
