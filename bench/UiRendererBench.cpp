@@ -158,13 +158,16 @@ struct PlainQuads {
             const ui::Box& b = it.bounds;
             const float l = float(b.x / kWidth * 2 - 1), r = float(b.right() / kWidth * 2 - 1);
             const float t = float(1 - b.y / kHeight * 2), bt = float(1 - b.bottom() / kHeight * 2);
-            for (float v : {l, t, 0.f, 0.f, r, t, 1.f, 0.f, r, bt, 1.f, 1.f, l, t, 0.f, 0.f, r, bt, 1.f, 1.f, l, bt, 0.f,
-                            1.f})
+            // Two triangles: top-left, top-right, bottom-right and top-left, bottom-right, bottom-left.
+            for (float v : {l, t, 0.f, 0.f, r, t, 1.f, 0.f, r, bt, 1.f, 1.f})
+                data.push_back(v);
+            for (float v : {l, t, 0.f, 0.f, r, bt, 1.f, 1.f, l, bt, 0.f, 1.f})
                 data.push_back(v);
         }
         vertices = GLsizei(data.size() / 4);
         glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &deviceVao);
-        const std::string pre = epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
+        const std::string pre =
+            epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
         const std::string vs = pre + "layout(location = 0) in vec4 a; out vec2 uv; void main() { uv = a.zw; "
                                      "gl_Position = vec4(a.xy, 0.0, 1.0); }";
         const std::string fs = pre + "in vec2 uv; uniform sampler2D t; out vec4 c; void main() { c = texture(t, uv); }";

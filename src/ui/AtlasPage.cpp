@@ -45,7 +45,8 @@ std::optional<platform::IntRect> AtlasPage::allocate(int width, int height) {
     // The lowest shelf that takes the height without wasting more than half of it.
     Shelf* best = nullptr;
     for (Shelf& s : _shelves)
-        if (s.height >= height && s.height <= height * 2 && side - s.used >= width && (!best || s.height < best->height))
+        if (s.height >= height && s.height <= height * 2 && side - s.used >= width &&
+            (!best || s.height < best->height))
             best = &s;
     if (!best) {
         if (side - _top < height) return std::nullopt;

@@ -27,7 +27,8 @@ public:
     /// nothing when it does not fit.
     std::optional<platform::IntRect> insert(const platform::Bitmap& picture, const platform::IntRect& source);
     /// The same for pixels that are premultiplied already (another page's, a texture's own).
-    std::optional<platform::IntRect> insertPremultiplied(const platform::Bitmap& pixels, const platform::IntRect& source);
+    std::optional<platform::IntRect> insertPremultiplied(const platform::Bitmap& pixels,
+                                                         const platform::IntRect& source);
     /// The page's pixels, premultiplied.
     const platform::Bitmap& pixels() const { return _pixels; }
     /// The white block (inner rectangle) for solid fills.

@@ -206,7 +206,8 @@ void TextureCache::repack() {
     for (const auto& [placed, to] : ownedNow) staying.push_back(placed);
     std::sort(staying.begin(), staying.end());
     const auto stays = [&](const Placed* p) { return std::binary_search(staying.begin(), staying.end(), p); };
-    std::erase_if(_pictures, [&](auto& e) { return freed[size_t(e.second.placed.texture)] && !stays(&e.second.placed); });
+    std::erase_if(_pictures,
+                  [&](auto& e) { return freed[size_t(e.second.placed.texture)] && !stays(&e.second.placed); });
     std::erase_if(_texts, [&](auto& e) {
         return e.second.placed && freed[size_t(e.second.placed->texture)] && !stays(&*e.second.placed);
     });

@@ -125,7 +125,8 @@ TEST_F(GlRendererOnNullDevice, CountersThatChangeEveryFrameKeepTheScreenInOneRun
     buttons(200, smallPictures(8, 64));
     std::vector<std::shared_ptr<Label>> counters;
     for (const auto& child : root->children())
-        if (child->kind() == NodeKind::Label && counters.size() < 20) counters.push_back(std::static_pointer_cast<Label>(child));
+        if (child->kind() == NodeKind::Label && counters.size() < 20)
+            counters.push_back(std::static_pointer_cast<Label>(child));
     int oneRun = 0;
     const int frames = 400;
     for (int f = 0; f < frames; ++f) {
