@@ -14,7 +14,8 @@ public:
 
     /// GFX::TouchDesc2IconWidth.
     double iconFraction() const override;
-    /// As TouchDescSkin, with the shadow label offset from the label by a twentieth of the font size (at least 1 pixel).
+    /// As TouchDescSkin, with the shadow label offset from the label by a twentieth of the font size
+    /// (at least 1 pixel) across and down.
     void layout(double width, double height) override;
 };
 

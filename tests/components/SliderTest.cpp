@@ -1,6 +1,7 @@
 #include "components/Slider.h"
 
 #include "support/ControlStage.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SliderRescale,
                                          // R(84.67), R(277.33), R(62), R(34), R(12)
                                          RescaleCase{"TwoThirds", 2.0 / 3, 85, 277, 62, 34, 12},
                                          RescaleCase{"Double", 2, 254, 832, 186, 102, 36}),
-                         [](const testing::TestParamInfo<RescaleCase>& i) { return std::string(i.param.name); });
+                         platform::TestNames());
 
 TEST(Slider, BeforeTheFirstRescaleItHasItsDesignSize) {
     Slider slider;

@@ -6,6 +6,7 @@
 #include "components/TouchDesc2Skin.h"
 #include "components/TouchDescSkin.h"
 #include "support/ControlStage.h"
+#include "support/TestNames.h"
 #include "ui/Event.h"
 
 #include <gtest/gtest.h>
@@ -85,8 +86,7 @@ TEST_P(TouchButtonSizing, SizesFromTheDesignWidthInStepsOfFour) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TouchButtonSizing, testing::ValuesIn(kSizes),
-                         [](const testing::TestParamInfo<SizeCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TouchButtonSizing, testing::ValuesIn(kSizes), platform::TestNames());
 
 TEST(TouchButton, TouchWidthOfOneHundredFiftyIsStoredAsOneHundredSeventy) {
     TouchButton button;
@@ -489,8 +489,7 @@ TEST_P(DescriptionSkinExperience, DrawsTheEarnedStarsOverTheGreyOnes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DescriptionSkinExperience, testing::ValuesIn(kExperiences),
-                         [](const testing::TestParamInfo<ExperienceCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DescriptionSkinExperience, testing::ValuesIn(kExperiences), platform::TestNames());
 
 TEST(TouchButton, DescriptionSkinsCoverTheCardWhileDisabled) {
     for (const char* kind : {"desc", "desc2"}) {

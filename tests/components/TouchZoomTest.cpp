@@ -2,6 +2,7 @@
 
 #include "PadFlags.h"
 #include "support/ControlStage.h"
+#include "support/TestNames.h"
 #include "support/FakeZoomView.h"
 
 #include <gtest/gtest.h>
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                     VisibleCase{"AutoRotatingFlatFigure", true, true, true, 1, 4, kAutoRotate, true, true, true},
                     VisibleCase{"AutoRotateFlagWithoutABox", true, true, true, 1, 4, kAutoRotate, false, false,
                                 true}),
-    [](const testing::TestParamInfo<VisibleCase>& i) { return std::string(i.param.name); });
+    platform::TestNames());
 
 TEST(TouchZoom, IsMadeShownOnlyOnATouchDevice) {
     EXPECT_TRUE(TouchZoom(true).visible());
