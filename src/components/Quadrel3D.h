@@ -31,6 +31,7 @@ class GameScreen;
 class IGameMode;
 class IPadDesc;
 class PaddedObject;
+class Physics;
 
 class Quadrel3D : public IGameView {
 public:
@@ -71,7 +72,7 @@ public:
     /// The running object turns by itself.
     bool rotatingObject() const override { return _rotatingObject; }
     /// The running object's pad scale (1 for a flat object).
-    double padScale() const { return _padScale; }
+    double padScale() const override { return _padScale; }
     /// The number of pad colour groups (1 for a flat object).
     uint32_t gamePadColors() const override { return _gamePadColors; }
     /// The running object's start rotation: axis and angle.
@@ -85,6 +86,7 @@ public:
     void setBoxObject(bool box) { _boxObject = box; }
     void setRotatingObject(bool rotating) { _rotatingObject = rotating; }
     void setGamePadColors(uint32_t colors) { _gamePadColors = colors; }
+    void setPadScale(double scale) { _padScale = scale; }
 
     /// The 3D view (not owning), or null before it is made.
     gfx::View* view() const override { return _view; }
@@ -106,6 +108,9 @@ public:
     /// The chosen difficulty level, 0 to 4.
     uint32_t difficultyLevel() const override { return _difficultyLevel; }
     void setDifficultyLevel(uint32_t level) { _difficultyLevel = level; }
+    /// The device takes touch input (false until told).
+    bool touchInput() const override { return _touchInput; }
+    void setTouchInput(bool touch) { _touchInput = touch; }
     /// World width and height of the centre area at the figure's depth.
     double objectWidth() const override { return _objectWidth; }
     double objectHeight() const override { return _objectHeight; }
@@ -132,6 +137,10 @@ public:
     /// The clip planes along the edges of the usable area (none for a flat object).
     const std::vector<ClipPlane>& clipPlanes() const override { return _clipPlanes; }
     void setClipPlanes(std::vector<ClipPlane> planes) { _clipPlanes = std::move(planes); }
+    /// Gives every surface material under container the scene's lights; a flat object's stay unlit.
+    void applyLights(gfx::Node& container) const override;
+    /// The one physics world of the run, made with the view.
+    Physics* physics() const override { return _physics.get(); }
     /// ARGB colour of the empty destination cells: white with alpha 0 or 255.
     uint32_t destPadColor() const override { return _destPadColor; }
     void setDestPadColor(uint32_t argb) { _destPadColor = argb; }
@@ -159,6 +168,7 @@ private:
     double _stageWidth = 0, _stageHeight = 0;
     IGameMode* _gameSettings = nullptr;
     uint32_t _difficultyLevel = 0;
+    bool _touchInput = false;
     double _objectWidth = 0, _objectHeight = 0;
     double _zoomMin = 1, _zoomMax = 4;
     double _zoomFactor = 1;
@@ -166,6 +176,7 @@ private:
     std::vector<ClipPlane> _clipPlanes;
     uint32_t _destPadColor = 0x00FFFFFF;
     std::shared_ptr<PaddedObject> _paddedObject;
+    std::unique_ptr<Physics> _physics;
 };
 
 } // namespace quadrel
