@@ -2,8 +2,8 @@
 // What code below the game view asks of it: the running game's flags and
 // object facts, the zoom limits, the lights and clip planes, the colours of
 // empty cells, the 3D view, the clock and the stage, the shared background
-// layer, the input kind and the physics world, and the view's fixed
-// distances. The game view (Quadrel3D) implements it and registers itself as
+// layer, the input kind, the physics world, the players, the pointer's
+// owner and the slice intervals, and the view's fixed distances. The game view (Quadrel3D) implements it and registers itself as
 // the one instance while it lives; Instance() gives it to lower code, which
 // never includes the game view's own header.
 #include <glm/mat4x4.hpp>
@@ -28,7 +28,9 @@ namespace quadrel {
 
 class IBackground;
 class IGameMode;
+class IMouseControl;
 class IPadDesc;
+class IPlayer;
 class Physics;
 struct ClipPlane;
 
@@ -47,6 +49,8 @@ public:
     static constexpr double SNAP = 10.0;
     /// The width unit of the play field.
     static constexpr double NPADS_WIDTH = 700.0;
+    /// The pointer state once a press has travelled more than 5 pixels.
+    static constexpr int32_t MOUSE_STATE_MOVING = 2;
 
     /// The registered game view, or null while none lives.
     static IGameView* Instance();
@@ -114,6 +118,15 @@ public:
     virtual void applyLights(gfx::Node& container) const = 0;
     /// The one physics world of the run, or null before it is made.
     virtual Physics* physics() const = 0;
+    /// The players of the running game, in index order (not owned).
+    virtual std::vector<IPlayer*> players() const = 0;
+    /// The member of the pointer chain that owns the present press (the view itself when no other took it),
+    /// or null while there is no press.
+    virtual IMouseControl* mouse() const = 0;
+    /// The pointer gesture's state (MOUSE_STATE_MOVING once a press travels).
+    virtual int32_t mouseState() const = 0;
+    /// Clips the figure to the slice axes' intervals and shows what remains (nothing without three axes).
+    virtual void recomputePaddedObject() = 0;
 };
 
 } // namespace quadrel

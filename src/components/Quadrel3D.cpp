@@ -12,6 +12,7 @@
 #include "gfx/Renderable.h"
 #include "gfx/SurfaceMaterial.h"
 #include "physics/Physics.h"
+#include "scene3d/Axis.h"
 #include "screens/GameScreen.h"
 #include "tween/Tween.h"
 
@@ -94,6 +95,13 @@ void Quadrel3D::applyLights(gfx::Node& container) const {
     if (gfx::Renderable* r = container.asRenderable())
         if (auto* m = dynamic_cast<gfx::SurfaceMaterial*>(r->material().get())) m->setLights(_lights);
     for (const auto& child : container.children()) applyLights(*child);
+}
+
+void Quadrel3D::recomputePaddedObject() {
+    if (_axis.size() != 3 || !_paddedObject) return;
+    for (const auto& axis : _axis) axis->getMinMax(_minInterval, _maxInterval);
+    _paddedObject->setClip(_minInterval, _maxInterval);
+    _paddedObject->checkVisibilities();
 }
 
 glm::dvec3 Quadrel3D::getActualCenter() const {

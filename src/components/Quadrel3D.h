@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@ class Clock;
 namespace quadrel {
 
 class GameScreen;
+class Axis;
 class IGameMode;
 class IPadDesc;
 class PaddedObject;
@@ -141,6 +143,19 @@ public:
     void applyLights(gfx::Node& container) const override;
     /// The one physics world of the run, made with the view.
     Physics* physics() const override { return _physics.get(); }
+    /// The players of the running game (not owned).
+    std::vector<IPlayer*> players() const override { return _players; }
+    void setPlayers(std::vector<IPlayer*> players) { _players = std::move(players); }
+    /// The pointer chain member that owns the present press (not owned), or null; and the gesture's state.
+    IMouseControl* mouse() const override { return _mouse; }
+    void setMouse(IMouseControl* owner) { _mouse = owner; }
+    int32_t mouseState() const override { return _mouseState; }
+    void setMouseState(int32_t state) { _mouseState = state; }
+    /// The three slice axes of the running game (none before the set-up makes them).
+    const std::vector<std::shared_ptr<Axis>>& axes() const { return _axis; }
+    void setAxes(std::vector<std::shared_ptr<Axis>> axes) { _axis = std::move(axes); }
+    /// With three axes: their intervals go to the figure's setClip, then the figure's visibility check runs.
+    void recomputePaddedObject() override;
     /// ARGB colour of the empty destination cells: white with alpha 0 or 255.
     uint32_t destPadColor() const override { return _destPadColor; }
     void setDestPadColor(uint32_t argb) { _destPadColor = argb; }
@@ -177,6 +192,11 @@ private:
     uint32_t _destPadColor = 0x00FFFFFF;
     std::shared_ptr<PaddedObject> _paddedObject;
     std::unique_ptr<Physics> _physics;
+    std::vector<IPlayer*> _players;
+    IMouseControl* _mouse = nullptr;
+    int32_t _mouseState = 0;
+    std::vector<std::shared_ptr<Axis>> _axis;
+    std::array<int32_t, 3> _minInterval{}, _maxInterval{};
 };
 
 } // namespace quadrel

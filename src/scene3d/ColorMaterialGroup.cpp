@@ -32,4 +32,15 @@ void ColorMaterialGroup::setAlpha(double a) {
     for (auto& m : _materials) m->setAlpha(float(a));
 }
 
+double ColorMaterialGroup::getProperty(std::string_view name) const {
+    if (name == "color") return _color;
+    if (name == "alpha") return _alpha;
+    return 0;
+}
+
+void ColorMaterialGroup::setProperty(std::string_view name, double value) {
+    if (name == "color") setColor(uint32_t(value));
+    else if (name == "alpha") setAlpha(value);
+}
+
 } // namespace quadrel

@@ -3,15 +3,18 @@
 // handles' marks and arrows do. Writing the colour gives it to every member;
 // writing the alpha too, unless the group ignores alpha (its members then keep
 // alphas of their own).
+//
+// Tween properties: "color" and "alpha".
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "gfx/ColorMaterial.h"
+#include "tween/ITweenTarget.h"
 
 namespace quadrel {
 
-class ColorMaterialGroup {
+class ColorMaterialGroup : public ITweenTarget {
 public:
     /// Fragments of a member less opaque than this are discarded.
     static constexpr float ALPHA_THRESHOLD = 0.1f;
@@ -34,6 +37,11 @@ public:
     /// Off at first.
     bool ignoreAlpha() const { return _ignoreAlpha; }
     void setIgnoreAlpha(bool ignore) { _ignoreAlpha = ignore; }
+
+    /// "color" or "alpha"; 0 for any other name.
+    double getProperty(std::string_view name) const override;
+    /// Writes "color" or "alpha"; other names are ignored.
+    void setProperty(std::string_view name, double value) override;
 
 private:
     uint32_t _color = 0;

@@ -19,14 +19,17 @@
 
 namespace quadrel {
 
-/// A player that is only its number.
+/// A player that is its number and the pad it is told it holds.
 class FakePlayer : public IPlayer {
 public:
     explicit FakePlayer(uint32_t index = 0) : _index(index) {}
     uint32_t index() const override { return _index; }
+    std::shared_ptr<PadObject> activePad() const override { return _activePad; }
+    void setActivePad(std::shared_ptr<PadObject> pad) { _activePad = std::move(pad); }
 
 private:
     uint32_t _index;
+    std::shared_ptr<PadObject> _activePad;
 };
 
 class PadHarness {
