@@ -1,10 +1,11 @@
 #pragma once
 // What code below the game view asks of it: the running game's flags and
 // object facts, the zoom limits, the lights and clip planes, the colours of
-// empty cells, the 3D view, the clock and the stage, and the shared background
-// layer. The game view (Quadrel3D) implements it and registers itself as the
-// one instance while it lives; Instance() gives it to lower code, which never
-// includes the game view's own header.
+// empty cells, the 3D view, the clock and the stage, the shared background
+// layer, the input kind, the physics world, the players, the pointer's
+// owner and the slice intervals, and the view's fixed distances. The game view (Quadrel3D) implements it and registers itself as
+// the one instance while it lives; Instance() gives it to lower code, which
+// never includes the game view's own header.
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
@@ -15,6 +16,7 @@
 
 namespace gfx {
 class DirectionalLight;
+class Node;
 class View;
 } // namespace gfx
 
@@ -26,12 +28,29 @@ namespace quadrel {
 
 class IBackground;
 class IGameMode;
+class IMouseControl;
 class IPadDesc;
+class IPlayer;
+class Physics;
 struct ClipPlane;
 
 class IGameView {
 public:
     virtual ~IGameView() = default;
+
+    /// The depth (z) of the figure from the camera in world units; a held pad follows the pointer at 0.9 of it
+    /// and pointer rays reach ten times as far.
+    static constexpr double DIST = 5000.0;
+    /// The radius in view pixels around a destination within which a held pad may connect (three times as far
+    /// once the pad has snapped).
+    static constexpr double CLICK = 15.0;
+    /// The radius in view pixels of full snapping to a destination, blended out over as far again (three times
+    /// both once snapped).
+    static constexpr double SNAP = 10.0;
+    /// The width unit of the play field.
+    static constexpr double NPADS_WIDTH = 700.0;
+    /// The pointer state once a press has travelled more than 5 pixels.
+    static constexpr int32_t MOUSE_STATE_MOVING = 2;
 
     /// The registered game view, or null while none lives.
     static IGameView* Instance();
@@ -58,6 +77,10 @@ public:
     virtual IGameMode* gameSettings() const = 0;
     /// The chosen difficulty level, 0 to 4.
     virtual uint32_t difficultyLevel() const = 0;
+    /// The running object's pad scale (1 for a flat object).
+    virtual double padScale() const = 0;
+    /// The device takes touch input (pads are then easier to hit).
+    virtual bool touchInput() const = 0;
 
     /// The 3D view, or null before it is made.
     virtual gfx::View* view() const = 0;
@@ -91,6 +114,19 @@ public:
     virtual std::vector<std::shared_ptr<gfx::DirectionalLight>> getLights() const = 0;
     /// The clip planes along the edges of the usable area (none for a flat object).
     virtual const std::vector<ClipPlane>& clipPlanes() const = 0;
+    /// Puts the scene's lights on every material under container (a new pad's).
+    virtual void applyLights(gfx::Node& container) const = 0;
+    /// The one physics world of the run, or null before it is made.
+    virtual Physics* physics() const = 0;
+    /// The players of the running game, in index order (not owned).
+    virtual std::vector<IPlayer*> players() const = 0;
+    /// The member of the pointer chain that owns the present press (the view itself when no other took it),
+    /// or null while there is no press.
+    virtual IMouseControl* mouse() const = 0;
+    /// The pointer gesture's state (MOUSE_STATE_MOVING once a press travels).
+    virtual int32_t mouseState() const = 0;
+    /// Clips the figure to the slice axes' intervals and shows what remains (nothing without three axes).
+    virtual void recomputePaddedObject() = 0;
 };
 
 } // namespace quadrel

@@ -9,12 +9,16 @@
 #include "pads/PaddedObject.h"
 #include "TraceSink.h"
 #include "game/Results.h"
+#include "gfx/Renderable.h"
+#include "gfx/SurfaceMaterial.h"
+#include "physics/Physics.h"
+#include "scene3d/Axis.h"
 #include "screens/GameScreen.h"
 #include "tween/Tween.h"
 
 namespace quadrel {
 
-Quadrel3D::Quadrel3D() {
+Quadrel3D::Quadrel3D() : _physics(std::make_unique<Physics>()) {
     IGameView::Register(this);
     Tween::Attach(enterFrame, [this] {
         const IApplication* app = _gameScreen ? _gameScreen->quadrel() : nullptr;
@@ -84,6 +88,20 @@ glm::dmat4 Quadrel3D::getRotation(bool withPadScale) const {
     if (!withPadScale) s /= std::min(1.0, _padScale > 0 ? _padScale : 1.0);
     for (int c = 0; c < 3; ++c) m[c] *= s;
     return m;
+}
+
+void Quadrel3D::applyLights(gfx::Node& container) const {
+    if (_flatObject) return;
+    if (gfx::Renderable* r = container.asRenderable())
+        if (auto* m = dynamic_cast<gfx::SurfaceMaterial*>(r->material().get())) m->setLights(_lights);
+    for (const auto& child : container.children()) applyLights(*child);
+}
+
+void Quadrel3D::recomputePaddedObject() {
+    if (_axis.size() != 3 || !_paddedObject) return;
+    for (const auto& axis : _axis) axis->getMinMax(_minInterval, _maxInterval);
+    _paddedObject->setClip(_minInterval, _maxInterval);
+    _paddedObject->checkVisibilities();
 }
 
 glm::dvec3 Quadrel3D::getActualCenter() const {

@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,9 +29,11 @@ class Clock;
 namespace quadrel {
 
 class GameScreen;
+class Axis;
 class IGameMode;
 class IPadDesc;
 class PaddedObject;
+class Physics;
 
 class Quadrel3D : public IGameView {
 public:
@@ -71,7 +74,7 @@ public:
     /// The running object turns by itself.
     bool rotatingObject() const override { return _rotatingObject; }
     /// The running object's pad scale (1 for a flat object).
-    double padScale() const { return _padScale; }
+    double padScale() const override { return _padScale; }
     /// The number of pad colour groups (1 for a flat object).
     uint32_t gamePadColors() const override { return _gamePadColors; }
     /// The running object's start rotation: axis and angle.
@@ -85,6 +88,7 @@ public:
     void setBoxObject(bool box) { _boxObject = box; }
     void setRotatingObject(bool rotating) { _rotatingObject = rotating; }
     void setGamePadColors(uint32_t colors) { _gamePadColors = colors; }
+    void setPadScale(double scale) { _padScale = scale; }
 
     /// The 3D view (not owning), or null before it is made.
     gfx::View* view() const override { return _view; }
@@ -106,6 +110,9 @@ public:
     /// The chosen difficulty level, 0 to 4.
     uint32_t difficultyLevel() const override { return _difficultyLevel; }
     void setDifficultyLevel(uint32_t level) { _difficultyLevel = level; }
+    /// The device takes touch input (false until told).
+    bool touchInput() const override { return _touchInput; }
+    void setTouchInput(bool touch) { _touchInput = touch; }
     /// World width and height of the centre area at the figure's depth.
     double objectWidth() const override { return _objectWidth; }
     double objectHeight() const override { return _objectHeight; }
@@ -132,6 +139,23 @@ public:
     /// The clip planes along the edges of the usable area (none for a flat object).
     const std::vector<ClipPlane>& clipPlanes() const override { return _clipPlanes; }
     void setClipPlanes(std::vector<ClipPlane> planes) { _clipPlanes = std::move(planes); }
+    /// Gives every surface material under container the scene's lights; a flat object's stay unlit.
+    void applyLights(gfx::Node& container) const override;
+    /// The one physics world of the run, made with the view.
+    Physics* physics() const override { return _physics.get(); }
+    /// The players of the running game (not owned).
+    std::vector<IPlayer*> players() const override { return _players; }
+    void setPlayers(std::vector<IPlayer*> players) { _players = std::move(players); }
+    /// The pointer chain member that owns the present press (not owned), or null; and the gesture's state.
+    IMouseControl* mouse() const override { return _mouse; }
+    void setMouse(IMouseControl* owner) { _mouse = owner; }
+    int32_t mouseState() const override { return _mouseState; }
+    void setMouseState(int32_t state) { _mouseState = state; }
+    /// The three slice axes of the running game (none before the set-up makes them).
+    const std::vector<std::shared_ptr<Axis>>& axes() const { return _axis; }
+    void setAxes(std::vector<std::shared_ptr<Axis>> axes) { _axis = std::move(axes); }
+    /// With three axes: their intervals go to the figure's setClip, then the figure's visibility check runs.
+    void recomputePaddedObject() override;
     /// ARGB colour of the empty destination cells: white with alpha 0 or 255.
     uint32_t destPadColor() const override { return _destPadColor; }
     void setDestPadColor(uint32_t argb) { _destPadColor = argb; }
@@ -159,6 +183,7 @@ private:
     double _stageWidth = 0, _stageHeight = 0;
     IGameMode* _gameSettings = nullptr;
     uint32_t _difficultyLevel = 0;
+    bool _touchInput = false;
     double _objectWidth = 0, _objectHeight = 0;
     double _zoomMin = 1, _zoomMax = 4;
     double _zoomFactor = 1;
@@ -166,6 +191,12 @@ private:
     std::vector<ClipPlane> _clipPlanes;
     uint32_t _destPadColor = 0x00FFFFFF;
     std::shared_ptr<PaddedObject> _paddedObject;
+    std::unique_ptr<Physics> _physics;
+    std::vector<IPlayer*> _players;
+    IMouseControl* _mouse = nullptr;
+    int32_t _mouseState = 0;
+    std::vector<std::shared_ptr<Axis>> _axis;
+    std::array<int32_t, 3> _minInterval{}, _maxInterval{};
 };
 
 } // namespace quadrel

@@ -1,11 +1,13 @@
 #pragma once
 // The cut figure's fixed numbers: the wire palette and colours, the wire
 // thickness, the picture cap, the cell distances that mark unreached and
-// held-back cells, and the view depth. Cells, wires and (later) the movable
+// held-back cells, and the view depth. Cells, wires and the movable
 // pads read them here, without the figure's own header; the figure
 // (PaddedObject) derives from this class, so they read as PaddedObject::Colors too.
 #include <array>
 #include <cstdint>
+
+#include "IGameView.h"
 
 namespace quadrel {
 
@@ -28,8 +30,8 @@ public:
     static constexpr int32_t UNREACHED_DISTANCE = 1000;
     /// Distance of an open cell held back in single-neighbour games.
     static constexpr int32_t HELD_BACK_DISTANCE = 1001;
-    /// The view depth; the pointer's ray reaches ten times as far.
-    static constexpr double DIST = 5000.0;
+    /// The view depth (the game view's); the pointer's ray reaches ten times as far.
+    static constexpr double DIST = IGameView::DIST;
 
     /// Grid indices (or counts) along x, y and z.
     using GridIndices = std::array<int32_t, 3>;

@@ -3,6 +3,7 @@
 #include "helper/NumberParse.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace quadrel {
@@ -186,13 +187,14 @@ bool MeshTextReader::readFaceGroup(MeshData& out, uint32_t cell, std::string_vie
             part[k] = *number;
         }
         const int64_t value = (part[0] * out.partition[1] + part[1]) * out.partition[2] + part[2];
-        const int64_t cells = int64_t(out.padFacesSurfaces.size());
         if (value < MeshData::FACE_LOWEST)
             return fail("face-group code " + quoted(name) + " gives " + std::to_string(value) + ", below " +
                         std::to_string(MeshData::FACE_LOWEST));
-        if (value >= cells)
-            return fail("face-group code " + quoted(name) + " names cell " + std::to_string(value) +
-                        ", not below the cell count " + std::to_string(cells));
+        // A code at or beyond the cell count faces no cell: the figure draws such a group grey and hidden, and
+        // it opens nothing. Only a code that no face-group code can hold is refused.
+        if (value > std::numeric_limits<FaceGroupCode>::max())
+            return fail("face-group code " + quoted(name) + " gives " + std::to_string(value) + ", above " +
+                        std::to_string(std::numeric_limits<FaceGroupCode>::max()));
         code = FaceGroupCode(value);
     }
 

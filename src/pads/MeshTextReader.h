@@ -11,6 +11,7 @@
 //   px × py × pz cell blocks, in cell-index order, each closed by a line
 //   beginning with "-" (anything after the last one is ignored). Block lines:
 //     code:a,b,c;d,e,f;...        a face group; code "M..." (outer, picture 0) or i_j_k
+//                                 (the cell (i, j, k); one at or beyond the cell count faces no cell)
 //     :label:k0,k1,...,km         a wire polyline k0-k1, k1-k2, ...
 #include "pads/MeshData.h"
 

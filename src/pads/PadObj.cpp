@@ -9,6 +9,7 @@
 #include "IGameView.h"
 #include "gfx/View.h"
 #include "pads/FigureMaterialList.h"
+#include "pads/PadObject.h"
 #include "pads/PaddedObject.h"
 #include "platform/Clock.h"
 #include "scene3d/PadSubMesh.h"
@@ -35,6 +36,9 @@ void PadObj::setPad(const std::shared_ptr<PadObject>& pad, uint32_t player) {
 }
 
 void PadObj::invalidateShaderPrograms() {
+    for (auto& pad : _pads)
+        if (pad) pad->invalidateShaderProgram();
+    for (auto& pad : _dummies) pad->invalidateShaderProgram();
     for (auto& m : meshes) m->invalidateShaderPrograms();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // PadObj is one cell of the cut figure, the destination of one pad. Not to be
 // confused with PaddedObject (pads/PaddedObject.h), the cut figure that holds
-// the cells, nor with PadObject (pads/PadObject.h, yet to be built), one
-// movable pad cloned from a cell.
+// the cells, nor with PadObject (pads/PadObject.h), one movable pad cloned
+// from a cell.
 //
 // A cell holds its place in the grid, its flags and neighbours, its face
 // groups and wire outline, its cell distance, one pad slot per player, its
@@ -73,7 +73,7 @@ public:
     void setPad(const std::shared_ptr<PadObject>& pad, uint32_t player);
     /// Appends a dummy pad.
     void addDummy(const std::shared_ptr<PadObject>& pad) { _dummies.push_back(pad); }
-    /// Marks the programs of the cell's face groups stale.
+    /// Marks the programs of the cell's pads, dummy pads and face groups stale.
     void invalidateShaderPrograms();
     /// Placed and, when ignoreInnerPads holds, a surface cell.
     bool hasBeenPlaced(bool ignoreInnerPads) const { return placed && (!ignoreInnerPads || surface); }

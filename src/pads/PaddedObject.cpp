@@ -9,11 +9,13 @@
 #include "IFolderDesc.h"
 #include "IGameView.h"
 #include "IPadDesc.h"
+#include "IPlayer.h"
 #include "PadFlags.h"
 #include "TraceSink.h"
 #include "gfx/View.h"
 #include "pads/CellWires.h"
 #include "pads/FigureRays.h"
+#include "pads/PadObject.h"
 #include "platform/Random.h"
 #include "scene3d/PadSubMesh.h"
 #include "scene3d/ReusableSegmentSet.h"
@@ -95,7 +97,13 @@ gfx::GpuDevice* deviceOf(const IGameView& view) { return view.view() ? &view.vie
 
 PaddedObject::PaddedObject() = default;
 
-PaddedObject::~PaddedObject() = default;
+PaddedObject::~PaddedObject() {
+    // The cells end with the figure: they let go of their pads, which may hold a cell as their special.
+    for (const auto& cell : _grid.cells()) {
+        std::fill(cell->_pads.begin(), cell->_pads.end(), nullptr);
+        cell->_dummies.clear();
+    }
+}
 
 // --- Building ------------------------------------------------------------------------------------------------
 
@@ -296,6 +304,23 @@ bool PaddedObject::checkIfPointIsVisible(const glm::dvec3& point, const glm::dve
 FigureRays PaddedObject::rays() const {
     static const std::vector<double> noVertices;
     return FigureRays(_grid.cells(), _vertices ? *_vertices : noVertices);
+}
+
+// --- Pads ----------------------------------------------------------------------------------------------------
+
+std::shared_ptr<PadObject> PaddedObject::cloneNewPad(bool showAll, IPlayer* player) {
+    const auto cell = _grid.findNewPadCell(showAll, player ? player->index() : 0);
+    if (!cell) return nullptr;
+    return PadObject::CloneFrom(std::static_pointer_cast<PaddedObject>(shared_from_this()), cell, player);
+}
+
+std::shared_ptr<PadObject> PaddedObject::findCorrectPad(const PadObject& held, const gfx::View& view, double viewX,
+                                                        double viewY, glm::dvec3& pos, uint32_t player) const {
+    for (const auto& cell : _grid.cells()) {
+        const auto pad = cell->getPad(player);
+        if (pad && held.equals(*pad) && pad->lerpMousePosition(view, viewX, viewY, *this, pos)) return pad;
+    }
+    return nullptr;
 }
 
 // --- Centring, zoom and wire pulses --------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 // PaddedObject is the cut figure: the puzzle object in the middle of the scene,
 // cut into a grid of cells. Not to be confused with PadObj (pads/PadObj.h),
 // one cell of this figure and the destination of one pad, nor with PadObject
-// (pads/PadObject.h, yet to be built), one movable pad cloned from a cell.
+// (pads/PadObject.h), one movable pad cloned from a cell.
 //
 // The figure builds itself from a mesh record (LoadFrom) and owns the parts it
 // is made of, each in its own class: the cells and their rules (CellGrid), the
@@ -45,6 +45,8 @@ class View;
 namespace quadrel {
 
 class FigureRays;
+class IPlayer;
+class PadObject;
 
 // The figure's constants (Colors, DIST, UNREACHED_DISTANCE, ...) come from FigureConstants, so that they
 // read as PaddedObject::Colors where the figure is at hand and as FigureConstants::Colors where it is not.
@@ -143,6 +145,14 @@ public:
     std::shared_ptr<PadObj> findNewPadCell(bool showAll, uint32_t player) const {
         return _grid.findNewPadCell(showAll, player);
     }
+    /// A new pad of player (entered in its cell's slot) for the next cell that findNewPadCell gives; null when
+    /// none is left. The caller repeats it until none comes back.
+    std::shared_ptr<PadObject> cloneNewPad(bool showAll, IPlayer* player);
+    /// The pad of player index, interchangeable with held, whose destination the pointer at view pixel
+    /// (viewX, viewY) may connect to: the first in grid order. Every candidate tried may pull pos towards
+    /// its own destination and sets or clears its own snap. Null when none qualifies.
+    std::shared_ptr<PadObject> findCorrectPad(const PadObject& held, const gfx::View& view, double viewX,
+                                              double viewY, glm::dvec3& pos, uint32_t player) const;
 
     // --- Line of sight and picking (FigureRays) ---------------------------------------------------------
 

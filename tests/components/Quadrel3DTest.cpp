@@ -3,6 +3,10 @@
 #include "Quadrel.h"
 #include "TraceSink.h"
 #include "game/Results.h"
+#include "gfx/ColorMaterial.h"
+#include "gfx/DirectionalLight.h"
+#include "gfx/Mesh.h"
+#include "physics/Physics.h"
 #include "platform/Stores.h"
 #include "platform/World.h"
 #include "screens/GameScreen.h"
@@ -60,6 +64,33 @@ TEST(Quadrel3D, HandsTheTutorialFlagToTheStoredResults) {
     results.inc4Stars();
     EXPECT_EQ(results.sum4Stars(), 1u);
     EXPECT_EQ(results.sumGoldStars(), 0u);
+}
+
+TEST(Quadrel3D, LightsEverySurfaceMaterialUnderAContainerUnlessTheObjectIsFlat) {
+    Quadrel3D view;
+    view.setLights({std::make_shared<gfx::DirectionalLight>()});
+    auto container = std::make_shared<gfx::Node>();
+    auto inner = std::make_shared<gfx::Node>();
+    auto lit = std::make_shared<gfx::Mesh>(), deeper = std::make_shared<gfx::Mesh>();
+    lit->setMaterial(std::make_shared<gfx::ColorMaterial>());
+    deeper->setMaterial(std::make_shared<gfx::ColorMaterial>());
+    container->addChild(lit);
+    container->addChild(inner);
+    inner->addChild(deeper);
+
+    view.setFlatObject(true);
+    view.applyLights(*container);
+    EXPECT_TRUE(lit->material()->lights().empty()) << "a flat object stays unlit";
+    view.setFlatObject(false);
+    view.applyLights(*container);
+    EXPECT_EQ(lit->material()->lights(), view.getLights());
+    EXPECT_EQ(deeper->material()->lights(), view.getLights());
+}
+
+TEST(Quadrel3D, OwnsOnePhysicsWorldForTheRun) {
+    Quadrel3D view;
+    ASSERT_NE(view.physics(), nullptr);
+    EXPECT_EQ(static_cast<IGameView&>(view).physics(), view.physics());
 }
 
 } // namespace

@@ -116,6 +116,15 @@ TEST(MeshTextReader, LongFaceGroupKeepsEveryTriangle) {
     EXPECT_EQ(*(*m.padFacesIndices[0])[0], expected);
 }
 
+TEST(MeshTextReader, CodeAtOrBeyondTheCellCountIsKeptAsItStands) {
+    // Such a group faces no cell; the figure draws it grey and hidden, and it opens nothing.
+    for (const auto& [line, code] : {std::pair{"2_0_0:0,1,2", 2}, std::pair{"0_0_1000000000:", 1000000000}}) {
+        SCOPED_TRACE(line);
+        const MeshData m = readOk(fixtureWith(7, line));
+        EXPECT_EQ(*m.padFacesSurfaces[0], (std::vector<int32_t>{-1000, code}));
+    }
+}
+
 TEST(MeshTextReader, EmptyCellKeepsNullLists) {
     const MeshData m = readOk("1,1,2\r\n0\r\n-\r\n0_0_0:\r\n-");
     EXPECT_FALSE(m.padFacesSurfaces[0]);
@@ -167,7 +176,8 @@ TEST(MeshTextReader, MalformedTextsFailWithTheirReasonAndLeaveTheRecordAlone) {
         {"blank line in a cell", fixtureWith(7, ""), "face-group line \"\" has no \":\""},
         {"code below -1000", fixtureWith(7, "0_-2000_0:"), "gives -2000, below -1000"},
         {"code far out of range", fixtureWith(7, "0_0_99999999999:"), "is neither M... nor i_j_k"},
-        {"neighbour beyond the cells", fixtureWith(7, "2_0_0:"), "names cell 2, not below the cell count 2"},
+        {"code past what a code can hold", fixtureWith(7, "1000000000_1000000000_1000000000:"),
+         "gives 3000000000, above 2147483647"},
         {"code of two numbers", fixtureWith(7, "1_0:"), "is neither M... nor i_j_k"},
         {"triangles without a wire", fixtureWith(8, nullptr), "cell 0 has triangles but no wire segment"},
         {"wire segments beyond the limit", fixtureWith(8, endlessWire.c_str()), "more than 524288 wire segments"},

@@ -6,6 +6,7 @@
 
 #include "IGameMode.h"
 #include "PadFlags.h"
+#include "pads/MeshTextReader.h"
 #include "pads/PadGenerated2DDesc.h"
 #include "gfx/DirectionalLight.h"
 #include "scene3d/OpaqueBitmapMaterial.h"
@@ -257,6 +258,25 @@ TEST_F(FigureTest, CellWithoutFacesOrWiresIsEmpty) {
     EXPECT_FALSE(fig->cells()[0]->empty);
     // The empty cell's box stays inverted.
     EXPECT_GT(fig->cells()[1]->minBox().x, fig->cells()[1]->maxBox().x);
+}
+
+TEST_F(FigureTest, FaceTowardACellBeyondTheGridFromAMeshTextIsGreyHiddenAndOpensNothing) {
+    h.game().setBoxObject(true);
+    // Two cells along x; cell 0 has a face group toward cell 5, which the grid does not have.
+    const std::string text =
+        "2,1,1\r\n3\r\n0,0,0,0,0,-1,0,0\r\n1,0,0,0,0,-1,1,0\r\n0,1,0,0,0,-1,0,1\r\n"
+        "M:0,1,2\r\n5_0_0:0,2,1\r\n:a:0,1,2,0\r\n-\r\nM:0,1,2\r\n:b:0,1,2,0\r\n-";
+    auto mesh = std::make_shared<MeshData>();
+    std::string error;
+    ASSERT_TRUE(MeshTextReader::read(text, *mesh, error)) << error;
+    auto fig = h.load(mesh, {"M"}, {picture()});
+    ASSERT_TRUE(fig);
+    const PadObj& cell = *fig->cells()[0];
+    ASSERT_EQ(cell.meshes.size(), 2u);
+    EXPECT_EQ(cell.meshes[1]->faceType(), 5);
+    EXPECT_EQ(cell.meshes[1]->defaultMaterial(), fig->materials()[1]) << "the grey material";
+    EXPECT_FALSE(cell.meshes[1]->visible());
+    EXPECT_TRUE(cell.neighbours.empty());
 }
 
 TEST_F(FigureTest, NeighbourNamedTwiceStandsTwice) {
