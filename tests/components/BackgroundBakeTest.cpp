@@ -8,20 +8,13 @@
 #include "gfx/View.h"
 #include "scene3d/BackgroundRenderer.h"
 #include "support/NullDevice.h"
+#include "support/Rgb.h"
 #include "support/TweenHarness.h"
 #include "ui/Group.h"
 
-#include <cstdlib>
 
 namespace quadrel {
 namespace {
-
-// Each channel of two 0xRRGGBBAA colours within tolerance.
-bool near(uint32_t a, uint32_t b, int tolerance) {
-    for (int shift = 0; shift < 32; shift += 8)
-        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > tolerance) return false;
-    return true;
-}
 
 TEST(BackgroundBake, GameBackgroundPictureAndPlacementBakeOverTheUsableArea) {
     TweenHarness tweens;
@@ -51,8 +44,8 @@ TEST(BackgroundBake, GameBackgroundPictureAndPlacementBakeOverTheUsableArea) {
     // picture pixel ((x - tx) / s, y / s).
     for (const auto& [x, y] : {std::pair{512, 384}, std::pair{3, 5}, std::pair{1020, 760}, std::pair{200, 600}}) {
         const int px = int((x + 0.5 - m.tx) / m.a), py = int((y + 0.5 - m.ty) / m.d);
-        EXPECT_TRUE(near(baked.pixel(x, y), picture->pixel(px, py), 24))
-            << x << ", " << y << ": " << std::hex << baked.pixel(x, y) << " vs " << picture->pixel(px, py);
+        const platform::Rgb seen = platform::Rgb::at(baked, x, y), shown = platform::Rgb::at(*picture, px, py);
+        EXPECT_TRUE(seen.near(shown, 24)) << x << ", " << y << ": " << seen.text() << " vs " << shown.text();
     }
 }
 

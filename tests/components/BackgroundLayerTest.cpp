@@ -9,6 +9,7 @@
 #include "TraceSink.h"
 #include "support/BackgroundOnStage.h"
 #include "support/FakeStage.h"
+#include "support/TestNames.h"
 #include "ui/Image.h"
 #include "ui/RecordingRenderer.h"
 
@@ -157,8 +158,7 @@ const ShowCase kShows[] = {
     {"MissingScala", [](Background& b) { b.showImageBackground(5, false, true, 30); }, 5, {5}, true},
     {"EnterGame", [](Background& b) { b.enterGame(); }, 1, {1}, false},
 };
-INSTANTIATE_TEST_SUITE_P(Operations, BackgroundShow, testing::ValuesIn(kShows),
-                         [](const testing::TestParamInfo<ShowCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Operations, BackgroundShow, testing::ValuesIn(kShows), platform::TestNames());
 
 TEST_F(BackgroundLayer, HidingTheLayerKeepsTheReference) {
     stage(1000, 540);

@@ -8,6 +8,7 @@
 #include "gfx/View.h"
 #include "support/BackgroundOnStage.h"
 #include "support/NullDevice.h"
+#include "support/TestNames.h"
 
 #include <string>
 
@@ -59,8 +60,7 @@ const AreaCase kAreas[] = {
     {"OnePixelOver4to3", 1024, 769, {1024, 767, 0, 1}},
     {"Portrait", 1080, 1920, {1080, 810, 0, 555}},
 };
-INSTANTIATE_TEST_SUITE_P(Stages, BackgroundUsableArea, testing::ValuesIn(kAreas),
-                         [](const testing::TestParamInfo<AreaCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stages, BackgroundUsableArea, testing::ValuesIn(kAreas), platform::TestNames());
 
 // -------------------------------------------------------------- fill modes
 
@@ -118,8 +118,7 @@ const FillCase kFills[] = {
     {"UnknownModeUnscaledAtTheBars", 1080, 1920, 1920, 1080, "tile", 50, 50, 1, 1, 0, 555},
     {"NoSizeUnscaledAtTheBars", 2520, 1080, 0, 0, "zoom", 50, 50, 1, 1, 300, 0},
 };
-INSTANTIATE_TEST_SUITE_P(Modes, BackgroundFillMode, testing::ValuesIn(kFills),
-                         [](const testing::TestParamInfo<FillCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, BackgroundFillMode, testing::ValuesIn(kFills), platform::TestNames());
 
 TEST(BackgroundFillMode, AspectRatioStretchesThePixelsAcross) {
     // Pixels twice as wide: a 960 x 1080 picture spans what a 1920 x 1080 one would.
