@@ -222,12 +222,12 @@ TEST_F(FolderDescTest, BackgroundsAreRegisteredAndShown) {
     timers.update();
     ASSERT_TRUE(a->backgroundIndex() && b->backgroundIndex());
     EXPECT_NE(*a->backgroundIndex(), *b->backgroundIndex()) << "each folder registers the picture itself";
-    const auto& layer = comp.layers().at(*a->backgroundIndex());
-    EXPECT_EQ(layer.picture, a->background());
-    EXPECT_EQ(layer.fillMode, "fit");
-    EXPECT_EQ(layer.gapLeft, 20);
-    EXPECT_EQ(layer.gapTop, 80);
-    EXPECT_EQ(layer.buttonScale, 1.5);
+    const uint32_t index = *a->backgroundIndex();
+    EXPECT_EQ(comp.picture(index), a->background());
+    EXPECT_EQ(comp.fillMode(index), "fit");
+    EXPECT_EQ(comp.gapLeft(index), 20);
+    EXPECT_EQ(comp.gapTop(index), 80);
+    EXPECT_EQ(comp.buttonScale(index), 1.5);
     EXPECT_TRUE(root->contentLoaded());
 
     // Flags 3: the standard background under A's picture and the standard scala over it.
