@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/Log.h"
@@ -130,6 +132,21 @@ void GlDevice::updateTexture(GpuHandle texture, const platform::Bitmap& picture,
     if (contextLost() || picture.empty() || !_textures.count(texture)) return;
     glBindTexture(GL_TEXTURE_2D, texture);
     uploadTexture(picture, mipmaps);
+}
+
+void GlDevice::updateTextureRegion(GpuHandle texture, const platform::Bitmap& picture,
+                                   const platform::IntRect& region) {
+    if (contextLost() || picture.empty() || !_textures.count(texture)) return;
+    const int x = std::max(0, region.x), y = std::max(0, region.y);
+    const int w = std::min(region.x + region.width, picture.width()) - x;
+    const int h = std::min(region.y + region.height, picture.height()) - y;
+    if (w <= 0 || h <= 0) return;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, picture.width());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE,
+                    picture.data() + (size_t(y) * size_t(picture.width()) + size_t(x)) * 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 GpuHandle GlDevice::createProgram(const std::string& vertexSource, const std::string& fragmentSource,

@@ -24,6 +24,8 @@ public:
     void updateBuffer(HandleKind kind, GpuHandle buffer, const void* data, size_t bytes) override;
     GpuHandle createTexture(const platform::Bitmap& picture, bool mipmaps) override;
     void updateTexture(GpuHandle texture, const platform::Bitmap& picture, bool mipmaps) override;
+    void updateTextureRegion(GpuHandle texture, const platform::Bitmap& picture,
+                             const platform::IntRect& region) override;
     GpuHandle createProgram(const std::string& vertexSource, const std::string& fragmentSource,
                             std::string* log) override;
     void deleteHandle(HandleKind kind, GpuHandle handle) override;

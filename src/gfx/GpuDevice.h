@@ -94,6 +94,9 @@ public:
     virtual GpuHandle createTexture(const platform::Bitmap& picture, bool mipmaps) = 0;
     /// Replaces a texture's picture (its size may change).
     virtual void updateTexture(GpuHandle texture, const platform::Bitmap& picture, bool mipmaps) = 0;
+    /// Copies the part region of picture into the same place of a texture of picture's size (no mip levels).
+    virtual void updateTextureRegion(GpuHandle texture, const platform::Bitmap& picture,
+                                     const platform::IntRect& region) = 0;
     /// Compiles and links a program from complete sources; 0 and the compiler's text in log on failure.
     virtual GpuHandle createProgram(const std::string& vertexSource, const std::string& fragmentSource,
                                     std::string* log) = 0;

@@ -1,7 +1,9 @@
 #pragma once
 // What the tween engine animates: named numeric properties of an object. A
 // sound channel answers "volume" with its playback volume; a UI component
-// offers its 3D matrix for "scale". Targets are held weakly by their tweens.
+// offers its 3D matrix for "scale", while a node of the UI layer answers
+// "scale" as a plain number, its pulse factor. Targets are held weakly by
+// their tweens.
 #include <string_view>
 
 namespace quadrel {
@@ -19,6 +21,9 @@ public:
     virtual bool isSoundChannel() const { return false; }
     /// The UI component behind this target for "scale" tweens, or null.
     virtual ITweenComponent* tweenComponent() { return nullptr; }
+    /// True when "scale" is a number property of the target (a UI node's pulse
+    /// factor), eased from its current value like any other number.
+    virtual bool scaleIsPulseFactor() const { return false; }
 };
 
 } // namespace quadrel

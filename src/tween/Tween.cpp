@@ -249,8 +249,8 @@ void Tween::addProperty(ITweenTarget& target, const std::string& name, const Twe
         if (!target.isSoundChannel()) return;
         p.kind = Kind::Volume;
     } else if (name == "scale") {
-        if (!target.tweenComponent()) return;
-        p.kind = Kind::Scale;
+        if (target.tweenComponent()) p.kind = Kind::Scale;
+        else if (!target.scaleIsPulseFactor()) return;
     } else if (isColorKey(name)) {
         p.kind = Kind::Color;
         end = toColor(end);

@@ -49,7 +49,8 @@ public:
     static void killTweensOf(const TargetPtr& target, bool completeTweens);
     /// Completes every listed tween, last first, then empties the list.
     static void killAll(bool completeTweens);
-    /// Every "scale" tween of component restarts from the component's current matrix.
+    /// Every "scale" tween of component restarts from the component's current matrix
+    /// (nothing to do for a UI node: its pulse factor rides on any new layout by itself).
     static void UpdateScale(const TargetPtr& component);
     /// Connects the engine to its attached frame event on first use.
     static void EnsureInited();

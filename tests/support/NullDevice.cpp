@@ -26,6 +26,12 @@ GpuHandle NullDevice::createTexture(const platform::Bitmap& picture, bool) {
 
 void NullDevice::updateTexture(GpuHandle, const platform::Bitmap&, bool) {}
 
+void NullDevice::updateTextureRegion(GpuHandle texture, const platform::Bitmap&, const platform::IntRect&) {
+    if (contextLost()) return;
+    if (!_live.count(texture)) ++staleUses;
+    else ++textureRegionUpdates;
+}
+
 GpuHandle NullDevice::createProgram(const std::string&, const std::string& fragmentSource, std::string* log) {
     if (contextLost()) return 0;
     ++programBuilds;

@@ -27,6 +27,8 @@ public:
     void updateBuffer(HandleKind kind, GpuHandle buffer, const void* data, size_t bytes) override;
     GpuHandle createTexture(const platform::Bitmap& picture, bool mipmaps) override;
     void updateTexture(GpuHandle texture, const platform::Bitmap& picture, bool mipmaps) override;
+    void updateTextureRegion(GpuHandle texture, const platform::Bitmap& picture,
+                             const platform::IntRect& region) override;
     GpuHandle createProgram(const std::string& vertexSource, const std::string& fragmentSource,
                             std::string* log) override;
     void deleteHandle(HandleKind kind, GpuHandle handle) override;
@@ -61,6 +63,7 @@ public:
     std::map<HandleKind, int> deleted;  ///< objects deleted, by kind
     std::map<HandleKind, int> updated;  ///< buffers refreshed in place, by kind
     int staleUses = 0;                  ///< deletes or updates of handles that do not exist
+    int textureRegionUpdates = 0;       ///< updateTextureRegion calls on living textures
     int programBuilds = 0;              ///< createProgram calls, failed ones included
     int clears = 0;
     std::vector<Draw> draws;            ///< every draw, in order

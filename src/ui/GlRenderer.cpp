@@ -1,0 +1,133 @@
+#include "ui/GlRenderer.h"
+
+#include "ui/DrawListBuilder.h"
+#include "ui/FontFace.h"
+
+#include <array>
+
+namespace ui {
+
+namespace {
+
+// Sources without a version line: the device's dialect adds it (GLSL 3.30 core or ES 3.00).
+const char* const kVertex = R"(layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aClip;
+uniform vec4 uViewSize; // x, y: the view's width and height in pixels
+out vec2 vUV;
+out vec4 vColor;
+out vec4 vClip;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    vClip = aClip;
+    gl_Position = vec4(aPosition.x / uViewSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uViewSize.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const kFragment = R"(in vec2 vUV;
+in vec4 vColor;
+in vec4 vClip;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    if (any(lessThan(vClip, vec4(0.0))) || any(greaterThan(vClip, vec4(1.0)))) discard;
+    fragColor = texture(uTexture, vUV) * vColor;
+}
+)";
+
+} // namespace
+
+GlRenderer::GlRenderer(gfx::GpuDevice& device, FontFace& face)
+    : _device(device), _cache(face), _program(kVertex, kFragment) {}
+
+GlRenderer::GlRenderer(gfx::GpuDevice& device) : GlRenderer(device, FontFace::Default()) {}
+
+bool GlRenderer::addItem(const DrawItem& item) {
+    const QuadBatch::Rgba color = QuadBatch::Premultiplied(item.color, item.alpha);
+    switch (item.kind) {
+    case DrawKind::Image: {
+        const auto region = _cache.picture(item.picture, item.source);
+        if (!region) return false;
+        _batch.addQuad(item.transform, item.width, item.height, *region, color, item.clip);
+        return true;
+    }
+    case DrawKind::Text:
+    case DrawKind::TextOutline: {
+        const auto region = _cache.text(item.text, item.pixels, item.kind == DrawKind::TextOutline ? item.outline : 0);
+        if (!region) return false;
+        _batch.addQuad(item.transform, item.width, item.height, *region, color, item.clip);
+        return true;
+    }
+    case DrawKind::Rect:
+        _batch.addRoundedRect(item.transform, item.width, item.height, item.cornerRadius,
+                              _cache.solid(_batch.lastTexture()), color, item.clip);
+        return true;
+    case DrawKind::Line:
+        _batch.addQuad(item.transform, item.width, item.height, _cache.solid(_batch.lastTexture()), color, item.clip);
+        return true;
+    }
+    return false;
+}
+
+bool GlRenderer::render(const Node& root, int viewWidth, int viewHeight) {
+    _stats = {};
+    if (_device.contextLost() || viewWidth <= 0 || viewHeight <= 0) return false;
+    const gfx::GpuHandle program = _program.handle(_device);
+    if (program == 0) return false;
+
+    _items.clear();
+    DrawListBuilder::Build(root, viewWidth, viewHeight, _items);
+    _stats.items = _items.size();
+    _cache.beginFrame();
+    _batch.clear();
+    for (const DrawItem& item : _items) addItem(item);
+
+    if (!_batch.indices().empty()) {
+        // Every texture first, so that no upload falls between two draws.
+        std::vector<gfx::GpuHandle> textures;
+        for (const QuadBatch::Run& run : _batch.runs()) textures.push_back(_cache.handle(_device, run.texture));
+
+        const auto& vertices = _batch.vertices();
+        const auto& indices = _batch.indices();
+        gfx::GpuHandle vb = _vertexBuffer.current(_device), ib = _indexBuffer.current(_device);
+        if (vb == 0) {
+            vb = _device.createBuffer(gfx::HandleKind::VertexBuffer, vertices.data(), vertices.size() * sizeof(float));
+            _vertexBuffer.adopt(_device, vb);
+        } else {
+            _device.updateBuffer(gfx::HandleKind::VertexBuffer, vb, vertices.data(), vertices.size() * sizeof(float));
+        }
+        if (ib == 0) {
+            ib = _device.createBuffer(gfx::HandleKind::IndexBuffer, indices.data(), indices.size() * sizeof(uint32_t));
+            _indexBuffer.adopt(_device, ib);
+        } else {
+            _device.updateBuffer(gfx::HandleKind::IndexBuffer, ib, indices.data(), indices.size() * sizeof(uint32_t));
+        }
+
+        _device.setViewport(viewWidth, viewHeight);
+        _device.setDepth(false, false);
+        _device.setCull(gfx::CullMode::None);
+        _device.setBlend(true, gfx::BlendFactor::One, gfx::BlendFactor::OneMinusSrcAlpha);
+        _device.useProgram(program);
+        _device.setUniform(_program.location(_device, "uViewSize"), glm::vec4(float(viewWidth), float(viewHeight), 0, 0));
+        _device.setUniform(_program.location(_device, "uTexture"), 0);
+        constexpr int n = QuadBatch::kFloatsPerVertex;
+        const std::array<gfx::VertexStream, 4> streams{{{0, vb, 2, n, 0}, {1, vb, 2, n, 2}, {2, vb, 4, n, 4},
+                                                        {3, vb, 4, n, 8}}};
+        _device.setVertexStreams(streams);
+        const gfx::SamplerState sampler{true, false, false};
+        for (size_t i = 0; i < _batch.runs().size(); ++i) {
+            const QuadBatch::Run& run = _batch.runs()[i];
+            if (textures[i] == 0 || run.indexCount == 0) continue;
+            _device.bindTexture(0, textures[i], sampler);
+            _device.drawTriangles(ib, run.firstIndex, run.indexCount);
+            ++_stats.draws;
+            _stats.triangles += run.indexCount / 3;
+        }
+    }
+    _cache.endFrame();
+    return true;
+}
+
+} // namespace ui

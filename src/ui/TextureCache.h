@@ -1,0 +1,104 @@
+#pragma once
+// The GL renderer's textures, keyed by what they show: a picture's part (by
+// the picture's identity; a picture given up by every holder is dropped),
+// or a line of text at a pixel size and outline. Small ones share atlas
+// pages, pictures and texts alike, so that a screen of buttons (a picture,
+// then its caption, then the next picture...) draws in one run; larger ones
+// get a texture each. Everything is stored premultiplied.
+//
+// When the pages run full, the frame's remaining entries get textures of
+// their own and the pages are emptied at the end of that frame, so the next
+// frame packs what it still draws. Textures of their own and text entries
+// not drawn for kKeepFrames frames are let go.
+#include "gfx/GpuDevice.h"
+#include "gfx/Texture.h"
+#include "platform/Bitmap.h"
+#include "ui/AtlasPage.h"
+#include "ui/TextureRegion.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace ui {
+
+class FontFace;
+
+class TextureCache {
+public:
+    static constexpr int kPageSize = 1024;
+    /// Pictures up to this many pixels on both sides go onto pages.
+    static constexpr int kMaxPageSide = 256;
+    static constexpr size_t kMaxPages = 4;
+    static constexpr uint64_t kKeepFrames = 120;
+
+    /// A cache rendering texts with face (which must outlive it).
+    explicit TextureCache(FontFace& face);
+    ~TextureCache();
+
+    /// Starts a frame.
+    void beginFrame();
+    /// Where the part source of picture lies; nothing for an empty part.
+    std::optional<TextureRegion> picture(const std::shared_ptr<const platform::Bitmap>& picture,
+                                         const platform::IntRect& source);
+    /// Where line lies, rendered at pixels with outline pixels; nothing when it cannot be rendered.
+    std::optional<TextureRegion> text(const std::string& line, int pixels, int outline);
+    /// A white spot for solid fills: on texture preferred when that is a page, else on the first page.
+    TextureRegion solid(int preferred);
+    /// The GPU texture of a cache texture, made or brought up to date; 0 while the context is lost.
+    gfx::GpuHandle handle(gfx::GpuDevice& device, int texture);
+    /// Ends a frame: empties the pages when they ran full and lets go what was not drawn for long.
+    void endFrame();
+
+    struct Stats {
+        size_t pages = 0;        ///< atlas pages
+        size_t ownTextures = 0;  ///< textures of their own
+        size_t pictures = 0;     ///< picture entries
+        size_t texts = 0;        ///< text entries
+        uint64_t resets = 0;     ///< times the pages were emptied because they ran full
+    };
+    Stats stats() const;
+
+private:
+    struct Slot {
+        std::unique_ptr<AtlasPage> page;   // or
+        std::unique_ptr<gfx::Texture> own; // a texture of its own
+        uint64_t lastUse = 0;
+    };
+    struct PictureKey {
+        const platform::Bitmap* picture;
+        int x, y, width, height;
+        bool operator==(const PictureKey&) const = default;
+    };
+    struct PictureKeyHash {
+        size_t operator()(const PictureKey& k) const;
+    };
+    struct PictureEntry {
+        std::weak_ptr<const platform::Bitmap> owner;
+        TextureRegion region;
+        uint64_t lastUse = 0;
+    };
+    struct TextEntry {
+        TextureRegion region;
+        uint64_t lastUse = 0;
+    };
+
+    std::optional<TextureRegion> place(const platform::Bitmap& picture, const platform::IntRect& source);
+    int addSlot(Slot slot);
+    void freeSlot(int texture);
+    void emptyPages();
+    bool isPage(int texture) const;
+
+    FontFace& _face;
+    std::vector<Slot> _slots; // index = texture number; freed slots are empty and reused
+    std::unordered_map<PictureKey, PictureEntry, PictureKeyHash> _pictures;
+    std::unordered_map<std::string, TextEntry> _texts;
+    uint64_t _frame = 0;
+    bool _overflow = false;
+    uint64_t _resets = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,153 @@
+// The GL renderer on a device that only counts: batching, textures and
+// context loss, without a GPU.
+#include <gtest/gtest.h>
+
+#include "support/NullDevice.h"
+#include "ui/GlRenderer.h"
+#include "ui/Group.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/Rect.h"
+
+namespace ui {
+namespace {
+
+class GlRendererOnNullDevice : public testing::Test {
+protected:
+    template <typename T>
+    std::shared_ptr<T> add(double x, double y, double w, double h) {
+        auto node = std::make_shared<T>();
+        node->setPosition(x, y);
+        node->setSize(w, h);
+        root->addChild(node);
+        return node;
+    }
+    // A screen of buttons: picture, caption, plate, picture, caption, plate...
+    void buttons(int count, const std::vector<std::shared_ptr<const platform::Bitmap>>& pictures) {
+        for (int i = 0; i < count; ++i) {
+            const double x = (i % 20) * 60, y = (i / 20) * 40;
+            add<Image>(x, y, 50, 30)->setPicture(pictures[size_t(i) % pictures.size()]);
+            add<Label>(x, y, 50, 20)->setText(std::to_string(i % 10));
+            add<Rect>(x, y + 30, 50, 4);
+        }
+    }
+    size_t drawsOfFrame() {
+        device.draws.clear();
+        EXPECT_TRUE(renderer.render(*root, 1280, 720));
+        return device.draws.size();
+    }
+
+    gfx::NullDevice device;
+    GlRenderer renderer{device};
+    std::shared_ptr<Group> root = std::make_shared<Group>();
+};
+
+std::vector<std::shared_ptr<const platform::Bitmap>> smallPictures(int n, int side) {
+    std::vector<std::shared_ptr<const platform::Bitmap>> out;
+    for (int i = 0; i < n; ++i) out.push_back(std::make_shared<const platform::Bitmap>(side, side, 0x336699FFu + i));
+    return out;
+}
+
+TEST_F(GlRendererOnNullDevice, ScreenOfButtonsDrawsInOneRun) {
+    buttons(200, smallPictures(8, 64));
+    EXPECT_EQ(drawsOfFrame(), 1u) << "pictures, captions and plates share one page";
+    EXPECT_EQ(renderer.stats().items, 600u);
+    EXPECT_EQ(renderer.stats().triangles, 1200u);
+    const auto st = renderer.textures().stats();
+    EXPECT_EQ(st.pages, 1u);
+    EXPECT_EQ(st.pictures, 8u) << "one entry per picture, not per image";
+    EXPECT_EQ(st.texts, 10u) << "one entry per distinct caption";
+    EXPECT_EQ(drawsOfFrame(), 1u);
+    EXPECT_EQ(renderer.textures().stats().pages, 1u) << "the next frame reuses what is there";
+}
+
+TEST_F(GlRendererOnNullDevice, DrawsStateForAnOverlay) {
+    add<Rect>(0, 0, 10, 10);
+    ASSERT_EQ(drawsOfFrame(), 1u);
+    const auto& d = device.draws[0];
+    EXPECT_TRUE(d.blend);
+    EXPECT_FALSE(d.depthTest);
+    EXPECT_FALSE(d.depthWrite);
+    EXPECT_EQ(d.cull, gfx::CullMode::None);
+    EXPECT_EQ(device.clears, 0) << "drawn over the 3D view, never cleared";
+}
+
+TEST_F(GlRendererOnNullDevice, LargePictureGetsATextureOfItsOwn) {
+    auto big = std::make_shared<const platform::Bitmap>(1920, 1080);
+    add<Image>(0, 0, 1280, 720)->setPicture(big);
+    buttons(10, smallPictures(2, 32));
+    EXPECT_EQ(drawsOfFrame(), 2u) << "the background, then the page";
+    EXPECT_EQ(renderer.textures().stats().ownTextures, 1u);
+}
+
+TEST_F(GlRendererOnNullDevice, FullPagesDrawTheFrameAndRepackAfterIt) {
+    // 40 pictures of 250 x 250 fill more than four pages of 1024 x 1024 (16 each).
+    const auto pictures = smallPictures(80, 250);
+    for (int i = 0; i < 80; ++i) add<Image>(i % 40 * 30, 0, 20, 20)->setPicture(pictures[size_t(i)]);
+    drawsOfFrame();
+    EXPECT_EQ(renderer.stats().items, 80u);
+    EXPECT_EQ(renderer.stats().triangles, 160u) << "every picture is drawn in the frame that overflowed";
+    EXPECT_EQ(renderer.textures().stats().resets, 1u);
+    // Half of them go: the rest fits on the pages again.
+    for (int i = 0; i < 40; ++i) root->removeChild(*root->children().back());
+    drawsOfFrame();
+    drawsOfFrame();
+    const auto st = renderer.textures().stats();
+    EXPECT_EQ(renderer.stats().triangles, 80u);
+    EXPECT_EQ(st.resets, 1u) << "no further overflow";
+}
+
+TEST_F(GlRendererOnNullDevice, PictureGivenUpByEveryHolderLeavesTheCache) {
+    auto image = add<Image>(0, 0, 100, 100);
+    image->setPicture(std::make_shared<const platform::Bitmap>(400, 400));
+    drawsOfFrame();
+    EXPECT_EQ(renderer.textures().stats().ownTextures, 1u);
+    image->setPicture(std::shared_ptr<const platform::Bitmap>());
+    for (uint64_t i = 0; i < 30; ++i) drawsOfFrame();
+    EXPECT_EQ(renderer.textures().stats().ownTextures, 0u);
+    EXPECT_EQ(device.live(gfx::HandleKind::Texture), 0u) << "its texture is deleted";
+}
+
+TEST_F(GlRendererOnNullDevice, ChangingTextStaysWithinThePages) {
+    auto score = add<Label>(0, 0, 200, 30);
+    score->setFontSize(50);
+    for (int v = 0; v < 3000; ++v) {
+        score->setText(std::to_string(v * 7));
+        drawsOfFrame();
+    }
+    const auto st = renderer.textures().stats();
+    EXPECT_LE(st.pages, TextureCache::kMaxPages);
+    EXPECT_LE(st.texts, 600u) << "old texts are let go";
+    EXPECT_EQ(device.staleUses, 0);
+}
+
+TEST_F(GlRendererOnNullDevice, ContextLossDrawsNothingThenMakesEverythingAgain) {
+    buttons(20, smallPictures(3, 32));
+    add<Image>(0, 0, 100, 100)->setPicture(std::make_shared<const platform::Bitmap>(600, 600));
+    drawsOfFrame();
+    const int programs = device.programBuilds;
+    const int textures = device.created[gfx::HandleKind::Texture];
+    device.forceContextLoss();
+    device.draws.clear();
+    EXPECT_FALSE(renderer.render(*root, 1280, 720));
+    EXPECT_TRUE(device.draws.empty());
+    device.forceContextRestore();
+    EXPECT_EQ(drawsOfFrame(), 2u);
+    EXPECT_EQ(device.programBuilds, programs + 1);
+    EXPECT_EQ(device.created[gfx::HandleKind::Texture], 2 * textures) << "the page and the large picture again";
+    EXPECT_EQ(device.staleUses, 0) << "lost handles are forgotten, not deleted";
+}
+
+TEST_F(GlRendererOnNullDevice, NewPicturesGoUpAsAPartOfThePage) {
+    buttons(4, smallPictures(2, 32));
+    drawsOfFrame();
+    EXPECT_EQ(device.textureRegionUpdates, 0) << "the new page goes up whole";
+    add<Image>(0, 300, 50, 50)->setPicture(std::make_shared<const platform::Bitmap>(40, 40, 0xFF0000FF));
+    drawsOfFrame();
+    EXPECT_EQ(device.textureRegionUpdates, 1);
+    drawsOfFrame();
+    EXPECT_EQ(device.textureRegionUpdates, 1) << "nothing new, nothing sent";
+}
+
+} // namespace
+} // namespace ui

@@ -1,0 +1,236 @@
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+#include "gfx/GlDevice.h"
+#include "support/GlTestContext.h"
+#include "support/UiSampleScreen.h"
+#include "ui/GlRenderer.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/Rect.h"
+
+namespace ui {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb at(const platform::Bitmap& frame, int x, int y) {
+    const uint32_t p = frame.pixel(x, y);
+    return {int(p >> 24), int((p >> 16) & 0xFF), int((p >> 8) & 0xFF)};
+}
+
+std::string describe(Rgb c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+void expectNear(Rgb got, Rgb want, int tolerance, const std::string& what) {
+    EXPECT_NEAR(got.r, want.r, tolerance) << what << ": got " << describe(got);
+    EXPECT_NEAR(got.g, want.g, tolerance) << what << ": got " << describe(got);
+    EXPECT_NEAR(got.b, want.b, tolerance) << what << ": got " << describe(got);
+}
+
+// Draws root over a black frame of the context's size and reads it back, saved as name.png.
+platform::Bitmap draw(gfx::GlTestContext& gl, gfx::GlDevice& device, GlRenderer& renderer, const Node& root,
+                      const std::string& name) {
+    device.setViewport(gl.width(), gl.height());
+    device.clear({0, 0, 0, 1});
+    EXPECT_TRUE(renderer.render(root, gl.width(), gl.height()));
+    auto frame = device.readPixels(gl.width(), gl.height());
+    EXPECT_TRUE(frame.has_value());
+    if (!frame) return platform::Bitmap(gl.width(), gl.height());
+    gfx::GlTestContext::save(*frame, name);
+    return *frame;
+}
+
+std::optional<platform::Bitmap> readPng(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return platform::Bitmap::decode(bytes);
+}
+
+// ---- the sample screen against its reference pictures ---------------------------------------
+
+struct ScreenSize {
+    int width, height;
+};
+
+class UiScreenGL : public testing::TestWithParam<ScreenSize> {};
+
+TEST_P(UiScreenGL, SampleScreenMatchesItsReference) {
+    const auto [w, h] = GetParam();
+    gfx::GlTestContext gl(w, h);
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    gfx::GlDevice device;
+    GlRenderer renderer(device);
+    const auto screen = UiSampleScreen::Make(w, h);
+    const std::string name = "ui_screen_" + std::to_string(w) + "x" + std::to_string(h);
+    const platform::Bitmap frame = draw(gl, device, renderer, *screen, name);
+
+    const std::string reference = std::string(QUADREL_SOURCE_DIR) + "/tests/fixtures/ui/" + name + ".png";
+    if (std::getenv("QUADREL_UPDATE_REFERENCES")) {
+        ASSERT_TRUE(frame.writePng(reference)) << reference;
+        GTEST_SKIP() << "reference written: " << reference;
+    }
+    const auto want = readPng(reference);
+    ASSERT_TRUE(want.has_value()) << "no reference picture " << reference
+                                  << " (QUADREL_UPDATE_REFERENCES=1 writes it)";
+    ASSERT_EQ(want->width(), w);
+    ASSERT_EQ(want->height(), h);
+    // Font rasterisers differ a little between versions: a few pixels may be off, none by much on average.
+    size_t off = 0;
+    double total = 0;
+    platform::Bitmap diff(w, h, 0x000000FF);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Rgb a = at(frame, x, y), b = at(*want, x, y);
+            const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            total += d;
+            if (d > 48) {
+                ++off;
+                diff.setPixel(x, y, 0xFF0000FF);
+            }
+        }
+    gfx::GlTestContext::save(diff, name + "_diff");
+    EXPECT_LT(double(off) / (double(w) * h), 0.002) << off << " pixels differ by more than 48";
+    EXPECT_LT(total / (double(w) * h), 1.5) << "mean difference";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, UiScreenGL, testing::Values(ScreenSize{1280, 720}, ScreenSize{800, 480}),
+                         [](const testing::TestParamInfo<ScreenSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+// ---- single effects, read pixel by pixel ------------------------------------------------------
+
+class UiEffectsGL : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(gl.ok()) << gl.error();
+        device = std::make_unique<gfx::GlDevice>();
+        renderer = std::make_unique<GlRenderer>(*device);
+        root->setSize(kSize, kSize);
+    }
+    template <typename T>
+    std::shared_ptr<T> add(double x, double y, double w, double h, const std::shared_ptr<Group>& parent = nullptr) {
+        auto node = std::make_shared<T>();
+        node->setPosition(x, y);
+        node->setSize(w, h);
+        (parent ? parent : root)->addChild(node);
+        return node;
+    }
+    platform::Bitmap frame(const std::string& name) { return draw(gl, *device, *renderer, *root, name); }
+
+    static constexpr int kSize = 200;
+    gfx::GlTestContext gl{kSize, kSize};
+    std::unique_ptr<gfx::GlDevice> device;
+    std::unique_ptr<GlRenderer> renderer;
+    std::shared_ptr<Group> root = std::make_shared<Group>();
+};
+
+TEST_F(UiEffectsGL, AlphaMultipliesDownTheTree) {
+    struct Case {
+        double group, child;
+    };
+    const Case cases[] = {{1, 1}, {0.5, 1}, {0.5, 0.5}, {0.25, 0.5}, {1, 0}};
+    auto group = add<Group>(0, 0, 0, 0);
+    auto square = add<Rect>(50, 50, 100, 100, group);
+    for (const Case& c : cases) {
+        group->setAlpha(c.group);
+        square->setAlpha(c.child);
+        const std::string what = "alpha " + std::to_string(c.group) + " x " + std::to_string(c.child);
+        const int v = int(std::lround(255 * c.group * c.child));
+        const auto f = frame("ui_alpha");
+        expectNear(at(f, 100, 100), {v, v, v}, 2, what);
+        expectNear(at(f, 10, 10), {0, 0, 0}, 0, what + ", outside");
+    }
+}
+
+TEST_F(UiEffectsGL, GlowDrawsAnOutlineBehindTheText) {
+    add<Rect>(0, 0, kSize, kSize)->setColor(0x808080);
+    auto label = add<Label>(40, 40, 0, 0);
+    label->setSize(NAN, NAN);
+    label->setText("I");
+    label->setFontSize(120);
+    label->setColor(0xffffff);
+    const int row = 40 + int(label->height() / 2);
+    // The stem's left edge without a glow: the first white pixel of the middle row.
+    const auto plain = frame("ui_text_plain");
+    int stem = -1;
+    for (int x = 0; x < kSize && stem < 0; ++x)
+        if (at(plain, x, row).r > 200) stem = x;
+    ASSERT_GT(stem, 42) << "no text drawn";
+    expectNear(at(plain, stem - 3, row), {128, 128, 128}, 4, "beside the plain stem");
+
+    label->setGlow({0x000000, 1, 4});
+    const auto glowing = frame("ui_text_glow");
+    expectNear(at(glowing, stem - 3, row), {0, 0, 0}, 30, "the outline beside the stem");
+    expectNear(at(glowing, stem + 2, row), {255, 255, 255}, 30, "the fill over the outline");
+    expectNear(at(glowing, stem - 8, row), {128, 128, 128}, 4, "beyond the outline");
+
+    label->clearGlow();
+    const auto cleared = frame("ui_text_cleared");
+    expectNear(at(cleared, stem - 3, row), {128, 128, 128}, 4, "beside the stem once the glow is cleared");
+}
+
+TEST_F(UiEffectsGL, MaskCutsABarAndFollowsTheMask) {
+    auto bar = add<Image>(0, 80, 200, 40);
+    bar->setPicture(platform::Bitmap(4, 4, 0xFF0000FF));
+    auto mask = add<Rect>(0, 80, 120, 40);
+    bar->setMask(mask);
+    auto f = frame("ui_mask_120");
+    expectNear(at(f, 100, 100), {255, 0, 0}, 0, "inside the mask");
+    expectNear(at(f, 130, 100), {0, 0, 0}, 0, "beyond the mask's right edge");
+    expectNear(at(f, 60, 70), {0, 0, 0}, 0, "the mask itself is not drawn");
+
+    mask->setWidth(50);
+    f = frame("ui_mask_50");
+    expectNear(at(f, 40, 100), {255, 0, 0}, 0, "inside the narrowed mask");
+    expectNear(at(f, 60, 100), {0, 0, 0}, 0, "beyond the narrowed mask");
+
+    // A turned mask cuts along its own edges: a square standing on its corner at (100, 0),
+    // whose left edge crosses the bar's top (y 80) at x 20.
+    mask->setSize(200, 200);
+    mask->setPosition(100, 0);
+    mask->setRotation(45);
+    f = frame("ui_mask_turned");
+    expectNear(at(f, 30, 82), {255, 0, 0}, 0, "right of the turned mask's left edge");
+    expectNear(at(f, 10, 82), {0, 0, 0}, 0, "left of the turned mask's left edge");
+    expectNear(at(f, 10, 115), {255, 0, 0}, 0, "lower down the edge has moved left");
+}
+
+TEST_F(UiEffectsGL, ClippingGroupCutsItsChildren) {
+    auto panel = add<Group>(50, 50, 100, 100);
+    panel->setClipContent(true);
+    add<Rect>(-50, 25, 200, 50, panel)->setColor(0x00ff00);
+    const auto f = frame("ui_clip");
+    expectNear(at(f, 100, 100), {0, 255, 0}, 0, "inside the panel");
+    expectNear(at(f, 40, 100), {0, 0, 0}, 0, "left of the panel");
+    expectNear(at(f, 160, 100), {0, 0, 0}, 0, "right of the panel");
+}
+
+TEST(UiEsGL, DrawsWithTheEsDialect) {
+    gfx::GlTestContext gl(64, 64, true);
+    if (!gl.ok()) GTEST_SKIP() << gl.error();
+    gfx::GlDevice device;
+    ASSERT_EQ(device.dialect(), gfx::ShaderDialect::GlslEs300);
+    GlRenderer renderer(device);
+    auto root = std::make_shared<Group>();
+    auto square = std::make_shared<Rect>();
+    square->setPosition(16, 16);
+    square->setSize(32, 32);
+    square->setColor(0x3366ff);
+    root->addChild(square);
+    const auto f = draw(gl, device, renderer, *root, "ui_es");
+    expectNear(at(f, 32, 32), {0x33, 0x66, 0xff}, 1, "square");
+    expectNear(at(f, 4, 4), {0, 0, 0}, 0, "outside");
+}
+
+} // namespace
+} // namespace ui
