@@ -13,10 +13,12 @@
 namespace {
 
 void walk(const std::shared_ptr<quadrel::IFolderDesc>& folder, std::vector<std::shared_ptr<quadrel::IPadDesc>>& out,
-          int depth) {
-    if (depth > 64) std::abort();  // the tree must stay bounded
-    for (const auto& sub : folder->folders()) walk(sub, out, depth + 1);
+          size_t depth, size_t& folders) {
+    using quadrel::FolderDesc;
+    if (depth > FolderDesc::MAX_DEPTH || ++folders > FolderDesc::MAX_FOLDERS) std::abort();  // the tree keeps its caps
+    for (const auto& sub : folder->folders()) walk(sub, out, depth + 1, folders);
     for (const auto& o : folder->objects()) out.push_back(o);
+    if (out.size() > FolderDesc::MAX_OBJECTS) std::abort();
 }
 
 } // namespace
@@ -29,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto root = quadrel::FolderDesc::CreateRoot();
     root->loadContent();
     std::vector<std::shared_ptr<quadrel::IPadDesc>> objects;
-    walk(root, objects, 0);
+    size_t folders = 0;
+    walk(root, objects, 0, folders);
     size_t built = 0;
     for (const auto& o : objects) {
         if (built++ == 8) break;

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Timers.h"
 #include "support/FakeAdService.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,15 @@ using namespace quadrel;
 namespace {
 
 const std::string VIDEO_REQUEST = "video-a|video-b|false";
+
+// Shows the placement id: it must end before the call returns, not viewed in full, without a wait.
+void expectEndsAtOnce(const char* id) {
+    std::optional<bool> end;
+    bool waited = false;
+    Advertising::ShowFullscreenAd(id, [&](bool viewFull) { end = viewFull; }, [&] { waited = true; });
+    EXPECT_EQ(end, std::optional<bool>(false)) << id;
+    EXPECT_FALSE(waited) << id;
+}
 
 // The facade over a scripted service, started as the application starts it.
 struct AdvertisingFixture : ::testing::Test {
@@ -47,13 +57,7 @@ TEST_F(AdvertisingFixture, StartInitialisesTheServiceAndRequestsAVideo) {
 
 TEST_F(AdvertisingFixture, OtherPlacementsEndBeforeTheCallReturns) {
     service->deliverVideo();
-    for (const char* id : {"fsLoadPuzzle", "fsPuzzleFinished", "fsAchievement", "unknown"}) {
-        std::optional<bool> end;
-        bool waited = false;
-        Advertising::ShowFullscreenAd(id, [&](bool viewFull) { end = viewFull; }, [&] { waited = true; });
-        EXPECT_EQ(end, std::optional<bool>(false)) << id;
-        EXPECT_FALSE(waited) << id;
-    }
+    for (const char* id : {"fsLoadPuzzle", "fsPuzzleFinished", "fsAchievement", "unknown"}) expectEndsAtOnce(id);
     Advertising::ShowFullscreenAd("fsLoadPuzzle", nullptr); // no handler given: nothing to call
     EXPECT_EQ(service->shows, 0);
     showContinue();
@@ -107,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShowingCase{"dismissed_first", {Event::Presented, Event::Dismissed, Event::Closed}, {true}, 2},
         ShowingCase{"closed_early_then_dismissed", {Event::Closed, Event::Dismissed}, {false}, 2},
         ShowingCase{"still_playing", {Event::Opened, Event::Started, Event::Rewarded}, {}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    platform::TestNames());
 
 TEST_F(AdvertisingFixture, TheRewardOfOneShowingDoesNotCarryToTheNext) {
     service->deliverVideo();
@@ -191,13 +195,7 @@ TEST_P(NoAdvertising, EveryShowingEndsAtOnceAndTheContinueOfferStartsOver) {
     Advertising::Configure(GetParam().service, &timers, {"init-a", "init-b", "video-a", "video-b"});
     bool cached = false;
     Advertising::Start([&] { cached = true; });
-    for (const char* id : {"fsLoadPuzzle", "fsPuzzleFinished", "fsAchievement", "fsGameContinue"}) {
-        std::optional<bool> end;
-        bool waited = false;
-        Advertising::ShowFullscreenAd(id, [&](bool viewFull) { end = viewFull; }, [&] { waited = true; });
-        EXPECT_EQ(end, std::optional<bool>(false)) << id;
-        EXPECT_FALSE(waited) << id;
-    }
+    for (const char* id : {"fsLoadPuzzle", "fsPuzzleFinished", "fsAchievement", "fsGameContinue"}) expectEndsAtOnce(id);
     EXPECT_FALSE(cached);
     EXPECT_FALSE(Advertising::ShowMoreAppsButton());
     if (auto fake = std::dynamic_pointer_cast<FakeAdService>(GetParam().service)) {
@@ -212,6 +210,6 @@ INSTANTIATE_TEST_SUITE_P(Advertising, NoAdvertising,
                                            UnsupportedCase{"unsupported_device",
                                                            std::make_shared<FakeAdService>(false)},
                                            UnsupportedCase{"not_configured", nullptr}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         platform::TestNames());
 
 } // namespace

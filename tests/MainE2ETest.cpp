@@ -1,20 +1,18 @@
-#include "platform/Bitmap.h"
 #include "platform/ChildProcess.h"
 #include "platform/TestPattern.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <future>
-#include <iterator>
 #include <string>
 #include <vector>
 
-using platform::Bitmap;
 using platform::ChildProcess;
+using platform::TestFiles;
 using platform::TestPattern;
 
 namespace {
@@ -50,12 +48,6 @@ std::string outputPath(const std::string& name) {
     return path;
 }
 
-std::optional<Bitmap> readPng(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Bitmap::decode(bytes);
-}
-
 } // namespace
 
 TEST(MainE2E, ThreeFramesWriteAScreenshotOfTheTestPattern) {
@@ -64,7 +56,7 @@ TEST(MainE2E, ThreeFramesWriteAScreenshotOfTheTestPattern) {
     ASSERT_EQ(runGame({"--frames", "3", "--size", "800x480", "--screenshot", png, "--fixed-step", "--seed", "7",
                        "--data-dir", data}),
               0);
-    auto picture = readPng(png);
+    auto picture = TestFiles::readPicture(png);
     ASSERT_TRUE(picture) << png;
     EXPECT_EQ(picture->width(), 800);
     EXPECT_EQ(picture->height(), 480);
@@ -79,7 +71,7 @@ TEST(MainE2E, ThreeFramesWriteAScreenshotOfTheTestPattern) {
 TEST(MainE2E, TheScreenshotHasTheRequestedSize) {
     const std::string png = outputPath("e2e-size.png");
     ASSERT_EQ(runGame({"--frames", "1", "--size", "1024x600", "--screenshot", png}), 0);
-    auto picture = readPng(png);
+    auto picture = TestFiles::readPicture(png);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width(), 1024);
     EXPECT_EQ(picture->height(), 600);

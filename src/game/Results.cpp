@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <string_view>
 
 namespace quadrel {
@@ -172,29 +173,27 @@ void Results::load() {
     }
 }
 
-void Results::put(const std::string& key, const std::string& value, std::string& failed) {
-    if (_localStorage->set(key, value)) return;
-    failed += failed.empty() ? "\"" : ", \"";
-    failed += key + "\"";
-}
-
 void Results::store() {
-    std::string failed;
-    put(KEY_EXPERIENCE, std::to_string(_experience), failed);
-    put(KEY_ACHIEVEMENTS, std::to_string(_achievements), failed);
-    put(KEY_ACHIEVEMENTS_SHOWN, std::to_string(_achievementsShown), failed);
-    put(KEY_4STARS, std::to_string(_sum4Stars), failed);
-    put(KEY_GOLDSTARS, std::to_string(_sumGoldStars), failed);
+    // One write of the store for all keys: a crash keeps the whole change or none of it, so the
+    // running total never counts a result whose record did not land.
+    std::map<std::string, std::string> values;
+    values.emplace(KEY_EXPERIENCE, std::to_string(_experience));
+    values.emplace(KEY_ACHIEVEMENTS, std::to_string(_achievements));
+    values.emplace(KEY_ACHIEVEMENTS_SHOWN, std::to_string(_achievementsShown));
+    values.emplace(KEY_4STARS, std::to_string(_sum4Stars));
+    values.emplace(KEY_GOLDSTARS, std::to_string(_sumGoldStars));
     std::string list;
     for (size_t i = 0; i < _items.size(); ++i) {
-        put(_items[i], std::to_string(_experiences[i]) + "/" + std::to_string(_states[i]) + "/" +
-                           std::to_string(_scores[i]) + "/" + std::to_string(_4Stars[i]) + "/" +
-                           std::to_string(_goldStars[i]), failed);
+        values.emplace(_items[i], std::to_string(_experiences[i]) + "/" + std::to_string(_states[i]) + "/" +
+                                      std::to_string(_scores[i]) + "/" + std::to_string(_4Stars[i]) + "/" +
+                                      std::to_string(_goldStars[i]));
         if (i) list += '/';
         list += _items[i];
     }
-    put(KEY_ITEMS, list, failed);
-    if (!failed.empty()) trace("Results: could not store " + failed + "; the next write that succeeds carries the change");
+    values.emplace(KEY_ITEMS, std::move(list));
+    if (!_localStorage->setMany(std::move(values)))
+        trace("Results: could not store the results; they hold for this run and the next write that succeeds "
+              "carries them");
 }
 
 void Results::reset() {

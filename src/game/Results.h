@@ -4,8 +4,8 @@
 // best four-star and gold-star counts of one game; beside them the running
 // totals and the 24 global achievements, earned when sums over all items reach
 // fixed thresholds. Written through to the store "quadrel/results" at every
-// change: the five totals, every item's record, then "~items~", so a write cut
-// short never leaves the item list naming a record that is not there yet.
+// change, all keys (the five totals, every item's record and "~items~") in one
+// write of the store, so a crash keeps a change whole or not at all.
 #include "game/ResultState.h"
 
 #include <array>
@@ -119,7 +119,7 @@ public:
 
     /// Empties the whole store and loads it again: all progress is gone.
     void reset();
-    /// Writes every key: the five totals, every item record, then "~items~".
+    /// Writes every key (the five totals, every item record and "~items~") in one write of the store.
     void store();
 
     /// Earned achievements, bit i for achievement i.
@@ -155,8 +155,6 @@ private:
     void report(int i);
     int64_t sumStates(uint32_t mask) const;
     bool isTutorial() const;
-    // Sets key; a failed write adds the key to failed.
-    void put(const std::string& key, const std::string& value, std::string& failed);
 
     // The achievement thresholds, read once from their text.
     static const std::array<int32_t, ACHIEVEMENT_COUNT>& limits();

@@ -12,6 +12,8 @@
 #include "pads/PadDesc.h"
 #include "pads/PadGenerated2DDesc.h"
 
+#include <utility>
+
 namespace quadrel {
 
 namespace {
@@ -51,22 +53,35 @@ FolderDesc::FolderDesc(FolderDesc* parent, bool root, std::string path, std::vec
     _completeName = _path.empty() ? _name : _path + "+" + _name;
     const std::string key = folderKey();
 
-    _objectListLoader = std::make_shared<StringLoader>(ContentUrlScheme::ObjectList(key));
-    _folderListLoader = std::make_shared<StringLoader>(ContentUrlScheme::FolderList(key));
+    if (_parent) {
+        _tree = _parent->_tree;
+        _depth = _parent->_depth + 1;
+        _addressPath = _parent->_addressKey.empty() ? "" : _parent->_addressKey + "+";
+    } else {
+        _tree = std::make_shared<Tree>();
+        _tree->folders = 1;  // the top; the parent counts every other folder as it reads its entry
+        _addressPath = ContentUrlScheme::EscapePath(_path);
+    }
+    _addressKey = _addressPath + ContentUrlScheme::EscapeName(_name);
+    _tree->keys.insert(_addressKey);
+
+    _objectListLoader = std::make_shared<StringLoader>(ContentUrlScheme::ObjectList(_addressKey));
+    _folderListLoader = std::make_shared<StringLoader>(ContentUrlScheme::FolderList(_addressKey));
 
     if (extension.empty()) {
         if (_parent) _backgroundLoader = _parent->_backgroundLoader;
     } else {
         _backgroundLoader =
-            std::make_shared<BitmapLoader>(ContentUrlScheme::FolderBackground(extension, key, backgroundStamp));
+            std::make_shared<BitmapLoader>(ContentUrlScheme::FolderBackground(extension, _addressKey, backgroundStamp));
     }
-    if (scalaStamp != "0") _scalaLoader = std::make_shared<BitmapLoader>(ContentUrlScheme::ScalaPicture(key, scalaStamp));
+    if (scalaStamp != "0")
+        _scalaLoader = std::make_shared<BitmapLoader>(ContentUrlScheme::ScalaPicture(_addressKey, scalaStamp));
 
     _enabled = Conditions::ParseCondition(ContentList::Field(args, F::ENABLED), key);
     _visible = Conditions::ParseCondition(ContentList::Field(args, F::VISIBLE), key);
 
     if (!root && iconStamp != "0") {
-        _iconLoader = std::make_shared<BitmapLoader>(ContentUrlScheme::FolderIcon(_name, _path, iconStamp));
+        _iconLoader = std::make_shared<BitmapLoader>(ContentUrlScheme::FolderIcon(_name, _addressPath, iconStamp));
         _iconLoader->load([](const BitmapLoader::Picture&) {});
     }
 }
@@ -127,24 +142,52 @@ void FolderDesc::onFolderList(const std::string* text) {
     _folders.emplace();
     if (text) {
         const auto lines = ContentList::Lines(*text);
-        size_t number = 0;
-        for (const std::string& line : lines) {
-            ++number;
-            auto fields = ContentList::Split(line, '/');
-            if (fields.size() < REQUIRED_FIELDS) {
-                TraceSink::Write("error in folder list " + _folderListLoader->url() + ", entry " +
-                                  std::to_string(number) + ": " + std::to_string(fields.size()) +
-                                  " fields, at least " + std::to_string(REQUIRED_FIELDS) + " needed");
-                continue;
+        const std::string list = "error in folder list " + _folderListLoader->url() + ": ";
+        if (!lines.empty() && _depth >= MAX_DEPTH) {
+            if (!std::exchange(_tree->depthLogged, true))
+                TraceSink::Write(list + "folders stand at most " + std::to_string(MAX_DEPTH) +
+                                  " levels deep; the sub-folders of this list and of every other one that deep"
+                                  " are left out");
+        } else {
+            for (size_t i = 0; i < lines.size(); ++i) {
+                if (_tree->folders >= MAX_FOLDERS) {
+                    if (!std::exchange(_tree->foldersLogged, true))
+                        TraceSink::Write(list + "the catalogue holds at most " + std::to_string(MAX_FOLDERS) +
+                                          " folders; entry " + std::to_string(i + 1) +
+                                          " and every later folder are left out");
+                    break;
+                }
+                addSubFolder(ContentList::Split(lines[i], '/'), i + 1);
             }
-            std::string subPath = _path + _name + "+";
-            if (subPath == "+") subPath.clear();
-            auto folder = std::make_shared<FolderDesc>(this, false, std::move(subPath), std::move(fields));
-            _folders->push_back(folder);
-            folder->loadContent();
         }
     }
     mergeContent();
+}
+
+void FolderDesc::addSubFolder(std::vector<std::string> fields, size_t number) {
+    ++_tree->folders;  // a refused entry counts too
+    const std::string entry = "error in folder list " + _folderListLoader->url() + ", entry " + std::to_string(number);
+    if (fields.size() < REQUIRED_FIELDS) {
+        TraceSink::Write(entry + ": " + std::to_string(fields.size()) + " fields, at least " +
+                          std::to_string(REQUIRED_FIELDS) + " needed");
+        return;
+    }
+    const std::string& name = fields[NAME];
+    if (!ContentUrlScheme::FolderNameFormsAddress(name)) {
+        TraceSink::Write(entry + ": the folder name \"" + ContentUrlScheme::EscapeName(name) +
+                          "\" gives the folder no address of its own");
+        return;
+    }
+    const std::string key = ContentUrlScheme::SubFolderKey(_addressKey, name);
+    if (_tree->keys.count(key)) {
+        TraceSink::Write(entry + ": a folder at " + ContentUrlScheme::FolderList(key) + " is already in the catalogue");
+        return;
+    }
+    std::string subPath = _path + _name + "+";
+    if (subPath == "+") subPath.clear();
+    auto folder = std::make_shared<FolderDesc>(this, false, std::move(subPath), std::move(fields));
+    _folders->push_back(folder);
+    folder->loadContent();
 }
 
 void FolderDesc::onObjectList(const std::string* text) {
@@ -152,10 +195,19 @@ void FolderDesc::onObjectList(const std::string* text) {
     _objects.emplace();
     if (text) {
         const std::string key = folderKey();
-        size_t number = 0;
-        for (const std::string& line : ContentList::Lines(*text)) {
-            ++number;
-            auto fields = ContentList::Split(line, '/');
+        const auto lines = ContentList::Lines(*text);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const size_t number = i + 1;
+            if (_tree->objects >= MAX_OBJECTS) {
+                if (!std::exchange(_tree->objectsLogged, true))
+                    TraceSink::Write("error in object list " + _objectListLoader->url() +
+                                      ": the catalogue holds at most " + std::to_string(MAX_OBJECTS) +
+                                      " objects; entry " + std::to_string(number) +
+                                      " and every later object are left out");
+                break;
+            }
+            ++_tree->objects;  // a refused entry counts too
+            auto fields = ContentList::Split(lines[i], '/');
             if (fields.size() < PadDesc::REQUIRED_FIELDS) {
                 TraceSink::Write("error in object list " + _objectListLoader->url() + ", entry " +
                                   std::to_string(number) + ": " + std::to_string(fields.size()) +
@@ -163,11 +215,11 @@ void FolderDesc::onObjectList(const std::string* text) {
                 continue;
             }
             if (fields[PadDesc::NAME] == PHOTO_NAME) {
-                auto photo = std::make_shared<PadGenerated2DDesc>(this, key, std::move(fields));
+                auto photo = std::make_shared<PadGenerated2DDesc>(this, key, _addressKey, std::move(fields));
                 _objectIcons.push_back(photo->iconLoader());
                 _objects->push_back(std::move(photo));
             } else {
-                auto object = std::make_shared<PadDesc>(this, key, std::move(fields));
+                auto object = std::make_shared<PadDesc>(this, key, _addressKey, std::move(fields));
                 _objectIcons.push_back(object->iconLoader());
                 _objects->push_back(std::move(object));
             }

@@ -10,11 +10,21 @@
 // A list, icon or picture whose load fails is written to the error log and
 // counts as settled: the folder completes its content check without it (a
 // failed list as one without entries), so the catalogue never waits for ever.
+//
+// The tree stays finite whatever the lists say: a sub-folder whose name forms
+// no address of its own (empty, "." or "..") or whose address is already in
+// the tree (a folder listed twice, or one that would contain itself) is left
+// out with an error-log line, and the tree holds at most MAX_DEPTH levels of
+// folders below its top, MAX_FOLDERS folders and MAX_OBJECTS objects (a list
+// entry that is refused counts as one too, so the error log stays bounded as
+// well); entries past a cap are left out, with one error-log line per cap.
 #include "IFolderDesc.h"
 #include "IPadDesc.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,10 +44,18 @@ public:
     static constexpr size_t REQUIRED_FIELDS = 7;
     /// The list name that makes the photo object.
     static constexpr const char* PHOTO_NAME = "photo-1-1-1-0";
+    /// Levels of folders below the top of a tree (the built-in catalogue has 3).
+    static constexpr size_t MAX_DEPTH = 16;
+    /// Folders in one tree, its top included (the built-in catalogue has 15).
+    static constexpr size_t MAX_FOLDERS = 512;
+    /// Objects in one tree (the built-in catalogue has 136, and 151 with the special folders').
+    static constexpr size_t MAX_OBJECTS = 4096;
 
     /// A folder below parent (none for the root) with the folder path path and the fields
     /// of its folder-list line; root keeps the root from having an icon. Make it with
-    /// std::make_shared: its list and picture callbacks hold it weakly.
+    /// std::make_shared: its list and picture callbacks hold it weakly. A folder with a parent
+    /// takes its address path from the parent; one without starts a tree of its own and reads
+    /// path as names joined by "+".
     FolderDesc(FolderDesc* parent, bool root, std::string path, std::vector<std::string> args);
     /// The catalogue root: every field empty or at its default, no pictures.
     static std::shared_ptr<FolderDesc> CreateRoot();
@@ -97,8 +115,12 @@ public:
 
     /// The folder path.
     const std::string& path() const { return _path; }
-    /// The folder key: path and name, the path part of the folder's addresses.
+    /// The folder key: path and name (the names as they are: condition contexts, store keys).
     std::string folderKey() const { return _path + _name; }
+    /// The folder key in address form (every name escaped), the path part of the folder's addresses.
+    const std::string& addressKey() const { return _addressKey; }
+    /// Levels of folders between this folder and the top of its tree (0 at the top).
+    size_t depth() const { return _depth; }
     /// The loader of the folder list.
     const std::shared_ptr<StringLoader>& folderListLoader() const { return _folderListLoader; }
     /// The loader of the object list.
@@ -115,7 +137,15 @@ public:
     uint32_t scalaIndex() const { return _scalaIndex; }
 
 private:
+    // What all folders of one tree share: the addresses in use and the counts under the caps.
+    struct Tree {
+        std::set<std::string> keys;           // address keys of the folders made
+        size_t folders = 0, objects = 0;      // made or refused
+        bool depthLogged = false, foldersLogged = false, objectsLogged = false;  // each cap is logged once
+    };
+
     void onFolderList(const std::string* text);
+    void addSubFolder(std::vector<std::string> fields, size_t number);
     void onObjectList(const std::string* text);
     void mergeContent();
     static bool settled(const std::shared_ptr<BitmapLoader>& loader);
@@ -135,6 +165,9 @@ private:
     bool _scalaOver = false;           // flag bit 1
     double _buttonScale = 1;
     std::string _name, _path, _completeName;
+    std::string _addressPath, _addressKey;  // path and key in address form
+    size_t _depth = 0;
+    std::shared_ptr<Tree> _tree;
     std::optional<std::vector<std::shared_ptr<FolderDesc>>> _folders;
     std::optional<std::vector<std::shared_ptr<IPadDesc>>> _objects;
     std::optional<std::vector<std::shared_ptr<IDesc>>> _content;

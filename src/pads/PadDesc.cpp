@@ -29,7 +29,11 @@ constexpr std::string_view kCircle = "circle,";
 
 PadDesc::PadDesc(IFolderDesc* parent, std::string path, std::vector<std::string> args,
                  std::shared_ptr<StringLoader> loader)
-    : _parent(parent), _path(std::move(path)), _args(std::move(args)) {
+    : PadDesc(parent, path, ContentUrlScheme::EscapePath(path), std::move(args), std::move(loader)) {}
+
+PadDesc::PadDesc(IFolderDesc* parent, std::string path, std::string addressPath, std::vector<std::string> args,
+                 std::shared_ptr<StringLoader> loader)
+    : _parent(parent), _path(std::move(path)), _addressPath(std::move(addressPath)), _args(std::move(args)) {
     const std::string& listName = field(NAME);
     _objectName = ObjectName::Parse(listName);
     _displayName = _objectName.displayName();
@@ -45,19 +49,21 @@ PadDesc::PadDesc(IFolderDesc* parent, std::string path, std::vector<std::string>
     _visible = Conditions::ParseCondition(field(VISIBLE), context);
 
     _textLoader = loader ? std::move(loader)
-                         : std::make_shared<StringLoader>(ContentUrlScheme::ObjectText(listName, _path, field(TEXT_STAMP)));
+                         : std::make_shared<StringLoader>(
+                               ContentUrlScheme::ObjectText(listName, _addressPath, field(TEXT_STAMP)));
 
     if (!field(PICTURE_TYPES).empty()) {
         const auto types = ContentList::Split(field(PICTURE_TYPES), '|');
         const auto stamps = ContentList::Split(field(PICTURE_STAMPS), '|');
         for (size_t i = 0; i < types.size(); ++i)
             _pictureLoaders.push_back(std::make_shared<BitmapLoader>(ContentUrlScheme::ObjectPicture(
-                _objectName.base, types[i], _path, i < stamps.size(), ContentList::Field(stamps, i))));
+                _objectName.base, types[i], _addressPath, i < stamps.size(), ContentList::Field(stamps, i))));
     }
 
     const std::string& iconStamp = field(ICON_STAMP);
     if (iconStamp != "0") {
-        _iconLoader = std::make_shared<BitmapLoader>(ContentUrlScheme::ObjectIcon(_objectName.base, _path, iconStamp));
+        _iconLoader =
+            std::make_shared<BitmapLoader>(ContentUrlScheme::ObjectIcon(_objectName.base, _addressPath, iconStamp));
         _iconLoader->load([](const BitmapLoader::Picture&) {});
     }
     buildCuts();

@@ -36,8 +36,12 @@ public:
     static constexpr uint32_t MAX_RECT_CELLS = 32768;
 
     /// The object of a list line: parent the folder, path its folder key, args the line's fields,
-    /// loader an already made loader of the object text (else a new one is made).
+    /// loader an already made loader of the object text (else a new one is made). The addresses
+    /// take path in address form, read as names joined by "+" (names that hold no "+").
     PadDesc(IFolderDesc* parent, std::string path, std::vector<std::string> args,
+            std::shared_ptr<StringLoader> loader = nullptr);
+    /// The same with the folder key in address form given as addressPath (its folder's addressKey).
+    PadDesc(IFolderDesc* parent, std::string path, std::string addressPath, std::vector<std::string> args,
             std::shared_ptr<StringLoader> loader = nullptr);
 
     // IDesc
@@ -120,6 +124,8 @@ public:
 
     /// The folder path given at construction.
     const std::string& path() const { return _path; }
+    /// The folder path in address form, as the object's addresses use it.
+    const std::string& addressPath() const { return _addressPath; }
     /// The fields given at construction.
     const std::vector<std::string>& args() const { return _args; }
     /// The loader of the object text.
@@ -145,7 +151,7 @@ private:
     bool failInitialize(const std::string& why) const;
 
     IFolderDesc* _parent = nullptr;
-    std::string _path;
+    std::string _path, _addressPath;
     std::vector<std::string> _args;
     ObjectName _objectName;
     std::string _displayName, _completeName;

@@ -120,12 +120,16 @@ void PadGenerated2DDesc::CreateTxtCircle(MeshData& meshData, uint32_t nx, double
 }
 
 PadGenerated2DDesc::PadGenerated2DDesc(IFolderDesc* parent, std::string path, std::vector<std::string> args)
+    : PadGenerated2DDesc(parent, path, ContentUrlScheme::EscapePath(path), std::move(args)) {}
+
+PadGenerated2DDesc::PadGenerated2DDesc(IFolderDesc* parent, const std::string& path, const std::string& addressPath,
+                                       std::vector<std::string> args)
     : _parent(parent) {
     auto field = [&](size_t i) -> const std::string& { return ContentList::Field(args, i); };
     _iconX = NumberParse::toInt(field(13));
     _iconY = NumberParse::toInt(field(14));
     // Unlike other objects, the photo object always fetches its icon.
-    _icon = std::make_shared<BitmapLoader>(ContentUrlScheme::PhotoIcon(path, field(8)));
+    _icon = std::make_shared<BitmapLoader>(ContentUrlScheme::PhotoIcon(addressPath, field(8)));
     _icon->load([](const BitmapLoader::Picture&) {});
     const std::string context = path + "+" + field(0);
     _condition = Conditions::ParseCondition(field(15), context);

@@ -36,8 +36,12 @@ public:
     /// The longest photo side that is cut; a longer one is scaled down first.
     static constexpr int MAX_PHOTO_SIDE = 4096;
 
-    /// The photo object of a list line: parent the folder, path its folder key, args the fields.
+    /// The photo object of a list line: parent the folder, path its folder key, args the fields;
+    /// its icon address reads path as names joined by "+" (names that hold no "+").
     PadGenerated2DDesc(IFolderDesc* parent, std::string path, std::vector<std::string> args);
+    /// The same with the folder key in address form given as addressPath (its folder's addressKey).
+    PadGenerated2DDesc(IFolderDesc* parent, const std::string& path, const std::string& addressPath,
+                       std::vector<std::string> args);
 
     /// Writes into an empty record a thin rectangle, 60 units on its longer side, cut into
     /// nx across by ny down cells, showing picture 0 in front and picture 1 (mirrored) behind.

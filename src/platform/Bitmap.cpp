@@ -1,6 +1,9 @@
 #include "platform/Bitmap.h"
 
+#include "platform/BoxShrink.h"
+#include "platform/JpegDecoder.h"
 #include "platform/Log.h"
+#include "platform/PngDecoder.h"
 
 #include <algorithm>
 #include <climits>
@@ -8,16 +11,8 @@
 #include <cstdio>
 #include <cstring>
 
-// The decoder knows only the two formats the game reads; everything else is
-// refused as unknown data rather than handed to a decoder nobody needs.
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#define STBI_NO_LINEAR
-#define STBI_NO_HDR
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
-
+// Pictures are decoded by libpng and libjpeg, both made for data from outside
+// (PngDecoder, JpegDecoder); stb's writer only encodes the game's own pixels.
 #define STBI_WRITE_NO_STDIO
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
@@ -111,77 +106,30 @@ void fail(std::string* error, const std::string& message) {
         Log::warn("%s", message.c_str());
 }
 
-// Shrinks a decoded picture by an integer factor k, averaging each k x k block
-// (the blocks at the right and bottom edges may be smaller). Colours are
-// weighted by alpha so transparent pixels do not darken their neighbours.
-Bitmap boxShrink(const uint8_t* src, int w, int h, int k) {
-    const int nw = (w + k - 1) / k, nh = (h + k - 1) / k;
-    Bitmap out(nw, nh);
-    uint8_t* dst = out.data();
-    std::vector<uint64_t> sums(size_t(nw) * 4);
-    std::vector<uint32_t> counts(nw);
-    for (int by = 0; by < nh; ++by) {
-        std::fill(sums.begin(), sums.end(), 0);
-        std::fill(counts.begin(), counts.end(), 0);
-        const int y1 = std::min(h, (by + 1) * k);
-        for (int y = by * k; y < y1; ++y) {
-            const uint8_t* row = src + size_t(y) * w * 4;
-            for (int x = 0; x < w; ++x) {
-                const uint8_t* p = row + size_t(x) * 4;
-                uint64_t* s = &sums[size_t(x / k) * 4];
-                s[0] += uint64_t(p[0]) * p[3];
-                s[1] += uint64_t(p[1]) * p[3];
-                s[2] += uint64_t(p[2]) * p[3];
-                s[3] += p[3];
-                counts[x / k] += 1;
-            }
-        }
-        for (int bx = 0; bx < nw; ++bx) {
-            const uint64_t* s = &sums[size_t(bx) * 4];
-            uint8_t* q = dst + (size_t(by) * nw + bx) * 4;
-            const uint64_t alphaSum = s[3];
-            for (int c = 0; c < 3; ++c) q[c] = alphaSum ? uint8_t((s[c] + alphaSum / 2) / alphaSum) : 0;
-            q[3] = uint8_t((alphaSum + counts[bx] / 2) / counts[bx]);
-        }
-    }
-    return out;
+// The smallest whole factor that brings a w x h picture to at most maxPixels.
+int shrinkFactor(int64_t w, int64_t h, size_t maxPixels) {
+    int k = std::max(2, int(std::sqrt(double(w) * double(h) / double(maxPixels))));
+    auto shrunk = [&](int f) { return size_t((w + f - 1) / f) * size_t((h + f - 1) / f); };
+    while (k > 2 && shrunk(k - 1) <= maxPixels) --k;
+    while (shrunk(k) > maxPixels) ++k;
+    return k;
 }
 
-// The decoder of this stb_image release writes past its Huffman tables when a
-// JPEG's table declares more than 256 codes. Walks the JPEG's markers as the
-// decoder does and answers false for such a table, so the picture is refused
-// before the decoder sees it. Anything that is not a JPEG passes.
-bool jpegHuffmanTablesFit(std::span<const uint8_t> b) {
-    const size_t n = b.size();
-    if (n < 2 || b[0] != 0xFF || b[1] != 0xD8) return true;
-    auto at = [&](size_t i) -> uint32_t { return i < n ? b[i] : 0; }; // the decoder reads 0 past the end
-    size_t i = 2;
-    while (i + 1 < n) {
-        const uint8_t m = b[i + 1];
-        if (b[i] != 0xFF || m == 0xFF) { // entropy-coded data, or fill before a marker
-            ++i;
-            continue;
-        }
-        if (m == 0x00 || m == 0x01 || (m >= 0xD0 && m <= 0xD7)) { // stuffed byte or a marker without length
-            i += 2;
-            continue;
-        }
-        if (m == 0xD9) break; // end of image
-        const size_t length = at(i + 2) << 8 | at(i + 3);
-        if (length < 2) break;
-        const size_t end = i + 2 + length;
-        if (m == 0xC4) {
-            // One or more tables: class and id, 16 code counts, then the codes.
-            for (size_t p = i + 4; p < end;) {
-                size_t codes = 0;
-                for (size_t k = 1; k <= 16; ++k) codes += at(p + k);
-                if (codes > 256) return false;
-                p += 17 + codes;
-            }
-        }
-        i = end;
-    }
-    return true;
+// The share of the factor k that the JPEG decoder takes on itself (its DCT scaling, 1/2, 1/4
+// or 1/8): the largest that divides k, so the picture comes out exactly as a box shrink by k
+// would size it. A box shrink takes the rest of k as the rows come.
+int dctShare(int k) {
+    for (int s : {8, 4, 2})
+        if (k % s == 0) return s;
+    return 1;
+}
+
+// The decoders' own working memory (a progressive JPEG keeps all of its coefficients, two
+// bytes per sample; an interlaced PNG its whole picture, four): bound by the cap, with room
+// for a progressive colour picture of the default cap's size.
+size_t decoderMemoryLimit(size_t maxPixels) {
+    constexpr size_t kFloor = size_t(128) << 20;
+    return std::max(kFloor, maxPixels > SIZE_MAX / 8 ? SIZE_MAX : maxPixels * 8);
 }
 
 void appendBytes(void* context, void* data, int size) {
@@ -216,6 +164,28 @@ void Bitmap::setPixel(int x, int y, uint32_t rgba) {
 
 // ---------------------------------------------------------------- decode
 
+namespace {
+
+// Decodes the rows of a started decoder, each straight into the picture or through a box shrink.
+template <typename Decoder>
+std::optional<Bitmap> readRows(Decoder& decoder, int w, int h, int boxFactor, std::string& why) {
+    if (boxFactor <= 1) {
+        Bitmap out(w, h);
+        for (int y = 0; y < h; ++y)
+            if (!decoder.readRow(out.data() + size_t(y) * size_t(w) * 4, why)) return std::nullopt;
+        return out;
+    }
+    BoxShrink shrink(w, h, boxFactor);
+    std::vector<uint8_t> row(size_t(w) * 4);
+    for (int y = 0; y < h; ++y) {
+        if (!decoder.readRow(row.data(), why)) return std::nullopt;
+        shrink.addRow(row.data());
+    }
+    return shrink.take();
+}
+
+} // namespace
+
 std::optional<Bitmap> Bitmap::decode(std::span<const uint8_t> bytes, size_t maxPixels, bool allowScaleDown,
                                      std::string* error) {
     if (bytes.empty()) {
@@ -230,16 +200,34 @@ std::optional<Bitmap> Bitmap::decode(std::span<const uint8_t> bytes, size_t maxP
         fail(error, "picture: pixel limit is 0");
         return std::nullopt;
     }
-    // Before anything of the decoder runs: even its header scan builds the tables.
-    if (!jpegHuffmanTablesFit(bytes)) {
-        fail(error, "picture: not a readable PNG or JPEG (corrupt JPEG Huffman table)");
+    const bool png = PngDecoder::looksLike(bytes);
+    if (!png && !JpegDecoder::looksLike(bytes)) {
+        fail(error, "picture: not a readable PNG or JPEG (unknown format)");
         return std::nullopt;
     }
-    const int len = int(bytes.size());
-    int w = 0, h = 0, comp = 0;
-    // The header alone tells the size, so nothing is allocated for a picture we refuse.
-    if (!stbi_info_from_memory(bytes.data(), len, &w, &h, &comp)) {
-        fail(error, std::string("picture: not a readable PNG or JPEG (") + stbi_failure_reason() + ")");
+    const char* format = png ? "PNG" : "JPEG";
+
+    // The header alone tells the size, so nothing is decoded or allocated for a picture we refuse.
+    std::optional<PngDecoder> pngDecoder;
+    std::optional<JpegDecoder> jpegDecoder;
+    int64_t w = 0, h = 0;
+    std::string why;
+    bool header = false;
+    if (png) {
+        uint32_t pw = 0, ph = 0;
+        header = PngDecoder::headerSize(bytes, pw, ph, why);
+        w = pw;
+        h = ph;
+        pngDecoder.emplace(bytes);
+    } else {
+        int jw = 0, jh = 0;
+        jpegDecoder.emplace(bytes);
+        header = jpegDecoder->readHeader(jw, jh, why);
+        w = jw;
+        h = jh;
+    }
+    if (!header) {
+        fail(error, std::string("picture: not a readable ") + format + " (" + why + ")");
         return std::nullopt;
     }
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
@@ -252,33 +240,31 @@ std::optional<Bitmap> Bitmap::decode(std::span<const uint8_t> bytes, size_t maxP
         fail(error, "picture: size " + size + " is over the limit of " + std::to_string(maxPixels) + " pixels");
         return std::nullopt;
     }
+    const int k = over ? shrinkFactor(w, h, maxPixels) : 1;
 
+    // Start decoding; a JPEG already comes out at 1/share of its size.
+    const int share = png ? 1 : dctShare(k);
     int dw = 0, dh = 0;
-    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), len, &dw, &dh, &comp, 4);
-    if (!pixels) {
-        fail(error, std::string("picture: cannot decode ") + size + " (" + stbi_failure_reason() + ")");
+    const size_t memoryLimit = decoderMemoryLimit(maxPixels);
+    const bool started = png ? pngDecoder->start(kMaxSide, memoryLimit, dw, dh, why)
+                             : jpegDecoder->start(share, memoryLimit, dw, dh, why);
+    if (!started) {
+        fail(error, "picture: cannot decode " + size + " " + format + " (" + why + ")");
         return std::nullopt;
     }
-    if (dw != w || dh != h) { // the header and the data disagree
-        stbi_image_free(pixels);
+    if (dw != (w + share - 1) / share || dh != (h + share - 1) / share) {   // the header and the data disagree
         fail(error, "picture: decoded size differs from the header's " + size);
         return std::nullopt;
     }
-
-    std::optional<Bitmap> result;
-    if (over) {
-        // The smallest whole factor that brings the picture under the limit.
-        int k = std::max(2, int(std::sqrt(double(w) * double(h) / double(maxPixels))));
-        auto shrunk = [&](int f) { return size_t((w + f - 1) / f) * size_t((h + f - 1) / f); };
-        while (k > 2 && shrunk(k - 1) <= maxPixels) --k;
-        while (shrunk(k) > maxPixels) ++k;
-        result = boxShrink(pixels, w, h, k);
-        Log::info("picture: scaled %s down by %d to %dx%d", size.c_str(), k, result->width(), result->height());
-    } else {
-        result = Bitmap(w, h);
-        std::memcpy(result->data(), pixels, size_t(w) * size_t(h) * 4);
+    std::optional<Bitmap> result = png ? readRows(*pngDecoder, dw, dh, k / share, why)
+                                       : readRows(*jpegDecoder, dw, dh, k / share, why);
+    if (!result) {
+        fail(error, "picture: cannot decode " + size + " " + format + " (" + why + ")");
+        return std::nullopt;
     }
-    stbi_image_free(pixels);
+    if (over)
+        Log::info("picture: scaled %s down by %d to %dx%d%s", size.c_str(), k, result->width(), result->height(),
+                  share > 1 ? " while decoding" : "");
     return result;
 }
 

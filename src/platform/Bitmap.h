@@ -50,9 +50,10 @@ public:
     /// Sets one pixel; out of range is ignored.
     void setPixel(int x, int y, uint32_t rgba);
 
-    /// Decodes PNG or JPEG. A picture over maxPixels is scaled down to fit
-    /// (or refused with allowScaleDown false). Returns nothing on failure and
-    /// then puts the reason into error when given (else into the debug log).
+    /// Decodes PNG (libpng) or JPEG (libjpeg), both checked as data from outside. A picture over
+    /// maxPixels is scaled down to fit while it is decoded, never held at full size (or refused
+    /// with allowScaleDown false). Returns nothing on failure and then puts the reason into
+    /// error when given (else into the debug log).
     static std::optional<Bitmap> decode(std::span<const uint8_t> bytes, size_t maxPixels = kDefaultMaxPixels,
                                         bool allowScaleDown = true, std::string* error = nullptr);
     static constexpr size_t kDefaultMaxPixels = 4096u * 4096u;

@@ -16,17 +16,72 @@ namespace {
 
 std::string errorText() { return std::strerror(errno); }
 
-// Makes a finished rename survive a power cut; a failure here loses nothing already written.
-void syncFolderOf(const std::string& path) {
+// The folder that holds path.
+std::string folderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// What a file that is not a regular one is, in words for the error log.
+std::string kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    return "not a regular file";
 }
 
 } // namespace
+
+bool FileStore::syncFolder(const std::string& dir, std::string& error) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot open the folder " + dir + " to sync it (" + errorText() + ")";
+        return false;
+    }
+    // A file system that cannot sync folders answers EINVAL: there is nothing more to make durable there.
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    if (!synced) error = "cannot sync the folder " + dir + " (" + errorText() + ")";
+    ::close(fd);
+    return synced;
+}
+
+bool FileStore::createFolders(const std::string& dir, std::string& error) {
+    if (dir.empty()) {
+        error = "no folder given";
+        return false;
+    }
+    // Walk down from the top, making each missing level and syncing it into its parent,
+    // so that a power cut right after the first start cannot take the folder back.
+    bool ok = true;
+    size_t at = dir.front() == '/' ? 1 : 0;
+    while (at <= dir.size()) {
+        size_t slash = dir.find('/', at);
+        if (slash == std::string::npos) slash = dir.size();
+        const std::string level = dir.substr(0, slash);
+        at = slash + 1;
+        if (level.empty() || level.back() == '/') continue;   // a doubled or trailing '/'
+        if (::mkdir(level.c_str(), 0700) != 0) {
+            if (errno != EEXIST) {
+                error = "cannot make the folder " + level + " (" + errorText() + ")";
+                return false;
+            }
+            struct stat st {};
+            if (::stat(level.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+                error = level + " is in the way and is not a folder";
+                return false;
+            }
+            continue;
+        }
+        std::string why;
+        if (!syncFolder(folderOf(level), why) && ok) {
+            ok = false;
+            error = "made " + level + " but " + why + "; it may not survive a power cut";
+        }
+    }
+    return ok;
+}
 
 FileStore::FileStore(std::string name, std::string path) : LocalStore(std::move(name)), _path(std::move(path)) {
     load();
@@ -34,9 +89,15 @@ FileStore::FileStore(std::string name, std::string path) : LocalStore(std::move(
 
 void FileStore::load() {
     ::unlink((_path + ".tmp").c_str());   // left by a write that was cut off; the file itself is intact
-    int fd = ::open(_path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a named pipe put where the file belongs would block the start for
+    // ever, waiting for a writer; what the file is, is asked before a byte is read.
+    const int fd = ::open(_path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno != ENOENT) moveAside(errorText());
+        if (errno == ENOENT) return;
+        std::string reason = errorText();
+        struct stat st {};
+        if (::stat(_path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) reason = kindOf(st.st_mode) + ", not a regular file";
+        moveAside(reason);
         return;
     }
     struct stat st {};
@@ -44,10 +105,10 @@ void FileStore::load() {
     if (::fstat(fd, &st) != 0) {
         reason = errorText();
     } else if (!S_ISREG(st.st_mode)) {
-        reason = "not a regular file";
+        reason = kindOf(st.st_mode) + ", not a regular file";
     } else if (static_cast<unsigned long long>(st.st_size) > kMaxFileBytes) {
         reason = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
-    } else {
+    } else {   // a regular file ignores O_NONBLOCK: the reads below are plain blocking reads
         bytes.resize(static_cast<size_t>(st.st_size));
         size_t got = 0;
         while (got < bytes.size()) {
@@ -113,7 +174,14 @@ bool FileStore::persist(const std::map<std::string, std::string>& entries) {
                    name().c_str(), _path.c_str(), why.c_str());
         return false;
     }
-    syncFolderOf(_path);
+    // Until the folder is synced the rename itself may not survive a power cut: a write
+    // whose folder cannot be synced is not reported as done.
+    if (!syncFolder(folderOf(_path), why)) {
+        Log::error("store %s: wrote %s but %s, so a power cut may take the write back; "
+                   "the change holds for this run and the next write tries again",
+                   name().c_str(), _path.c_str(), why.c_str());
+        return false;
+    }
     return true;
 }
 

@@ -2,8 +2,9 @@
 // A local store kept in one file. Every change rewrites the file through a
 // temporary beside it (flushed, synced, renamed over the old one), so a crash
 // at any moment leaves either the old or the new file, never half of one.
-// A file that cannot be read is moved aside to PATH.corrupt and the store
-// starts empty.
+// A file that cannot be read, or that is not a regular file (a folder, a named
+// pipe, a device), is moved aside to PATH.corrupt and the store starts empty.
+// A write is reported as done only once its rename is synced into the folder.
 #include "platform/LocalStore.h"
 
 namespace platform {
@@ -17,6 +18,11 @@ public:
     FileStore(std::string name, std::string path);
     /// The store's file.
     const std::string& path() const { return _path; }
+    /// Makes dir and every missing folder above it, each synced into its parent; false with the
+    /// reason in error when a level cannot be made, or was made but could not be synced.
+    static bool createFolders(const std::string& dir, std::string& error);
+    /// Flushes the entries of folder dir (new names, renames) to the disk; false with the reason in error.
+    static bool syncFolder(const std::string& dir, std::string& error);
 
 protected:
     bool persist(const std::map<std::string, std::string>& entries) override;

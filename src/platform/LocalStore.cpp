@@ -25,6 +25,40 @@ bool LocalStore::set(const std::string& key, const std::string& value) {
     return persist(_entries);
 }
 
+bool LocalStore::setMany(std::map<std::string, std::string> values) {
+    // Both maps are sorted, so one walk through the entries finds every key: a batch as large
+    // as the store costs a pass, not a search per key. The first pass only counts, so that a
+    // batch refused for its size changes nothing.
+    struct Change {
+        std::map<std::string, std::string>::iterator at;   // the entry of the key, or the one after it
+        std::map<std::string, std::string>::iterator value;
+    };
+    std::vector<Change> changes;
+    size_t grown = _bytes;
+    auto at = _entries.begin();
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        while (at != _entries.end() && at->first < it->first) ++at;
+        const bool present = at != _entries.end() && at->first == it->first;
+        if (present && at->second == it->second) continue;
+        grown = grown - (present ? entryBytes(at->first, at->second) : 0) + entryBytes(it->first, it->second);
+        changes.push_back({at, it});
+    }
+    if (changes.empty()) return true;
+    if (grown > kMaxBytes) {
+        Log::error("store %s: refused to store %zu values at once, the store would exceed %zu bytes",
+                   _name.c_str(), changes.size(), kMaxBytes);
+        return false;
+    }
+    for (auto& [at, value] : changes) {
+        if (at != _entries.end() && at->first == value->first)
+            at->second = std::move(value->second);
+        else
+            _entries.emplace_hint(at, value->first, std::move(value->second));   // just before at: no search
+    }
+    _bytes = grown;
+    return persist(_entries);
+}
+
 bool LocalStore::remove(const std::string& key) {
     auto it = _entries.find(key);
     if (it == _entries.end()) return true;

@@ -2,7 +2,9 @@
 // A named store of string key -> string value that outlives the run. Keys and
 // values are arbitrary bytes. Every change is written through at once; where
 // the write fails the change still holds for this run, the error log says so
-// and the next successful write carries it along.
+// and the next successful write carries it along. A change of several keys
+// that belong together goes through setMany: one write, so a crash keeps all
+// of it or none.
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -28,6 +30,10 @@ public:
     /// store would grow past kMaxBytes (then nothing changes). Setting the value a key
     /// already holds writes nothing.
     bool set(const std::string& key, const std::string& value);
+    /// Stores every key and value of values in one write through: all of them land or none.
+    /// false when the write failed (the values still hold for this run) or the store would grow
+    /// past kMaxBytes (then nothing changes). Values their keys already hold write nothing.
+    bool setMany(std::map<std::string, std::string> values);
     /// Removes key and writes through; false when the write failed. A missing key is no change.
     bool remove(const std::string& key);
     /// Every key, sorted bytewise.

@@ -1,6 +1,8 @@
 #include "platform/StoreFormat.h"
 
-#include <array>
+#include <algorithm>
+
+#include <zlib.h>
 
 namespace platform {
 
@@ -19,23 +21,17 @@ uint32_t getU32(std::string_view in, size_t at) {
     return v;
 }
 
-std::array<uint32_t, 256> makeCrcTable() {
-    std::array<uint32_t, 256> table{};
-    for (uint32_t n = 0; n < 256; ++n) {
-        uint32_t c = n;
-        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}
-
 } // namespace
 
 uint32_t StoreFormat::crc32(std::string_view bytes) {
-    static const std::array<uint32_t, 256> table = makeCrcTable();
-    uint32_t c = 0xFFFFFFFFu;
-    for (char ch : bytes) c = table[(c ^ static_cast<unsigned char>(ch)) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+    // zlib's, which reads several bytes a step: a store of 20,000 records is half a megabyte.
+    uLong c = ::crc32(0, nullptr, 0);
+    for (size_t at = 0; at < bytes.size();) {
+        const uInt step = uInt(std::min<size_t>(bytes.size() - at, 1u << 30));
+        c = ::crc32(c, reinterpret_cast<const Bytef*>(bytes.data() + at), step);
+        at += step;
+    }
+    return static_cast<uint32_t>(c);
 }
 
 std::string StoreFormat::encode(const std::map<std::string, std::string>& entries) {

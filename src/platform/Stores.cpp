@@ -5,7 +5,6 @@
 #include "platform/MemoryStore.h"
 #include "platform/World.h"
 
-#include <filesystem>
 #include <map>
 
 namespace platform {
@@ -29,9 +28,9 @@ void Stores::setDataDir(const std::string& dir) {
         Log::error("stores: an empty data folder was given; keeping the current one");
         return;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) Log::error("stores: cannot create the data folder %s (%s)", dir.c_str(), ec.message().c_str());
+    std::string error;
+    if (!FileStore::createFolders(dir, error))
+        Log::error("stores: the data folder %s is not sound (%s)", dir.c_str(), error.c_str());
     Registry& r = registry();
     r.mode = Mode::Files;
     r.dir = dir;

@@ -13,7 +13,7 @@ namespace platform {
 
 class Stores {
 public:
-    /// Keeps file stores under dir (made if missing) from now on; stores opened before are
+    /// Keeps file stores under dir (made if missing, and synced into its parent) from now on; stores opened before are
     /// forgotten here (their holders keep them). An empty dir is refused.
     static void setDataDir(const std::string& dir);
     /// Keeps memory stores from now on (tests); stores opened before are forgotten here.

@@ -18,11 +18,16 @@ void AtlasPage::clear() {
 }
 
 void AtlasPage::CopyPremultiplied(const platform::Bitmap& picture, const platform::IntRect& source,
-                                  platform::Bitmap& out, int x, int y, int padding) {
+                                  platform::Bitmap& out, int x, int y, int padding, bool alreadyPremultiplied) {
     for (int dy = -padding; dy < source.height + padding; ++dy) {
         const int sy = source.y + std::clamp(dy, 0, source.height - 1);
         const uint8_t* row = picture.data() + size_t(sy) * size_t(picture.width()) * 4;
         uint8_t* dst = out.data() + (size_t(y + dy) * size_t(out.width()) + size_t(x - padding)) * 4;
+        if (alreadyPremultiplied) {
+            for (int dx = -padding; dx < source.width + padding; ++dx, dst += 4)
+                std::copy_n(row + size_t(source.x + std::clamp(dx, 0, source.width - 1)) * 4, 4, dst);
+            continue;
+        }
         for (int dx = -padding; dx < source.width + padding; ++dx, dst += 4) {
             const uint8_t* p = row + size_t(source.x + std::clamp(dx, 0, source.width - 1)) * 4;
             const unsigned a = p[3];
@@ -40,7 +45,8 @@ std::optional<platform::IntRect> AtlasPage::allocate(int width, int height) {
     // The lowest shelf that takes the height without wasting more than half of it.
     Shelf* best = nullptr;
     for (Shelf& s : _shelves)
-        if (s.height >= height && s.height <= height * 2 && side - s.used >= width && (!best || s.height < best->height))
+        if (s.height >= height && s.height <= height * 2 && side - s.used >= width &&
+            (!best || s.height < best->height))
             best = &s;
     if (!best) {
         if (side - _top < height) return std::nullopt;
@@ -64,13 +70,23 @@ void AtlasPage::markDirty(const platform::IntRect& r) {
     _dirty = platform::IntRect{l, t, rt - l, b - t};
 }
 
-std::optional<platform::IntRect> AtlasPage::insert(const platform::Bitmap& picture, const platform::IntRect& source) {
+std::optional<platform::IntRect> AtlasPage::place(const platform::Bitmap& pixels, const platform::IntRect& source,
+                                                  bool alreadyPremultiplied) {
     if (source.width <= 0 || source.height <= 0) return std::nullopt;
     const auto slot = allocate(source.width + 2 * kPadding, source.height + 2 * kPadding);
     if (!slot) return std::nullopt;
-    CopyPremultiplied(picture, source, _pixels, slot->x + kPadding, slot->y + kPadding, kPadding);
+    CopyPremultiplied(pixels, source, _pixels, slot->x + kPadding, slot->y + kPadding, kPadding, alreadyPremultiplied);
     markDirty(*slot);
     return platform::IntRect{slot->x + kPadding, slot->y + kPadding, source.width, source.height};
+}
+
+std::optional<platform::IntRect> AtlasPage::insert(const platform::Bitmap& picture, const platform::IntRect& source) {
+    return place(picture, source, false);
+}
+
+std::optional<platform::IntRect> AtlasPage::insertPremultiplied(const platform::Bitmap& pixels,
+                                                                const platform::IntRect& source) {
+    return place(pixels, source, true);
 }
 
 gfx::GpuHandle AtlasPage::handle(gfx::GpuDevice& device) {

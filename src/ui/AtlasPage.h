@@ -23,8 +23,14 @@ public:
     explicit AtlasPage(int size);
 
     int size() const { return _pixels.width(); }
-    /// Copies the part source of picture onto the page; where it lies, or nothing when it does not fit.
+    /// Copies the part source of picture (straight alpha) onto the page, premultiplied; where it lies, or
+    /// nothing when it does not fit.
     std::optional<platform::IntRect> insert(const platform::Bitmap& picture, const platform::IntRect& source);
+    /// The same for pixels that are premultiplied already (another page's, a texture's own).
+    std::optional<platform::IntRect> insertPremultiplied(const platform::Bitmap& pixels,
+                                                         const platform::IntRect& source);
+    /// The page's pixels, premultiplied.
+    const platform::Bitmap& pixels() const { return _pixels; }
     /// The white block (inner rectangle) for solid fills.
     const platform::IntRect& white() const { return _white; }
     /// Forgets every picture (the white block stays).
@@ -34,9 +40,10 @@ public:
     /// Pixels sent to the GPU so far.
     uint64_t uploadedPixels() const { return _uploaded; }
 
-    /// Copies the part source of picture to (x, y) of out, premultiplied, edges repeated padding pixels outwards.
+    /// Copies the part source of picture to (x, y) of out, premultiplied unless it is already, its edges
+    /// repeated padding pixels outwards.
     static void CopyPremultiplied(const platform::Bitmap& picture, const platform::IntRect& source,
-                                  platform::Bitmap& out, int x, int y, int padding);
+                                  platform::Bitmap& out, int x, int y, int padding, bool alreadyPremultiplied = false);
 
 private:
     struct Shelf {
@@ -45,6 +52,8 @@ private:
         int used;
     };
     std::optional<platform::IntRect> allocate(int width, int height);
+    std::optional<platform::IntRect> place(const platform::Bitmap& pixels, const platform::IntRect& source,
+                                           bool alreadyPremultiplied);
     void markDirty(const platform::IntRect& r);
 
     platform::Bitmap _pixels;

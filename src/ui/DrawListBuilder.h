@@ -14,7 +14,8 @@ class Node;
 
 class DrawListBuilder {
 public:
-    /// The items that root draws on a view of viewWidth x viewHeight pixels, appended to out.
+    /// The items that root draws on a view of viewWidth x viewHeight pixels, appended to out; the root
+    /// stands for the stage (whatever holds it plays no part).
     static void Build(const Node& root, int viewWidth, int viewHeight, std::vector<DrawItem>& out);
 
 private:

@@ -110,7 +110,8 @@ bool GlRenderer::render(const Node& root, int viewWidth, int viewHeight) {
         _device.setCull(gfx::CullMode::None);
         _device.setBlend(true, gfx::BlendFactor::One, gfx::BlendFactor::OneMinusSrcAlpha);
         _device.useProgram(program);
-        _device.setUniform(_program.location(_device, "uViewSize"), glm::vec4(float(viewWidth), float(viewHeight), 0, 0));
+        const glm::vec4 viewSize(float(viewWidth), float(viewHeight), 0, 0);
+        _device.setUniform(_program.location(_device, "uViewSize"), viewSize);
         _device.setUniform(_program.location(_device, "uTexture"), 0);
         constexpr int n = QuadBatch::kFloatsPerVertex;
         const std::array<gfx::VertexStream, 4> streams{{{0, vb, 2, n, 0}, {1, vb, 2, n, 2}, {2, vb, 4, n, 4},

@@ -53,8 +53,8 @@ PointerRouter::PointerRouter(std::shared_ptr<Node> root) : _root(std::move(root)
 
 std::shared_ptr<Node> PointerRouter::HitTest(const Node& root, Point stage) {
     if (!std::isfinite(stage.x) || !std::isfinite(stage.y)) return nullptr;
-    const platform::Affine parent = root.parent() ? root.parent()->globalTransform() : platform::Affine{};
-    return hit(std::const_pointer_cast<Node>(root.weak_from_this().lock()), root, parent, ClipSet{}, stage);
+    // The root stands for the stage, as for the renderers: whatever holds it plays no part.
+    return hit(std::const_pointer_cast<Node>(root.weak_from_this().lock()), root, platform::Affine{}, ClipSet{}, stage);
 }
 
 void PointerRouter::send(const std::shared_ptr<Node>& target, std::string_view type, Point p, Keys keys) const {

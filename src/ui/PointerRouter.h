@@ -25,10 +25,10 @@ class Node;
 
 class PointerRouter {
 public:
-    /// A router for the tree under root (the root's coordinates are stage pixels).
+    /// A router for the tree under root (the root stands for the stage: its parent coordinates are stage pixels).
     explicit PointerRouter(std::shared_ptr<Node> root);
 
-    /// The node that takes the pointer at a stage point under root, or null.
+    /// The node that takes the pointer at a stage point under root (taken as the stage's top), or null.
     static std::shared_ptr<Node> HitTest(const Node& root, Point stage);
 
     /// A mouse button went down (only the left button counts).

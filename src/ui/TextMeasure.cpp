@@ -13,7 +13,8 @@ TextMeasure::Layout TextMeasure::Measure(std::string_view text, double fontSize,
     size_t start = 0;
     while (true) {
         const size_t end = text.find('\n', start);
-        std::string_view part = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        const size_t length = end == std::string_view::npos ? std::string_view::npos : end - start;
+        std::string_view part = text.substr(start, length);
         if (!part.empty() && part.back() == '\r') part.remove_suffix(1);
         Line line;
         line.text = std::string(part);

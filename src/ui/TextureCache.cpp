@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "ui/FontFace.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace ui {
@@ -29,7 +30,6 @@ bool TextureCache::isPage(int texture) const {
 }
 
 int TextureCache::addSlot(Slot slot) {
-    slot.lastUse = _frame;
     for (size_t i = 0; i < _slots.size(); ++i) {
         if (!_slots[i].page && !_slots[i].own) {
             _slots[i] = std::move(slot);
@@ -41,32 +41,33 @@ int TextureCache::addSlot(Slot slot) {
 }
 
 void TextureCache::freeSlot(int texture) {
-    if (texture < 0 || size_t(texture) >= _slots.size()) return;
-    _slots[size_t(texture)] = Slot{};
+    if (texture >= 0 && size_t(texture) < _slots.size()) _slots[size_t(texture)] = Slot{};
 }
 
-std::optional<TextureRegion> TextureCache::place(const platform::Bitmap& picture, const platform::IntRect& source) {
-    if (source.width <= kMaxPageSide && source.height <= kMaxPageSide && !_overflow) {
-        size_t pages = 0;
+TextureRegion TextureCache::region(const Placed& p) const {
+    const Slot& s = _slots[size_t(p.texture)];
+    if (!s.page) return TextureRegion{p.texture, 0, 0, 1, 1};
+    const float n = float(s.page->size());
+    const platform::IntRect& r = p.rect;
+    return TextureRegion{p.texture, r.x / n, r.y / n, (r.x + r.width) / n, (r.y + r.height) / n};
+}
+
+std::optional<TextureCache::Placed> TextureCache::place(const platform::Bitmap& picture,
+                                                        const platform::IntRect& source) {
+    if (source.width <= kMaxPageSide && source.height <= kMaxPageSide && !_full) {
+        bool anyPage = false;
         for (size_t i = 0; i < _slots.size(); ++i) {
-            Slot& s = _slots[i];
-            if (!s.page) continue;
-            ++pages;
-            if (const auto r = s.page->insert(picture, source)) {
-                s.lastUse = _frame;
-                const float n = float(s.page->size());
-                return TextureRegion{int(i), r->x / n, r->y / n, (r->x + r->width) / n, (r->y + r->height) / n};
-            }
+            if (!_slots[i].page) continue;
+            anyPage = true;
+            if (const auto r = _slots[i].page->insert(picture, source)) return Placed{int(i), *r};
         }
-        if (pages < kMaxPages) {
+        if (!anyPage) {
             Slot s;
             s.page = std::make_unique<AtlasPage>(kPageSize);
             const auto r = s.page->insert(picture, source);
-            const float n = float(kPageSize);
-            const int texture = addSlot(std::move(s));
-            return TextureRegion{texture, r->x / n, r->y / n, (r->x + r->width) / n, (r->y + r->height) / n};
+            return Placed{addSlot(std::move(s)), *r};
         }
-        _overflow = true; // this frame goes on with textures of their own; the pages are emptied after it
+        _full = true; // this frame goes on with textures of their own; the cache repacks after it
     }
     if (source.width > kMaxOwnSide || source.height > kMaxOwnSide) {
         platform::Log::error("ui: a picture of %dx%d pixels is too large to draw (at most %d a side)", source.width,
@@ -77,7 +78,7 @@ std::optional<TextureRegion> TextureCache::place(const platform::Bitmap& picture
     AtlasPage::CopyPremultiplied(picture, source, copy, 0, 0, 0);
     Slot s;
     s.own = std::make_unique<gfx::Texture>(std::make_shared<const platform::Bitmap>(std::move(copy)));
-    return TextureRegion{addSlot(std::move(s)), 0, 0, 1, 1};
+    return Placed{addSlot(std::move(s)), {0, 0, source.width, source.height}};
 }
 
 std::optional<TextureRegion> TextureCache::picture(const std::shared_ptr<const platform::Bitmap>& picture,
@@ -91,17 +92,16 @@ std::optional<TextureRegion> TextureCache::picture(const std::shared_ptr<const p
         const auto& owner = it->second.owner;
         if (!owner.expired() && !owner.owner_before(picture) && !picture.owner_before(owner)) {
             it->second.lastUse = _frame;
-            if (size_t(it->second.region.texture) < _slots.size()) _slots[size_t(it->second.region.texture)].lastUse = _frame;
-            return it->second.region;
+            return region(it->second.placed);
         }
         // Another picture now lives at the old one's address.
-        if (!isPage(it->second.region.texture)) freeSlot(it->second.region.texture);
+        if (!isPage(it->second.placed.texture)) freeSlot(it->second.placed.texture);
         _pictures.erase(it);
     }
-    const auto region = place(*picture, source);
-    if (!region) return std::nullopt;
-    _pictures[key] = PictureEntry{picture, *region, _frame};
-    return region;
+    const auto placed = place(*picture, source);
+    if (!placed) return std::nullopt;
+    _pictures[key] = PictureEntry{picture, *placed, _frame};
+    return region(*placed);
 }
 
 std::optional<TextureRegion> TextureCache::text(const std::string& line, int pixels, int outline) {
@@ -109,15 +109,15 @@ std::optional<TextureRegion> TextureCache::text(const std::string& line, int pix
     auto it = _texts.find(key);
     if (it != _texts.end()) {
         it->second.lastUse = _frame;
-        if (it->second.region.texture < 0) return std::nullopt; // failed before: not tried every frame
-        _slots[size_t(it->second.region.texture)].lastUse = _frame;
-        return it->second.region;
+        if (!it->second.placed) return std::nullopt;
+        return region(*it->second.placed);
     }
     const auto rendered = _face.render(line, pixels, outline);
-    std::optional<TextureRegion> region;
-    if (rendered) region = place(*rendered, {0, 0, rendered->width(), rendered->height()});
-    _texts.emplace(std::move(key), TextEntry{region.value_or(TextureRegion{}), _frame});
-    return region;
+    std::optional<Placed> placed;
+    if (rendered) placed = place(*rendered, {0, 0, rendered->width(), rendered->height()});
+    _texts.emplace(std::move(key), TextEntry{placed, _frame});
+    if (!placed) return std::nullopt;
+    return region(*placed);
 }
 
 TextureRegion TextureCache::solid(int preferred) {
@@ -145,30 +145,104 @@ gfx::GpuHandle TextureCache::handle(gfx::GpuDevice& device, int texture) {
     return 0;
 }
 
-void TextureCache::emptyPages() {
-    for (Slot& s : _slots)
-        if (s.page) s.page->clear();
-    std::erase_if(_texts, [&](const auto& e) { return isPage(e.second.region.texture); });
-    std::erase_if(_pictures, [&](const auto& e) { return isPage(e.second.region.texture); });
-    ++_resets;
+void TextureCache::repack() {
+    // What stays: entries drawn lately that fit on a page, most recent first, taller first.
+    struct Live {
+        Placed* placed;
+        uint64_t lastUse;
+    };
+    std::vector<Live> live;
+    const auto consider = [&](Placed& p, uint64_t lastUse) {
+        if (_frame - lastUse >= kLiveFrames || p.rect.width > kMaxPageSide || p.rect.height > kMaxPageSide) return;
+        live.push_back({&p, lastUse});
+    };
+    for (auto& [key, e] : _pictures)
+        if (!e.owner.expired()) consider(e.placed, e.lastUse);
+    for (auto& [key, e] : _texts)
+        if (e.placed) consider(*e.placed, e.lastUse);
+    std::sort(live.begin(), live.end(), [](const Live& a, const Live& b) {
+        if (a.lastUse != b.lastUse) return a.lastUse > b.lastUse;
+        return a.placed->rect.height > b.placed->rect.height;
+    });
+
+    // Copy them onto fresh pages from where they lie now.
+    std::vector<std::unique_ptr<AtlasPage>> fresh;
+    std::vector<std::pair<Placed*, Placed>> moved; // fresh texture = index into fresh
+    for (const Live& l : live) {
+        const Slot& from = _slots[size_t(l.placed->texture)];
+        const platform::Bitmap& pixels = from.page ? from.page->pixels() : *from.own->picture();
+        std::optional<platform::IntRect> r;
+        for (size_t i = 0; i < fresh.size() && !r; ++i)
+            if ((r = fresh[i]->insertPremultiplied(pixels, l.placed->rect))) moved.push_back({l.placed, {int(i), *r}});
+        if (!r && fresh.size() < kMaxPages) {
+            fresh.push_back(std::make_unique<AtlasPage>(kPageSize));
+            if ((r = fresh.back()->insertPremultiplied(pixels, l.placed->rect)))
+                moved.push_back({l.placed, {int(fresh.size() - 1), *r}});
+        }
+    }
+
+    // What is drawn lately but found no room keeps its pixels in a texture of its own.
+    std::vector<const Placed*> movedFrom;
+    for (const auto& [placed, to] : moved) movedFrom.push_back(placed);
+    std::sort(movedFrom.begin(), movedFrom.end());
+    std::vector<std::pair<Placed*, Placed>> ownedNow;
+    for (const Live& l : live) {
+        if (!isPage(l.placed->texture) || std::binary_search(movedFrom.begin(), movedFrom.end(), l.placed)) continue;
+        const platform::IntRect& r = l.placed->rect;
+        platform::Bitmap copy(r.width, r.height);
+        AtlasPage::CopyPremultiplied(_slots[size_t(l.placed->texture)].page->pixels(), r, copy, 0, 0, 0, true);
+        Slot s;
+        s.own = std::make_unique<gfx::Texture>(std::make_shared<const platform::Bitmap>(std::move(copy)));
+        ownedNow.push_back({l.placed, Placed{addSlot(std::move(s)), {0, 0, r.width, r.height}}});
+    }
+
+    // Everything that was on a page, or moved off a texture of its own, leaves its old place.
+    std::vector<bool> freed(_slots.size(), false);
+    for (size_t i = 0; i < _slots.size(); ++i)
+        if (_slots[i].page) freed[i] = true;
+    for (const auto& [placed, to] : moved)
+        if (!isPage(placed->texture)) freed[size_t(placed->texture)] = true;
+    std::vector<const Placed*> staying = movedFrom;
+    for (const auto& [placed, to] : ownedNow) staying.push_back(placed);
+    std::sort(staying.begin(), staying.end());
+    const auto stays = [&](const Placed* p) { return std::binary_search(staying.begin(), staying.end(), p); };
+    std::erase_if(_pictures,
+                  [&](auto& e) { return freed[size_t(e.second.placed.texture)] && !stays(&e.second.placed); });
+    std::erase_if(_texts, [&](auto& e) {
+        return e.second.placed && freed[size_t(e.second.placed->texture)] && !stays(&*e.second.placed);
+    });
+    for (size_t i = 0; i < freed.size(); ++i)
+        if (freed[i]) _slots[i] = Slot{};
+    std::vector<int> slotOf;
+    for (auto& page : fresh) {
+        Slot s;
+        s.page = std::move(page);
+        slotOf.push_back(addSlot(std::move(s)));
+    }
+    for (const auto& [placed, to] : moved) *placed = Placed{slotOf[size_t(to.texture)], to.rect};
+    for (const auto& [placed, to] : ownedNow) *placed = to;
+    ++_repacks;
 }
 
-void TextureCache::endFrame() {
-    if (_overflow) emptyPages();
-    _overflow = false;
-    if (_frame % kSweepEvery != 0) return;
+void TextureCache::sweep() {
     const auto stale = [&](uint64_t lastUse) { return _frame - lastUse > kKeepFrames; };
     std::erase_if(_pictures, [&](const auto& e) {
-        const bool page = isPage(e.second.region.texture);
+        const bool page = isPage(e.second.placed.texture);
         if (!e.second.owner.expired() && (page || !stale(e.second.lastUse))) return false;
-        if (!page) freeSlot(e.second.region.texture);
+        if (!page) freeSlot(e.second.placed.texture);
         return true;
     });
     std::erase_if(_texts, [&](const auto& e) {
         if (!stale(e.second.lastUse)) return false;
-        if (e.second.region.texture >= 0 && !isPage(e.second.region.texture)) freeSlot(e.second.region.texture);
+        if (e.second.placed && !isPage(e.second.placed->texture)) freeSlot(e.second.placed->texture);
         return true;
     });
+}
+
+void TextureCache::endFrame() {
+    if (_full) repack();
+    _full = false;
+    if (_frame % kSweepEvery == 0) sweep();
 }
 
 TextureCache::Stats TextureCache::stats() const {
@@ -179,7 +253,7 @@ TextureCache::Stats TextureCache::stats() const {
     }
     st.pictures = _pictures.size();
     st.texts = _texts.size();
-    st.resets = _resets;
+    st.repacks = _repacks;
     return st;
 }
 

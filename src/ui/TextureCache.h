@@ -6,10 +6,14 @@
 // then its caption, then the next picture...) draws in one run; larger ones
 // get a texture each. Everything is stored premultiplied.
 //
-// When the pages run full, the frame's remaining entries get textures of
-// their own and the pages are emptied at the end of that frame, so the next
-// frame packs what it still draws. Textures of their own and text entries
-// not drawn for kKeepFrames frames are let go.
+// Pages only fill: a picture or text that no longer shows keeps its place.
+// When nothing more fits, the rest of that frame's new entries get textures
+// of their own, and after the frame the cache repacks: what was drawn in
+// the last kLiveFrames frames is copied, most recent first, from where it
+// lies now onto fresh pages (as many as it needs, at most kMaxPages), and
+// the rest is let go. Repacking copies pixels it already has; no text is
+// rendered again. Textures of their own not drawn for kKeepFrames frames
+// are let go as well.
 #include "gfx/GpuDevice.h"
 #include "gfx/Texture.h"
 #include "platform/Bitmap.h"
@@ -33,6 +37,7 @@ public:
     /// Pictures up to this many pixels on both sides go onto pages.
     static constexpr int kMaxPageSide = 256;
     static constexpr size_t kMaxPages = 4;
+    static constexpr uint64_t kLiveFrames = 2;
     static constexpr uint64_t kKeepFrames = 120;
 
     /// A cache rendering texts with face (which must outlive it).
@@ -50,15 +55,15 @@ public:
     TextureRegion solid(int preferred);
     /// The GPU texture of a cache texture, made or brought up to date; 0 while the context is lost.
     gfx::GpuHandle handle(gfx::GpuDevice& device, int texture);
-    /// Ends a frame: empties the pages when they ran full and lets go what was not drawn for long.
+    /// Ends a frame: repacks when the pages ran full and lets go what was not drawn for long.
     void endFrame();
 
     struct Stats {
-        size_t pages = 0;        ///< atlas pages
-        size_t ownTextures = 0;  ///< textures of their own
-        size_t pictures = 0;     ///< picture entries
-        size_t texts = 0;        ///< text entries
-        uint64_t resets = 0;     ///< times the pages were emptied because they ran full
+        size_t pages = 0;       ///< atlas pages
+        size_t ownTextures = 0; ///< textures of their own
+        size_t pictures = 0;    ///< picture entries
+        size_t texts = 0;       ///< text entries
+        uint64_t repacks = 0;   ///< times the pages ran full and were packed anew
     };
     Stats stats() const;
 
@@ -66,7 +71,11 @@ private:
     struct Slot {
         std::unique_ptr<AtlasPage> page;   // or
         std::unique_ptr<gfx::Texture> own; // a texture of its own
-        uint64_t lastUse = 0;
+    };
+    /// Where an entry lies: its texture and its rectangle there (the whole texture for one of its own).
+    struct Placed {
+        int texture = -1;
+        platform::IntRect rect;
     };
     struct PictureKey {
         const platform::Bitmap* picture;
@@ -78,27 +87,29 @@ private:
     };
     struct PictureEntry {
         std::weak_ptr<const platform::Bitmap> owner;
-        TextureRegion region;
+        Placed placed;
         uint64_t lastUse = 0;
     };
     struct TextEntry {
-        TextureRegion region;
+        std::optional<Placed> placed; // none: it could not be rendered (not tried again while kept)
         uint64_t lastUse = 0;
     };
 
-    std::optional<TextureRegion> place(const platform::Bitmap& picture, const platform::IntRect& source);
+    std::optional<Placed> place(const platform::Bitmap& picture, const platform::IntRect& source);
+    TextureRegion region(const Placed& p) const;
     int addSlot(Slot slot);
     void freeSlot(int texture);
-    void emptyPages();
     bool isPage(int texture) const;
+    void repack();
+    void sweep();
 
     FontFace& _face;
     std::vector<Slot> _slots; // index = texture number; freed slots are empty and reused
     std::unordered_map<PictureKey, PictureEntry, PictureKeyHash> _pictures;
     std::unordered_map<std::string, TextEntry> _texts;
     uint64_t _frame = 0;
-    bool _overflow = false;
-    uint64_t _resets = 0;
+    bool _full = false;
+    uint64_t _repacks = 0;
 };
 
 } // namespace ui

@@ -9,6 +9,7 @@
 #include "support/ErrorLogCapture.h"
 #include "support/FakeFolderDesc.h"
 #include "support/FakePadDesc.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,7 @@ struct ConditionsFixture : ::testing::Test {
 // ---- well-formed texts ----
 
 struct EvalCase {
+    const char* name;
     std::string text;
     ConditionResult expected;
 };
@@ -82,47 +84,64 @@ INSTANTIATE_TEST_SUITE_P(
     Conditions, Evaluates,
     ::testing::Values(
         // texts that are not parsed at all
-        EvalCase{"", -1}, EvalCase{"true", -1}, EvalCase{" <bogus~>", -1}, EvalCase{"\t<l~>", -1},
+        EvalCase{"empty_text", "", -1},
+        EvalCase{"plain_word", "true", -1},
+        EvalCase{"leading_blank", " <bogus~>", -1},
+        EvalCase{"leading_tab", "\t<l~>", -1},
         // true, and, or, not
-        EvalCase{"<true~>", -1}, EvalCase{"<true/>", -1}, EvalCase{"<true><bogus~><~true>", -1},
-        EvalCase{"<and~>", -1}, EvalCase{"<or~>", 0}, EvalCase{"<not><true~><~not>", 0},
-        EvalCase{"<not><not><true~><~not><~not>", -1}, EvalCase{"<not><or~><true~><~not>", -1},
-        EvalCase{"<and><true~><or~><~and>", 0}, EvalCase{"<and><true~><true~><~and>", -1},
-        EvalCase{"<or><or~><true~><~or>", -1}, EvalCase{"<or><or~><and><or~><~and><~or>", 0},
+        EvalCase{"true_closed_by_tilde", "<true~>", -1},
+        EvalCase{"true_self_closed", "<true/>", -1},
+        EvalCase{"true_ignores_its_children", "<true><bogus~><~true>", -1},
+        EvalCase{"empty_and", "<and~>", -1},
+        EvalCase{"empty_or", "<or~>", 0},
+        EvalCase{"not_true", "<not><true~><~not>", 0},
+        EvalCase{"not_not_true", "<not><not><true~><~not><~not>", -1},
+        EvalCase{"not_reads_its_first_child_only", "<not><or~><true~><~not>", -1},
+        EvalCase{"and_with_one_false", "<and><true~><or~><~and>", 0},
+        EvalCase{"and_all_true", "<and><true~><true~><~and>", -1},
+        EvalCase{"or_with_one_true", "<or><or~><true~><~or>", -1},
+        EvalCase{"or_all_false", "<or><or~><and><or~><~and><~or>", 0},
         // text between elements, attributes, comments and escapes are ignored or read as XML
-        EvalCase{"<and junk='1'> text <true~> more <!-- note --><~and>", -1},
-        EvalCase{"<?xml version=\"1.0\"?><l a='9'><val b='0'>1<~val><val>2<~val><~l>", -1},
-        EvalCase{"<e><val>&#50;<~val><val><![CDATA[2]]><~val><~e>", -1},
+        EvalCase{"attributes_text_and_comments_ignored", "<and junk='1'> text <true~> more <!-- note --><~and>", -1},
+        EvalCase{"declaration_and_attributes",
+                 "<?xml version=\"1.0\"?><l a='9'><val b='0'>1<~val><val>2<~val><~l>", -1},
+        EvalCase{"character_reference_and_cdata", "<e><val>&#50;<~val><val><![CDATA[2]]><~val><~e>", -1},
         // a declared entity is not expanded: the text stays "&x;", no number
-        EvalCase{"<!DOCTYPE e [<!ENTITY x '1'>]><e><val>&x;<~val><val>1<~val><~e>", 0},
+        EvalCase{"declared_entity_not_expanded", "<!DOCTYPE e [<!ENTITY x '1'>]><e><val>&x;<~val><val>1<~val><~e>", 0},
         // "~" and "/" both close
-        EvalCase{"<ge><val>2</val><val>2<~val><~ge>", -1},
+        EvalCase{"slash_and_tilde_both_close", "<ge><val>2</val><val>2<~val><~ge>", -1},
         // a comparison reads its first two terms only
-        EvalCase{"<l><val>1<~val><val>2<~val><val>0<~val><~l>", -1},
+        EvalCase{"comparison_reads_two_terms_only", "<l><val>1<~val><val>2<~val><val>0<~val><~l>", -1},
         // arithmetic
-        EvalCase{"<e><add~><val>0<~val><~e>", -1}, EvalCase{"<e><sub~><val>0<~val><~e>", -1},
-        EvalCase{"<e><mul~><val>1<~val><~e>", -1}, EvalCase{"<e><div~><val>1<~val><~e>", -1},
-        EvalCase{"<e><sub><val>10<~val><val>3<~val><val>2<~val><~sub><val>5<~val><~e>", -1},
-        EvalCase{"<e><div><val>12<~val><val>3<~val><val>2<~val><~div><val>2<~val><~e>", -1},
-        EvalCase{"<g><div><val>1<~val><val>0<~val><~div><val>1000<~val><~g>", -1},
-        EvalCase{"<e><add><mul><val>2<~val><val>3<~val><~mul><sub><val>10<~val><val>4<~val><~sub><~add>"
+        EvalCase{"empty_add_is_zero", "<e><add~><val>0<~val><~e>", -1},
+        EvalCase{"empty_sub_is_zero", "<e><sub~><val>0<~val><~e>", -1},
+        EvalCase{"empty_mul_is_one", "<e><mul~><val>1<~val><~e>", -1},
+        EvalCase{"empty_div_is_one", "<e><div~><val>1<~val><~e>", -1},
+        EvalCase{"sub_from_the_first_term", "<e><sub><val>10<~val><val>3<~val><val>2<~val><~sub><val>5<~val><~e>", -1},
+        EvalCase{"div_from_the_first_term", "<e><div><val>12<~val><val>3<~val><val>2<~val><~div><val>2<~val><~e>", -1},
+        EvalCase{"div_by_zero_is_infinity", "<g><div><val>1<~val><val>0<~val><~div><val>1000<~val><~g>", -1},
+        EvalCase{"nested_arithmetic",
+                 "<e><add><mul><val>2<~val><val>3<~val><~mul><sub><val>10<~val><val>4<~val><~sub><~add>"
                  "<val>12<~val><~e>",
                  -1},
         // exp: finished items under the prefix, folders and unfinished objects left out
-        EvalCase{"<e><exp>Animals+<~exp><val>3<~val><~e>", -1},
-        EvalCase{"<e><exp>\n Animals+Dog \t<~exp><val>0<~val><~e>", -1},
-        EvalCase{"<e><exp>Animals+Cow<~exp><val>-1<~val><~e>", -1},
-        EvalCase{"<e><exp>Fish+<~exp><val>-1<~val><~e>", -1}, EvalCase{"<e><exp~><val>5<~val><~e>", -1},
+        EvalCase{"exp_sums_finished_items_under_the_prefix", "<e><exp>Animals+<~exp><val>3<~val><~e>", -1},
+        EvalCase{"exp_trims_blanks_around_the_prefix", "<e><exp>\n Animals+Dog \t<~exp><val>0<~val><~e>", -1},
+        EvalCase{"exp_of_an_unfinished_object", "<e><exp>Animals+Cow<~exp><val>-1<~val><~e>", -1},
+        EvalCase{"exp_of_an_unknown_prefix", "<e><exp>Fish+<~exp><val>-1<~val><~e>", -1},
+        EvalCase{"exp_of_the_empty_prefix_counts_everything", "<e><exp~><val>5<~val><~e>", -1},
         // minexp: over the catalogue's objects, -1 once one was never finished
-        EvalCase{"<e><minexp>Animals+<~minexp><val>-1<~val><~e>", -1},
-        EvalCase{"<e><minexp>Animals+D<~minexp><val>0<~val><~e>", -1},
-        EvalCase{"<e><minexp>Birds+<~minexp><val>2<~val><~e>", -1},
-        EvalCase{"<e><minexp>Fish+<~minexp><val>2147483647<~val><~e>", -1},
+        EvalCase{"minexp_with_an_unfinished_object", "<e><minexp>Animals+<~minexp><val>-1<~val><~e>", -1},
+        EvalCase{"minexp_over_a_name_prefix", "<e><minexp>Animals+D<~minexp><val>0<~val><~e>", -1},
+        EvalCase{"minexp_of_one_finished_object", "<e><minexp>Birds+<~minexp><val>2<~val><~e>", -1},
+        EvalCase{"minexp_without_objects", "<e><minexp>Fish+<~minexp><val>2147483647<~val><~e>", -1},
         // as deep and as long as a text may be
-        EvalCase{nest("<not>", "<~not>", NestingGuard::MAX_DEPTH - 1, "<true~>"), 0},
-        EvalCase{"<ne>" + nest("<add>", "<~add>", NestingGuard::MAX_DEPTH - 2, "<val>1<~val>") + "<val>1<~val><~ne>",
+        EvalCase{"deepest_nesting", nest("<not>", "<~not>", NestingGuard::MAX_DEPTH - 1, "<true~>"), 0},
+        EvalCase{"deepest_term_nesting",
+                 "<ne>" + nest("<add>", "<~add>", NestingGuard::MAX_DEPTH - 2, "<val>1<~val>") + "<val>1<~val><~ne>",
                  0},
-        EvalCase{"<or>" + std::string(Conditions::MAX_TEXT_LENGTH - 9, ' ') + "<~or>", 0}));
+        EvalCase{"longest_text", "<or>" + std::string(Conditions::MAX_TEXT_LENGTH - 9, ' ') + "<~or>", 0}),
+    platform::TestNames());
 
 // Each comparison over (1, 2), (2, 2), (2, 1), (no number, 1) and (no number, no number).
 struct ComparisonCase {
@@ -144,11 +163,16 @@ TEST_P(Compares, NumbersAndNotANumber) {
     EXPECT_EQ(log.text(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Conditions, Compares,
-                         ::testing::Values(ComparisonCase{"l", {-1, 0, 0, 0, 0}}, ComparisonCase{"le", {-1, -1, 0, 0, 0}},
-                                           ComparisonCase{"g", {0, 0, -1, 0, 0}}, ComparisonCase{"ge", {0, -1, -1, 0, 0}},
-                                           ComparisonCase{"e", {0, -1, 0, 0, 0}},
-                                           ComparisonCase{"ne", {-1, 0, -1, -1, -1}}));
+INSTANTIATE_TEST_SUITE_P(
+    Conditions, Compares,
+    ::testing::Values(
+        ComparisonCase{"l", {-1, 0, 0, 0, 0}},
+        ComparisonCase{"le", {-1, -1, 0, 0, 0}},
+        ComparisonCase{"g", {0, 0, -1, 0, 0}},
+        ComparisonCase{"ge", {0, -1, -1, 0, 0}},
+        ComparisonCase{"e", {0, -1, 0, 0, 0}},
+        ComparisonCase{"ne", {-1, 0, -1, -1, -1}}),
+    platform::TestNames::by(&ComparisonCase::element));
 
 TEST_F(ConditionsFixture, OnlyAnAlwaysTrueRootIsAConditionTrue) {
     auto isTrue = [](const std::string& text) {
@@ -163,6 +187,7 @@ TEST_F(ConditionsFixture, OnlyAnAlwaysTrueRootIsAConditionTrue) {
 // ---- faulty texts ----
 
 struct FaultCase {
+    const char* name;
     std::string text;
     ConditionResult expected;
     // The error-log lines in order; a line ending in "*" only has to start with the rest.
@@ -193,41 +218,56 @@ INSTANTIATE_TEST_SUITE_P(
     Elements, Faulty,
     ::testing::Values(
         // an unknown condition element is true for itself alone
-        FaultCase{"<bogus~>", -1, {"Condition: bogus"}}, FaultCase{"<GE~>", -1, {"Condition: GE"}},
-        FaultCase{"<and><bogus~><g><val>1<~val><val>2<~val><~g><~and>", 0, {"Condition: bogus"}},
-        FaultCase{"<not><x:true~><~not>", 0, {"Condition: x:true"}},
+        FaultCase{"unknown_element", "<bogus~>", -1, {"Condition: bogus"}},
+        FaultCase{"element_names_are_case_sensitive", "<GE~>", -1, {"Condition: GE"}},
+        FaultCase{"unknown_element_inside_and",
+                  "<and><bogus~><g><val>1<~val><val>2<~val><~g><~and>", 0, {"Condition: bogus"}},
+        FaultCase{"prefixed_element_name", "<not><x:true~><~not>", 0, {"Condition: x:true"}},
         // an unknown term counts 0, not "no number"
-        FaultCase{"<ge><bogus~><val>0<~val><~ge>", -1, {"Term: bogus"}},
-        FaultCase{"<l><bogus~><val>0<~val><~l>", 0, {"Term: bogus"}},
-        FaultCase{"<g><add><val>5<~val><sum~><~add><val>4<~val><~g>", -1, {"Term: sum"}},
-        FaultCase{"<e><ge~><val>0<~val><~e>", -1, {"Term: ge"}},
+        FaultCase{"unknown_term_counts_zero_in_ge", "<ge><bogus~><val>0<~val><~ge>", -1, {"Term: bogus"}},
+        FaultCase{"unknown_term_counts_zero_in_l", "<l><bogus~><val>0<~val><~l>", 0, {"Term: bogus"}},
+        FaultCase{"unknown_term_inside_arithmetic",
+                  "<g><add><val>5<~val><sum~><~add><val>4<~val><~g>", -1, {"Term: sum"}},
+        FaultCase{"condition_element_as_term", "<e><ge~><val>0<~val><~e>", -1, {"Term: ge"}},
         // depth first, in document order
-        FaultCase{"<and><foo~><ge><bar~><val>0<~val><~ge><or><baz~><~or><~and>",
-                  -1,
-                  {"Condition: foo", "Term: bar", "Condition: baz"}}));
+        FaultCase{"depth_first_in_document_order",
+                  "<and><foo~><ge><bar~><val>0<~val><~ge><or><baz~><~or><~and>", -1,
+                  {"Condition: foo", "Term: bar", "Condition: baz"}}),
+    platform::TestNames());
 
 INSTANTIATE_TEST_SUITE_P(
     WholeTexts, Faulty,
     ::testing::Values(
         // nothing to evaluate: the whole text is true
-        FaultCase{"<ge><val>1<~val><~ge>", -1, {WHOLE}}, FaultCase{"<l~>", -1, {WHOLE}},
-        FaultCase{"<not><g><val>1<~val><~g><~not>", -1, {WHOLE}}, FaultCase{"<and><not~><or~><~and>", -1, {WHOLE}},
-        FaultCase{"<not>no element<~not>", -1, {WHOLE}},
-        FaultCase{"<and><bogus~><e><val>1<~val><~e><~and>", -1, {"Condition: bogus", WHOLE}},
+        FaultCase{"comparison_with_one_term", "<ge><val>1<~val><~ge>", -1, {WHOLE}},
+        FaultCase{"comparison_without_terms", "<l~>", -1, {WHOLE}},
+        FaultCase{"comparison_with_one_term_inside_not", "<not><g><val>1<~val><~g><~not>", -1, {WHOLE}},
+        FaultCase{"not_without_child", "<and><not~><or~><~and>", -1, {WHOLE}},
+        FaultCase{"not_with_only_text", "<not>no element<~not>", -1, {WHOLE}},
+        FaultCase{"unknown_element_logged_before_the_fault",
+                  "<and><bogus~><e><val>1<~val><~e><~and>", -1, {"Condition: bogus", WHOLE}},
         // not XML, or not one element
-        FaultCase{"<", -1, {WHOLE}}, FaultCase{"<ge", -1, {WHOLE}}, FaultCase{"<<>>", -1, {WHOLE}},
-        FaultCase{"<ge><val>1<~val><val>2<~val>", -1, {WHOLE}},
-        FaultCase{"<ge><val>1<~val><val>2<~val><~le>", -1, {WHOLE}}, FaultCase{"<a><b><~a>", -1, {WHOLE}},
-        FaultCase{"<ge a=\"1><~ge>", -1, {WHOLE}}, FaultCase{std::string("<e>\0<~e>", 8), -1, {WHOLE}},
-        FaultCase{"<\xff\xfe\x01~>", -1, {WHOLE}}, FaultCase{"<!-- only a note -->", -1, {WHOLE}},
-        FaultCase{"<?xml version=\"1.0\"?>", -1, {WHOLE}}, FaultCase{"<or~><true~>", -1, {WHOLE}},
+        FaultCase{"lone_angle_bracket", "<", -1, {WHOLE}},
+        FaultCase{"unclosed_tag", "<ge", -1, {WHOLE}},
+        FaultCase{"no_element_name", "<<>>", -1, {WHOLE}},
+        FaultCase{"unclosed_element", "<ge><val>1<~val><val>2<~val>", -1, {WHOLE}},
+        FaultCase{"mismatched_end_tag", "<ge><val>1<~val><val>2<~val><~le>", -1, {WHOLE}},
+        FaultCase{"unclosed_inner_element", "<a><b><~a>", -1, {WHOLE}},
+        FaultCase{"unclosed_attribute_quote", "<ge a=\"1><~ge>", -1, {WHOLE}},
+        FaultCase{"nul_byte", std::string("<e>\0<~e>", 8), -1, {WHOLE}},
+        FaultCase{"invalid_bytes_in_name", "<\xff\xfe\x01~>", -1, {WHOLE}},
+        FaultCase{"only_a_comment", "<!-- only a note -->", -1, {WHOLE}},
+        FaultCase{"only_a_declaration", "<?xml version=\"1.0\"?>", -1, {WHOLE}},
+        FaultCase{"two_root_elements", "<or~><true~>", -1, {WHOLE}},
         // too deep or too long
-        FaultCase{nest("<not>", "<~not>", NestingGuard::MAX_DEPTH, "<true~>"), -1, {WHOLE}},
-        FaultCase{"<ne>" + nest("<add>", "<~add>", NestingGuard::MAX_DEPTH - 1, "<val>1<~val>") + "<val>1<~val><~ne>",
-                  -1,
-                  {WHOLE}},
-        FaultCase{nest("<and>", "<~and>", 100000, ""), -1, {WHOLE}},
-        FaultCase{"<or>" + std::string(Conditions::MAX_TEXT_LENGTH - 8, ' ') + "<~or>", -1, {WHOLE}}));
+        FaultCase{"nesting_one_too_deep", nest("<not>", "<~not>", NestingGuard::MAX_DEPTH, "<true~>"), -1, {WHOLE}},
+        FaultCase{"term_nesting_one_too_deep",
+                  "<ne>" + nest("<add>", "<~add>", NestingGuard::MAX_DEPTH - 1, "<val>1<~val>") + "<val>1<~val><~ne>",
+                  -1, {WHOLE}},
+        FaultCase{"nesting_far_too_deep", nest("<and>", "<~and>", 100000, ""), -1, {WHOLE}},
+        FaultCase{"text_one_too_long",
+                  "<or>" + std::string(Conditions::MAX_TEXT_LENGTH - 8, ' ') + "<~or>", -1, {WHOLE}}),
+    platform::TestNames());
 
 TEST_F(ConditionsFixture, AFaultyTextIsAConditionTrueNamedByItsContext) {
     auto condition = Conditions::ParseCondition("<ge><val>1<~val><~ge>", "+Cat-4-4-1-0");

@@ -1,5 +1,7 @@
 #include "game/Achievements.h"
 
+#include "support/TestNames.h"
+
 #include <gtest/gtest.h>
 
 using namespace quadrel;
@@ -78,6 +80,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"missing_parts", "stars;,1,2;", ",1,2;"},
                       TextCase{"later_piece_wins", "stars,0,1;stars,0,7;npads,0,3;", "npads,0,3;stars,0,7;"},
                       TextCase{"extra_parts_ignored", "stars,0,5,9;", "stars,0,5;"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    platform::TestNames());
 
 } // namespace

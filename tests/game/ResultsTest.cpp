@@ -8,6 +8,7 @@
 #include "support/FakeFolderDesc.h"
 #include "support/FakePadDesc.h"
 #include "support/RecordingStore.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -61,18 +62,73 @@ TEST_F(ResultsFixture, WritesTheTotalsAndEachRecordAsDecimalTexts) {
     EXPECT_EQ(raw(*store, "~achievementsshown~"), "0");
 }
 
-TEST_F(ResultsFixture, WritesTheTotalsThenTheRecordsThenTheItemList) {
+using Writes = std::vector<std::vector<std::string>>;
+
+TEST_F(ResultsFixture, EachChangeIsOneWriteOfAllItsKeys) {
     auto r = open();
     r->addResult("a", 2, 100, 1, 0);
-    EXPECT_EQ(store->changedKeys(), (std::vector<std::string>{"~experience~", "~achievements~", "~achievementsshown~",
-                                                              "~4stars~", "~goldstars~", "a", "~items~"}));
+    EXPECT_EQ(store->writes(), (Writes{{"a", "~4stars~", "~achievementsshown~", "~achievements~", "~experience~",
+                                        "~goldstars~", "~items~"}}));
     store->forgetWrites();
     r->addResult("b", 1, 10, 0, 0);
-    // Only what changed is written, and the new record lands before the list names it.
-    EXPECT_EQ(store->changedKeys(), (std::vector<std::string>{"~experience~", "b", "~items~"}));
+    EXPECT_EQ(store->writes(), (Writes{{"b", "~experience~", "~items~"}})) << "only what changed, and all of it at once";
     store->forgetWrites();
     r->diffResultExps("c", 3);
-    EXPECT_TRUE(store->changedKeys().empty()) << "a gain asked for must not write";
+    EXPECT_TRUE(store->writes().empty()) << "a gain asked for must not write";
+}
+
+TEST_F(ResultsFixture, EveryKindOfChangeIsOneWrite) {
+    const struct {
+        const char* what;
+        std::function<void(Results&)> before, change;
+    } cases[] = {
+        {"setState", nullptr, [](Results& r) { r.setState("new", OPENED); }},
+        {"addResult", nullptr, [](Results& r) { r.addResult("new", 3, 900, 4, 2); }},
+        {"setExperience of an item", nullptr, [](Results& r) { r.setExperience("new", 2); }},
+        {"setScore", nullptr, [](Results& r) { r.setScore("old", 99); }},
+        {"set4Stars", nullptr, [](Results& r) { r.set4Stars("old", 3); }},
+        {"setGoldStars", nullptr, [](Results& r) { r.setGoldStars("old", 3); }},
+        {"inc4Stars", nullptr, [](Results& r) { r.inc4Stars(); }},
+        {"incGoldStars", nullptr, [](Results& r) { r.incGoldStars(); }},
+        {"setAchievements", nullptr, [](Results& r) { r.setAchievements(5); }},
+        {"setExperience of the total", nullptr, [](Results& r) { r.setExperience(7u); }},
+        {"an earned achievement", nullptr, [](Results& r) { r.checkAchievements(1); }},
+        {"a confirmed report", [](Results& r) { r.checkAchievements(1); },
+         [this](Results&) { confirmations.back()(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store = std::make_shared<platform::RecordingStore>("quadrel/results");
+        auto r = open({{"~items~", "old"}, {"old", "1/1/10/0/0"}});
+        if (c.before) c.before(*r);
+        store->forgetWrites();
+        c.change(*r);
+        EXPECT_EQ(store->writes().size(), 1u);
+    }
+}
+
+TEST_F(ResultsFixture, AChangeInAStoreOfManyItemsIsOneWrite) {
+    // Short records from an older game: the first change writes every one of them out whole,
+    // still in a single write of the store.
+    std::map<std::string, std::string> stored;
+    std::string list;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string name = "Folder+object" + std::to_string(i);
+        stored[name] = "2/1";
+        list += (i ? "/" : "") + name;
+    }
+    stored["~items~"] = list;
+    auto r = open(std::move(stored));
+    store->forgetWrites();
+    r->addResult("Folder+object7", 3, 500, 2, 1);
+    ASSERT_EQ(store->writes().size(), 1u);
+    EXPECT_GE(store->writes()[0].size(), 20000u);
+    EXPECT_EQ(raw(*store, "Folder+object7"), "3/1/500/2/1");
+    EXPECT_EQ(raw(*store, "Folder+object8"), "2/1/0/0/0");
+
+    store->forgetWrites();
+    r->setState("Folder+object9", OPENED | ResultState::RESULT_STATE_REVEALED);
+    EXPECT_EQ(store->writes(), (Writes{{"Folder+object9"}}));
 }
 
 struct RecordCase {
@@ -117,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RecordCase{"extra_fields_ignored", "1/8/3/4/5/6/7", 1, 8, 3, 4, 5, ""},
                       RecordCase{"wraps_to_32_bits", "4294967295/-1/99999999999999999999/0/0", -1, 0xFFFFFFFFu, -1, 0,
                                  0, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    platform::TestNames());
 
 TEST_F(ResultsFixture, LoadsTotalsWithZeroForMissingOrDamagedText) {
     ErrorLogCapture log;
@@ -195,7 +251,8 @@ TEST_P(RefusedName, IsNotRecordedAndTheErrorLogSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(Results, RefusedName,
                          ::testing::Values("~items~", "~experience~", "~achievements~", "~achievementsshown~",
-                                           "~4stars~", "~goldstars~", "", "a/b"));
+                                           "~4stars~", "~goldstars~", "", "a/b"),
+                         platform::TestNames());
 
 TEST_F(ResultsFixture, SkipsDamagedEntriesOfTheStoredItemList) {
     ErrorLogCapture log;
@@ -258,6 +315,7 @@ TEST_F(ResultsFixture, UnstoredItemsAnswerMinusOneOrZero) {
 }
 
 struct GainCase {
+    const char* name;
     int32_t storedExp, storedScore, stored4, storedGold; // storedExp -2: item not stored
     int32_t exp, score, stars4, gold;
     int32_t dExp, dGoldExp, dScore, d4, dGold;
@@ -276,20 +334,22 @@ TEST_P(ResultGains, AreWhatTheResultAddsToEachMeasure) {
     EXPECT_EQ(r.diffResultGoldStars("x", c.gold), c.dGold);
 }
 
-INSTANTIATE_TEST_SUITE_P(Results, ResultGains,
-                         ::testing::Values(
-                             // new item
-                             GainCase{-2, 0, 0, 0, 3, 900, 4, 2, 3, 1, 900, 4, 2},
-                             // never finished (-1) counts as 0 stars
-                             GainCase{-1, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 0},
-                             // 2 stars stored, 3 now: one star and the first three-star finish
-                             GainCase{2, 500, 3, 1, 3, 700, 2, 4, 1, 1, 200, 0, 3},
-                             // 1 stored, 2 now: no three-star finish
-                             GainCase{1, 10, 0, 0, 2, 5, 0, 0, 1, 0, 0, 0, 0},
-                             // 3 stored, 3 again: nothing new
-                             GainCase{3, 100, 5, 5, 3, 100, 5, 5, 0, 0, 0, 0, 0},
-                             // worse on every count
-                             GainCase{3, 100, 5, 5, 1, 50, 1, 1, 0, 0, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Results, ResultGains,
+    ::testing::Values(
+        // new item
+        GainCase{"new_item", -2, 0, 0, 0, 3, 900, 4, 2, 3, 1, 900, 4, 2},
+        // never finished (-1) counts as 0 stars
+        GainCase{"never_finished", -1, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 0},
+        // 2 stars stored, 3 now: one star and the first three-star finish
+        GainCase{"first_three_star_finish", 2, 500, 3, 1, 3, 700, 2, 4, 1, 1, 200, 0, 3},
+        // 1 stored, 2 now: no three-star finish
+        GainCase{"one_star_more", 1, 10, 0, 0, 2, 5, 0, 0, 1, 0, 0, 0, 0},
+        // 3 stored, 3 again: nothing new
+        GainCase{"the_same_again", 3, 100, 5, 5, 3, 100, 5, 5, 0, 0, 0, 0, 0},
+        // worse on every count
+        GainCase{"worse_on_every_count", 3, 100, 5, 5, 1, 50, 1, 1, 0, 0, 0, 0, 0}),
+    platform::TestNames());
 
 // ---- condition terms ----
 
@@ -398,7 +458,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AchievementCase{19, "M_Puzzle_20", 100, true}, AchievementCase{20, "M_Puzzle_21", 1000, true},
                       AchievementCase{21, "M_Puzzle_22", 20, true}, AchievementCase{22, "M_Puzzle_23", 200, true},
                       AchievementCase{23, "M_Puzzle_24", 2000, true}),
-    [](const auto& info) { return std::string(info.param.id); });
+    platform::TestNames::by(&AchievementCase::id));
 
 TEST_F(ResultsFixture, TheTallyHoldsBackTheStarsNotYetShown) {
     auto r = open();

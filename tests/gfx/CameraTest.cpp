@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/NullDevice.h"
+#include "support/TestNames.h"
 
 namespace gfx {
 namespace {
@@ -38,7 +39,10 @@ TEST_P(LensAspect, FieldOfViewIsVerticalAndAspectComesFromTheView) {
 
 INSTANTIATE_TEST_SUITE_P(Aspects, LensAspect,
                          testing::Values(LensCase{1024, 768, 6.114f}, LensCase{1920, 1080, 45}, LensCase{768, 1024, 60},
-                                         LensCase{500, 500, 90}, LensCase{1024, 1280, 10.125f}));
+                                         LensCase{500, 500, 90}, LensCase{1024, 1280, 10.125f}),
+                         platform::TestNames::by([](const LensCase& c) {
+                             return std::to_string(c.width) + "x" + std::to_string(c.height);
+                         }));
 
 TEST(Lens, MapsNearAndFarToTheClipDepthRange) {
     Lens lens(30, 500, 100000);

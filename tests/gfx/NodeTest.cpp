@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "gfx/Mesh.h"
+#include "support/TestNames.h"
 
 namespace gfx {
 namespace {
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         RotationCase{"prepend_origin", false, std::nullopt, {10, 0, 0}, {10, 1, 0}},
         // Prepended about a local pivot (1, 0, 0): the origin swings round it.
         RotationCase{"prepend_pivot", false, glm::vec3(1, 0, 0), {11, -1, 0}, {11, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    platform::TestNames());
 
 TEST(Node, SceneTransformFollowsAncestorChanges) {
     auto root = std::make_shared<Node>();

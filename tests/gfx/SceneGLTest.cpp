@@ -5,20 +5,14 @@
 #include "gfx/Gfx.h"
 #include "gfx/GlDevice.h"
 #include "support/GlTestContext.h"
+#include "support/Rgb.h"
 
 namespace gfx {
 namespace {
 
 constexpr int kSize = 128;
 
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb at(const platform::Bitmap& frame, float x, float y) {
-    uint32_t p = frame.pixel(int(x), int(y));
-    return {int(p >> 24), int((p >> 16) & 0xFF), int((p >> 8) & 0xFF)};
-}
+using platform::Rgb;
 
 void expectRgb(const Rgb& got, const Rgb& want, int tolerance, const std::string& what) {
     EXPECT_NEAR(got.r, want.r, tolerance) << what;
@@ -94,14 +88,7 @@ protected:
         view->scene().addChild(holder);
         return holder;
     }
-    platform::Bitmap frame(const std::string& name) {
-        EXPECT_TRUE(view->render());
-        auto f = view->readPixels();
-        EXPECT_TRUE(f.has_value());
-        if (!f) return platform::Bitmap(kSize, kSize);
-        GlTestContext::save(*f, name);
-        return *f;
-    }
+    platform::Bitmap frame(const std::string& name) { return GlTestContext::frame(*view, name); }
 
     GlTestContext gl{kSize, kSize};
     std::unique_ptr<GlDevice> device;
@@ -130,14 +117,14 @@ TEST_F(SceneGL, LitCubeShowsThreeFacesInTheOrderOfTheirLight) {
     int last = 256;
     for (Face face : {Face{"top", {0, 1, 0}}, Face{"front", {0, 0, -1}}, Face{"right", {1, 0, 0}}}) {
         glm::vec3 px = view->project(centre + face.normal * 20.0f);
-        Rgb c = at(f, px.x, px.y);
+        Rgb c = Rgb::at(f, px.x, px.y);
         int expected = int(std::lround(255 * glm::dot(face.normal, l)));
         expectRgb(c, {expected, expected, expected}, 3, face.name);
         EXPECT_LT(c.r, last) << face.name << " should be darker than the face before";
         last = c.r;
     }
     // Off the cube the background shows.
-    expectRgb(at(f, 1, 1), {255, 255, 255}, 0, "background");
+    expectRgb(Rgb::at(f, 1, 1), {255, 255, 255}, 0, "background");
 }
 
 TEST_F(SceneGL, ColorTransformAndAlphaGiveTheExpectedPixels) {
@@ -164,7 +151,7 @@ TEST_F(SceneGL, ColorTransformAndAlphaGiveTheExpectedPixels) {
         material->setAlpha(c.alpha);
         material->setBlending(true);
         auto f = frame(std::string("color_transform_") + c.name);
-        expectRgb(at(f, kSize / 2, kSize / 2), c.expected, 2, c.name);
+        expectRgb(Rgb::at(f, kSize / 2, kSize / 2), c.expected, 2, c.name);
     }
 }
 
@@ -180,10 +167,10 @@ TEST_F(SceneGL, TexturesShowTheirTopLeftPixelAtUvOrigin) {
     place(square, {0, 0, 100});
     auto f = frame("texture_orientation");
     glm::vec3 tl = view->project({-15, 15, 100}), br = view->project({15, -15, 100});
-    expectRgb(at(f, tl.x, tl.y), {255, 0, 0}, 0, "top left");
-    expectRgb(at(f, br.x, tl.y), {0, 255, 0}, 0, "top right");
-    expectRgb(at(f, tl.x, br.y), {0, 0, 255}, 0, "bottom left");
-    expectRgb(at(f, br.x, br.y), {255, 255, 255}, 0, "bottom right");
+    expectRgb(Rgb::at(f, tl.x, tl.y), {255, 0, 0}, 0, "top left");
+    expectRgb(Rgb::at(f, br.x, tl.y), {0, 255, 0}, 0, "top right");
+    expectRgb(Rgb::at(f, tl.x, br.y), {0, 0, 255}, 0, "bottom left");
+    expectRgb(Rgb::at(f, br.x, br.y), {255, 255, 255}, 0, "bottom right");
 }
 
 TEST_F(SceneGL, ShadingStepFadesAlphaAcrossAPlane) {
@@ -197,14 +184,14 @@ TEST_F(SceneGL, ShadingStepFadesAlphaAcrossAPlane) {
     const int row = kSize / 2;
     int previous = 256;
     for (int x = 0; x < kSize; ++x) {
-        int g = at(f, float(x), row).g;
+        int g = Rgb::at(f, x, row).g;
         EXPECT_LE(g, previous) << "at " << x;
         previous = g;
     }
     auto pixelOf = [&](float worldX) { return view->project({worldX, 0, 100}).x; };
-    expectRgb(at(f, pixelOf(-10), row), {255, 255, 255}, 1, "behind the plane");
-    expectRgb(at(f, pixelOf(20), row), {255, 128, 128}, 4, "half way");
-    expectRgb(at(f, pixelOf(50), row), {255, 0, 0}, 1, "past the fade");
+    expectRgb(Rgb::at(f, pixelOf(-10), row), {255, 255, 255}, 1, "behind the plane");
+    expectRgb(Rgb::at(f, pixelOf(20), row), {255, 128, 128}, 4, "half way");
+    expectRgb(Rgb::at(f, pixelOf(50), row), {255, 0, 0}, 1, "past the fade");
 }
 
 TEST_F(SceneGL, BlendedRenderablesSortBackToFront) {
@@ -216,9 +203,9 @@ TEST_F(SceneGL, BlendedRenderablesSortBackToFront) {
     place(farBlue, {0, 0, 200});
     auto f = frame("blend_order");
     // Blue over white, then red over that.
-    expectRgb(at(f, kSize / 2, kSize / 2), {191, 64, 128}, 2, "overlap");
+    expectRgb(Rgb::at(f, kSize / 2, kSize / 2), {191, 64, 128}, 2, "overlap");
     glm::vec3 blueOnly = view->project({45, 0, 200});
-    expectRgb(at(f, blueOnly.x, blueOnly.y), {128, 128, 255}, 2, "far square alone");
+    expectRgb(Rgb::at(f, blueOnly.x, blueOnly.y), {128, 128, 255}, 2, "far square alone");
 }
 
 TEST_F(SceneGL, FrameAfterContextLossAndRecreationIsIdentical) {
@@ -292,9 +279,9 @@ void main() { fragColor = texture(uTexture, vUV); }
     beyond->setMaterial(std::make_shared<ColorMaterial>(0x000000));
     place(beyond, {0, 0, 90000}); // behind it
     auto f = frame("background_first_step");
-    expectRgb(at(f, 2, 2), {0, 255, 0}, 0, "background left");
-    expectRgb(at(f, kSize - 3, kSize - 3), {0, 0, 255}, 0, "background right");
-    expectRgb(at(f, kSize / 2, kSize / 2), {255, 0, 0}, 0, "scene over the background");
+    expectRgb(Rgb::at(f, 2, 2), {0, 255, 0}, 0, "background left");
+    expectRgb(Rgb::at(f, kSize - 3, kSize - 3), {0, 0, 255}, 0, "background right");
+    expectRgb(Rgb::at(f, kSize / 2, kSize / 2), {255, 0, 0}, 0, "scene over the background");
 }
 
 TEST_F(SceneGL, AlphaThresholdDiscardsFaintFragments) {
@@ -313,7 +300,7 @@ TEST_F(SceneGL, AlphaThresholdDiscardsFaintFragments) {
         faint->setAlpha(c.alpha);
         faint->setAlphaThreshold(c.threshold);
         auto f = frame("alpha_threshold");
-        Rgb centre = at(f, kSize / 2, kSize / 2);
+        Rgb centre = Rgb::at(f, kSize / 2, kSize / 2);
         if (c.drawn)
             EXPECT_LT(centre.r, 255) << c.alpha << " / " << c.threshold;
         else
@@ -348,7 +335,7 @@ TEST(SceneGLES, ProgramsCompileAndDrawAsGlslEs300) {
     GlTestContext::save(*f, "es300");
     ASSERT_NE(material->program(), nullptr);
     EXPECT_GT(material->program()->compileCount(), 0);
-    expectRgb(at(*f, kSize / 2, kSize / 2), {255, 128, 0}, 2, "lit face-on");
+    expectRgb(Rgb::at(*f, kSize / 2, kSize / 2), {255, 128, 0}, 2, "lit face-on");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "helper/Base64.h"
 
+#include "support/TestNames.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,7 +32,8 @@ TEST_P(Base64Encode, MatchesRfc4648AndDecodesBack) {
 INSTANTIATE_TEST_SUITE_P(Rfc4648, Base64Encode,
                          testing::Values(EncodeCase{"", ""}, EncodeCase{"f", "Zg=="}, EncodeCase{"fo", "Zm8="},
                                          EncodeCase{"foo", "Zm9v"}, EncodeCase{"foob", "Zm9vYg=="},
-                                         EncodeCase{"fooba", "Zm9vYmE="}, EncodeCase{"foobar", "Zm9vYmFy"}));
+                                         EncodeCase{"fooba", "Zm9vYmE="}, EncodeCase{"foobar", "Zm9vYmFy"}),
+                         platform::TestNames::by(&EncodeCase::in));
 
 TEST(Base64, EveryByteValueRoundTrips) {
     for (size_t len = 0; len < 300; ++len) {
@@ -58,19 +61,20 @@ TEST_P(Base64Decode, StopsWhereTheRulesSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     StopRules, Base64Decode,
-    testing::Values(DecodeCase{"two characters without = give one byte", "Zm", "f"},
-                    DecodeCase{"three characters without = give two bytes", "Zm9", "fo"},
+    testing::Values(DecodeCase{"two characters without padding give one byte", "Zm", "f"},
+                    DecodeCase{"three characters without padding give two bytes", "Zm9", "fo"},
                     DecodeCase{"a lone character gives nothing", "Z", ""},
-                    DecodeCase{"nothing after == counts", "Zg==Zm9v", "f"},
-                    DecodeCase{"nothing after = counts", "Zm8=Zm9v", "fo"},
+                    DecodeCase{"nothing after a double pad counts", "Zg==Zm9v", "f"},
+                    DecodeCase{"nothing after a single pad counts", "Zm8=Zm9v", "fo"},
                     DecodeCase{"a line break stops decoding", "Zm9v\nYmFy", "foo"},
                     DecodeCase{"a blank inside a group stops it there", "Zm9vY mFy", "foo"},
                     DecodeCase{"bad third character keeps the first byte", "Zm*v", "f"},
                     DecodeCase{"bad fourth character keeps two bytes", "Zm9-", "fo"},
-                    DecodeCase{"= as first character gives nothing", "=Zm9", ""},
-                    DecodeCase{"= as second character gives nothing", "Z=m9", ""},
+                    DecodeCase{"pad as first character gives nothing", "=Zm9", ""},
+                    DecodeCase{"pad as second character gives nothing", "Z=m9", ""},
                     DecodeCase{"non-ASCII stops decoding", "Zm9v\xC3\xA4Zm9v", "foo"},
-                    DecodeCase{"the URL alphabet is not ours", "Zm9-Zm9v", "fo"}));
+                    DecodeCase{"the URL alphabet is not ours", "Zm9-Zm9v", "fo"}),
+    platform::TestNames());
 
 TEST(Base64, TablesHoldTheStandardAlphabet) {
     auto enc = Base64::InitEncodeChar();

@@ -1,5 +1,7 @@
 #include "helper/RIPEMD160.h"
 
+#include "support/TestNames.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,12 +28,12 @@ const DigestCase kCases[] = {
     {"a", "a", "0bdc9d2d256b3ee9daae347be6f4dc835a467ffe"},
     {"abc", "abc", "8eb208f7e05d987a9b044a8e98c6b087f15a0bfc"},
     {"message digest", "message digest", "5d0689ef49d2fae572b881b123a85ffa21595f36"},
-    {"a..z", "abcdefghijklmnopqrstuvwxyz", "f71c27109c692c1b56bbdceb5b9d2865b3708dbc"},
+    {"a to z", "abcdefghijklmnopqrstuvwxyz", "f71c27109c692c1b56bbdceb5b9d2865b3708dbc"},
     {"overlapping", "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
      "12a053384a9c0c88e405a06c27dcf49ada62eb2b"},
-    {"A..Za..z0..9", "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+    {"A to Z, a to z, 0 to 9", "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
      "b0e20b6e3116640286ed3a87a5713079b21f5189"},
-    {"8 x 1234567890",
+    {"8 times 1234567890",
      "12345678901234567890123456789012345678901234567890123456789012345678901234567890",
      "9b752e45573d4b39f4dbd3323cab82bf63326bfb"},
     {"million a", std::string(1000000, 'a'), "52783243c1697bdbe16d37f97f68f08325dc1528"},
@@ -50,7 +52,7 @@ class Digest : public testing::TestWithParam<DigestCase> {};
 
 TEST_P(Digest, MatchesKnownValue) { EXPECT_EQ(RIPEMD160().hash(GetParam().message), GetParam().digest) << GetParam().name; }
 
-INSTANTIATE_TEST_SUITE_P(Vectors, Digest, testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Vectors, Digest, testing::ValuesIn(kCases), platform::TestNames());
 
 TEST(Digest, OneObjectHashesEveryTextAfresh) {
     RIPEMD160 md;

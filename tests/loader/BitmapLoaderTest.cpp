@@ -14,19 +14,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 using namespace quadrel;
 
 namespace {
 
 const std::string kBase = ContentServer::kDefaultContentServerBase;
-
-std::string png() {
-    std::ifstream in(ContentFixture::CatalogueFolder() + "/Object_/Fixture+Flat/sky.png", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class BitmapLoaderTest : public ::testing::Test {
 protected:
@@ -81,7 +73,7 @@ TEST_F(BitmapLoaderTest, PackagedPicturesAreReadOnceAndShared) {
 
 TEST_F(BitmapLoaderTest, UnmappedAddressIsFetchedOnceForAllItsLoaders) {
     const std::string url = kBase + "Object_/ring.png/Fixture+Flat/";  // no query: from the server
-    http.answer(url, png());
+    http.answer(url, ContentFixture::SkyPicture());
     BitmapLoader first(url), second(url);
     BitmapLoader::Picture one, two;
     first.load([&](const BitmapLoader::Picture& p) { one = p; });
@@ -149,7 +141,7 @@ TEST_F(BitmapLoaderTest, FailuresOfTheFetchAreLoggedWithTheMappedAddress) {
 TEST_F(BitmapLoaderTest, AFetchWhoseLoaderWentIsStartedAgainByAWaitingOne) {
     const std::string url = kBase + "Object_/late.png/Q/";
     http.hold(true);
-    http.answer(url, png());
+    http.answer(url, ContentFixture::SkyPicture());
     auto fetching = std::make_unique<BitmapLoader>(url);
     fetching->load([](const BitmapLoader::Picture&) {});
     BitmapLoader waiting(url);
@@ -167,7 +159,7 @@ TEST_F(BitmapLoaderTest, AFetchWhoseLoaderWentIsStartedAgainByAWaitingOne) {
 TEST_F(BitmapLoaderTest, ALoaderGoneWithTwoFetchesUnderWayHearsFromNeither) {
     const std::string url = kBase + "Object_/twice.png/Q/";
     http.hold(true);
-    http.answer(url, png());
+    http.answer(url, ContentFixture::SkyPicture());
     bool called = false;
     {
         BitmapLoader loader(url);
@@ -183,7 +175,7 @@ TEST_F(BitmapLoaderTest, ALoaderGoneWithTwoFetchesUnderWayHearsFromNeither) {
 
 TEST_F(BitmapLoaderTest, TheCacheHoldsNoPictureAlive) {
     const std::string url = kBase + "Object_/weak.png/Q/";
-    http.answer(url, png());
+    http.answer(url, ContentFixture::SkyPicture());
     {
         BitmapLoader a(url);
         a.load([](const BitmapLoader::Picture&) {});

@@ -24,13 +24,12 @@
 #include "platform/Bitmap.h"
 #include "support/ErrorLogCapture.h"
 #include "support/SharedWorld.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -510,8 +509,7 @@ TEST_F(BuiltInCatalogue, EveryObjectIsPlayableToItsLastPad) {
 
 TEST_F(BuiltInCatalogue, GeneratedFilesAreUpToDate) {
     const std::string source = QUADREL_SOURCE_DIR;
-    std::ifstream in(source + "/tools/catalogue/catalogue.txt", std::ios::binary);
-    const std::string descriptionText((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string descriptionText = platform::TestFiles::read(source + "/tools/catalogue/catalogue.txt");
     std::string error;
     const auto description = tools::CatalogueDescription::Parse(descriptionText, error);
     ASSERT_TRUE(description) << error;

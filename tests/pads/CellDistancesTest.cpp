@@ -6,8 +6,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
@@ -17,8 +15,10 @@
 #include "scene3d/PadSubMesh.h"
 #include "scene3d/ReusableSegmentSet.h"
 #include "support/BoxGridMesh.h"
+#include "support/CommittedSolids.h"
 #include "support/FigureHarness.h"
 #include "support/NullDevice.h"
+#include "support/TestNames.h"
 #include "tween/Tween.h"
 
 namespace quadrel {
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Grids, DistanceRings,
                                          RingCase{"MiddleOf3x3x3Forward", 3, 3, 3, 1, 1, 1, true},
                                          RingCase{"FlatGrid4x4Forward", 4, 4, 1, 1, 2, 0, true},
                                          RingCase{"Line5", 5, 1, 1, 2, 0, 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         platform::TestNames());
 
 TEST_F(CellDistances, APlacedPartOpensOnlyItsUnplacedRim) {
     auto fig = box(4, 1, 1);
@@ -397,7 +397,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OpenCellCase{"FlatOutlineHiddenOnFlat", PadFlags::FLAG_HIDE_DESTINATION_OUTLINE2D, true, false,
                                  false, false},
                     OpenCellCase{"Filled", PadFlags::FLAG_FILL_EMPTY_PADS, false, true, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    platform::TestNames());
 
 TEST_F(Visibility, UnreachedAndHeldBackCellsShowNothing) {
     auto fig = box(4, 1, 1);
@@ -424,11 +424,6 @@ TEST_F(Visibility, UnreachedAndHeldBackCellsShowNothing) {
 namespace quadrel {
 namespace {
 
-std::string readSolid(const std::string& name) {
-    std::ifstream in(std::string(QUADREL_SOURCE_DIR) + "/assets/Object_/solids/" + name + ".txt", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 struct PlayCase {
     const char* name;
     const char* solid;
@@ -452,7 +447,7 @@ TEST_P(SolidPlay, EveryCellIsReachedAndSet) {
     const bool random = c.flags & PadFlags::FLAG_RANDOM_START_PAD;
     auto mesh = std::make_shared<MeshData>();
     std::string error;
-    ASSERT_TRUE(MeshTextReader::read(readSolid(c.solid), *mesh, error)) << error;
+    ASSERT_TRUE(MeshTextReader::read(CommittedSolids::text(c.solid), *mesh, error)) << error;
     auto fig = h.load(mesh, {"M"}, {std::make_shared<platform::Bitmap>(4, 4, 0xFFFFFFFF)}, 1, inner);
     ASSERT_TRUE(fig);
     if (inner) {
@@ -493,7 +488,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlayCase{"TeapotForward", "teapot", PadFlags::FLAG_FORWARD_PADS, 4},
                     PlayCase{"TeapotSingleInner",
                              "teapot", PadFlags::FLAG_SINGLE_NEIGHBOUR | PadFlags::FLAG_SET_INNER_PADS, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    platform::TestNames());
 
 } // namespace
 } // namespace quadrel

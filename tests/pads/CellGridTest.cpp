@@ -11,6 +11,7 @@
 
 #include "TraceSink.h"
 #include "platform/Random.h"
+#include "support/TestNames.h"
 
 namespace quadrel {
 namespace {
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Cycle, OneWayLinks,
                                          LinkCase{"SecondPlaced", {1}, false, {1, 0, U}},
                                          LinkCase{"SecondPlacedForward", {1}, true, {1, 0, 2}},
                                          LinkCase{"TwoPlacedForward", {0, 2}, true, {0, 1, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         platform::TestNames());
 
 // --- Random start cell ----------------------------------------------------------------------------------
 
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Grids, XFaceInteriors,
                          testing::Values(LayerCase{"OneLayer", 1, 3, 3, {4}},
                                          LayerCase{"WideLayers", 4, 3, 4, {5, 6, 41, 42}},
                                          LayerCase{"TooThinForAnInterior", 3, 2, 3, {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         platform::TestNames());
 
 TEST(CellGridExtents, LargestPerAxisOverCellsWithABox) {
     CellGrid grid(4, 1, 1, false);

@@ -18,19 +18,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 using namespace quadrel;
 
 namespace {
 
 const std::string kBase = ContentServer::kDefaultContentServerBase;
-
-std::string png() {
-    std::ifstream in(ContentFixture::CatalogueFolder() + "/Object_/Fixture+Flat/sky.png", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::vector<std::string> fields(const std::string& line) {
     std::vector<std::string> out;
@@ -64,6 +56,9 @@ TEST_F(FolderDescTest, AddressesNamesAndContextsByDepth) {
         {"", "A", "FolderList_/A/", "ObjectList_/A/", "Object_/A.icon.png//?rnd=7", "A", "A"},
         {"A+", "B", "FolderList_/A+B/", "ObjectList_/A+B/", "Object_/B.icon.png/A/?rnd=7", "A++B", "A+B"},
         {"A+B+", "C", "FolderList_/A+B+C/", "ObjectList_/A+B+C/", "Object_/C.icon.png/A+B/?rnd=7", "A+B++C", "A+B+C"},
+        // Addresses escape every name; complete names and condition contexts keep them as they are.
+        {"A b+", "c?d", "FolderList_/A%20b+c%3Fd/", "ObjectList_/A%20b+c%3Fd/", "Object_/c%3Fd.icon.png/A%20b/?rnd=7",
+         "A b++c?d", "A b+c?d"},
     };
     for (const auto& c : cases) {
         const size_t start = log.text().size();
@@ -82,6 +77,26 @@ TEST_F(FolderDescTest, AddressesNamesAndContextsByDepth) {
     EXPECT_FALSE(root->iconLoader());
     EXPECT_FALSE(root->backgroundLoader());
     EXPECT_FALSE(root->scalaLoader());
+}
+
+TEST_F(FolderDescTest, SubFoldersTakeTheirParentsAddressForm) {
+    // Top "x+y" holds B: B's lists hang below the escaped key of its parent, its store key is plain.
+    useTexts("FolderList_//\t=\tx+y/1/2/0//0/\n"
+             "ObjectList_//\t=\t\nFolderList_/x%2By/\t=\tB/1/2/3//0/png\nObjectList_/x%2By/\t=\t\n"
+             "FolderList_/x%2By+B/\t=\t\nObjectList_/x%2By+B/\t=\t\n");
+    auto root = FolderDesc::CreateRoot();
+    root->loadContent();
+    auto top = std::dynamic_pointer_cast<FolderDesc>(root->getSpecialFolder("x+y"));
+    ASSERT_TRUE(top);
+    auto b = std::dynamic_pointer_cast<FolderDesc>(top->getSpecialFolder("B"));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->folderListLoader()->url(), kBase + "FolderList_/x%2By+B/");
+    EXPECT_EQ(b->iconLoader()->url(), kBase + "Object_/B.icon.png/x%2By/?rnd=3");
+    EXPECT_EQ(b->backgroundLoader()->url(), kBase + "Object_/background.png/x%2By+B/?rnd=0");
+    EXPECT_EQ(b->completeName(), "x+y++B");
+    EXPECT_EQ(b->folderKey(), "x+y+B");
+    EXPECT_EQ(b->depth(), 2u);
+    EXPECT_EQ(log.text().find("error in folder list"), std::string::npos) << log.text();
 }
 
 TEST_F(FolderDescTest, OptionalPicturesByTheirFields) {
@@ -139,7 +154,7 @@ TEST_F(FolderDescTest, ContentListsDeeperObjectsFirstAndMakesThePhotoObject) {
              "ObjectList_//\t=\ttop-1-1-1-1" + line + "\n"
              "FolderList_/A/\t=\t\n"
              "ObjectList_/A/\t=\tphoto-1-1-1-0" + line + "\\r\\nx-2-2-1-4" + line + "\n");
-    http.answer(kBase + "Object_/photo.icon.png/A/", png());
+    http.answer(kBase + "Object_/photo.icon.png/A/", ContentFixture::SkyPicture());
     auto root = FolderDesc::CreateRoot();
     root->loadContent();
     const auto all = root->getContent("");
@@ -187,7 +202,7 @@ TEST_F(FolderDescTest, BackgroundsAreRegisteredAndShown) {
     useTexts("FolderList_//\t=\tA/1/2/0//3/png//fit/20/80/3/1.5\n"
              "ObjectList_//\t=\t\nFolderList_/A/\t=\tB/1/2/0//0/\nObjectList_/A/\t=\t\n"
              "FolderList_/A+B/\t=\t\nObjectList_/A+B/\t=\t\n");
-    http.answer(kBase + "Object_/background.png/A/?rnd=3", png());
+    http.answer(kBase + "Object_/background.png/A/?rnd=3", ContentFixture::SkyPicture());
     Background& comp = log.view().gameScreen()->quadrel()->background();
     auto root = FolderDesc::CreateRoot();
     root->loadContent();

@@ -132,6 +132,24 @@ TEST_F(PadDescTest, AddressesAndStamps) {
     }
 }
 
+TEST_F(PadDescTest, ReservedCharactersAreEscapedInAddressesOnly) {
+    // The object "a?b#c" in the folder "x+y" below Top: the folder's address key escapes its "+".
+    auto fields = line("a?b#c-2-2-2-8", "p%g", "1,0,0,0,1", "1&2", "12", "13");
+    fields[PadDesc::ENABLED] = "<broken";
+    const size_t start = log.text().size();
+    PadDesc object(nullptr, "Top+x+y", "Top+x%2By", fields);
+    EXPECT_EQ(object.completeName(), "Top+x+y+a?b#c-2-2-2-8") << "store keys keep the names as they are";
+    EXPECT_EQ(log.text().find("Top+x+y+a?b#c-2-2-2-8: ", start), start) << log.text().substr(start);
+    EXPECT_EQ(object.loader()->url(), kBase + "Object_/a%3Fb%23c-2-2-2-8.txt/Top+x%2By/?rnd=1%262");
+    ASSERT_EQ(object.pictureLoaders().size(), 1u);
+    EXPECT_EQ(object.pictureLoaders()[0]->url(), kBase + "Object_/a%3Fb%23c.p%25g/Top+x%2By/?rnd=12");
+    ASSERT_TRUE(object.iconLoader());
+    EXPECT_EQ(object.iconLoader()->url(), kBase + "Object_/a%3Fb%23c.icon.png/Top+x%2By/?rnd=13");
+    PadDesc byPath(nullptr, "Top+x y", line("q?-1-1-1-1"));
+    EXPECT_EQ(byPath.loader()->url(), kBase + "Object_/q%3F-1-1-1-1.txt/Top+x%20y/?rnd=11")
+        << "without an address form, the path's names are escaped one by one";
+}
+
 TEST_F(PadDescTest, AvailableCuts) {
     const auto cut = [](uint32_t x, uint32_t y) { return (x << 16) | y; };
     const struct {

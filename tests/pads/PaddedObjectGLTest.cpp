@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "gfx/DirectionalLight.h"
 #include "gfx/GlDevice.h"
@@ -15,30 +13,22 @@
 #include "scene3d/PadSubMesh.h"
 #include "scene3d/ReusableSegmentSet.h"
 #include "support/BoxGridMesh.h"
+#include "support/CommittedSolids.h"
 #include "support/FigureHarness.h"
 #include "support/GlTestContext.h"
+#include "support/Rgb.h"
+#include "support/TestFiles.h"
 
 namespace quadrel {
 namespace {
 
 constexpr int kSize = 256;
 
-struct Rgb {
-    int r, g, b;
-};
+using platform::Rgb;
+using platform::TestFiles;
 
-Rgb at(const platform::Bitmap& f, int x, int y) {
-    uint32_t p = f.pixel(x, y);
-    return {int(p >> 24), int((p >> 16) & 0xFF), int((p >> 8) & 0xFF)};
-}
-
-bool near(const Rgb& a, const Rgb& b, int tol = 12) {
-    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
-}
-
-std::string str(const Rgb& c) {
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
-}
+// Whether a is within tol of b on every channel.
+bool near(const Rgb& a, const Rgb& b, int tol = 12) { return a.near(b, tol); }
 
 // A picture of four quadrants: red top-left, green top-right, blue bottom-left, yellow bottom-right.
 std::shared_ptr<platform::Bitmap> quadrants(int size = 64) {
@@ -63,14 +53,7 @@ protected:
         h.reset();
         device.reset();
     }
-    platform::Bitmap frame(const std::string& name) {
-        EXPECT_TRUE(h->view.render());
-        auto f = h->view.readPixels();
-        EXPECT_TRUE(f.has_value());
-        if (!f) return platform::Bitmap(kSize, kSize);
-        gfx::GlTestContext::save(*f, name);
-        return *f;
-    }
+    platform::Bitmap frame(const std::string& name) { return gfx::GlTestContext::frame(h->view, name); }
     // Shows every cell's wires, thickness t.
     static void showWires(PaddedObject& fig, double t) {
         for (const auto& cell : fig.cells())
@@ -115,14 +98,14 @@ TEST_F(FigureGL, FlatFigureShowsItsPictureAndWires) {
     showWires(*fig, 3.0);
     auto f = frame("figure_flat");
     const int c = kSize / 2, q = 33; // a quarter of the figure's width from the centre
-    EXPECT_TRUE(near(at(f, c - q, c - q), {255, 0, 0})) << str(at(f, c - q, c - q));
-    EXPECT_TRUE(near(at(f, c + q, c - q), {0, 255, 0})) << str(at(f, c + q, c - q));
-    EXPECT_TRUE(near(at(f, c - q, c + q), {0, 0, 255})) << str(at(f, c - q, c + q));
-    EXPECT_TRUE(near(at(f, c + q, c + q), {255, 255, 0})) << str(at(f, c + q, c + q));
-    EXPECT_TRUE(near(at(f, 4, 4), {255, 255, 255})) << "background";
+    EXPECT_TRUE(near(Rgb::at(f, c - q, c - q), {255, 0, 0})) << Rgb::at(f, c - q, c - q).text();
+    EXPECT_TRUE(near(Rgb::at(f, c + q, c - q), {0, 255, 0})) << Rgb::at(f, c + q, c - q).text();
+    EXPECT_TRUE(near(Rgb::at(f, c - q, c + q), {0, 0, 255})) << Rgb::at(f, c - q, c + q).text();
+    EXPECT_TRUE(near(Rgb::at(f, c + q, c + q), {255, 255, 0})) << Rgb::at(f, c + q, c + q).text();
+    EXPECT_TRUE(near(Rgb::at(f, 4, 4), {255, 255, 255})) << "background";
     // The wire between the cells, in the flat figure's one palette colour 0xFF4040.
     int wire = 0;
-    for (int x = c - 4; x <= c + 4; ++x) wire += near(at(f, x, c - q), {255, 64, 64}, 30);
+    for (int x = c - 4; x <= c + 4; ++x) wire += near(Rgb::at(f, x, c - q), {255, 64, 64}, 30);
     EXPECT_GE(wire, 1);
 }
 
@@ -133,14 +116,14 @@ TEST_F(FigureGL, SolidFigureIsLitAndOutlined) {
     showWires(*fig, 3.0);
     auto f = frame("figure_solid");
     // Two faces seen at different angles to the light come out in different brightness.
-    const Rgb a = at(f, kSize / 2 - 30, kSize / 2), b = at(f, kSize / 2 + 30, kSize / 2 - 40);
-    EXPECT_FALSE(near(at(f, kSize / 2, kSize / 2), {255, 255, 255})) << "the figure covers the centre";
-    EXPECT_FALSE(near(a, b, 8)) << str(a) << " " << str(b);
+    const Rgb a = Rgb::at(f, kSize / 2 - 30, kSize / 2), b = Rgb::at(f, kSize / 2 + 30, kSize / 2 - 40);
+    EXPECT_FALSE(near(Rgb::at(f, kSize / 2, kSize / 2), {255, 255, 255})) << "the figure covers the centre";
+    EXPECT_FALSE(near(a, b, 8)) << a.text() << " " << b.text();
     // Some wire pixels in palette colours other than the faces'.
     int coloured = 0;
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
-            Rgb p = at(f, x, y);
+            Rgb p = Rgb::at(f, x, y);
             coloured += near(p, {0x30, 0xFF, 0x30}, 40) || near(p, {0xFF, 0x7F, 0xFF}, 40) ||
                         near(p, {0x40, 0xDF, 0xDF}, 40);
         }
@@ -148,19 +131,14 @@ TEST_F(FigureGL, SolidFigureIsLitAndOutlined) {
 }
 
 TEST_F(FigureGL, CatalogueSolidRendersWithItsPictureAndWires) {
-    std::string text, pictureBytes;
-    for (auto [path, out] : {std::pair{"/assets/Object_/solids/key.txt", &text},
-                             std::pair{"/content/solids/solid.jpg", &pictureBytes}}) {
-        std::ifstream in(std::string(QUADREL_SOURCE_DIR) + path, std::ios::binary);
-        out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    const std::string text = CommittedSolids::text("key");
+    const std::vector<uint8_t> pictureBytes = TestFiles::readBytes(TestFiles::source("content/solids/solid.jpg"));
     ASSERT_FALSE(text.empty()) << "the catalogue solid key.txt is missing";
     ASSERT_FALSE(pictureBytes.empty()) << "the solid texture solid.jpg is missing";
     auto mesh = std::make_shared<MeshData>();
     std::string error;
     ASSERT_TRUE(MeshTextReader::read(text, *mesh, error)) << error;
-    auto decoded = platform::Bitmap::decode(
-        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(pictureBytes.data()), pictureBytes.size()));
+    auto decoded = platform::Bitmap::decode(pictureBytes);
     ASSERT_TRUE(decoded) << "the solid texture does not decode";
     auto picture = std::make_shared<platform::Bitmap>(std::move(*decoded));
     h->game().setGamePadColors(12);
@@ -179,7 +157,7 @@ TEST_F(FigureGL, CatalogueSolidRendersWithItsPictureAndWires) {
     int left = kSize, right = -1;
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x)
-            if (!near(at(f, x, y), {255, 255, 255}, 3)) left = std::min(left, x), right = std::max(right, x);
+            if (!near(Rgb::at(f, x, y), {255, 255, 255}, 3)) left = std::min(left, x), right = std::max(right, x);
     // At its smallest zoom the key's long side spans 90 % of the 100-unit object area (turned by 25 degrees),
     // 100 units being 148 pixels at depth 150.
     const double pixelsPerUnit = kSize / (2 * 150 * std::tan(glm::radians(30.0)));
@@ -189,7 +167,7 @@ TEST_F(FigureGL, CatalogueSolidRendersWithItsPictureAndWires) {
 // The vertical thickness in pixels of a horizontal wire crossing column x.
 int bandHeight(const platform::Bitmap& f, int x) {
     int n = 0;
-    for (int y = 0; y < f.height(); ++y) n += !near(at(f, x, y), {255, 255, 255}, 60);
+    for (int y = 0; y < f.height(); ++y) n += !near(Rgb::at(f, x, y), {255, 255, 255}, 60);
     return n;
 }
 
@@ -237,7 +215,7 @@ TEST_F(FigureGL, WireReachingBehindTheEyeIsDrawnFromTheNearPlane) {
     EXPECT_GT(bandHeight(f, kSize / 2) + bandHeight(f, kSize / 2 + 2), 0) << "the front part shows";
     int dark = 0;
     for (int y = 0; y < kSize / 2 - 20; ++y)
-        for (int x = 0; x < kSize; ++x) dark += !near(at(f, x, y), {255, 255, 255}, 60);
+        for (int x = 0; x < kSize; ++x) dark += !near(Rgb::at(f, x, y), {255, 255, 255}, 60);
     EXPECT_EQ(dark, 0) << "the part behind the eye draws nothing";
 }
 
@@ -248,13 +226,14 @@ TEST_F(FigureGL, SolidFigureFadesAtAClipPlane) {
     showWires(*fig, 3.0);
     auto f = frame("figure_clip");
     const int c = kSize / 2;
-    EXPECT_TRUE(near(at(f, c - 30, c + 10), {255, 255, 255}, 2)) << "beyond the plane: " << str(at(f, c - 30, c + 10));
-    EXPECT_FALSE(near(at(f, c + 30, c + 10), {255, 255, 255}, 20)) << "inside the plane";
+    EXPECT_TRUE(near(Rgb::at(f, c - 30, c + 10), {255, 255, 255}, 2))
+        << "beyond the plane: " << Rgb::at(f, c - 30, c + 10).text();
+    EXPECT_FALSE(near(Rgb::at(f, c + 30, c + 10), {255, 255, 255}, 20)) << "inside the plane";
     // Moving the plane changes only its values; the figure shows again in full.
     h->game().setClipPlanes({ClipPlane{{-1000, 0, 0}, {1, 0, 0}}});
     for (const auto& m : fig->clippingMethods()) m->setClipPlanes(h->game().clipPlanes());
     auto g = frame("figure_clip_moved");
-    EXPECT_FALSE(near(at(g, c - 30, c + 10), {255, 255, 255}, 20));
+    EXPECT_FALSE(near(Rgb::at(g, c - 30, c + 10), {255, 255, 255}, 20));
 }
 
 TEST_F(FigureGL, FacesFadeLinearlyOverTheLastWorldUnit) {
@@ -285,7 +264,7 @@ TEST_F(FigureGL, FacesFadeLinearlyOverTheLastWorldUnit) {
         for (int col = kSize / 2 - 4; col < kSize / 2 + 12; ++col) {
             const double x = (col + 0.5 - kSize / 2) * unitsPerPixel;
             const double alpha = std::clamp(x - c.offset, 0.0, 1.0) * c.others;
-            EXPECT_NEAR(at(f, col, kSize / 2).r, alpha * 255, 6) << c.name << " column " << col;
+            EXPECT_NEAR(Rgb::at(f, col, kSize / 2).r, alpha * 255, 6) << c.name << " column " << col;
         }
         fig->dispose(true);
     }
@@ -319,9 +298,9 @@ TEST_F(FigureGL, BackgroundLiesBehindAFigureNearTheFarPlane) {
     // Deep in the view, near the bottom-left corner where the quad comes nearest.
     fig->setPosition({-1300, -1300, 2900});
     auto f = frame("figure_background");
-    EXPECT_TRUE(near(at(f, kSize - 10, 10), {0x20, 0x20, 0x80})) << str(at(f, kSize - 10, 10));
+    EXPECT_TRUE(near(Rgb::at(f, kSize - 10, 10), {0x20, 0x20, 0x80})) << Rgb::at(f, kSize - 10, 10).text();
     const glm::vec3 p = h->view.project({-1300, -1300, 2900});
-    EXPECT_FALSE(near(at(f, int(p.x), int(p.y)), {0x20, 0x20, 0x80})) << "the figure shows over the background";
+    EXPECT_FALSE(near(Rgb::at(f, int(p.x), int(p.y)), {0x20, 0x20, 0x80})) << "the figure shows over the background";
 }
 
 TEST(FigureGLES, FigureWiresAndBackgroundCompileAsGlslEs300) {
@@ -359,8 +338,8 @@ TEST(FigureGLES, FigureWiresAndBackgroundCompileAsGlslEs300) {
     ASSERT_TRUE(fig->cells()[0]->lines->material()->program());
     EXPECT_GT(fig->cells()[0]->lines->material()->program()->compileCount(), 0);
     // Five planes (a group of four and one more) cut away all but the quarter x > 0, y > 0.
-    EXPECT_TRUE(near(at(*f, kSize / 2 - 30, kSize / 2 + 30), {0x20, 0x20, 0x80})) << "background";
-    EXPECT_FALSE(near(at(*f, kSize / 2 + 30, kSize / 2 - 30), {0x20, 0x20, 0x80})) << "figure";
+    EXPECT_TRUE(near(Rgb::at(*f, kSize / 2 - 30, kSize / 2 + 30), {0x20, 0x20, 0x80})) << "background";
+    EXPECT_FALSE(near(Rgb::at(*f, kSize / 2 + 30, kSize / 2 - 30), {0x20, 0x20, 0x80})) << "figure";
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "support/FigureHarness.h"
 #include "support/NullDevice.h"
 #include "support/ScaleGameMode.h"
+#include "support/TestNames.h"
 
 namespace quadrel {
 namespace {
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Figure, MaterialOrder,
                                          MaterialCase{"TwoPicturesFill", false, 2, true},
                                          MaterialCase{"OnePictureTwice", true, 2, false},
                                          MaterialCase{"OnePictureTwiceFill", true, 2, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         platform::TestNames());
 
 TEST_F(FigureTest, UnknownMaterialIsLoggedAndGivesTheLastOne) {
     h.game().setFlatObject(true);

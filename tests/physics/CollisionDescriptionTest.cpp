@@ -12,21 +12,16 @@
 #include "physics/PlaneXZ.h"
 #include "physics/PlaneYZ.h"
 #include "platform/Random.h"
+#include "support/PhysicsMath.h"
 
 namespace quadrel {
 namespace {
-
-glm::dmat4 at(const glm::dvec3& p) {
-    glm::dmat4 t(1.0);
-    t[3] = glm::dvec4(p, 1.0);
-    return t;
-}
 
 TEST(CollisionDescription, KeepsOnlyStrictlyEarlierHits) {
     const OBB box({1, 1, 1});
     const PlaneXZ a({0, 1, 0}, {0, 0, 0}), b({0, 1, 0}, {0, 0, 0});
     CollisionDescription c(box);
-    c.setDest(at({0, -5, 0}));
+    c.setDest(placedAt({0, -5, 0}));
     EXPECT_EQ(c.fraction(), 1.0);
     c.setCollision(1.0, {0, 1, 0}, {0, 0, 0}, &a); // not below 1: no hit
     EXPECT_EQ(c.object(), nullptr);
@@ -46,7 +41,7 @@ TEST(CollisionDescription, ANewTrialStartsWithoutAHitAndDisposeKeepsOnlyTheFract
     box.setPosition({0, 3, 0});
     const PlaneXZ floor({0, 1, 0}, {0, 0, 0});
     CollisionDescription c(box);
-    c.setDest(at({0, -1, 0}));
+    c.setDest(placedAt({0, -1, 0}));
     floor.collisionTest(c);
     EXPECT_DOUBLE_EQ(c.fraction(), 0.5);
     EXPECT_EQ(c.oldPositions()[0], glm::dvec3(-1, 2, -1));
@@ -56,7 +51,7 @@ TEST(CollisionDescription, ANewTrialStartsWithoutAHitAndDisposeKeepsOnlyTheFract
     EXPECT_EQ(c.object(), nullptr);
     EXPECT_EQ(c.normal(), glm::dvec3(0));
     EXPECT_EQ(c.dest(), glm::dmat4(1.0));
-    c.setDest(at({0, 10, 0}));
+    c.setDest(placedAt({0, 10, 0}));
     EXPECT_EQ(c.fraction(), 1.0);
 }
 
@@ -71,7 +66,7 @@ TEST(CollisionDescription, TheFirstObstacleInTheListWinsATie) {
         list.add(floorFirst ? static_cast<const ICollidable&>(floor) : sameFloor);
         list.add(floorFirst ? static_cast<const ICollidable&>(sameFloor) : floor);
         CollisionDescription c(box);
-        EXPECT_DOUBLE_EQ(c.testMove(at({0, -1, 0}), list), 0.5);
+        EXPECT_DOUBLE_EQ(c.testMove(placedAt({0, -1, 0}), list), 0.5);
         EXPECT_EQ(c.object(), floorFirst ? static_cast<const ICollidable*>(&floor) : &sameFloor);
     }
 }
@@ -93,7 +88,8 @@ TEST(CollisionDescription, PassingOverFarBoxesFindsWhatTestingEveryObstacleFinds
         std::vector<const ICollidable*> all;
         for (int i = 0; i < 30; ++i) {
             boxes.push_back(std::make_unique<OBB>(glm::dvec3(uniform(1, 20), uniform(1, 20), uniform(1, 20))));
-            boxes.back()->setTransform(glm::rotate(at(point(120)), uniform(0, 6), glm::normalize(point(1) + 1e-6)));
+            boxes.back()->setTransform(
+                glm::rotate(placedAt(point(120)), uniform(0, 6), glm::normalize(point(1) + 1e-6)));
             if (i == 10) {
                 list.add(floor);
                 all.push_back(&floor);

@@ -13,15 +13,11 @@
 #include "physics/ObstacleList.h"
 #include "physics/PlaneXZ.h"
 #include "physics/PlaneYZ.h"
+#include "support/PhysicsMath.h"
+#include "support/TestNames.h"
 
 namespace quadrel {
 namespace {
-
-void expectNear(const glm::dvec3& a, const glm::dvec3& b, double tolerance, const std::string& what = "") {
-    EXPECT_NEAR(a.x, b.x, tolerance) << what;
-    EXPECT_NEAR(a.y, b.y, tolerance) << what;
-    EXPECT_NEAR(a.z, b.z, tolerance) << what;
-}
 
 // One box of half size (10, 10, 10) with its energy, and the obstacles it moves through (its own box among them,
 // as in the world).
@@ -69,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Energy, FreeFall,
                          testing::Values(FallCase{"one_frame_from_rest", 1.0 / 30, {0, 0, 0}},
                                          FallCase{"a_tenth_of_a_second", 0.1, {0, 0, 0}},
                                          FallCase{"thrown_sideways_and_up", 0.5, {20, 30, -5}}),
-                         [](const auto& info) { return info.param.name; });
+                         platform::TestNames());
 
 // Half way to the floor in a step of 0.1 s: the first pass goes to the hit, the second runs the other 0.05 s.
 TEST_F(EnergyTest, AHitHalfWayMovesThereBouncesSpinsAndRunsTheRestOfTheStep) {
@@ -148,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LyingCase{"drifting_up_then_sliding", 10, {60, 2, 0}, 0, {2, 0, 0}, {60, 0, 0}},
                     // The wall half a unit away: half the slide, then the slide into the wall is blocked.
                     LyingCase{"slides_up_to_a_wall", 10, {30, 0, 0}, 10.5, {0.5, 0, 0}, {30, 0, 0}}),
-    [](const auto& info) { return info.param.name; });
+    platform::TestNames());
 
 // Coming down faster than a step of gravity gives, the box bounces even when the floor is met early in the move.
 TEST_F(EnergyTest, AHardLandingBouncesEvenWhenTheHitComesEarly) {
@@ -215,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Energy, TurnSense,
                          testing::Values(TurnCase{"about_z_x_goes_down", {0, 0, 1}, {1, 0, 0}, {0, -1, 0}},
                                          TurnCase{"about_x_y_goes_back", {1, 0, 0}, {0, 1, 0}, {0, 0, -1}},
                                          TurnCase{"about_y_z_goes_left", {0, 1, 0}, {0, 0, 1}, {-1, 0, 0}}),
-                         [](const auto& info) { return info.param.name; });
+                         platform::TestNames());
 
 // The consequence that fixes the sense: the spin of a hit lifts the corner that touched, so a box that lands on
 // one corner turns towards lying on a face instead of digging that corner into the floor.

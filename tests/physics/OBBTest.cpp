@@ -12,21 +12,11 @@
 
 #include "physics/CollisionDescription.h"
 #include "physics/ITransformListener.h"
+#include "support/PhysicsMath.h"
+#include "support/TestNames.h"
 
 namespace quadrel {
 namespace {
-
-glm::dmat4 at(const glm::dvec3& p) {
-    glm::dmat4 t(1.0);
-    t[3] = glm::dvec4(p, 1.0);
-    return t;
-}
-
-void expectNear(const glm::dvec3& a, const glm::dvec3& b, double tolerance, const std::string& what = "") {
-    EXPECT_NEAR(a.x, b.x, tolerance) << what;
-    EXPECT_NEAR(a.y, b.y, tolerance) << what;
-    EXPECT_NEAR(a.z, b.z, tolerance) << what;
-}
 
 TEST(OBB, CornersFollowTheBitsOfTheirIndexUnderTheTransform) {
     OBB box({1, 2, 3});
@@ -36,7 +26,7 @@ TEST(OBB, CornersFollowTheBitsOfTheirIndexUnderTheTransform) {
         const glm::dvec3 local((i & 1) ? 1 : -1, (i & 2) ? 2 : -2, (i & 4) ? 3 : -3);
         EXPECT_EQ(corners[i], glm::dvec3(10, 20, 30) + 2.0 * local) << "corner " << i;
     }
-    const OBB::Corners moved = box.worldVerticesTransformed(at({0, 0, 0}));
+    const OBB::Corners moved = box.worldVerticesTransformed(placedAt({0, 0, 0}));
     EXPECT_EQ(moved[0], glm::dvec3(-1, -2, -3));
     EXPECT_EQ(moved[7], glm::dvec3(1, 2, 3));
 }
@@ -61,7 +51,7 @@ TEST(OBB, InverseInertiaTurnsAndScalesWithTheBox) {
         // A quarter turn about z takes the x component to y and the y component to -x.
         {"turned about z", {1, 2, 3}, glm::rotate(glm::dmat4(1.0), std::numbers::pi / 2, glm::dvec3(0, 0, 1)),
          {-1.0 / 10, 1.0 / 13, 1.0 / 5}},
-        {"moved, which changes nothing", {1, 2, 3}, at({50, 60, 70}), {1.0 / 13, 1.0 / 10, 1.0 / 5}},
+        {"moved, which changes nothing", {1, 2, 3}, placedAt({50, 60, 70}), {1.0 / 13, 1.0 / 10, 1.0 / 5}},
         // Flat along y and z: no turn about x instead of a division by zero.
         {"a box of no height and depth", {4, 0, 0}, glm::dmat4(1.0), {0, 1.0 / 16, 1.0 / 16}},
     };
@@ -82,7 +72,7 @@ TEST(OBB, TellsItsListenerOfEveryChange) {
     OBB box({1, 1, 1});
     RecordingListener listener;
     box.setListener(&listener);
-    box.setTransform(at({1, 2, 3}));
+    box.setTransform(placedAt({1, 2, 3}));
     box.setPosition({4, 5, 6});
     box.translate({1, 1, 1});
     ASSERT_EQ(listener.seen.size(), 3u);
@@ -125,7 +115,7 @@ TEST_P(BoxSweep, TreatsBothBoxesAsSpheres) {
     OBB moving({3, 0, 4});
     moving.setPosition(c.from);
     CollisionDescription collision(moving);
-    collision.setDest(at(c.to));
+    collision.setDest(placedAt(c.to));
     obstacle.collisionTest(collision);
     if (!c.hit) {
         EXPECT_EQ(collision.fraction(), 1.0);
@@ -153,13 +143,13 @@ INSTANTIATE_TEST_SUITE_P(
         SphereCase{"far_on_one_axis_both_ends", {0, 0, 11}, {30, 0, 12}, false, 1, {}, {}},
         // A centre that does not move (a pure turn) never hits a box.
         SphereCase{"not_moving", {10.001, 0, 0}, {10.001, 0, 0}, false, 1, {}, {}}),
-    [](const auto& info) { return info.param.name; });
+    platform::TestNames());
 
 TEST(OBB, NeverHitsItself) {
     OBB box({5, 5, 5});
     box.setPosition({0, 0, 0});
     CollisionDescription collision(box);
-    collision.setDest(at({100, 0, 0}));
+    collision.setDest(placedAt({100, 0, 0}));
     box.collisionTest(collision);
     EXPECT_EQ(collision.fraction(), 1.0);
 }
@@ -169,7 +159,7 @@ TEST(OBB, AnEarlierHitAlreadyRecordedStays) {
     OBB moving({3, 0, 4});
     moving.setPosition({30, 0, 0});
     CollisionDescription collision(moving);
-    collision.setDest(at({-10, 0, 0}));
+    collision.setDest(placedAt({-10, 0, 0}));
     collision.setCollision(0.5, {0, 1, 0}, {1, 2, 3}, nullptr);
     obstacle.collisionTest(collision); // also at 0.5: not strictly earlier
     EXPECT_EQ(collision.normal(), glm::dvec3(0, 1, 0));

@@ -11,15 +11,11 @@
 #include "physics/PlaneXY.h"
 #include "physics/PlaneXZ.h"
 #include "physics/PlaneYZ.h"
+#include "support/PhysicsMath.h"
+#include "support/TestNames.h"
 
 namespace quadrel {
 namespace {
-
-glm::dmat4 at(const glm::dvec3& p) {
-    glm::dmat4 t(1.0);
-    t[3] = glm::dvec4(p, 1.0);
-    return t;
-}
 
 // The axis-parallel kinds measure one coordinate only; the general plane measures along its normal.
 TEST(Plane, EachKindMeasuresByItsOwnRule) {
@@ -87,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Plane, PlanePushOut,
                                          PushCase{"wholly_above", {0, 10.5, 0}, {0, 0, 0}},
                                          PushCase{"lying_on_it", {0, 10, 0}, {0, 0, 0}},
                                          PushCase{"wholly_behind", {0, -30, 0}, {0, 40, 0}}),
-                         [](const auto& info) { return info.param.name; });
+                         platform::TestNames());
 
 TEST(Plane, PushOutOfATurnedBoxFollowsItsLowestCorner) {
     OBB box({10, 10, 10});
@@ -121,7 +117,7 @@ TEST_P(FloorSweep, RecordsTheCornerThatReachesThePlaneFirst) {
     box.setPosition(c.from);
     const PlaneXZ floor({0, 1, 0}, {0, 0, 0});
     CollisionDescription collision(box);
-    collision.setDest(at(c.to));
+    collision.setDest(placedAt(c.to));
     floor.collisionTest(collision);
     if (!c.hit) {
         EXPECT_EQ(collision.fraction(), 1.0);
@@ -149,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         // ... one coming out is ignored, one moving along it while behind gives 0.
         SweepCase{"behind_coming_out", {0, 8, 0}, {0, 9, 0}, false, 1, {}},
         SweepCase{"behind_moving_along_it", {0, 8, 0}, {5, 8, 0}, true, 0, {-10, -2, -10}}),
-    [](const auto& info) { return info.param.name; });
+    platform::TestNames());
 
 // A move that ends exactly on the plane reaches it at the very end: fraction 1 is "no hit".
 TEST(Plane, AMoveEndingOnThePlaneRecordsNothing) {
@@ -157,7 +153,7 @@ TEST(Plane, AMoveEndingOnThePlaneRecordsNothing) {
     box.setPosition({0, 20, 0});
     const PlaneXZ floor({0, 1, 0}, {0, 0, 0});
     CollisionDescription collision(box);
-    collision.setDest(at({0, 10, 0}));
+    collision.setDest(placedAt({0, 10, 0}));
     floor.collisionTest(collision);
     EXPECT_EQ(collision.fraction(), 1.0);
     EXPECT_EQ(collision.object(), nullptr);
@@ -169,7 +165,7 @@ TEST(Plane, TheGeneralPlaneSweepsAlongItsNormal) {
     // A wall facing -x through x = 30, met by the +x corners after 20 of a 40-unit move.
     const Plane wall({-1, 0, 0}, {30, 0, 0});
     CollisionDescription collision(box);
-    collision.setDest(at({40, 0, 0}));
+    collision.setDest(placedAt({40, 0, 0}));
     wall.collisionTest(collision);
     EXPECT_DOUBLE_EQ(collision.fraction(), 0.5);
     EXPECT_EQ(collision.normal(), glm::dvec3(-1, 0, 0));

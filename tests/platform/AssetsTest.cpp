@@ -1,21 +1,16 @@
 #include "platform/Assets.h"
 
+#include "support/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 using platform::Assets;
 
 namespace {
 
 std::span<const uint8_t> bytesOf(std::string_view s) { return {reinterpret_cast<const uint8_t*>(s.data()), s.size()}; }
-
-std::vector<uint8_t> sourceFile(const std::string& relative) {
-    std::ifstream in(std::string(QUADREL_SOURCE_DIR) + "/assets/" + relative, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A small archive in the packed format: three files, given out of order.
 constexpr std::string_view kArchive = "QUADREL-ASSETS 1\n"
@@ -31,7 +26,7 @@ constexpr std::string_view kArchive = "QUADREL-ASSETS 1\n"
 TEST(PackedAssets, FontIsPackedWhole) {
     const auto font = Assets::Packed().read("app:/fonts/DejaVuSans.ttf");
     ASSERT_TRUE(font);
-    const std::vector<uint8_t> expected = sourceFile("fonts/DejaVuSans.ttf");
+    const auto expected = platform::TestFiles::readBytes(platform::TestFiles::source("assets/fonts/DejaVuSans.ttf"));
     ASSERT_FALSE(expected.empty());
     ASSERT_EQ(font->size(), expected.size());
     EXPECT_TRUE(std::equal(font->begin(), font->end(), expected.begin()));

@@ -1,5 +1,7 @@
 #include "platform/Bitmap.h"
 
+#include "support/TestFiles.h"
+
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
@@ -7,8 +9,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 using platform::Affine;
 using platform::Bitmap;
@@ -56,7 +56,7 @@ std::vector<uint8_t> pngHeaderOnly(uint32_t w, uint32_t h) {
     for (uint32_t v : {w, h})
         for (int s = 24; s >= 0; s -= 8) png.push_back(uint8_t(v >> s));
     for (uint8_t v : {8, 6, 0, 0, 0}) png.push_back(v); // 8-bit RGBA, no interlace
-    for (int i = 0; i < 4; ++i) png.push_back(0);       // CRC (not checked by the reader)
+    for (int i = 0; i < 4; ++i) png.push_back(0);       // CRC: never reached, the size is refused first
     return png;
 }
 
@@ -340,9 +340,7 @@ TEST(BitmapPng, RoundTripThroughBytesAndFile) {
     std::filesystem::create_directories(QUADREL_TEST_OUTPUT);
     const std::string path = std::string(QUADREL_TEST_OUTPUT) + "/bitmap-roundtrip.png";
     ASSERT_TRUE(src.writePng(path));
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto fromFile = Bitmap::decode(file);
+    const auto fromFile = platform::TestFiles::readPicture(path);
     ASSERT_TRUE(fromFile);
     EXPECT_EQ(pixels(*fromFile), pixels(src));
 

@@ -148,6 +148,28 @@ TEST_F(CurlHttpClientTest, RecordsPathAndQueryAndRefusedSchemesSendNothing) {
     EXPECT_EQ(requests[0].query, "rnd=3");
 }
 
+TEST_F(CurlHttpClientTest, RoutesMatchThePathAsSentBeforeTheDecodedOneThenPrefixes) {
+    auto route = [](const char* body) {
+        HttpRoute r;
+        r.body = body;
+        return r;
+    };
+    server.addRoute("/L/a%2Bb/", route("escaped plus"));
+    server.addRoute("/L/a+b/", route("plus"));
+    server.addRoute("/L/sp ace/", route("decoded"));
+    server.addPrefixRoute("/L/", route("any list"));
+    server.addPrefixRoute("/L/deep/", route("any deep list"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"/L/a%2Bb/", "escaped plus"},     {"/L/a+b/", "plus"},          {"/L/sp%20ace/", "decoded"},
+        {"/L/other/?rnd=1", "any list"},   {"/L/deep/x/", "any deep list"}, {"/hello.txt", "Hello, world\n"},
+    };
+    for (const auto& [path, body] : cases) {
+        auto result = fetchText(server.url(path));
+        ASSERT_TRUE(result) << path;
+        EXPECT_EQ(result->text, body) << path;
+    }
+}
+
 TEST_F(CurlHttpClientTest, BytesArriveExactly) {
     std::optional<HttpResult> result;
     client.getBytes(server.url("/Object_/pic.bin"), [&](const HttpResult& r) { result = r; });

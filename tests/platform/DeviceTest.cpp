@@ -2,6 +2,7 @@
 
 #include "support/DrainUntil.h"
 #include "support/ScratchDir.h"
+#include "support/TestFiles.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -12,22 +13,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <thread>
 
 using namespace platform;
 
 namespace {
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Runs the test with PATH set to a scratch folder of fake helper programs.
 class DeviceTest : public ::testing::Test {
@@ -50,7 +42,7 @@ protected:
         std::string file = bin.write(name, script);
         ::chmod(file.c_str(), 0755);
     }
-    std::string argsOf(const std::string& name) { return readAll(bin.path() + "/" + name + ".args"); }
+    std::string argsOf(const std::string& name) { return TestFiles::read(bin.path() + "/" + name + ".args"); }
 
     // Opens the dialog and waits for its answer.
     std::optional<std::string> browse(Device& device, bool& answered) {
@@ -196,9 +188,9 @@ TEST_F(DeviceTest, OpenLinkHandsTheAddressOverAsOneArgument) {
     ASSERT_TRUE(device.openLink(url));
     std::string args = bin.path() + "/xdg-open.args";
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (readAll(args).empty() && std::chrono::steady_clock::now() < end)
+    while (TestFiles::read(args).empty() && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_EQ(readAll(args), url + "\n");
+    EXPECT_EQ(TestFiles::read(args), url + "\n");
 
     std::filesystem::remove(args);
     EXPECT_FALSE(device.openLink("file:///etc/passwd"));

@@ -75,3 +75,33 @@ TEST(LocalStore, RefusesToGrowPastItsCap) {
     EXPECT_TRUE(store.set("one", "more"));
     EXPECT_EQ(store.bytes(), LocalStore::entryBytes("big", "small") + LocalStore::entryBytes("one", "more"));
 }
+
+TEST(LocalStore, SetManyWritesOnceAndAllOrNothing) {
+    FailingStore store;
+    ASSERT_TRUE(store.setMany({{"~experience~", "3"}, {"a", "3/1/950/6/2"}, {"~items~", "a"}}));
+    EXPECT_EQ(store.writes(), 1) << "three keys, one write";
+    EXPECT_EQ(store.persisted(), (Entries{{"~experience~", "3"}, {"a", "3/1/950/6/2"}, {"~items~", "a"}}));
+
+    EXPECT_TRUE(store.setMany({{"~experience~", "3"}, {"a", "3/1/950/6/2"}}));
+    EXPECT_EQ(store.writes(), 1) << "nothing new, nothing written";
+    EXPECT_TRUE(store.setMany({{"~experience~", "5"}, {"a", "3/1/950/6/2"}, {"b", "2/0/10/0/0"}, {"~items~", "a/b"}}));
+    EXPECT_EQ(store.writes(), 2);
+    EXPECT_EQ(store.persisted().at("b"), "2/0/10/0/0");
+
+    // Over the cap the whole batch is refused, the values that would fit included.
+    const std::string big(LocalStore::kMaxBytes, 'x');
+    EXPECT_FALSE(store.setMany({{"~experience~", "9"}, {"big", big}}));
+    EXPECT_EQ(store.get("~experience~"), "5");
+    EXPECT_FALSE(store.get("big").has_value());
+    EXPECT_EQ(store.writes(), 2);
+
+    // A failed write keeps the whole batch for the run; the next write carries all of it.
+    store.failWrites(true);
+    EXPECT_FALSE(store.setMany({{"~experience~", "7"}, {"c", "1/0/1/0/0"}}));
+    EXPECT_EQ(store.get("~experience~"), "7");
+    EXPECT_EQ(store.get("c"), "1/0/1/0/0");
+    store.failWrites(false);
+    EXPECT_TRUE(store.set("other", "x"));
+    EXPECT_EQ(store.persisted().at("~experience~"), "7");
+    EXPECT_EQ(store.persisted().at("c"), "1/0/1/0/0");
+}

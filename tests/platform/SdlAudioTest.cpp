@@ -1,15 +1,15 @@
 #include "platform/SdlAudio.h"
 
 #include "support/RecordingAudio.h"
+#include "support/TestFiles.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <thread>
@@ -28,10 +28,8 @@ namespace {
 
 // 1.5 s sine sweep, mono, 64 kbit/s (tools/make-test-clip.sh).
 const std::vector<uint8_t>& sweepBytes() {
-    static const std::vector<uint8_t> bytes = [] {
-        std::ifstream in(QUADREL_SOURCE_DIR "/tests/fixtures/audio/sweep.mp3", std::ios::binary);
-        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-    }();
+    static const std::vector<uint8_t> bytes =
+        platform::TestFiles::readBytes(platform::TestFiles::source("tests/fixtures/audio/sweep.mp3"));
     return bytes;
 }
 
@@ -132,7 +130,7 @@ TEST_P(AudioDecode, ClipsLongerThanTenMinutesAreRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, AudioDecode, testing::Values(SdlAudio::Mode::Device, SdlAudio::Mode::Silent),
-                         [](const auto& info) { return std::string(modeName(info.param)); });
+                         platform::TestNames::by(modeName));
 
 TEST(AudioDecodeModes, DeviceAndSilentTimeAClipAlike) {
     SystemClock clock;

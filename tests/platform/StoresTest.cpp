@@ -1,5 +1,6 @@
 #include "platform/Stores.h"
 #include "platform/FileStore.h"
+#include "support/FsyncSpy.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,24 @@ TEST_F(StoresTest, SameNameSameInstanceAndOneFilePerStore) {
     auto again = Stores::open("quadrel/results");
     EXPECT_NE(again, results);
     EXPECT_EQ(again->get("~items~"), "");
+}
+
+TEST_F(StoresTest, TheDataFolderMadeOnFirstStartIsSyncedIntoItsParent) {
+    platform::FsyncSpy spy;
+    Stores::setDataDir((dir / "nested" / "data").string());
+    EXPECT_TRUE(spy.synced(dir.string())) << "a power cut could take back the new folder and every store in it";
+    EXPECT_TRUE(spy.synced((dir / "nested").string()));
+
+    spy.failFolders(true);
+    ::testing::internal::CaptureStderr();
+    Stores::setDataDir((dir / "other").string());
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("stores: the data folder"), std::string::npos) << log;
+    EXPECT_NE(log.find("cannot sync the folder"), std::string::npos) << log;
+    spy.failFolders(false);
+    auto store = Stores::open("quadrel/results");
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->set("~items~", "")) << "the stores work on in the folder that was made";
 }
 
 TEST_F(StoresTest, MemoryStoresLeaveNoFiles) {

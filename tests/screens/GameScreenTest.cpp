@@ -14,9 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 using namespace quadrel;
 
 namespace {
@@ -53,9 +50,7 @@ TEST_F(GameScreenTest, LoadReadsTheObjectAndLoadsIt) {
     const std::string base = ContentServer::kDefaultContentServerBase;
     http.hold(true);
     http.answer(base + "Object_/cube-2-2-2-8.txt/P/?rnd=4", "rectangle");
-    std::ifstream in(ContentFixture::CatalogueFolder() + "/Object_/Fixture+Flat/sky.png", std::ios::binary);
-    http.answer(base + "Object_/cube.png/P/?rnd=5",
-                std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    http.answer(base + "Object_/cube.png/P/?rnd=5", ContentFixture::SkyPicture());
     screen.load(solid);
     EXPECT_EQ(view.gameFlags(), 12u);
     EXPECT_EQ(view.padScale(), 2.5);

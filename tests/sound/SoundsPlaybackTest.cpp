@@ -24,14 +24,27 @@
 namespace quadrel {
 namespace {
 
-TEST(SoundsPlayback, EveryBuiltInClipDecodesAndPlays) {
-    platform::Stores::useMemory();
+// The loaders play on the fixture's audio, which outlives the sound table: a failed
+// assertion leaves neither the table nor the loaders pointing at a dead device.
+class SoundsPlayback : public testing::Test {
+protected:
+    SoundsPlayback() {
+        platform::Stores::useMemory();
+        SoundLoader::SetAudio(&audio);
+    }
+    ~SoundsPlayback() override {
+        Sounds::Reset();
+        SoundLoader::SetAudio(nullptr);
+    }
+
     TweenHarness tweens;
     platform::SystemClock clock;
     platform::MainQueue queue;
-    platform::SdlAudio audio(clock, queue);
+    platform::SdlAudio audio{clock, queue};
+};
+
+TEST_F(SoundsPlayback, EveryBuiltInClipDecodesAndPlays) {
     ASSERT_FALSE(audio.silent());
-    SoundLoader::SetAudio(&audio);
 
     Sounds::Init();
     ASSERT_TRUE(Sounds::Loaded());
@@ -70,9 +83,6 @@ TEST(SoundsPlayback, EveryBuiltInClipDecodesAndPlays) {
     looped->stop();
     EXPECT_FALSE(looped->channel()->playing());
     EXPECT_EQ(knock->freeSounds().size(), 1u);
-
-    SoundLoader::SetAudio(nullptr);
-    Sounds::Reset();
 }
 
 } // namespace

@@ -9,28 +9,30 @@
 #include "loader/OfflineContentTable.h"
 #include "platform/HttpClient.h"
 #include "support/LocalHttpServer.h"
-
-#include <fstream>
-#include <iterator>
+#include "support/TestFiles.h"
 
 namespace quadrel {
 
+using platform::TestFiles;
+
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// The file at relative under folder, whole.
+std::string fileUnder(const std::string& folder, std::string_view relative) {
+    return TestFiles::read(folder + "/" + std::string(relative));
 }
 
 } // namespace
 
-std::string ContentFixture::CatalogueFolder() { return std::string(QUADREL_SOURCE_DIR) + "/tests/fixtures/catalogue"; }
+std::string ContentFixture::CatalogueFolder() { return TestFiles::source("tests/fixtures/catalogue"); }
+
+std::string ContentFixture::SkyPicture() { return fileUnder(CatalogueFolder(), "Object_/Fixture+Flat/sky.png"); }
 
 ContentFixture::ContentFixture(const std::string& folder, bool withTables) : _folder(folder) {
     ContentPackage::useFolder(folder);
     ContentServer::setContentServerBase(ContentServer::kDefaultContentServerBase);
-    const std::string texts = withTables ? readFile(folder + "/" + std::string(OfflineContentTable::INDEX_PATH)) : "";
-    const std::string pictures = withTables ? readFile(folder + "/" + std::string(BitmapLoaderHelper::INDEX_PATH)) : "";
+    const std::string texts = withTables ? fileUnder(folder, OfflineContentTable::INDEX_PATH) : "";
+    const std::string pictures = withTables ? fileUnder(folder, BitmapLoaderHelper::INDEX_PATH) : "";
     OfflineContentTable::use(OfflineContentTable::Parse(texts));
     BitmapLoaderHelper::use(BitmapLoaderHelper::Parse(pictures));
     BitmapLoader::ClearCache();
@@ -53,16 +55,16 @@ void ContentFixture::connect(platform::HttpClient* client, platform::Timers* tim
 }
 
 void ContentFixture::serve(platform::LocalHttpServer& server) const {
-    const auto texts = OfflineContentTable::Parse(readFile(_folder + "/" + std::string(OfflineContentTable::INDEX_PATH)));
+    const auto texts = OfflineContentTable::Parse(fileUnder(_folder, OfflineContentTable::INDEX_PATH));
     for (const auto& [path, entry] : texts->entries()) {
         platform::HttpRoute route;
-        route.body = entry.embedded ? readFile(_folder + "/" + entry.text) : entry.text;
+        route.body = entry.embedded ? fileUnder(_folder, entry.text) : entry.text;
         server.addRoute("/" + path, route);
     }
-    const auto pictures = BitmapLoaderHelper::Parse(readFile(_folder + "/" + std::string(BitmapLoaderHelper::INDEX_PATH)));
+    const auto pictures = BitmapLoaderHelper::Parse(fileUnder(_folder, BitmapLoaderHelper::INDEX_PATH));
     for (const auto& [key, value] : pictures->Mapping()) {
         platform::HttpRoute route;
-        route.body = readFile(_folder + "/" + *BitmapLoaderHelper::PackagedImagePath(value));
+        route.body = fileUnder(_folder, *BitmapLoaderHelper::PackagedImagePath(value));
         server.addRoute("/" + key, route);
     }
 }

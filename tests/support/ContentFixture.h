@@ -18,6 +18,8 @@ class ContentFixture {
 public:
     /// The folder of the small test catalogue.
     static std::string CatalogueFolder();
+    /// The bytes of the test catalogue's flat picture, a PNG (Object_/Fixture+Flat/sky.png).
+    static std::string SkyPicture();
 
     /// Uses the catalogue under folder with built-in tables (withTables) or with empty ones.
     explicit ContentFixture(const std::string& folder = CatalogueFolder(), bool withTables = true);

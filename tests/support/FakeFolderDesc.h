@@ -3,6 +3,7 @@
 // answers the objects handed to it, and objects that know their complete name.
 #include "IFolderDesc.h"
 #include "IPadDesc.h"
+#include "support/FakeDesc.h"
 
 #include <memory>
 #include <string>
@@ -10,24 +11,15 @@
 
 namespace quadrel {
 
-class FakeFolderDesc : public IFolderDesc {
+class FakeFolderDesc : public FakeDesc<IFolderDesc> {
 public:
     /// A folder holding objects (none of its own sub-folders).
     explicit FakeFolderDesc(std::vector<std::shared_ptr<IPadDesc>> objects) : _objects(std::move(objects)) {}
 
     std::string name() const override { return "fake"; }
     std::string completeName() const override { return "fake"; }
-    IFolderDesc* parent() const override { return nullptr; }
-    int32_t iconX() const override { return 0; }
-    int32_t iconY() const override { return 0; }
-    std::shared_ptr<platform::Bitmap> icon() const override { return nullptr; }
-    int32_t pads() const override { return 0; }
-    void setPads(int32_t) override {}
-    std::shared_ptr<ICondition> enabledCondition() const override { return nullptr; }
-    std::shared_ptr<ICondition> visibleCondition() const override { return nullptr; }
     bool isFolder() const override { return true; }
     bool isObject() const override { return false; }
-    void reset() override {}
 
     bool contentLoaded() const override { return true; }
     std::vector<std::shared_ptr<IPadDesc>> objects() const override { return _objects; }

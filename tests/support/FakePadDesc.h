@@ -1,29 +1,21 @@
 #pragma once
 // A catalogue object for tests that only need its complete name.
 #include "IPadDesc.h"
+#include "support/FakeDesc.h"
 
 #include <string>
 
 namespace quadrel {
 
-class FakePadDesc : public IPadDesc {
+class FakePadDesc : public FakeDesc<IPadDesc> {
 public:
     /// An object whose completeName is completeName.
     explicit FakePadDesc(std::string completeName) : _completeName(std::move(completeName)) {}
 
     std::string name() const override { return _completeName; }
     std::string completeName() const override { return _completeName; }
-    IFolderDesc* parent() const override { return nullptr; }
-    int32_t iconX() const override { return 0; }
-    int32_t iconY() const override { return 0; }
-    std::shared_ptr<platform::Bitmap> icon() const override { return nullptr; }
-    int32_t pads() const override { return 0; }
-    void setPads(int32_t) override {}
-    std::shared_ptr<ICondition> enabledCondition() const override { return nullptr; }
-    std::shared_ptr<ICondition> visibleCondition() const override { return nullptr; }
     bool isFolder() const override { return false; }
     bool isObject() const override { return true; }
-    void reset() override {}
 
     std::string pureName() const override { return _completeName; }
     bool iconLoaded() const override { return true; }

@@ -1,5 +1,9 @@
 #include "support/GlTestContext.h"
 
+#include "gfx/View.h"
+
+#include <gtest/gtest.h>
+
 #include <filesystem>
 
 #include <SDL.h>
@@ -68,6 +72,15 @@ bool GlTestContext::save(const platform::Bitmap& picture, const std::string& nam
     std::error_code ec;
     std::filesystem::create_directories(QUADREL_TEST_OUTPUT, ec);
     return picture.writePng(std::string(QUADREL_TEST_OUTPUT) + "/" + name + ".png");
+}
+
+platform::Bitmap GlTestContext::frame(View& view, const std::string& name) {
+    EXPECT_TRUE(view.render());
+    auto picture = view.readPixels();
+    EXPECT_TRUE(picture.has_value());
+    if (!picture) return platform::Bitmap(view.width(), view.height());
+    save(*picture, name);
+    return *picture;
 }
 
 } // namespace gfx

@@ -11,6 +11,8 @@ struct SDL_Window;
 
 namespace gfx {
 
+class View;
+
 class GlTestContext {
 public:
     /// Makes the context (ES 3.0 when es is set) and a width x height framebuffer; ok() tells whether it worked.
@@ -28,6 +30,9 @@ public:
     void bind();
     /// Saves a picture as QUADREL_TEST_OUTPUT/name.png; false on failure.
     static bool save(const platform::Bitmap& picture, const std::string& name);
+    /// Renders view, reads the frame back and saves it as name.png; a failed render or read
+    /// fails the test and gives a blank frame of the view's size.
+    static platform::Bitmap frame(View& view, const std::string& name);
 
 private:
     int _width, _height;

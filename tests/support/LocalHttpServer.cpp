@@ -1,5 +1,7 @@
 #include "support/LocalHttpServer.h"
 
+#include "support/TestFiles.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -10,7 +12,6 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace platform {
@@ -106,6 +107,11 @@ std::string LocalHttpServer::url(const std::string& path) const {
 void LocalHttpServer::addRoute(const std::string& path, HttpRoute route) {
     std::lock_guard<std::mutex> lock(_mutex);
     _routes[path] = std::move(route);
+}
+
+void LocalHttpServer::addPrefixRoute(const std::string& prefix, HttpRoute route) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _prefixRoutes[prefix] = std::move(route);
 }
 
 std::vector<HttpRecordedRequest> LocalHttpServer::requests() const {
@@ -240,8 +246,17 @@ void LocalHttpServer::serve(int fd) {
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _requests.push_back(request);
-        if (path)
-            if (auto it = _routes.find(*path); it != _routes.end()) route = it->second;
+        if (path) {
+            auto it = _routes.find(rawPath);
+            if (it == _routes.end()) it = _routes.find(*path);
+            if (it != _routes.end()) {
+                route = it->second;
+            } else {
+                // The map is ordered, so a longer prefix comes after the shorter ones it extends.
+                for (const auto& [prefix, prefixRoute] : _prefixRoutes)
+                    if (rawPath.starts_with(prefix)) route = prefixRoute;
+            }
+        }
     }
     if (!path) {
         answer(400, "bad path");
@@ -288,9 +303,7 @@ void LocalHttpServer::serve(int fd) {
         answer(404, "not found");
         return;
     }
-    std::ifstream in(*file, std::ios::binary);
-    std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    answer(200, body);
+    answer(200, TestFiles::read(*file));
 }
 
 } // namespace platform

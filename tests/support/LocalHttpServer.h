@@ -4,6 +4,9 @@
 // it is, the query string recorded but not used for the lookup) and scripted
 // routes (status, headers, delays for timeouts, huge generated bodies), and it
 // records every request. Paths that would leave the folder are refused (403).
+// A route matches the path exactly as sent first, then the decoded path, so
+// "/a%2Bb" and "/a+b" can be told apart; a prefix route answers every path
+// (as sent) that begins with its prefix and has no route of its own.
 #include <condition_variable>
 #include <cstddef>
 #include <map>
@@ -53,8 +56,12 @@ public:
     int port() const { return _port; }
     /// "http://127.0.0.1:<port>" followed by path.
     std::string url(const std::string& path = "/") const;
-    /// Answers requests for the decoded path (exact match) with route, before any file.
+    /// Answers requests for path (exact match: the path as sent, else the decoded path) with
+    /// route, before any file.
     void addRoute(const std::string& path, HttpRoute route);
+    /// Answers requests for every path that begins with prefix (as sent) with route, when no
+    /// route of addRoute matches; the longest matching prefix wins.
+    void addPrefixRoute(const std::string& prefix, HttpRoute route);
     /// Every request received so far, in arrival order.
     std::vector<HttpRecordedRequest> requests() const;
 
@@ -77,6 +84,7 @@ private:
     std::condition_variable _stopped;
     bool _stop = false;
     std::map<std::string, HttpRoute> _routes;
+    std::map<std::string, HttpRoute> _prefixRoutes;
     std::vector<HttpRecordedRequest> _requests;
 };
 

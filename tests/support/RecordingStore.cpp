@@ -1,15 +1,18 @@
 #include "support/RecordingStore.h"
 
+#include <set>
+
 namespace platform {
 
 bool RecordingStore::persist(const std::map<std::string, std::string>& entries) {
-    std::string changed;
+    std::set<std::string> changed;
     for (const auto& [key, value] : entries) {
         auto it = _last.find(key);
-        if (it == _last.end() || it->second != value) changed = key;
+        if (it == _last.end() || it->second != value) changed.insert(key);
     }
-    if (entries.empty()) changed.clear();
-    _changed.push_back(changed);
+    for (const auto& entry : _last)
+        if (!entries.count(entry.first)) changed.insert(entry.first);
+    _writes.emplace_back(changed.begin(), changed.end());
     _last = entries;
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A memory store for tests that keeps every write it saw, so a test can read
-// back the order in which keys were changed.
+// back which keys each write changed.
 #include "platform/LocalStore.h"
 
 #include <map>
@@ -18,17 +18,17 @@ public:
         _last = entries;
         replaceAll(std::move(entries));
     }
-    /// The key each write changed, in write order ("" for a write that emptied the store).
-    const std::vector<std::string>& changedKeys() const { return _changed; }
+    /// Per write, in write order, the keys it added, changed or removed, sorted.
+    const std::vector<std::vector<std::string>>& writes() const { return _writes; }
     /// Forgets the writes seen so far.
-    void forgetWrites() { _changed.clear(); }
+    void forgetWrites() { _writes.clear(); }
 
 protected:
     bool persist(const std::map<std::string, std::string>& entries) override;
 
 private:
     std::map<std::string, std::string> _last;
-    std::vector<std::string> _changed;
+    std::vector<std::vector<std::string>> _writes;
 };
 
 } // namespace platform

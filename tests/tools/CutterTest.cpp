@@ -1,6 +1,6 @@
 #include "cutter/Cutter.h"
 #include "cutter/MeshChecker.h"
-#include "pads/MeshTextReader.h"
+#include "support/CutMesh.h"
 
 #include <gtest/gtest.h>
 #include <glm/glm.hpp>
@@ -13,20 +13,10 @@ using glm::dvec3;
 using quadrel::Cutter;
 using quadrel::MeshChecker;
 using quadrel::MeshData;
-using quadrel::MeshTextReader;
 using quadrel::Shape;
+using quadrel::cutMesh;
 
 namespace {
-
-MeshData cutAndRead(const Shape& shape, std::array<int, 3> grid, int steps = 8) {
-    Cutter::Options options;
-    options.steps = steps;
-    const Cutter::Result r = Cutter::cut(shape, grid, 1.0, options);
-    MeshData m;
-    std::string error;
-    EXPECT_TRUE(MeshTextReader::read(r.text, m, error)) << error;
-    return m;
-}
 
 dvec3 vertex(const MeshData& m, uint32_t i) {
     return {(*m.vertices)[3 * i], (*m.vertices)[3 * i + 1], (*m.vertices)[3 * i + 2]};
@@ -68,7 +58,7 @@ std::vector<CellMeasure> measure(const MeshData& m) {
 
 TEST(Cutter, SphereCellsAreClosedPairedAndHoldTheSphere) {
     const double r = 0.9;
-    const MeshData m = cutAndRead(Shape::sphere(r), {2, 2, 2});
+    const MeshData m = cutMesh(Shape::sphere(r), {2, 2, 2});
     const auto report = MeshChecker::check(m);
     EXPECT_TRUE(report.problems.empty()) << report.problems.front();
     EXPECT_EQ(report.cells, 8);
@@ -94,7 +84,7 @@ TEST(Cutter, SphereCellsAreClosedPairedAndHoldTheSphere) {
 }
 
 TEST(Cutter, SolidFillingTheGridGivesBoxCells) {
-    const MeshData m = cutAndRead(Shape::box({3, 3, 3}), {2, 2, 2}, 4);
+    const MeshData m = cutMesh(Shape::box({3, 3, 3}), {2, 2, 2}, 4);
     EXPECT_TRUE(MeshChecker::check(m).problems.empty());
     const auto cells = measure(m);
     for (int c = 0; c < 8; ++c) {
@@ -109,7 +99,7 @@ TEST(Cutter, SolidFillingTheGridGivesBoxCells) {
 TEST(Cutter, CellsTheSolidBarelyReachesStayEmpty) {
     // The box pokes 1 % into the second cell: that cell stays empty, and the
     // first cell's side towards it becomes an outer face.
-    const MeshData m = cutAndRead(Shape::box({0.505, 2, 2}).move(-0.495, 0, 0), {2, 1, 1}, 10);
+    const MeshData m = cutMesh(Shape::box({0.505, 2, 2}).move(-0.495, 0, 0), {2, 1, 1}, 10);
     EXPECT_TRUE(MeshChecker::check(m).problems.empty());
     EXPECT_TRUE(m.padFacesSurfaces[0]);
     EXPECT_FALSE(m.padFacesSurfaces[1]);
@@ -134,14 +124,14 @@ TEST(Cutter, ClosedTriangleMeshCutsLikeTheSolidItBounds) {
     std::vector<dvec3> corners;
     for (int i = 0; i < 8; ++i) corners.push_back({i & 1 ? h : -h, i & 2 ? h : -h, i & 4 ? h : -h});
     double boxVolume = 0;
-    for (const auto& cell : measure(cutAndRead(Shape::box({h, h, h}), {2, 2, 2}, 5))) boxVolume += cell.volume;
+    for (const auto& cell : measure(cutMesh(Shape::box({h, h, h}), {2, 2, 2}, 5))) boxVolume += cell.volume;
     EXPECT_NEAR(boxVolume, 8 * h * h * h, 0.05 * 8 * h * h * h);
     const std::vector<std::array<int, 3>> outwards = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6}, {0, 1, 4}, {1, 5, 4},
                                                       {2, 6, 3}, {3, 6, 7}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
     std::vector<std::array<int, 3>> inwards;
     for (const auto& t : outwards) inwards.push_back({t[0], t[2], t[1]});
     for (const auto& triangles : {outwards, inwards}) {
-        const MeshData m = cutAndRead(Shape::mesh(corners, triangles), {2, 2, 2}, 5);
+        const MeshData m = cutMesh(Shape::mesh(corners, triangles), {2, 2, 2}, 5);
         EXPECT_TRUE(MeshChecker::check(m).problems.empty());
         double volume = 0;
         for (const auto& cell : measure(m)) volume += cell.volume;

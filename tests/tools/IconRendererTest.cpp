@@ -1,6 +1,5 @@
-#include "cutter/Cutter.h"
 #include "icons/IconRenderer.h"
-#include "pads/MeshTextReader.h"
+#include "support/CutMesh.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +9,7 @@ using namespace quadrel;
 
 namespace {
 
-MeshData cubeRecord() {
-    Cutter::Options options;
-    options.steps = 4;
-    const Cutter::Result r = Cutter::cut(Shape::box({0.8, 0.8, 0.8}), {2, 2, 2}, 1.0, options);
-    MeshData m;
-    std::string error;
-    EXPECT_TRUE(MeshTextReader::read(r.text, m, error)) << error;
-    return m;
-}
+MeshData cubeRecord() { return cutMesh(Shape::box({0.8, 0.8, 0.8}), {2, 2, 2}, 4); }
 
 uint8_t alpha(uint32_t rgba) { return rgba & 0xFF; }
 

@@ -1,27 +1,16 @@
 #include "cutter/PaintAtlas.h"
 #include "pictures/PictureMaker.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <optional>
 #include <set>
-#include <iterator>
 #include <string>
 
 using namespace quadrel;
+using platform::TestFiles;
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::optional<platform::Bitmap> decodeFile(const std::string& path) {
-    const std::string bytes = readFile(path);
-    return platform::Bitmap::decode(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-}
 
 bool powerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
@@ -44,14 +33,14 @@ TEST(PictureMaker, PicturesAreDeterministicAndColourful) {
 }
 
 TEST(PictureMaker, CommittedPicturesDecodeAtTheirSizes) {
-    const std::string dir = std::string(QUADREL_SOURCE_DIR) + "/content/";
+    const std::string dir = TestFiles::source("content/");
     for (const auto& p : PictureMaker::pictures()) {
-        const auto picture = decodeFile(dir + "pictures/" + p.name + ".png");
+        const auto picture = TestFiles::readPicture(dir + "pictures/" + p.name + ".png");
         ASSERT_TRUE(picture) << p.name;
         EXPECT_EQ(picture->width(), p.width);
         EXPECT_EQ(picture->height(), p.height);
     }
-    const auto texture = decodeFile(dir + "solids/solid.jpg");
+    const auto texture = TestFiles::readPicture(dir + "solids/solid.jpg");
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->width(), 1024);
     EXPECT_EQ(texture->height(), 1024);

@@ -2,11 +2,10 @@
 // committed pictures are what it draws today.
 #include "GFX.h"
 #include "skin/SkinMaker.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 using quadrel::GFX;
@@ -16,8 +15,7 @@ namespace {
 
 std::vector<uint8_t> committed(const GFX::Picture& p) {
     const std::string_view path = p.path;
-    std::ifstream in(std::string(QUADREL_SOURCE_DIR) + "/assets/" + std::string(path.substr(5)), std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    return platform::TestFiles::readBytes(platform::TestFiles::source("assets/" + std::string(path.substr(5))));
 }
 
 } // namespace

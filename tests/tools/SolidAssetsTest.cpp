@@ -4,49 +4,17 @@
 #include "cutter/MeshChecker.h"
 #include "cutter/ShapeLibrary.h"
 #include "pads/MeshTextReader.h"
+#include "support/CommittedSolids.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <set>
-#include <sstream>
 #include <string>
 
 using namespace quadrel;
 
-namespace {
-
-const std::string kFolder = std::string(QUADREL_SOURCE_DIR) + "/assets/Object_/solids/";
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-struct ManifestLine {
-    std::string name;
-    int px, py, pz, cells, surface, inner;
-};
-
-std::vector<ManifestLine> manifest() {
-    std::vector<ManifestLine> out;
-    std::istringstream in(readFile(kFolder + "manifest.txt"));
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        ManifestLine m;
-        fields >> m.name >> m.px >> m.py >> m.pz >> m.cells >> m.surface >> m.inner;
-        out.push_back(m);
-    }
-    return out;
-}
-
-} // namespace
-
 TEST(SolidAssets, ManifestListsEveryShapeOnce) {
-    const auto lines = manifest();
+    const auto lines = CommittedSolids::manifest();
     const auto& shapes = ShapeLibrary::all();
     ASSERT_EQ(lines.size(), shapes.size());
     EXPECT_EQ(shapes.size(), 45u);
@@ -60,9 +28,9 @@ TEST(SolidAssets, ManifestListsEveryShapeOnce) {
 }
 
 TEST(SolidAssets, EveryMeshTextReadsAndIsPlayable) {
-    for (const ManifestLine& line : manifest()) {
+    for (const CommittedSolids::Entry& line : CommittedSolids::manifest()) {
         SCOPED_TRACE(line.name);
-        const std::string text = readFile(kFolder + line.name + ".txt");
+        const std::string text = CommittedSolids::text(line.name);
         MeshData m;
         std::string error;
         ASSERT_TRUE(MeshTextReader::read(text, m, error)) << error;
@@ -86,7 +54,8 @@ TEST(SolidAssets, CommittedTextsAreWhatTheCutterMakes) {
         ASSERT_TRUE(entry);
         Cutter::Options options;
         options.steps = ShapeLibrary::stepsFor(*entry);
-        EXPECT_TRUE(Cutter::cut(entry->make(), entry->grid, 1.0, options).text == readFile(kFolder + name + ".txt"))
+        const std::string committed = CommittedSolids::text(name);
+        EXPECT_TRUE(Cutter::cut(entry->make(), entry->grid, 1.0, options).text == committed)
             << "regenerate with tools/make-solids.sh";
     }
 }

@@ -4,35 +4,17 @@
 // and open anything. A cell that can never open would stall the game.
 #include "pads/MeshTextReader.h"
 #include "pads/PaddedObject.h"
+#include "support/CommittedSolids.h"
 #include "support/FigureHarness.h"
 #include "support/NullDevice.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 
 using namespace quadrel;
 
 namespace {
-
-const std::string kFolder = std::string(QUADREL_SOURCE_DIR) + "/assets/Object_/solids/";
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<std::string> names() {
-    std::vector<std::string> out;
-    std::istringstream in(readFile(kFolder + "manifest.txt"));
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty() && line[0] != '#') out.push_back(line.substr(0, line.find(' ')));
-    return out;
-}
 
 // Places the first fitting cell, then keeps placing open cells (unplaced,
 // beside a placed cell that opens neighbours) until none is left; gives the
@@ -66,16 +48,17 @@ int play(PaddedObject& figure, bool ignoreInnerPads) {
 } // namespace
 
 TEST(SolidFigures, EveryObjectBuildsAndPlaysToItsLastPad) {
-    const auto list = names();
+    const auto list = CommittedSolids::manifest();
     ASSERT_EQ(list.size(), 45u);
-    for (const std::string& name : list) {
+    for (const CommittedSolids::Entry& entry : list) {
+        const std::string& name = entry.name;
         SCOPED_TRACE(name);
         for (bool ignoreInnerPads : {false, true}) {
             gfx::NullDevice device;
             FigureHarness h(device);
             auto mesh = std::make_shared<MeshData>();
             std::string error;
-            ASSERT_TRUE(MeshTextReader::read(readFile(kFolder + name + ".txt"), *mesh, error)) << error;
+            ASSERT_TRUE(MeshTextReader::read(CommittedSolids::text(name), *mesh, error)) << error;
             const auto figure = h.load(mesh, {"M"}, {std::make_shared<platform::Bitmap>(4, 4, 0xFFFFFFFF)}, 1,
                                        ignoreInnerPads);
             ASSERT_TRUE(figure);

@@ -1,3 +1,4 @@
+#include "support/TestNames.h"
 #include "tween/Bump.h"
 #include "tween/Cubic.h"
 #include "tween/Linear.h"
@@ -51,7 +52,7 @@ TEST_P(Easing, GivesPennerValue) {
     EXPECT_NEAR(c.ease(c.t, 2, 8), c.expected, 1e-12) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFunctions, Easing, testing::ValuesIn(kEaseCases));
+INSTANTIATE_TEST_SUITE_P(AllFunctions, Easing, testing::ValuesIn(kEaseCases), platform::TestNames());
 
 TEST(Easing, EveryNonBumpEasingRunsFromStartToEnd) {
     const EaseFunction all[] = {Linear::easeNone, Quad::easeIn,   Quad::easeOut,  Quad::easeInOut,

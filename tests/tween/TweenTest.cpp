@@ -1,6 +1,7 @@
 #include "tween/Tween.h"
 
 #include "support/FakeTweenTarget.h"
+#include "support/TestNames.h"
 #include "support/TweenHarness.h"
 #include "tween/Bump.h"
 #include "tween/Linear.h"
@@ -97,7 +98,7 @@ TEST_P(TimedTween, FollowsTheClock) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, TimedTween, testing::ValuesIn(kTimedCases));
+INSTANTIATE_TEST_SUITE_P(Rules, TimedTween, testing::ValuesIn(kTimedCases), platform::TestNames());
 
 // ---- creation and delayed calls -------------------------------------------------
 
@@ -138,6 +139,7 @@ TEST(TweenCreation, WrongKindKeysAreIgnored) {
 }
 
 struct DelayedCallCase {
+    const char* name;
     double delay;
     std::vector<double> framesMs; // clock advance of each frame after the call
     size_t firesAfterFrame;       // index of the frame whose sweep runs the callback
@@ -158,10 +160,13 @@ TEST_P(DelayedCall, FiresInTheRightSweep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Timing, DelayedCall,
-                         testing::Values(DelayedCallCase{0, {33, 33}, 0},
+                         testing::Values(DelayedCallCase{"zero_delay_fires_in_the_first_sweep", 0, {33, 33}, 0},
                                          // the first frame only starts the count of the delay
-                                         DelayedCallCase{1, {500, 600, 399, 1, 33}, 3},
-                                         DelayedCallCase{0.08, {33, 33, 33, 33}, 3}));
+                                         DelayedCallCase{"one_second_counted_after_the_first_frame", 1,
+                                                         {500, 600, 399, 1, 33}, 3},
+                                         DelayedCallCase{"eighty_ms_take_three_frames_after_the_first", 0.08,
+                                                         {33, 33, 33, 33}, 3}),
+                         platform::TestNames());
 
 // ---- the overwrite rule ------------------------------------------------------------
 
@@ -250,7 +255,8 @@ TEST_P(TweenColorKey, ColourKindFollowsTheKeyName) {
 INSTANTIATE_TEST_SUITE_P(Keys, TweenColorKey,
                          testing::Values(ColorKeyCase{"color", true}, ColorKeyCase{"lineColor", true},
                                          ColorKeyCase{"xColor", true}, ColorKeyCase{"Color", false},
-                                         ColorKeyCase{"colour", false}, ColorKeyCase{"colorX", false}));
+                                         ColorKeyCase{"colour", false}, ColorKeyCase{"colorX", false}),
+                         platform::TestNames::by(&ColorKeyCase::key));
 
 struct ColorClampCase {
     const char* name;
@@ -280,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ColorClampCase{"bump below 0", 0x10203040, 0, -100, 0},
                     ColorClampCase{"negative end counts as 0", 0x000000FE, -5, NAN, 0x7F},
                     ColorClampCase{"fractional end counts as 0", 0x000000FE, 1.5, NAN, 0x7F},
-                    ColorClampCase{"start beyond 32 bits counts as 0", 4294967296.0, 0x000000FE, NAN, 0x7F}));
+                    ColorClampCase{"start beyond 32 bits counts as 0", 4294967296.0, 0x000000FE, NAN, 0x7F}),
+    platform::TestNames());
 
 // ---- volume and deactivation ----------------------------------------------------------
 
@@ -490,6 +497,7 @@ TEST(TweenScale, ButtonPulseScalesAboutTheCentreAndReturns) {
 }
 
 struct PivotCase {
+    const char* name;
     const char* align;
     double pivotX;
 };
@@ -509,8 +517,9 @@ TEST_P(TweenScalePivot, LabelAlignmentMovesThePivot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Alignments, TweenScalePivot,
-                         testing::Values(PivotCase{"", 50}, PivotCase{"right", 100}, PivotCase{"left", 0},
-                                         PivotCase{"center", 50}));
+                         testing::Values(PivotCase{"no_alignment", "", 50}, PivotCase{"right", "right", 100},
+                                         PivotCase{"left", "left", 0}, PivotCase{"center", "center", 50}),
+                         platform::TestNames());
 
 TEST(TweenScale, AlreadyScaledComponentDoesNotJumpAtTheStart) {
     TweenHarness h;

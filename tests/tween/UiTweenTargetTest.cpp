@@ -64,8 +64,8 @@ TEST(UiTweenTarget, PulseMultipliesTheLaidOutScaleThroughANewLayout) {
     TweenHarness h;
     auto node = button(0, 0, 100, 40);
     node->setScaleX(0.5), node->setScaleY(0.5);
-    auto tween =
-        Tween::to(UiTweenTarget::Of(node), 2, TweenProperties().set("scale", 1).set("ease", Bump::GetBump(1.2)).set("repeat", -1));
+    auto tween = Tween::to(UiTweenTarget::Of(node), 2,
+                           TweenProperties().set("scale", 1).set("ease", Bump::GetBump(1.2)).set("repeat", -1));
     h.frame(1000); // the top of the pulse
     EXPECT_NEAR(shownWidth(*node), 0.6 * 100, 1e-9) << "laid out at 0.5, pulsed to 1.2";
     // The screen lays the button out again, smaller and elsewhere, in the middle of the pulse.

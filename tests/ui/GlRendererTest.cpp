@@ -87,14 +87,14 @@ TEST_F(GlRendererOnNullDevice, FullPagesDrawTheFrameAndRepackAfterIt) {
     drawsOfFrame();
     EXPECT_EQ(renderer.stats().items, 80u);
     EXPECT_EQ(renderer.stats().triangles, 160u) << "every picture is drawn in the frame that overflowed";
-    EXPECT_EQ(renderer.textures().stats().resets, 1u);
+    EXPECT_EQ(renderer.textures().stats().repacks, 1u);
     // Half of them go: the rest fits on the pages again.
     for (int i = 0; i < 40; ++i) root->removeChild(*root->children().back());
     drawsOfFrame();
     drawsOfFrame();
     const auto st = renderer.textures().stats();
     EXPECT_EQ(renderer.stats().triangles, 80u);
-    EXPECT_EQ(st.resets, 1u) << "no further overflow";
+    EXPECT_EQ(st.repacks, 1u) << "no further overflow";
 }
 
 TEST_F(GlRendererOnNullDevice, PictureGivenUpByEveryHolderLeavesTheCache) {
@@ -118,6 +118,25 @@ TEST_F(GlRendererOnNullDevice, ChangingTextStaysWithinThePages) {
     const auto st = renderer.textures().stats();
     EXPECT_LE(st.pages, TextureCache::kMaxPages);
     EXPECT_LE(st.texts, 600u) << "old texts are let go";
+    EXPECT_EQ(device.staleUses, 0);
+}
+
+TEST_F(GlRendererOnNullDevice, CountersThatChangeEveryFrameKeepTheScreenInOneRun) {
+    buttons(200, smallPictures(8, 64));
+    std::vector<std::shared_ptr<Label>> counters;
+    for (const auto& child : root->children())
+        if (child->kind() == NodeKind::Label && counters.size() < 20)
+            counters.push_back(std::static_pointer_cast<Label>(child));
+    int oneRun = 0;
+    const int frames = 400;
+    for (int f = 0; f < frames; ++f) {
+        for (size_t i = 0; i < counters.size(); ++i) counters[i]->setText(std::to_string(f * 37 + int(i)));
+        if (drawsOfFrame() == 1) ++oneRun;
+    }
+    const auto st = renderer.textures().stats();
+    EXPECT_GE(oneRun, frames * 9 / 10) << "only the frames in which the page runs full take more draws";
+    EXPECT_GT(st.repacks, 0u);
+    EXPECT_EQ(st.pages, 1u) << "what a frame draws fits on one page, so repacking keeps one";
     EXPECT_EQ(device.staleUses, 0);
 }
 

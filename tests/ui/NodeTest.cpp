@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestNames.h"
+
 #include "ui/Group.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -120,8 +122,7 @@ TEST_P(NodeTransform, MapsOwnPointsToTheStageAndBack) {
     EXPECT_NEAR(back.y, c.local.y, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NodeTransform, testing::ValuesIn(kTransforms),
-                         [](const testing::TestParamInfo<TransformCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NodeTransform, testing::ValuesIn(kTransforms), platform::TestNames());
 
 TEST(NodeTransform, LayoutLeavesTheRunningPulseAlone) {
     auto r = std::make_shared<Rect>();
@@ -212,8 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Names, NodeProperty,
                                          PropertyCase{"height", 41}, PropertyCase{"alpha", 0.25},
                                          PropertyCase{"rotation", 90}, PropertyCase{"scaleX", 2},
                                          PropertyCase{"scaleY", 3}, PropertyCase{"scale", 1.2},
-                                         PropertyCase{"color", 0x123456}),
-                         [](const testing::TestParamInfo<PropertyCase>& i) { return std::string(i.param.name); });
+                                         PropertyCase{"color", 0x123456}), platform::TestNames());
 
 TEST(NodeProperty, ScaleIsThePulseNotTheLayoutScale) {
     auto r = std::make_shared<Rect>();

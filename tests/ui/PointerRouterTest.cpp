@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestNames.h"
+
 #include "ui/Group.h"
 #include "ui/Label.h"
 #include "ui/Line.h"
@@ -74,8 +76,7 @@ TEST_P(HitTest, FindsTheTopmostNodeThatTakesThePointer) {
     EXPECT_EQ(hit ? hit->id() : std::string(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HitTest, testing::ValuesIn(kHits),
-                         [](const testing::TestParamInfo<HitCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HitTest, testing::ValuesIn(kHits), platform::TestNames());
 
 // A "button" group of two parts over a "back" rectangle.
 struct GroupHitCase {
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GroupHitCase{"DisabledGroupPassesItsSubtree", true, true, false, false, {110, 110}, "back"},
                     GroupHitCase{"ClipEndsChildrenAtTheBox", true, true, true, true, {220, 110}, "back"},
                     GroupHitCase{"WithoutClipTheyReachPast", true, true, true, false, {220, 110}, "picture"}),
-    [](const testing::TestParamInfo<GroupHitCase>& i) { return std::string(i.param.name); });
+    platform::TestNames());
 
 // ---- events -------------------------------------------------------------------------------------
 

@@ -1,12 +1,13 @@
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include <gtest/gtest.h>
 
 #include "gfx/GlDevice.h"
 #include "support/GlTestContext.h"
+#include "support/Rgb.h"
+#include "support/TestFiles.h"
+#include "support/TestNames.h"
 #include "support/UiSampleScreen.h"
 #include "ui/GlRenderer.h"
 #include "ui/Image.h"
@@ -16,23 +17,10 @@
 namespace ui {
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb at(const platform::Bitmap& frame, int x, int y) {
-    const uint32_t p = frame.pixel(x, y);
-    return {int(p >> 24), int((p >> 16) & 0xFF), int((p >> 8) & 0xFF)};
-}
-
-std::string describe(Rgb c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
-}
+using platform::Rgb;
 
 void expectNear(Rgb got, Rgb want, int tolerance, const std::string& what) {
-    EXPECT_NEAR(got.r, want.r, tolerance) << what << ": got " << describe(got);
-    EXPECT_NEAR(got.g, want.g, tolerance) << what << ": got " << describe(got);
-    EXPECT_NEAR(got.b, want.b, tolerance) << what << ": got " << describe(got);
+    EXPECT_TRUE(got.near(want, tolerance)) << what << ": got " << got.text() << ", want " << want.text();
 }
 
 // Draws root over a black frame of the context's size and reads it back, saved as name.png.
@@ -48,23 +36,17 @@ platform::Bitmap draw(gfx::GlTestContext& gl, gfx::GlDevice& device, GlRenderer&
     return *frame;
 }
 
-std::optional<platform::Bitmap> readPng(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return platform::Bitmap::decode(bytes);
-}
-
 // ---- the sample screen against its reference pictures ---------------------------------------
 
 struct ScreenSize {
+    const char* name;
     int width, height;
 };
 
 class UiScreenGL : public testing::TestWithParam<ScreenSize> {};
 
 TEST_P(UiScreenGL, SampleScreenMatchesItsReference) {
-    const auto [w, h] = GetParam();
+    const auto [size, w, h] = GetParam();
     gfx::GlTestContext gl(w, h);
     ASSERT_TRUE(gl.ok()) << gl.error();
     gfx::GlDevice device;
@@ -73,12 +55,12 @@ TEST_P(UiScreenGL, SampleScreenMatchesItsReference) {
     const std::string name = "ui_screen_" + std::to_string(w) + "x" + std::to_string(h);
     const platform::Bitmap frame = draw(gl, device, renderer, *screen, name);
 
-    const std::string reference = std::string(QUADREL_SOURCE_DIR) + "/tests/fixtures/ui/" + name + ".png";
+    const std::string reference = platform::TestFiles::source("tests/fixtures/ui/" + name + ".png");
     if (std::getenv("QUADREL_UPDATE_REFERENCES")) {
         ASSERT_TRUE(frame.writePng(reference)) << reference;
         GTEST_SKIP() << "reference written: " << reference;
     }
-    const auto want = readPng(reference);
+    const auto want = platform::TestFiles::readPicture(reference);
     ASSERT_TRUE(want.has_value()) << "no reference picture " << reference
                                   << " (QUADREL_UPDATE_REFERENCES=1 writes it)";
     ASSERT_EQ(want->width(), w);
@@ -89,7 +71,7 @@ TEST_P(UiScreenGL, SampleScreenMatchesItsReference) {
     platform::Bitmap diff(w, h, 0x000000FF);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const Rgb a = at(frame, x, y), b = at(*want, x, y);
+            const Rgb a = Rgb::at(frame, x, y), b = Rgb::at(*want, x, y);
             const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
             total += d;
             if (d > 48) {
@@ -102,10 +84,9 @@ TEST_P(UiScreenGL, SampleScreenMatchesItsReference) {
     EXPECT_LT(total / (double(w) * h), 1.5) << "mean difference";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, UiScreenGL, testing::Values(ScreenSize{1280, 720}, ScreenSize{800, 480}),
-                         [](const testing::TestParamInfo<ScreenSize>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, UiScreenGL,
+                         testing::Values(ScreenSize{"1280x720", 1280, 720}, ScreenSize{"800x480", 800, 480}),
+                         platform::TestNames());
 
 // ---- single effects, read pixel by pixel ------------------------------------------------------
 
@@ -147,8 +128,8 @@ TEST_F(UiEffectsGL, AlphaMultipliesDownTheTree) {
         const std::string what = "alpha " + std::to_string(c.group) + " x " + std::to_string(c.child);
         const int v = int(std::lround(255 * c.group * c.child));
         const auto f = frame("ui_alpha");
-        expectNear(at(f, 100, 100), {v, v, v}, 2, what);
-        expectNear(at(f, 10, 10), {0, 0, 0}, 0, what + ", outside");
+        expectNear(Rgb::at(f, 100, 100), {v, v, v}, 2, what);
+        expectNear(Rgb::at(f, 10, 10), {0, 0, 0}, 0, what + ", outside");
     }
 }
 
@@ -164,19 +145,19 @@ TEST_F(UiEffectsGL, GlowDrawsAnOutlineBehindTheText) {
     const auto plain = frame("ui_text_plain");
     int stem = -1;
     for (int x = 0; x < kSize && stem < 0; ++x)
-        if (at(plain, x, row).r > 200) stem = x;
+        if (Rgb::at(plain, x, row).r > 200) stem = x;
     ASSERT_GT(stem, 42) << "no text drawn";
-    expectNear(at(plain, stem - 3, row), {128, 128, 128}, 4, "beside the plain stem");
+    expectNear(Rgb::at(plain, stem - 3, row), {128, 128, 128}, 4, "beside the plain stem");
 
     label->setGlow({0x000000, 1, 4});
     const auto glowing = frame("ui_text_glow");
-    expectNear(at(glowing, stem - 3, row), {0, 0, 0}, 30, "the outline beside the stem");
-    expectNear(at(glowing, stem + 2, row), {255, 255, 255}, 30, "the fill over the outline");
-    expectNear(at(glowing, stem - 8, row), {128, 128, 128}, 4, "beyond the outline");
+    expectNear(Rgb::at(glowing, stem - 3, row), {0, 0, 0}, 30, "the outline beside the stem");
+    expectNear(Rgb::at(glowing, stem + 2, row), {255, 255, 255}, 30, "the fill over the outline");
+    expectNear(Rgb::at(glowing, stem - 8, row), {128, 128, 128}, 4, "beyond the outline");
 
     label->clearGlow();
     const auto cleared = frame("ui_text_cleared");
-    expectNear(at(cleared, stem - 3, row), {128, 128, 128}, 4, "beside the stem once the glow is cleared");
+    expectNear(Rgb::at(cleared, stem - 3, row), {128, 128, 128}, 4, "beside the stem once the glow is cleared");
 }
 
 TEST_F(UiEffectsGL, MaskCutsABarAndFollowsTheMask) {
@@ -185,14 +166,14 @@ TEST_F(UiEffectsGL, MaskCutsABarAndFollowsTheMask) {
     auto mask = add<Rect>(0, 80, 120, 40);
     bar->setMask(mask);
     auto f = frame("ui_mask_120");
-    expectNear(at(f, 100, 100), {255, 0, 0}, 0, "inside the mask");
-    expectNear(at(f, 130, 100), {0, 0, 0}, 0, "beyond the mask's right edge");
-    expectNear(at(f, 60, 70), {0, 0, 0}, 0, "the mask itself is not drawn");
+    expectNear(Rgb::at(f, 100, 100), {255, 0, 0}, 0, "inside the mask");
+    expectNear(Rgb::at(f, 130, 100), {0, 0, 0}, 0, "beyond the mask's right edge");
+    expectNear(Rgb::at(f, 60, 70), {0, 0, 0}, 0, "the mask itself is not drawn");
 
     mask->setWidth(50);
     f = frame("ui_mask_50");
-    expectNear(at(f, 40, 100), {255, 0, 0}, 0, "inside the narrowed mask");
-    expectNear(at(f, 60, 100), {0, 0, 0}, 0, "beyond the narrowed mask");
+    expectNear(Rgb::at(f, 40, 100), {255, 0, 0}, 0, "inside the narrowed mask");
+    expectNear(Rgb::at(f, 60, 100), {0, 0, 0}, 0, "beyond the narrowed mask");
 
     // A turned mask cuts along its own edges: a square standing on its corner at (100, 0),
     // whose left edge crosses the bar's top (y 80) at x 20.
@@ -200,9 +181,9 @@ TEST_F(UiEffectsGL, MaskCutsABarAndFollowsTheMask) {
     mask->setPosition(100, 0);
     mask->setRotation(45);
     f = frame("ui_mask_turned");
-    expectNear(at(f, 30, 82), {255, 0, 0}, 0, "right of the turned mask's left edge");
-    expectNear(at(f, 10, 82), {0, 0, 0}, 0, "left of the turned mask's left edge");
-    expectNear(at(f, 10, 115), {255, 0, 0}, 0, "lower down the edge has moved left");
+    expectNear(Rgb::at(f, 30, 82), {255, 0, 0}, 0, "right of the turned mask's left edge");
+    expectNear(Rgb::at(f, 10, 82), {0, 0, 0}, 0, "left of the turned mask's left edge");
+    expectNear(Rgb::at(f, 10, 115), {255, 0, 0}, 0, "lower down the edge has moved left");
 }
 
 TEST_F(UiEffectsGL, ClippingGroupCutsItsChildren) {
@@ -210,9 +191,9 @@ TEST_F(UiEffectsGL, ClippingGroupCutsItsChildren) {
     panel->setClipContent(true);
     add<Rect>(-50, 25, 200, 50, panel)->setColor(0x00ff00);
     const auto f = frame("ui_clip");
-    expectNear(at(f, 100, 100), {0, 255, 0}, 0, "inside the panel");
-    expectNear(at(f, 40, 100), {0, 0, 0}, 0, "left of the panel");
-    expectNear(at(f, 160, 100), {0, 0, 0}, 0, "right of the panel");
+    expectNear(Rgb::at(f, 100, 100), {0, 255, 0}, 0, "inside the panel");
+    expectNear(Rgb::at(f, 40, 100), {0, 0, 0}, 0, "left of the panel");
+    expectNear(Rgb::at(f, 160, 100), {0, 0, 0}, 0, "right of the panel");
 }
 
 TEST(UiEsGL, DrawsWithTheEsDialect) {
@@ -228,8 +209,8 @@ TEST(UiEsGL, DrawsWithTheEsDialect) {
     square->setColor(0x3366ff);
     root->addChild(square);
     const auto f = draw(gl, device, renderer, *root, "ui_es");
-    expectNear(at(f, 32, 32), {0x33, 0x66, 0xff}, 1, "square");
-    expectNear(at(f, 4, 4), {0, 0, 0}, 0, "outside");
+    expectNear(Rgb::at(f, 32, 32), {0x33, 0x66, 0xff}, 1, "square");
+    expectNear(Rgb::at(f, 4, 4), {0, 0, 0}, 0, "outside");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "catalogue/CutIcon.h"
 #include "PadFlags.h"
+#include "loader/ContentUrlScheme.h"
 #include "pads/MeshData.h"
 #include "pads/MeshTextReader.h"
 #include "pads/PadGenerated2DDesc.h"
@@ -43,6 +44,8 @@ std::string escape(const std::string& text) {
 }
 
 std::vector<uint8_t> bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+std::string esc(const std::string& name) { return ContentUrlScheme::EscapeName(name); }
 
 // The pads the figure counts for a record in a game of this mode: cells that are not
 // empty, and, when the mode sets inner pads, only the surface cells among them.
@@ -133,6 +136,7 @@ bool CatalogueBuilder::makeFolders(std::string& error) {
     _folders.push_back(Folder{});  // the root
     Folder top;
     top.name = top.key = _d.top;
+    top.address = esc(_d.top);
     top.line = _d.top + "/" + std::to_string(_d.topX) + "/" + std::to_string(_d.topY) + kFolderTail;
     _folders.push_back(top);
     _folders[0].folders.push_back(1);
@@ -146,6 +150,7 @@ bool CatalogueBuilder::makeFolders(std::string& error) {
             f.name = d.name;
             f.path = _folders[parent].key + "+";
             f.key = f.path + d.name;
+            f.address = ContentUrlScheme::SubFolderKey(_folders[parent].address, d.name);
             stamp += 10;
             f.line = d.name + "/" + std::to_string(d.x) + "/" + std::to_string(d.y) + "/" + std::to_string(stamp) +
                      "/C/0//C/zoom/50/50/0/1/0";
@@ -166,6 +171,7 @@ bool CatalogueBuilder::makeFolders(std::string& error) {
         if (known) continue;
         Folder f;
         f.name = f.key = s.folder;
+        f.address = esc(s.folder);
         f.line = s.folder + "/0/0" + kFolderTail;
         f.specialLines.push_back(s.line);
         _folders[0].folders.push_back(_folders.size());
@@ -295,18 +301,20 @@ void CatalogueBuilder::makeTexts() {
         for (size_t s : f.folders) folderLines.push_back(_folders[s].line);
         for (size_t o : f.objects) objectLines.push_back(_objects[o].line);
         if (!f.specialLines.empty()) objectLines = f.specialLines;
-        entry("FolderList_/" + f.key + "/", joinLines(folderLines), "");
+        entry("FolderList_/" + f.address + "/", joinLines(folderLines), "");
         const bool embedded = f.desc && f.desc->list == "embedded";
-        entry("ObjectList_/" + f.key + "/", joinLines(objectLines), embedded ? "Catalogue/lists/" + f.key + ".txt" : "");
+        entry("ObjectList_/" + f.address + "/", joinLines(objectLines),
+              embedded ? "Catalogue/lists/" + f.address + ".txt" : "");
     }
     for (const auto& obj : _objects) {
         const auto& o = *obj.desc;
-        const std::string& key = _folders[obj.folder].key;
-        const std::string path = "Object_/" + obj.listName + ".txt/" + key + "/";
+        const std::string& folder = _folders[obj.folder].address;
+        const std::string file = esc(obj.listName) + ".txt";
+        const std::string path = "Object_/" + file + "/" + folder + "/";
         if (o.solid)
             entry(path, "", obj.text);  // the solid's own mesh text, embedded as it is
         else
-            entry(path, o.form == "rect" ? "rectangle" : "circle," + o.thickness, "Object_/" + key + "/" + obj.listName + ".txt");
+            entry(path, o.form == "rect" ? "rectangle" : "circle," + o.thickness, "Object_/" + folder + "/" + file);
     }
     _files["Catalogue/texts.txt"] = bytes(index);
 }
@@ -314,7 +322,7 @@ void CatalogueBuilder::makeTexts() {
 void CatalogueBuilder::makeRows() {
     auto add = [&](size_t owner, const std::string& file, const std::string& identity, bool folderIcon, size_t subject) {
         Row r;
-        r.key = "Object_/" + file + "/" + _folders[owner].key + "/";
+        r.key = "Object_/" + esc(file) + "/" + _folders[owner].address + "/";
         r.identity = identity;
         r.file = file;
         r.owner = owner;
@@ -322,7 +330,7 @@ void CatalogueBuilder::makeRows() {
         r.subject = subject;
         if (!_selfOf.count(identity)) {
             _selfOf[identity] = r.key;
-            r.packagedPath = "Object_/" + _folders[owner].key + "/" + file;
+            r.packagedPath = "Object_/" + _folders[owner].address + "/" + esc(file);
         }
         _rows.push_back(r);
     };

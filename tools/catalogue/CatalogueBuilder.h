@@ -13,6 +13,10 @@
 // icon, or the icon of one picture with one cut) share one packaged file: the
 // first in catalogue order is the self row, the later ones are aliases of it.
 //
+// Table keys and package paths hold every name percent-escaped, as the game's
+// content addresses do (ContentUrlScheme); the conditions name the objects by
+// their complete names, as they are.
+//
 // The same description and the same source files give the same bytes.
 #include "catalogue/CatalogueDescription.h"
 #include "platform/Bitmap.h"
@@ -50,6 +54,7 @@ private:
     struct Folder {
         const CatalogueDescription::Folder* desc = nullptr;  // null for the root, the top and the special folders
         std::string name, path, key, line;
+        std::string address;          // the key in address form: the table keys and package paths use it
         std::vector<size_t> folders;  // sub-folders
         std::vector<size_t> objects;  // indices into _objects
         std::vector<std::string> specialLines;

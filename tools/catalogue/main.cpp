@@ -9,6 +9,7 @@
 #include "catalogue/CatalogueBuilder.h"
 #include "catalogue/CatalogueDescription.h"
 #include "catalogue/CutIcon.h"
+#include "loader/ContentUrlScheme.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -29,10 +30,11 @@ std::string readText(const fs::path& path) {
 // The generated folders below assets/: Catalogue/ and every Object_/ folder of the top folder's tree.
 std::vector<fs::path> generatedFolders(const fs::path& assets, const std::string& top) {
     std::vector<fs::path> out = {assets / "Catalogue"};
+    const std::string folder = quadrel::ContentUrlScheme::EscapeName(top);  // package folders are in address form
     if (fs::is_directory(assets / "Object_"))
         for (const auto& e : fs::directory_iterator(assets / "Object_")) {
             const std::string name = e.path().filename().string();
-            if (e.is_directory() && (name == top || name.starts_with(top + "+"))) out.push_back(e.path());
+            if (e.is_directory() && (name == folder || name.starts_with(folder + "+"))) out.push_back(e.path());
         }
     return out;
 }
