@@ -24,7 +24,8 @@ protected:
     std::string drawn() {
         h.render();
         std::string out;
-        for (const char* id : {"floorFirst", "floorSecond", "floorThird"}) out += h.recorder.itemsOf(id).empty() ? '.' : '#';
+        for (const char* id : {"floorFirst", "floorSecond", "floorThird"})
+            out += h.recorder.itemsOf(id).empty() ? '.' : '#';
         for (const auto* item : h.recorder.itemsOf("floorOverflow"))
             if (item->kind == ui::DrawKind::Text) out += " " + item->text;
         return out;

@@ -211,7 +211,8 @@ TEST_F(InfoPanelTest, RecordChoosesTheFormAndShowsARecordAboveZero) {
         EXPECT_EQ(panel->recordLabel()->visible(), c.record);
         EXPECT_EQ(panel->recordLabel()->text(), c.text);
         EXPECT_EQ(panel->record(), c.old);
-        for (const auto& part : {panel->panelBig(), panel->barBackground(), panel->greyStars()[1], panel->goldStars()[2]})
+        for (const auto& part :
+             {panel->panelBig(), panel->barBackground(), panel->greyStars()[1], panel->goldStars()[2]})
             EXPECT_EQ(part->visible(), c.single) << part->id();
         EXPECT_EQ(panel->scoreBig()->visible(), c.single);
         EXPECT_EQ(panel->panel()->visible(), !c.single);

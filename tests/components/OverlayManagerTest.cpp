@@ -77,7 +77,8 @@ TEST_F(OverlayManagerTest, PoolsHoldTwentyOneHiddenSpritesNumberedInOrder) {
     EXPECT_FALSE(layer->hasOverlays());
     h.render();
     EXPECT_TRUE(h.recorder.items().size() > 0);
-    for (const auto& item : h.recorder.items()) EXPECT_NE(item.node->parent(), layer.get()) << "idle sprites draw nothing";
+    for (const auto& item : h.recorder.items())
+        EXPECT_NE(item.node->parent(), layer.get()) << "idle sprites draw nothing";
 }
 
 TEST_F(OverlayManagerTest, ScoreFliesToItsLabelAndCreditsOnlyOnLanding) {
