@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Advertising.h"
+#include "IGameMode.h"
 #include "IPadDesc.h"
 #include "IApplication.h"
 #include "components/Background.h"
 #include "pads/PaddedObject.h"
 #include "TraceSink.h"
+#include "game/ISetting.h"
 #include "game/Results.h"
+#include "game/Settings.h"
+#include "gfx/View.h"
+#include "platform/Clock.h"
 #include "gfx/Renderable.h"
 #include "gfx/SurfaceMaterial.h"
 #include "physics/Physics.h"
@@ -110,6 +116,86 @@ glm::dvec3 Quadrel3D::getActualCenter() const {
 
 glm::dvec3 Quadrel3D::getActualPosition() const {
     return _paddedObject ? glm::dvec3(_paddedObject->position()) : glm::dvec3(0.0);
+}
+
+Background* Quadrel3D::coordinates() const {
+    IApplication* app = _gameScreen ? _gameScreen->quadrel() : nullptr;
+    return app ? &app->background() : nullptr;
+}
+
+bool Quadrel3D::leftHand() const {
+    const ISetting* settings = Settings::Instance();
+    return settings && settings->control() == Settings::ControlLeftHand && _players.size() == 1;
+}
+
+void Quadrel3D::achieve(uint32_t player, const std::string& key, int32_t value) {
+    if (_gameSettings) _gameSettings->achieve(player, key, value);
+}
+
+double Quadrel3D::viewWidth() const { return _view ? double(_view->width()) : _stageWidth; }
+
+uint32_t Quadrel3D::largestPartition() const {
+    if (!_paddedObject) return 1;
+    const std::vector<uint32_t> counts = _paddedObject->getPartition();
+    return std::max<uint32_t>(1, *std::max_element(counts.begin(), counts.end()));
+}
+
+void Quadrel3D::setActive(bool active) {
+    _active = active;
+    if (_clock) _lastTick = _clock->nowMs();
+}
+
+double Quadrel3D::timeSinceLastConnect() const {
+    return _clock ? (_clock->nowMs() - _timeSinceLastConnect) * 0.001 : 0.0;
+}
+
+void Quadrel3D::setTimeSinceLastConnect() {
+    if (_clock) _timeSinceLastConnect = _clock->nowMs();
+}
+
+void Quadrel3D::addMouseControl(IMouseControl* ctrl) {
+    if (ctrl) _mouseControlChain.push_back(ctrl);
+}
+
+void Quadrel3D::removeMouseControl(IMouseControl* ctrl) {
+    const auto it = std::find(_mouseControlChain.begin(), _mouseControlChain.end(), ctrl);
+    if (it != _mouseControlChain.end()) _mouseControlChain.erase(it);
+}
+
+void Quadrel3D::initializeClipPlanes(const HudFrame& hud) {
+    const Background* bg = coordinates();
+    if (!_view || !bg) return;
+    const double left = bg->transformPointX(0, true), top = bg->transformPointY(0, true);
+    const double right = bg->transformPointX(0, false, true), bottom = bg->transformPointY(0, false, true);
+    const Rectangle clip{left, top, right - left, bottom - top};
+
+    Rectangle center = ViewClipPlanes::CenterBounds(hud, leftHand());
+    center.y = hud.pauseBottom + ViewClipPlanes::HUD_GAP;
+    double centerBottom = bg->transformPointY(-CENTER_BOTTOM_MARGIN, false, true);
+    if (Advertising::HasBanner("53Rora")) centerBottom = hud.bannerTop - bg->transformHeight(CENTER_BOTTOM_MARGIN);
+    center.height = centerBottom - center.y;
+    center = ViewClipPlanes::Intersect(center, clip);
+
+    const auto clipPlanes = ViewClipPlanes::FromRectangle(*_view, _cameraY, clip, DIST);
+    const auto centerPlanes = ViewClipPlanes::FromRectangle(*_view, _cameraY, center, DIST);
+    _clipPlanes = _flatObject ? std::vector<ClipPlane>{} : std::vector<ClipPlane>(clipPlanes.begin(), clipPlanes.end());
+    _centerPlanes.assign(centerPlanes.begin(), centerPlanes.end());
+}
+
+glm::dvec3 Quadrel3D::computeObjectPosition() {
+    const glm::dvec3 camera = _view ? glm::dvec3(_view->camera().scenePosition()) : glm::dvec3(0.0);
+    const ObjectArea area = ViewClipPlanes::ObjectPosition(_centerPlanes, camera, DIST);
+    _objectWidth = area.width;
+    _objectHeight = area.height;
+    return area.position;
+}
+
+void Quadrel3D::getMinMaxVisible(std::array<int32_t, 3>& min, std::array<int32_t, 3>& max) const {
+    if (!_paddedObject) return;
+    const std::vector<uint32_t> counts = _paddedObject->getPartition();
+    for (size_t i = 0; i < 3; ++i) min[i] = int32_t(counts[i]), max[i] = 0;
+    _paddedObject->getMinMaxVisible(min, max);
+    for (int32_t& m : max) ++m;
 }
 
 } // namespace quadrel

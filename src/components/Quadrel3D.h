@@ -4,6 +4,9 @@
 // through Instance().
 #include "IGameView.h"
 #include "PadFlags.h"
+#include "components/IOverlayHost.h"
+#include "components/IZoomView.h"
+#include "components/ViewClipPlanes.h"
 #include "platform/Signal.h"
 #include "scene3d/ClipPlane.h"
 
@@ -28,6 +31,7 @@ class Clock;
 
 namespace quadrel {
 
+class Background;
 class GameScreen;
 class Axis;
 class IGameMode;
@@ -35,8 +39,34 @@ class IPadDesc;
 class PaddedObject;
 class Physics;
 
-class Quadrel3D : public IGameView {
+class Quadrel3D : public IGameView, public IZoomView, public IOverlayHost {
 public:
+    /// Height-to-width ratio of the play field (4:3).
+    static constexpr double RATIO = 0.75;
+    /// Mouse gesture states: no press; pressed and not yet moved more than 5 pixels (moving: MOUSE_STATE_MOVING).
+    static constexpr int32_t MOUSE_STATE_NONE = 0;
+    static constexpr int32_t MOUSE_STATE_PRESSED = 1;
+    /// A free touch slot.
+    static constexpr int32_t TOUCH_STATE_NONE = -1;
+    /// Bit numbers of the rotation sources: one touch finger, the mouse, the Control key, the Shift key.
+    static constexpr uint32_t ROTATE_TOUCH = 0, ROTATE_MOUSE = 1, ROTATE_CTRL = 2, ROTATE_SHIFT = 3;
+    /// Coin prices of the align, sort and highlight tools.
+    static constexpr int32_t COINS_ALIGN = 2, COINS_SORT = 5, COINS_HIGHLIGHT = 10;
+    /// A pad dragged by touch follows a point (view width + view height) x this many pixels above the finger.
+    static constexpr double FINGER_OFFSET = 0.05;
+    /// Seconds of a full half-turn flip of a flat figure.
+    static constexpr double sFlipTime = 1.2;
+    /// Start point of the conveyor stage.
+    static constexpr glm::dvec3 sConveyorStart{NPADS_WIDTH * 0.5, NPADS_WIDTH * 0.4, DIST * 1.4};
+    /// End point of the conveyor and floor stages and of every stage's repositioning.
+    static constexpr glm::dvec3 sConveyorEnd{NPADS_WIDTH * 0.2, NPADS_WIDTH * 0.15, DIST};
+    /// Drop point of the band, floor and flying stages.
+    static constexpr glm::dvec3 sDropPosition{NPADS_WIDTH * -0.2, NPADS_WIDTH * -0.15, DIST * 0.9};
+    /// Seconds over which the figure glides to a new object position.
+    static constexpr double NEW_POSITION_TIME = 0.75;
+    /// Design units between the centre area's bottom and the usable area's bottom (or the banner's top).
+    static constexpr double CENTER_BOTTOM_MARGIN = 70;
+
     /// Registers this view as the process's one instance.
     Quadrel3D();
     /// Unregisters the view if it is the registered one.
@@ -57,6 +87,57 @@ public:
 
     /// The running game's flag word.
     uint32_t gameFlags() const override { return _gameFlags; }
+    /// The mode's players of the running game in index order; 0 while there is no player list.
+    uint32_t playerCount() const override { return uint32_t(_players.size()); }
+    /// Left-handed play: the hand setting is the left hand and exactly one player plays.
+    bool leftHand() const;
+    /// Whether the running game was started with the object's default settings (kept over resets).
+    bool defaultSettings() const override { return _defaultSettings; }
+    void setDefaultSettings(bool value) { _defaultSettings = value; }
+    /// Adds value to the running mode's counter key of player; nothing without a mode.
+    void achieve(uint32_t player, const std::string& key, int32_t value) override;
+    /// The width of the 3D view in pixels (the stage's width before the view exists).
+    double viewWidth() const override;
+    /// The largest of the running figure's three cell counts (1 without a figure).
+    uint32_t largestPartition() const override;
+    /// Whether no mistake was made since the game was set up; notPerfect() clears it.
+    bool perfectGame() const { return _perfectGame; }
+    void notPerfect() { _perfectGame = false; }
+    /// The game has ended.
+    bool finished() const { return _finished; }
+    /// The game is paused; setPausedWithoutFlip stores p and nothing else.
+    bool paused() const { return _paused; }
+    void setPausedWithoutFlip(bool p) { _paused = p; }
+    /// The game is running; setting it also stamps the last frame's time with now.
+    bool active() const { return _active; }
+    void setActive(bool active);
+    /// Seconds since the last user placement; setTimeSinceLastConnect() stamps now.
+    double timeSinceLastConnect() const;
+    void setTimeSinceLastConnect();
+    /// Coins left for the coin tools over the whole run.
+    int32_t coins() const { return _coins; }
+    /// Appends ctrl to the pointer chain.
+    void addMouseControl(IMouseControl* ctrl);
+    /// Takes ctrl out of the pointer chain; a control not in it leaves the chain unchanged.
+    void removeMouseControl(IMouseControl* ctrl);
+    /// The pointer chain in offer order (not owned).
+    const std::vector<IMouseControl*>& mouseControlChain() const { return _mouseControlChain; }
+
+    /// The camera's up direction in world space (only its direction matters), set when the scene is made.
+    const glm::dvec3& cameraY() const { return _cameraY; }
+    void setCameraY(const glm::dvec3& up) { _cameraY = up; }
+    /// Measures the clip rectangle (the usable area) and the centre rectangle (between the HUD boxes of hud,
+    /// below the pause button, 70 design units above the usable area's bottom or the banner's top), cuts the
+    /// centre to the clip rectangle and builds both plane lists; a flat object gets no clip planes. Nothing
+    /// changes while the view, the game screen or the background is missing.
+    void initializeClipPlanes(const HudFrame& hud);
+    /// The point at the figure's depth in the middle of the centre area; sets objectWidth and objectHeight.
+    glm::dvec3 computeObjectPosition();
+    /// The planes along the centre rectangle's edges (left, right, top, bottom).
+    const std::vector<ClipPlane>& centerPlanes() const { return _centerPlanes; }
+    /// Per axis the index range, upper bound exclusive, of the figure's placed and open cells: min starts at
+    /// the cell count and max at 0 and the cells widen them; max then grows by 1. Untouched without a figure.
+    void getMinMaxVisible(std::array<int32_t, 3>& min, std::array<int32_t, 3>& max) const;
 
     /// Keeps desc as padDesc, reads its flags (masked with andFlags), colours, rotation and
     /// scale, then loads it; objectLoaded turns true when that load calls back before a reset.
@@ -197,6 +278,20 @@ private:
     int32_t _mouseState = 0;
     std::vector<std::shared_ptr<Axis>> _axis;
     std::array<int32_t, 3> _minInterval{}, _maxInterval{};
+    std::vector<ClipPlane> _centerPlanes;
+    glm::dvec3 _cameraY{0, 1, 0};
+    std::vector<IMouseControl*> _mouseControlChain;
+    bool _defaultSettings = false;
+    bool _perfectGame = true;
+    bool _finished = false;
+    bool _paused = false;
+    bool _active = false;
+    int32_t _coins = 100;
+    double _lastTick = 0;
+    double _timeSinceLastConnect = 0;
+
+    /// The application's coordinate system, or null before the game screen is wired.
+    Background* coordinates() const;
 };
 
 } // namespace quadrel
