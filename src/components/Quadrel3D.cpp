@@ -15,6 +15,7 @@
 #include "game/Settings.h"
 #include "gfx/View.h"
 #include "platform/Clock.h"
+#include "platform/Device.h"
 #include "gfx/Renderable.h"
 #include "gfx/SurfaceMaterial.h"
 #include "physics/Physics.h"
@@ -38,6 +39,21 @@ Quadrel3D::~Quadrel3D() {
 }
 
 Quadrel3D* Quadrel3D::Instance() { return dynamic_cast<Quadrel3D*>(IGameView::Instance()); }
+
+double Quadrel3D::DPIScale(bool ios, double longSide, double dpi) {
+    if (!ios) return dpi / 160.0;
+    if (longSide < 960) return 1;
+    if (longSide == 960) return 2;
+    if (longSide <= 1024) return 1;
+    if (longSide < 1920) return 2;
+    if (longSide == 1920) return 3;
+    return 2;
+}
+
+double Quadrel3D::computeDPIScale(const platform::Device& device) {
+    const platform::ScreenSize screen = device.screenResolution();
+    return DPIScale(Settings::IsIOS(), std::max(screen.width, screen.height), device.screenDpi());
+}
 
 std::string Quadrel3D::currentScreen() const {
     const IApplication* app = _gameScreen ? _gameScreen->quadrel() : nullptr;

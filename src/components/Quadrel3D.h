@@ -27,7 +27,8 @@ class View;
 
 namespace platform {
 class Clock;
-}
+class Device;
+} // namespace platform
 
 namespace quadrel {
 
@@ -76,6 +77,11 @@ public:
 
     /// The one game view of the process, or null before it is made.
     static Quadrel3D* Instance();
+    /// The scale of pictures drawn in device pixels on a screen whose longer side has longSide pixels
+    /// and dpi dots per inch: on iOS by the longer side alone, elsewhere dpi / 160.
+    static double DPIScale(bool ios, double longSide, double dpi);
+    /// DPIScale for device's first display on this system.
+    static double computeDPIScale(const platform::Device& device);
 
     /// The frame event: fired by the main loop once per stage frame for the whole run.
     platform::Signal<> enterFrame;
