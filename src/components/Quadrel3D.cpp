@@ -8,6 +8,7 @@
 #include "IPadDesc.h"
 #include "IApplication.h"
 #include "components/Background.h"
+#include "components/NodeTranslation.h"
 #include "pads/PaddedObject.h"
 #include "TraceSink.h"
 #include "game/ISetting.h"
@@ -204,6 +205,16 @@ glm::dvec3 Quadrel3D::computeObjectPosition() {
     _objectWidth = area.width;
     _objectHeight = area.height;
     return area.position;
+}
+
+void Quadrel3D::onNewClipPlanes(const HudFrame& hud) {
+    initializeClipPlanes(hud);
+    const glm::dvec3 position = computeObjectPosition();
+    if (!_paddedObject) return;
+    if (!_figureMove || _figureMove->node() != _paddedObject)
+        _figureMove = std::make_shared<NodeTranslation>(_paddedObject);
+    Tween::to(_figureMove, NEW_POSITION_TIME,
+              TweenProperties().set("x", position.x).set("y", position.y).set("z", position.z));
 }
 
 void Quadrel3D::getMinMaxVisible(std::array<int32_t, 3>& min, std::array<int32_t, 3>& max) const {

@@ -33,6 +33,7 @@ class Device;
 namespace quadrel {
 
 class Background;
+class NodeTranslation;
 class GameScreen;
 class Axis;
 class IGameMode;
@@ -139,6 +140,9 @@ public:
     void initializeClipPlanes(const HudFrame& hud);
     /// The point at the figure's depth in the middle of the centre area; sets objectWidth and objectHeight.
     glm::dvec3 computeObjectPosition();
+    /// Recomputes both plane lists and the object position, then glides the figure there over
+    /// NEW_POSITION_TIME seconds with the default easing; its scale stays (the belt stage calls it).
+    void onNewClipPlanes(const HudFrame& hud);
     /// The planes along the centre rectangle's edges (left, right, top, bottom).
     const std::vector<ClipPlane>& centerPlanes() const { return _centerPlanes; }
     /// Per axis the index range, upper bound exclusive, of the figure's placed and open cells: min starts at
@@ -295,6 +299,8 @@ private:
     int32_t _coins = 100;
     double _lastTick = 0;
     double _timeSinceLastConnect = 0;
+
+    std::shared_ptr<NodeTranslation> _figureMove;  // the tween target of the figure's glide
 
     /// The application's coordinate system, or null before the game screen is wired.
     Background* coordinates() const;

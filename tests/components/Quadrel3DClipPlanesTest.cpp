@@ -4,6 +4,8 @@
 
 #include "gfx/View.h"
 #include "platform/World.h"
+#include "pads/PaddedObject.h"
+#include "support/BoxGridMesh.h"
 #include "support/FakeStage.h"
 #include "support/NullDevice.h"
 #include "support/TestNames.h"
@@ -182,6 +184,57 @@ TEST_P(ClipPlanesOnStage, ARaisedCentreTopMovesTheObjectUpAndMakesItTaller) {
     EXPECT_GT(after.y, before.y);
     EXPECT_GT(on.game().objectHeight(), heightBefore);
     EXPECT_NEAR(after.x, before.x, 0.01) << "a change of the height keeps the horizontal centre";
+}
+
+// A 4 x 3 x 2 box figure in the scene at the origin, the running game's figure.
+std::shared_ptr<PaddedObject> ShowFigure(ClipPlaneStage& on) {
+    std::shared_ptr<PaddedObject> figure;
+    PaddedObject::LoadFrom(BoxGridMesh::Make(4, 3, 2), {"M"}, {std::make_shared<platform::Bitmap>(4, 4, 0xFFFFFFFF)},
+                           1, false, [&](std::shared_ptr<PaddedObject> f) { figure = std::move(f); });
+    if (!figure) return nullptr;
+    on.view.scene().addChild(figure);
+    on.game().setPaddedObject(figure);
+    return figure;
+}
+
+TEST_P(ClipPlanesOnStage, NewPlanesGlideTheFigureToTheNewObjectPositionAndTwiceEndsAtTheSamePlace) {
+    const auto figure = ShowFigure(on);
+    ASSERT_NE(figure, nullptr);
+    const glm::vec3 scale(glm::length(glm::vec3(figure->transform()[0])));
+    HudFrame lower = hud();
+    lower.pauseBottom += 60;
+    on.game().onNewClipPlanes(lower);
+    const glm::dvec3 target = on.game().computeObjectPosition();
+    on.harness.frame(0);
+    on.harness.frame(375);
+    const glm::dvec3 halfway(figure->position());
+    EXPECT_GT(glm::length(halfway), 1) << "under way after half the glide";
+    EXPECT_GT(glm::length(target - halfway), 1) << "not yet there";
+    for (int i = 0; i < 10; ++i) on.harness.frame(100);
+    EXPECT_NEAR(glm::length(glm::dvec3(figure->position()) - target), 0, 0.01);
+    on.game().onNewClipPlanes(lower);
+    for (int i = 0; i < 12; ++i) on.harness.frame(100);
+    EXPECT_NEAR(glm::length(glm::dvec3(figure->position()) - target), 0, 0.01);
+    EXPECT_NEAR(glm::length(glm::vec3(figure->transform()[0])), scale.x, 1e-5) << "the glide keeps the scale";
+    on.game().setPaddedObject(nullptr);
+}
+
+TEST_P(ClipPlanesOnStage, TheVisibleRangeCoversThePlacedAndOpenCellsOnly) {
+    const auto figure = ShowFigure(on);
+    ASSERT_NE(figure, nullptr);
+    figure->computeDistances(false, false, false, false);  // nothing placed: every cell unreached
+    std::array<int32_t, 3> min{}, max{};
+    on.game().getMinMaxVisible(min, max);
+    EXPECT_EQ(min, (std::array<int32_t, 3>{4, 3, 2})) << "no placed or open cell: min stays at the counts";
+    EXPECT_EQ(max, (std::array<int32_t, 3>{1, 1, 1})) << "and max at 1";
+
+    figure->findStartPad(false);
+    figure->computeDistances(false, false, false, false);
+    on.game().getMinMaxVisible(min, max);
+    // The start cell is the first corner; it and its three open neighbours span two cells per axis.
+    EXPECT_EQ(min, (std::array<int32_t, 3>{0, 0, 0}));
+    EXPECT_EQ(max, (std::array<int32_t, 3>{2, 2, 2}));
+    on.game().setPaddedObject(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, ClipPlanesOnStage, testing::ValuesIn(kStages), platform::TestNames());
