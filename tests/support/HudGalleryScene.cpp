@@ -43,7 +43,7 @@ HudGalleryScene::HudGalleryScene(int width, int height, bool leftHand, double ms
 
     const auto slider = std::make_shared<TouchSlider>();
     root.addChild(slider);
-    _background.transformSliders(*slider, -620, -260, 260);
+    _background.transformSliders(*slider, -430, -260, 260);
     slider->setDefault(2);
 
     const auto panel = std::make_shared<InfoPanel>(harness.clock);
@@ -61,22 +61,24 @@ HudGalleryScene::HudGalleryScene(int width, int height, bool leftHand, double ms
     _background.transformClock(*clock, -150, 450, false, true, true, false);
     clock->setTime(47);
 
-    const auto star = std::make_shared<Star>();
-    root.addChild(star);
-    _background.transformStar(*star, -400, 450, false, true, true, false);
+    for (int i = 0; i < 3; ++i) { // the clock's three stars beside it
+        const auto star = std::make_shared<Star>();
+        root.addChild(star);
+        _background.transformStar(*star, -260 + 55.0 * i, 540, false, true, true, false);
+    }
 
 
     // Bottom row: the zoom slider, a plain slider and one button of each skin.
-    _zoom = std::make_shared<TouchZoom>(false);
+    _zoom = std::make_shared<TouchZoom>(true);
     root.addChild(_zoom);
     _zoomView = std::make_unique<FakeZoomView>(*_zoom, width, height);
     _zoom->setView(_zoomView.get());
     _zoom->setVisible(true);
-    _background.transformZoom(*_zoom, 480, 200, true, true, false, false);
+    _background.transformZoom(*_zoom, 700, 200, true, true, false, false);
 
     const auto plain = std::make_shared<Slider>();
     root.addChild(plain);
-    _background.transformSlider(*plain, 700, -560, true, false, false, true);
+    _background.transformSlider(*plain, 1000, -560, true, false, false, true);
     plain->setValue(0.6);
 
     const std::shared_ptr<ButtonSkin> skins[] = {nullptr, std::make_shared<TouchDescSkin>(),
@@ -94,6 +96,7 @@ HudGalleryScene::HudGalleryScene(int width, int height, bool leftHand, double ms
     _overlays->setQuadrel(&_view);
     root.addChild(_overlays);
     _fireworks = std::make_shared<Fireworks>(_random);
+    _fireworks->setSize(width, height); // its sprites are scaled by the layer's width
     root.addChild(_fireworks);
     _background.setLeftHand(false);
 
@@ -137,6 +140,7 @@ void HudGalleryScene::launch() {
     _overlays->addScore(75, cx + 80, cy + 60, *_scoreTarget, _player, 1.4);
     _overlays->addScala(3, cx, cy - 40, _scala, 0);
     _fireworks->addFireworks(cx - 200, cy - 150, cx + 200, cy + 100, 1.5);
+    _fireworks->addFirewheels(cx + 150, cy + 100, cx + 350, cy + 250, 1.5);
 }
 
 } // namespace quadrel
