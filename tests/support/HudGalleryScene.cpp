@@ -1,5 +1,6 @@
 #include "support/HudGalleryScene.h"
 
+#include "GFX.h"
 #include "components/Clock.h"
 #include "components/Fireworks.h"
 #include "components/Floor.h"
@@ -16,6 +17,11 @@
 #include "support/FakeZoomView.h"
 
 namespace quadrel {
+
+namespace {
+// The info panel's box in design units: the achievement bar and the floor gauges beside it.
+constexpr double kPanelWidth = 860, kPanelHeight = 170;
+} // namespace
 
 std::vector<HudGalleryScene::Shot> HudGalleryScene::Shots() {
     return {{"hud_16x9", 1280, 720, false},
@@ -49,7 +55,7 @@ HudGalleryScene::HudGalleryScene(int width, int height, bool leftHand, double ms
     const auto panel = std::make_shared<InfoPanel>(harness.clock);
     panel->setHost(&_view);
     root.addChild(panel);
-    _background.transformObject(*panel, -440, 20, InfoPanel::WIDTH, InfoPanel::HEIGHT, false, true, true, false);
+    _background.transformObject(*panel, -(kPanelWidth + 20), 20, kPanelWidth, kPanelHeight, false, true, true, false);
     layoutPanel(*panel);
     panel->setTextScore(1730);
     panel->setAnimScore(1730);
@@ -110,21 +116,24 @@ HudGalleryScene::HudGalleryScene(int width, int height, bool leftHand, double ms
 void HudGalleryScene::layoutPanel(InfoPanel& panel) {
     panel.panelBig()->setVisible(false);
     panel.scoreBig()->setVisible(false);
-    _background.transformObjectPure(*panel.panel(), 0, 0, InfoPanel::WIDTH, InfoPanel::HEIGHT);
-    for (const auto& bar : {panel.barBackground(), panel.barScore()})
-        _background.transformObjectPure(*bar, 20, 62, 380, 22);
-    _background.transformObjectPure(*panel.barMask(), 20, 62, 380, 22);
-    _background.transformObjectPure(*panel.barEnd(), 390, 62, 10, 22);
-    _background.transformObjectPure(*panel.score(), 24, 12, 200, 40);
-    _background.transformFontSize(*panel.score(), 34);
-    _background.transformObjectPure(*panel.time(), 260, 12, 140, 40);
-    _background.transformFontSize(*panel.time(), 28);
+    _background.transformObjectPure(*panel.panel(), 0, 0, kPanelWidth, kPanelHeight);
+    _background.transformObjectPure(*panel.barBackground(), GFX::InfoAchievementBarX, GFX::InfoAchievementBarY + 40,
+                                    GFX::InfoAchievementBarW, 40);
+    for (const auto& bar : {panel.barScore(), panel.barMask()})
+        _background.transformObjectPure(*bar, GFX::InfoAchievementBarX2, GFX::InfoAchievementBarY + 50,
+                                        GFX::InfoAchievementBarW2, 20);
+    _background.transformObjectPure(*panel.barEnd(), GFX::InfoAchievementBarX2 + GFX::InfoAchievementBarW2 - 10,
+                                    GFX::InfoAchievementBarY + 50, 10, 20);
+    _background.transformObjectPure(*panel.score(), 30, 6, 300, 50);
+    _background.transformFontSize(*panel.score(), 40);
+    _background.transformObjectPure(*panel.time(), 450, 6, 150, 50);
+    _background.transformFontSize(*panel.time(), 34);
     panel.time()->setText("1:47");
     panel.recordImage()->setVisible(false);
     panel.countFloor()->setVisible(false);
     for (int i = 0; i < 3; ++i) {
-        _background.transformStarPure(*panel.floorAchievements()[i], 30 + 130.0 * i, 112);
-        _background.transformFloorPure(*panel.floorPads()[i], 56 + 130.0 * i, 112);
+        _background.transformStarPure(*panel.floorAchievements()[i], 660, 30 + 45.0 * i);
+        _background.transformFloorPure(*panel.floorPads()[i], 690, 30 + 45.0 * i);
         panel.floorPads()[i]->setVisiblePads(i + 2);
     }
 }
