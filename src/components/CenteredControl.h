@@ -3,13 +3,15 @@
 // coordinate system gives it and puts its edges at R(centre - size / 2) with
 // its current pixel size, so that a rescale can centre it again on the same
 // point. The clock, the stars and the floor gauges are such controls.
-#include "components/IPlacedControl.h"
+#include "components/IPlacedNode.h"
 #include "ui/Group.h"
 
 namespace quadrel {
 
-class CenteredControl : public ui::Group, public IPlacedControl {
+class CenteredControl : public ui::Group, public IPlacedNode {
 public:
+    /// The control itself is the node Background moves.
+    ui::Node& node() override { return *this; }
     /// Stores the centre x and puts the left edge at R(x - width / 2).
     void setCenterX(double x) override;
     /// Stores the centre y and puts the top edge at R(y - height / 2).

@@ -4,7 +4,7 @@
 // it, both in the skin's slider pictures, sized from design sizes times the
 // layout scale (rounded), with a margin at each end of the track that the
 // knob does not enter.
-#include "components/IPlacedControl.h"
+#include "components/IPlacedNode.h"
 #include "ui/Group.h"
 #include "ui/Image.h"
 
@@ -12,8 +12,10 @@
 
 namespace quadrel {
 
-class KnobTrack : public ui::Group, public IPlacedControl {
+class KnobTrack : public ui::Group, public IPlacedNode {
 public:
+    /// The control itself is the node Background moves.
+    ui::Node& node() override { return *this; }
     /// Design sizes of a control and its knob.
     struct Design {
         double width, height;

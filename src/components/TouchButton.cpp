@@ -191,18 +191,21 @@ void TouchButton::send(std::string_view type, const ui::Event& cause) {
 
 void TouchButton::onMouseDown(ui::Event& e) {
     if (!enabled() || _toggleButton || _radioButton || !e.buttonDown()) return;
+    _pressBegan = true;
     fade(_skin->_pressed, 1, FADE_SECONDS);
 }
 
 void TouchButton::onMouseOver(ui::Event& e) {
-    if (!enabled() || _toggleButton || _radioButton || !e.buttonDown()) return;
+    // Without the button held any earlier press is over; a press begun elsewhere never shows.
+    if (!e.buttonDown()) _pressBegan = false;
+    if (!enabled() || _toggleButton || _radioButton || !e.buttonDown() || !_pressBegan) return;
     fade(_skin->_pressed, 1, FADE_SECONDS);
 }
 
-void TouchButton::onMouseUp(ui::Event& e) {
+void TouchButton::onMouseUp(ui::Event&) {
+    _pressBegan = false;
     if (!enabled() || _toggleButton || _radioButton) return;
     fade(_skin->_pressed, 0, FADE_SECONDS);
-    send(PUSH_CLICKED, e);
 }
 
 void TouchButton::onMouseOut(ui::Event&) {
@@ -221,6 +224,10 @@ void TouchButton::onClick(ui::Event& e) {
         _selected = true;
         fade(_skin->_pressed, 1, FADE_SECONDS);
         send(RADIO_CLICKED, e);
+    } else {
+        // The router clicks only where press and release hit the button: a drag begun
+        // elsewhere (a pad's) that ends over it sends nothing.
+        send(PUSH_CLICKED, e);
     }
 }
 

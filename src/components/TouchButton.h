@@ -9,8 +9,9 @@
 //
 // Pointer (nothing while disabled): a push button fades its pressed picture
 // in (0.25 s) on a press and on entering it with the button held, out on
-// leaving it and on a release over it, and sends "pushClicked" on every
-// release over it, wherever the press began. A toggle button flips its
+// leaving it and on a release over it, and sends "pushClicked" on a release
+// over it only when the press began on it (the router's click): a press begun
+// elsewhere, such as the end of a pad drag, never presses it. A toggle button flips its
 // selected state on a click and sends "toggleClicked"; a radio button becomes
 // selected on a click and sends "radioClicked", also when it was selected
 // already, and never clears its siblings: the screen does. The events bubble
@@ -20,7 +21,7 @@
 // The fades are tweens of the pressed picture's (and the check picture's)
 // alpha, so the tween engine must run wherever a button fades.
 #include "components/ButtonSkin.h"
-#include "components/IPlacedControl.h"
+#include "components/IPlacedNode.h"
 #include "platform/Bitmap.h"
 #include "ui/Group.h"
 
@@ -38,8 +39,10 @@ class Node;
 
 namespace quadrel {
 
-class TouchButton : public ui::Group, public IPlacedControl {
+class TouchButton : public ui::Group, public IPlacedNode {
 public:
+    /// The control itself is the node Background moves.
+    ui::Node& node() override { return *this; }
     static constexpr std::string_view PUSH_CLICKED = "pushClicked";
     static constexpr std::string_view TOGGLE_CLICKED = "toggleClicked";
     static constexpr std::string_view RADIO_CLICKED = "radioClicked";
@@ -140,6 +143,7 @@ private:
     double _scale = 1;
     double _globalScale = 1;
     bool _toggleButton = false, _radioButton = false;
+    bool _pressBegan = false; // a push press began on the button and is not released yet
     bool _selected = false;
     double _buttonRatio = 0.5;
 };

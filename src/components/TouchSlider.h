@@ -13,7 +13,7 @@
 // over the control after a press on it) and a click choose the notch nearest
 // the pointer; choosing another notch than the selected one selects it, lays
 // the control out again and sends "changed", which bubbles.
-#include "components/IPlacedControl.h"
+#include "components/INotchedSlider.h"
 #include "platform/Bitmap.h"
 #include "ui/Group.h"
 #include "ui/Image.h"
@@ -29,7 +29,7 @@ class Event;
 
 namespace quadrel {
 
-class TouchSlider : public ui::Group, public IPlacedControl {
+class TouchSlider : public ui::Group, public INotchedSlider {
 public:
     static constexpr std::string_view CHANGED = "changed";
     /// The design width.
@@ -53,7 +53,7 @@ public:
     void setCenterY(double y) override;
     /// Stores the stage y of the top and bottom notch centres: y = R(top - width / 2),
     /// height = R(bottom + width / 2) - y.
-    void setVert(double top, double bottom);
+    void setVert(double top, double bottom) override;
     /// Sizes the control (width even(170 x scale)), places it again and lays out every part.
     void rescale(double scale) override;
 

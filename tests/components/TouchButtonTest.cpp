@@ -191,13 +191,46 @@ TEST_F(TouchButtonPointer, PressMovedOutAndReleasedOutsideSendsNothing) {
     EXPECT_EQ(pressedAlpha(), 0);
 }
 
-TEST_F(TouchButtonPointer, PressElsewhereAndReleaseOverItSendsPushClicked) {
+// A press that began elsewhere (the end of a pad drag, by mouse or finger) and ends over the
+// button neither presses it nor sends anything.
+TEST_F(TouchButtonPointer, APressBegunElsewhereNeverPressesIt) {
     stage.press(100, 100);
-    stage.move(400, 240); // entering with the button held fades the pressed picture in
+    stage.move(400, 240);
+    stage.run(0.3);
+    EXPECT_EQ(pressedAlpha(), 0);
+    stage.release(400, 240);
+    stage.touchDown(100, 100);
+    stage.touchMove(320, 205);
+    stage.run(0.3);
+    EXPECT_EQ(pressedAlpha(), 0);
+    stage.touchUp(320, 205);
+    stage.run(0.3);
+    EXPECT_TRUE(stage.heard().empty());
+    EXPECT_EQ(pressedAlpha(), 0);
+}
+
+// A press on the button that leaves it and comes back still clicks it.
+TEST_F(TouchButtonPointer, APressThatLeavesAndComesBackStillClicks) {
+    stage.press(400, 240);
+    stage.move(600, 240);
+    stage.move(400, 240);
     stage.run(0.3);
     EXPECT_EQ(pressedAlpha(), 1);
     stage.release(400, 240);
     EXPECT_EQ(stage.heard(), std::vector<std::string>{"pushClicked@ok"});
+}
+
+// A press that was released outside leaves nothing behind for a later press begun elsewhere.
+TEST_F(TouchButtonPointer, AnEarlierPressReleasedOutsideLeavesNothingBehind) {
+    stage.press(400, 240);
+    stage.move(600, 240);
+    stage.release(600, 240);
+    stage.press(100, 100);
+    stage.move(400, 240);
+    stage.release(400, 240);
+    stage.run(0.3);
+    EXPECT_TRUE(stage.heard().empty());
+    EXPECT_EQ(pressedAlpha(), 0);
 }
 
 TEST_F(TouchButtonPointer, HoverWithoutTheButtonShowsNothing) {

@@ -157,6 +157,22 @@ TEST_F(TouchSliderTest, WithOneNotchNothingIsEverChosen) {
     EXPECT_TRUE(stage.heard().empty());
 }
 
+// A track of no length (top and bottom notch on one line) leaves the slider as high as it is
+// wide: every notch and the knob sit in its middle, and a press there chooses nothing.
+TEST_F(TouchSliderTest, ATrackOfNoLengthNeverDividesByIt) {
+    slider->setVert(300, 300);
+    slider->rescale(1);
+    ASSERT_EQ(slider->height(), slider->width());
+    for (uint32_t i = 0; i < 5; ++i) EXPECT_EQ(slider->_points[i]->y(), 85 - 16) << "notch " << i;
+    EXPECT_EQ(slider->_button->y(), 85 - 26);
+    for (double y : {250.0, 300.0, 350.0}) stage.click(400, y);
+    stage.press(400, 260);
+    stage.move(400, 340);
+    stage.release(400, 340);
+    EXPECT_EQ(slider->value(), 0u);
+    EXPECT_TRUE(stage.heard().empty());
+}
+
 TEST_F(TouchSliderTest, ADefaultBeyondTheCountRaisesTheCount) {
     slider->setDefault(7);
     EXPECT_EQ(slider->numPoints(), 8u);
