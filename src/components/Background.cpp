@@ -1,5 +1,7 @@
 #include "components/Background.h"
 
+#include "components/Rounding.h"
+
 #include "GFX.h"
 #include "TraceSink.h"
 #include "components/INotchedSlider.h"
@@ -95,7 +97,7 @@ Background::~Background() { _layer->removeFromParent(); }
 
 // ------------------------------------------------------------------- maths
 
-double Background::Round(double v) { return std::floor(v + 0.5); }
+double Background::Round(double v) { return Rounding::R(v); }
 
 Background::Area Background::UsableArea(double stageWidth, double stageHeight) {
     Area area;

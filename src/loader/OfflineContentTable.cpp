@@ -49,6 +49,19 @@ const OfflineContentTable& OfflineContentTable::Instance() {
 
 void OfflineContentTable::use(std::shared_ptr<const OfflineContentTable> table) { state().instance = std::move(table); }
 
+std::string OfflineContentTable::EscapeInline(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) switch (c) {
+        case '\r': out += "\\r"; break;
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        case '\\': out += "\\\\"; break;
+        default: out += c;
+        }
+    return out;
+}
+
 std::shared_ptr<OfflineContentTable> OfflineContentTable::Parse(std::string_view index) {
     auto table = std::make_shared<OfflineContentTable>();
     ContentPackage::ForEachIndexLine(index, [&](size_t number, const std::vector<std::string_view>& fields) {

@@ -32,6 +32,8 @@ public:
     static void use(std::shared_ptr<const OfflineContentTable> table);
     /// A table read from an index text; every faulty line is written to the error log and skipped.
     static std::shared_ptr<OfflineContentTable> Parse(std::string_view index);
+    /// text as an inline value of an index line: "\r", "\n", "\t" and "\\" escaped (what Parse undoes).
+    static std::string EscapeInline(std::string_view text);
 
     /// The text for a content address without query (exact, case-sensitive), or nothing.
     /// An embedded text is read from the package anew for each call.

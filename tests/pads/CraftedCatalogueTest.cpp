@@ -59,19 +59,6 @@ std::string joinLines(const std::vector<std::string>& lines) {
     return out;
 }
 
-// An inline value of the built-in text table.
-std::string inlineValue(const std::string& text) {
-    std::string out;
-    for (char c : text) switch (c) {
-        case '\r': out += "\\r"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case '\\': out += "\\\\"; break;
-        default: out += c;
-        }
-    return out;
-}
-
 std::vector<std::string> sortedLines(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
@@ -151,7 +138,7 @@ public:
     const std::map<std::string, std::string>& texts() const { return _objectTexts; }
 
 private:
-    void text(const std::string& key, const std::string& value) { _texts += key + "\t=\t" + inlineValue(value) + "\n"; }
+    void text(const std::string& key, const std::string& value) { _texts += key + "\t=\t" + OfflineContentTable::EscapeInline(value) + "\n"; }
 
     // The object listName of the folder at folderKey (address form) and folderPath (as named),
     // listed in that folder's object list of lines when it is the list's first object.
@@ -319,7 +306,7 @@ struct CapCase {
     const char* logged;  // once in the error log
 };
 
-std::string entry(const std::string& key, const std::string& text) { return key + "\t=\t" + inlineValue(text) + "\n"; }
+std::string entry(const std::string& key, const std::string& text) { return key + "\t=\t" + OfflineContentTable::EscapeInline(text) + "\n"; }
 
 std::string emptyFolder(const std::string& key) {
     return entry("FolderList_/" + key + "/", "") + entry("ObjectList_/" + key + "/", "");

@@ -3,6 +3,7 @@
 // pixels every time; a large picture is scaled down inside the decoder, so
 // memory follows the cap and not the file.
 #include "platform/Bitmap.h"
+#include "support/DecodeTwice.h"
 #include "platform/JpegDecoder.h"
 #include "support/JpegBytes.h"
 #include "support/JpegEncoder.h"
@@ -19,17 +20,13 @@
 #include <vector>
 
 using platform::Bitmap;
+using platform::DecodeTwice;
 using platform::JpegBytes;
 using platform::JpegEncoder;
 
 namespace {
 
-std::vector<uint32_t> pixelsOf(const Bitmap& b) {
-    std::vector<uint32_t> out;
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) out.push_back(b.pixel(x, y));
-    return out;
-}
+std::vector<uint32_t> pixelsOf(const Bitmap& b) { return DecodeTwice::Pixels(b); }
 
 Bitmap gradient(int w, int h) {
     Bitmap b(w, h);
@@ -205,24 +202,7 @@ TEST(JpegDecode, CraftedPicturesFailWithAReasonOrDecodeTheSameEveryTime) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string first, second;
-        const auto start = std::chrono::steady_clock::now();
-        const auto a = Bitmap::decode(c.bytes, Bitmap::kDefaultMaxPixels, true, &first);
-        const auto b = Bitmap::decode(c.bytes, Bitmap::kDefaultMaxPixels, true, &second);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-        EXPECT_EQ(first, second) << "the same bytes, the same answer";
-        if (c.reason) {
-            EXPECT_FALSE(a) << "decoded where it should fail";
-            EXPECT_NE(first.find("picture:"), std::string::npos) << first;
-            EXPECT_NE(first.find(c.reason), std::string::npos) << first;
-            continue;
-        }
-        if (!a) {
-            EXPECT_NE(first.find("picture:"), std::string::npos) << "a failure gives its reason: " << first;
-            continue;
-        }
-        ASSERT_TRUE(b);
-        EXPECT_EQ(pixelsOf(*a), pixelsOf(*b));
+        DecodeTwice::Expect(c.bytes, c.reason, std::chrono::seconds(5));
     }
 }
 

@@ -2,6 +2,7 @@
 // depth and interlacing come out exactly; crafted ones fail with a reason or
 // decode to the same pixels every time, never to whatever memory held.
 #include "platform/Bitmap.h"
+#include "support/DecodeTwice.h"
 #include "support/PngBytes.h"
 
 #include <gtest/gtest.h>
@@ -13,16 +14,12 @@
 #include <vector>
 
 using platform::Bitmap;
+using platform::DecodeTwice;
 using platform::PngBytes;
 
 namespace {
 
-std::vector<uint32_t> pixelsOf(const Bitmap& b) {
-    std::vector<uint32_t> out;
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) out.push_back(b.pixel(x, y));
-    return out;
-}
+std::vector<uint32_t> pixelsOf(const Bitmap& b) { return DecodeTwice::Pixels(b); }
 
 // Six pixels, 3 x 2, each channel different.
 const std::vector<uint32_t> kSix = {0xFF000080, 0x00FF00FF, 0x0000FF00, 0x12345678, 0xFFFFFFFF, 0x000000FF};
@@ -183,20 +180,9 @@ TEST(PngDecode, CraftedPicturesFailWithAReasonOrDecodeTheSameEveryTime) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string first, second;
-        const auto start = std::chrono::steady_clock::now();
-        const auto a = Bitmap::decode(c.bytes, Bitmap::kDefaultMaxPixels, true, &first);
-        const auto b = Bitmap::decode(c.bytes, Bitmap::kDefaultMaxPixels, true, &second);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-        EXPECT_EQ(first, second) << "the same bytes, the same answer";
-        if (c.reason) {
-            EXPECT_FALSE(a) << "decoded where it should fail";
-            EXPECT_NE(first.find("picture:"), std::string::npos) << first;
-            EXPECT_NE(first.find(c.reason), std::string::npos) << first;
-            continue;
-        }
-        ASSERT_TRUE(a && b) << first;
-        EXPECT_EQ(pixelsOf(*a), pixelsOf(*b));
+        const auto a = DecodeTwice::Expect(c.bytes, c.reason, std::chrono::seconds(2));
+        if (c.reason) continue;
+        ASSERT_TRUE(a) << "decodes";
         if (c.expected) {
             EXPECT_EQ(pixelsOf(*a), *c.expected);
         }

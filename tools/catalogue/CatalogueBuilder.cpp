@@ -6,6 +6,7 @@
 #include "pads/MeshData.h"
 #include "pads/MeshTextReader.h"
 #include "pads/PadGenerated2DDesc.h"
+#include "loader/OfflineContentTable.h"
 
 #include <algorithm>
 #include <fstream>
@@ -28,18 +29,6 @@ std::string ge(const std::string& prefix) { return "<ge><exp>" + prefix + "<~exp
 std::string joinLines(const std::vector<std::string>& lines) {
     std::string out;
     for (size_t i = 0; i < lines.size(); ++i) out += (i ? "\r\n" : "") + lines[i];
-    return out;
-}
-
-std::string escape(const std::string& text) {
-    std::string out;
-    for (char c : text) switch (c) {
-        case '\r': out += "\\r"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case '\\': out += "\\\\"; break;
-        default: out += c;
-        }
     return out;
 }
 
@@ -289,7 +278,7 @@ void CatalogueBuilder::makeTexts() {
     auto entry = [&](const std::string& path, const std::string& text, const std::string& embedAt) {
         ++_textEntries;
         if (embedAt.empty()) {
-            index += path + "\t=\t" + escape(text) + "\n";
+            index += path + "\t=\t" + OfflineContentTable::EscapeInline(text) + "\n";
         } else {
             index += path + "\t@\t" + embedAt + "\n";
             if (!text.empty()) _files[embedAt] = bytes(text);

@@ -1,0 +1,18 @@
+#pragma once
+// Compares a rendered frame with its committed reference picture: a few pixels
+// may differ (font rasterisers vary a little between versions), none by much on
+// average. The frame's difference map is saved beside the test output, and
+// QUADREL_UPDATE_REFERENCES=1 writes the frame as the new reference instead.
+#include "platform/Bitmap.h"
+
+#include <string>
+
+namespace platform {
+
+class ReferencePicture {
+public:
+    /// Expects frame to match the picture at the repository path reference; saves name_diff.png.
+    static void Expect(const Bitmap& frame, const std::string& reference, const std::string& name);
+};
+
+} // namespace platform
