@@ -32,6 +32,8 @@ using ConveyorKind = std::function<std::shared_ptr<IConveyor>(Quadrel3D&, gfx::V
 /// Makes a floor stage from (3D view, camera, game view, drop position, conveyor end, player).
 using FloorKind = std::function<std::shared_ptr<IConveyor>(gfx::View3D&, gfx::Camera&, Quadrel3D&,
                                                            const glm::dvec4&, const glm::dvec4&, Player&)>;
+/// Makes the flying stage, which flies solved pads into their cells, from (3D view, game screen, game view, player).
+using FlyingKind = std::function<std::shared_ptr<IConveyor>(gfx::View3D&, GameScreen&, Quadrel3D&, Player&)>;
 /// Makes the game-screen layout of one game.
 using LayoutKind = std::function<std::shared_ptr<IScreenLayout>()>;
 
@@ -54,6 +56,11 @@ public:
     virtual ConveyorKind conveyor() const = 0;
     /// The floor stage kind.
     virtual FloorKind floor() const = 0;
+    /// The flying stage kind: every player has one, whatever the mode.
+    virtual FlyingKind flying() const = 0;
+    /// The floor stage kind a player uses for a flat figure whose game flags hold FLAG_SHOW_ALL_PADS: the
+    /// table stage when the mode's floor is the physics tray, else the mode's own floor.
+    virtual FloorKind flatShowAllFloor() const = 0;
     /// The layout kind, made once per game.
     virtual LayoutKind layout() const = 0;
     /// Bits added to the running game-flag word when the mode is chosen.

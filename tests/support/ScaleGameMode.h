@@ -18,6 +18,8 @@ public:
     BandKind band() const override { return {}; }
     ConveyorKind conveyor() const override { return {}; }
     FloorKind floor() const override { return {}; }
+    FlyingKind flying() const override { return {}; }
+    FloorKind flatShowAllFloor() const override { return {}; }
     LayoutKind layout() const override { return {}; }
     uint32_t orFlags() const override { return 0; }
     uint32_t andFlags() const override { return ~0u; }
