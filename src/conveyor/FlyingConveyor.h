@@ -53,6 +53,11 @@ public:
     /// Takes the border markers off each flying pad's cell and moves the pad out of sight far behind the figure.
     void onFinished(bool win) override;
 
+    /// The eased share of a flight at u (0 to 1): 4u^3 below one half, 1 - 4(1 - u)^3 from there.
+    static double Ease(double u);
+    /// The blend of two transforms at t: translations and scales mixed linearly, rotations spherically.
+    static glm::dmat4 Interpolate(const glm::dmat4& from, const glm::dmat4& to, double t);
+
     /// The per-flight lists, for tests: seconds flown and durations.
     const std::vector<double>& actTimes() const { return _actTimes; }
     const std::vector<double>& durations() const { return _durations; }
