@@ -12,28 +12,28 @@
 
 namespace gfx {
 class Camera;
-class View3D;
+class View;
 }
 
 namespace quadrel {
 
-class AchievementScreen;
 class GameScreen;
+class IAchievementScreen;
 class IConveyor;
 class IScreenLayout;
 class Player;
 class Quadrel3D;
 
 /// Makes a band stage from (3D view, game screen, game view, redrop, player).
-using BandKind = std::function<std::shared_ptr<IConveyor>(gfx::View3D&, GameScreen&, Quadrel3D&, bool, Player&)>;
+using BandKind = std::function<std::shared_ptr<IConveyor>(gfx::View&, GameScreen&, Quadrel3D&, bool, Player&)>;
 /// Makes a conveyor stage from (game view, 3D view, camera, conveyor start, conveyor end, player).
-using ConveyorKind = std::function<std::shared_ptr<IConveyor>(Quadrel3D&, gfx::View3D&, gfx::Camera&,
+using ConveyorKind = std::function<std::shared_ptr<IConveyor>(Quadrel3D&, gfx::View&, gfx::Camera&,
                                                               const glm::dvec4&, const glm::dvec4&, Player&)>;
 /// Makes a floor stage from (3D view, camera, game view, drop position, conveyor end, player).
-using FloorKind = std::function<std::shared_ptr<IConveyor>(gfx::View3D&, gfx::Camera&, Quadrel3D&,
+using FloorKind = std::function<std::shared_ptr<IConveyor>(gfx::View&, gfx::Camera&, Quadrel3D&,
                                                            const glm::dvec4&, const glm::dvec4&, Player&)>;
 /// Makes the flying stage, which flies solved pads into their cells, from (3D view, game screen, game view, player).
-using FlyingKind = std::function<std::shared_ptr<IConveyor>(gfx::View3D&, GameScreen&, Quadrel3D&, Player&)>;
+using FlyingKind = std::function<std::shared_ptr<IConveyor>(gfx::View&, GameScreen&, Quadrel3D&, Player&)>;
 /// Makes the game-screen layout of one game.
 using LayoutKind = std::function<std::shared_ptr<IScreenLayout>()>;
 
@@ -80,7 +80,7 @@ public:
     /// Adds the current game's counters to the mode's stored totals.
     virtual void finalizeAchievements() = 0;
     /// Fills the results screen with the mode's lines and the players' values.
-    virtual void showAchievements(AchievementScreen& screen) = 0;
+    virtual void showAchievements(IAchievementScreen& screen) = 0;
     /// The achievement keys the mode shows, in display order.
     virtual std::vector<std::string> getAchievements() = 0;
     /// The end bonus of player when the last pad is set.
