@@ -17,8 +17,8 @@ class View;
 
 namespace quadrel {
 
-class AchievementScreen;
 class GameScreen;
+class IAchievementScreen;
 class IConveyor;
 class IScreenLayout;
 class Player;
@@ -80,7 +80,7 @@ public:
     /// Adds the current game's counters to the mode's stored totals.
     virtual void finalizeAchievements() = 0;
     /// Fills the results screen with the mode's lines and the players' values.
-    virtual void showAchievements(AchievementScreen& screen) = 0;
+    virtual void showAchievements(IAchievementScreen& screen) = 0;
     /// The achievement keys the mode shows, in display order.
     virtual std::vector<std::string> getAchievements() = 0;
     /// The end bonus of player when the last pad is set.

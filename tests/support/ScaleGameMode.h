@@ -29,7 +29,7 @@ public:
     int32_t actAchievement(uint32_t, const std::string&) override { return 0; }
     void resetAchievements() override {}
     void finalizeAchievements() override {}
-    void showAchievements(AchievementScreen&) override {}
+    void showAchievements(IAchievementScreen&) override {}
     std::vector<std::string> getAchievements() override { return {}; }
     int32_t computeEndScore(double, int32_t, int32_t, uint32_t) override { return 0; }
     double computePadScale(uint32_t, double actScale, double preScale) override {

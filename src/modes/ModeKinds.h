@@ -1,0 +1,32 @@
+#pragma once
+// The one place where the game modes' stage and layout classes meet their
+// constructors: each class value becomes the kind that makes an object of
+// that class with the constructor form of its role.
+#include "IGameMode.h"
+#include "modes/ModeStages.h"
+
+#include <string>
+
+namespace quadrel {
+
+class ModeKinds {
+public:
+    /// The kind that makes a band stage of class stage.
+    static BandKind band(BandStage stage);
+    /// The kind that makes a conveyor stage of class stage.
+    static ConveyorKind conveyor(ConveyorStage stage);
+    /// The kind that makes a floor stage of class stage.
+    static FloorKind floor(FloorStage stage);
+    /// The kind that makes the flying stage.
+    static FlyingKind flying();
+    /// The kind that makes a game-screen layout of class layout.
+    static LayoutKind layout(LayoutClass layout);
+
+    /// The class names, as the code names the classes.
+    static std::string nameOf(BandStage stage);
+    static std::string nameOf(ConveyorStage stage);
+    static std::string nameOf(FloorStage stage);
+    static std::string nameOf(LayoutClass layout);
+};
+
+} // namespace quadrel
