@@ -259,6 +259,22 @@ void Quadrel3D::fadeOutGameSounds() {
     _music.reset();
 }
 
+void Quadrel3D::hookInput(platform::Stage&) {}
+
+void Quadrel3D::lowerAutoFlipIgnoreTime(double) {}
+
+void Quadrel3D::turnByPointer() {}
+
+void Quadrel3D::announceHover(gfx::Node*) {}
+
+void Quadrel3D::animateFlipAndTurn(double, bool) {}
+
+void Quadrel3D::refreshPadBorders() {}
+
+std::shared_ptr<gfx::Node> Quadrel3D::pressedPad() const { return nullptr; }
+
+void Quadrel3D::endGame(bool, uint32_t) { TraceSink::Write("not built yet: Quadrel3D::endGame"); }
+
 // --- forwarding to the areas ---
 
 void Quadrel3D::createChildren(gfx::GpuDevice& device, platform::Timers& timers, platform::Random& random) {

@@ -473,6 +473,15 @@ private:
     std::unique_ptr<Quadrel3DSetup> _setup;
 
     // --- frame loop (Quadrel3DFrameLoop) ---
+    // Hand-overs from the frame loop to the other areas, one call each.
+    void hookInput(platform::Stage& stage);            // touch, mouse, wheel and key events to their handlers
+    void lowerAutoFlipIgnoreTime(double seconds);      // the automatic flip's ignore time runs down
+    void turnByPointer();                              // the user's turning and two-finger zoom at _lastMouse
+    void announceHover(gfx::Node* target);             // the hover target to the pointer chain
+    void animateFlipAndTurn(double seconds, bool stopTurning);  // the flip and the figure's own turning
+    void refreshPadBorders();                          // the border runners of the cells that asked for them
+    std::shared_ptr<gfx::Node> pressedPad() const;     // the pad under a press a chain member owns, or null
+    void endGame(bool win, uint32_t player);           // the game ends as won, or player loses
     std::unique_ptr<Quadrel3DFrameLoop> _frameLoop;
 
     // --- music, lights, resize and coin tools (Quadrel3DMusic, Quadrel3DLights) ---
