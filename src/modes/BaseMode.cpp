@@ -4,6 +4,7 @@
 #include "PadFlags.h"
 #include "TraceSink.h"
 #include "components/Quadrel3D.h"
+#include "game/Player.h"
 #include "modes/ModeKinds.h"
 #include "pads/PaddedObject.h"
 #include "platform/LocalStore.h"
@@ -122,6 +123,7 @@ uint32_t BaseMode::andFlags() const {
 
 void BaseMode::achieve(uint32_t player, const std::string& key, int32_t value) {
     _actualAchievements.incValue(player, key, value);
+    if (Quadrel3D* view = Quadrel3D::Instance()) view->updateAchievements();
 }
 
 int32_t BaseMode::actAchievement(uint32_t player, const std::string& key) {
@@ -207,8 +209,9 @@ void BaseMode::UseStore(std::shared_ptr<platform::LocalStore> store) { totals().
 std::vector<std::string> BaseMode::JudgedLines() { return {"score", "pads", "stars4", "gstars", "highscore"}; }
 
 IConveyor* BaseMode::firstPlayerBand() {
-    TraceSink::Write("not built yet: BaseMode::firstPlayerBand");
-    return nullptr;
+    const Quadrel3D* view = Quadrel3D::Instance();
+    if (!view || view->gamePlayers().empty() || !view->gamePlayers().front()) return nullptr;
+    return view->gamePlayers().front()->band().get();
 }
 
 int32_t BaseMode::padCount() {
@@ -223,8 +226,10 @@ int32_t BaseMode::scaledByPads(int32_t scala, int shift) {
 }
 
 std::vector<int32_t> BaseMode::playerScores() {
-    TraceSink::Write("not built yet: BaseMode::playerScores");
-    return {};
+    std::vector<int32_t> scores;
+    if (const Quadrel3D* view = Quadrel3D::Instance())
+        for (const auto& player : view->gamePlayers()) scores.push_back(player ? player->score() : 0);
+    return scores;
 }
 
 } // namespace quadrel

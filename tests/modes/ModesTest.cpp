@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "PadFlags.h"
+#include "layouts/DefaultScreenLayout.h"
+#include "layouts/DualScreenLayout.h"
+#include "layouts/GameOverScreenLayout.h"
 #include "modes/ConveyorMode.h"
 #include "modes/DualRelaxedMode.h"
 #include "modes/DualSearchMode.h"
@@ -121,6 +124,19 @@ TEST_P(ModeTable, ReportsTheFiveResultLinesWhenJudged) {
     const auto mode = row.makeMode();
     const std::vector<std::string> judged{"score", "pads", "stars4", "gstars", "highscore"};
     EXPECT_EQ(mode->getAchievements(), row.judged ? judged : std::vector<std::string>{});
+}
+
+TEST_P(ModeTable, MakesANewLayoutOfItsClassEveryGame) {
+    const ModeRow& row = GetParam();
+    const LayoutKind kind = row.makeMode()->layout();
+    ASSERT_TRUE(kind);
+    const std::shared_ptr<IScreenLayout> first = kind(), second = kind();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, second);
+    const bool rightClass = row.layout == LayoutClass::DefaultScreenLayout    ? !!dynamic_cast<DefaultScreenLayout*>(first.get())
+                            : row.layout == LayoutClass::GameOverScreenLayout ? !!dynamic_cast<GameOverScreenLayout*>(first.get())
+                                                                              : !!dynamic_cast<DualScreenLayout*>(first.get());
+    EXPECT_TRUE(rightClass) << ModeKinds::nameOf(row.layout);
 }
 
 TEST_P(ModeTable, NamesNoTutorialMasterWithoutAGame) {
