@@ -1,25 +1,233 @@
 #pragma once
-// The in-game screen that hosts the game view and its HUD.
+// The in-game screen "game": a group filling the application that clips its
+// children, with the game view below every control of the head-up display
+// (HUD). It opens a game (load, createConveyor, setDifficultyLevel, switchTo
+// through the loading screen), owns the pause protocol (onEnterPause,
+// onLeavePause) that the pause and options buttons, the application's
+// deactivation and the continue offer use, carries out the continue, cancel
+// and retry buttons and the back key, and follows resizes, letting the running
+// game's layout place the HUD.
+//
+// The game view, the layouts, the players and the pad stages reach the HUD
+// controls directly as public members. The screen keeps no game state beyond
+// the running game's layout.
+//
+// Children, lowest first: the game view (drawn by the view itself, below the
+// screen's tree), pictures and the hint and diagnostic labels, the two info
+// panels, the HUD buttons, the three time stars, the clock, the zoom slider and
+// the two star scales, the coin label, the overlay layer, the four-star and
+// game-over pictures, the tutorial finger and dialog, the fireworks layer and
+// the two mask groups.
+#include "ui/Group.h"
+
+#include <array>
 #include <cstdint>
 #include <memory>
 
+namespace platform {
+class Bitmap;
+class Clock;
+class Device;
+class Random;
+class Timers;
+} // namespace platform
+
+namespace ui {
+class Event;
+class Image;
+class Label;
+class Node;
+class Rect;
+} // namespace ui
+
 namespace quadrel {
 
-class IPadDesc;
+class Clock;
+class Fireworks;
 class IApplication;
+class IGameMode;
+class IPadDesc;
+class IScreenLayout;
+class InfoPanel;
+class OverlayManager;
 class Quadrel3D;
+class Scala;
+class Star;
+class TouchButton;
+class TouchZoom;
 
-class GameScreen {
+class GameScreen : public ui::Group {
 public:
-    /// The application object, handed over at start-up (not owning).
+    /// Seconds from onLeavePause to the resume.
+    static constexpr double RESUME_DELAY = 0.01;
+    /// The advert placements of this screen.
+    static constexpr const char* LOAD_PUZZLE_AD = "fsLoadPuzzle";
+    static constexpr const char* BANNER_AD = "53Rora";
+    /// Design pixels between the banner frame's corner and the banner.
+    static constexpr double BANNER_INSET = 18;
+
+    /// What the screen's children run on: the wall clock, the platform timers of the overlay layer, the random
+    /// source of the fireworks, and the device whose DPI sizes the banner frame (none: scale 1).
+    struct Services {
+        const platform::Clock& clock;
+        platform::Timers& timers;
+        platform::Random& random;
+        const platform::Device* device = nullptr;
+    };
+
+    /// An empty screen; createChildren makes its controls.
+    GameScreen();
+    ~GameScreen() override;
+    GameScreen(const GameScreen&) = delete;
+    GameScreen& operator=(const GameScreen&) = delete;
+
+    /// Makes every control in drawing order with its fixed look, fills the fixed lists, wires the buttons and
+    /// hands the screen to the game view as its gameScreen. view is the game view (null: the screen makes and
+    /// owns one, which registers itself as the process's one view).
+    void createChildren(const Services& services, Quadrel3D* view = nullptr);
+    /// Whether createChildren has run.
+    bool childrenCreated() const { return _pause != nullptr; }
+
+    // ---------------------------------------------------------- set-up and access
+    /// The application object (not owning), or null before it is handed over.
     IApplication* quadrel() const { return _quadrel; }
-    /// Hands the application object to the screen.
-    void setQuadrel(IApplication* quadrel) { _quadrel = quadrel; }
-    /// Resets the game view and loads desc into it, flags masked with andFlags.
+    /// Stores the application object and hands the game view to the overlay layer.
+    void setQuadrel(IApplication* quadrel);
+    /// The running game's layout, or null between games.
+    const std::shared_ptr<IScreenLayout>& screenLayout() const { return _layout; }
+    /// Stores the layout and lays the HUD out with it at once.
+    void setScreenLayout(std::shared_ptr<IScreenLayout> layout);
+    /// True while the view's game is not finished (the application asks it when it is deactivated here).
+    bool needsPauseScreen() const;
+    /// The game view (not owning), or null before createChildren.
+    Quadrel3D* view() const { return _quadrel3d; }
+
+    // ---------------------------------------------------------- road into a game
+    /// Resets the game view and loads desc into it, its game flags masked with andFlags.
     void load(std::shared_ptr<IPadDesc> desc, int32_t andFlags = -1);
+    /// Resets the game view.
+    void reset();
+    /// Hands the mode to the game view, which sets the players and the layout up 0.08 s later.
+    void createConveyor(IGameMode* settings);
+    /// Stores the difficulty level (0 to 4) in the game view.
+    void setDifficultyLevel(uint32_t level);
+    /// Sets the game view's self-rotation speed in degrees per second (after load, which sets the object's).
+    void setRotationSpeed(double value);
+    /// Shows the loading screen until the game is loaded and ready and the pre-game advert has ended, then
+    /// starts the scene and shows "game".
+    void switchTo();
+
+    // ---------------------------------------------------------- pause protocol
+    /// Pauses the view without the flip (selecting the pause toggle when changePause), removes the fireworks
+    /// and hides the web view; gives the paused state from before the call.
+    bool onEnterPause(bool changePause);
+    /// 0.01 s later: the pause toggle back to oldPaused (when changePause), the view's paused state to oldPaused
+    /// without the flip, the web view shown, the pointer state reset, the picture layer hidden, "game" shown.
+    void onLeavePause(bool changePause, bool oldPaused);
+    /// Pauses with the pause screen, which resumes the game unpaused when it is left.
+    void onClickPause(const ui::Event* event);
+    /// The pause button in toggle use: fireworks removed, the view paused as the toggle says (with the flip).
+    void onTogglePause(const ui::Event* event);
+    /// Pauses and opens the options screen; leaving it restores the toggle and the paused state.
+    void onClickMusic(const ui::Event* event);
+    /// In a one-player game removes every firework and asks the application to show its web view.
+    void showWebView();
+
+    // ---------------------------------------------------------- actions
+    /// After a won game: to the results and the content browser (straight to the browser while the finger
+    /// tutorial is still active). Errors are written to the error log and end the action.
+    void onClickContinue(const ui::Event* event);
+    /// Leaves the game for the content browser and resets the view. Errors as onClickContinue.
+    void onClickCancel(const ui::Event* event);
+    /// Plays the same object (without its tutorial), mode and level again. Errors as onClickContinue.
+    void onClickRetry(const ui::Event* event);
+    /// The back key: cancel when that button is visible and enabled, else continue when that one is, else nothing.
+    void onBack(const ui::Event* event);
+    /// Puts the figure back to its start rotation.
+    void onClickOrientation(const ui::Event* event);
+    /// Turns a flat figure over.
+    void onClickFlip(const ui::Event* event);
+    /// Switches the faint filling of the empty cells.
+    void onToggleHelp(const ui::Event* event);
+    /// The coin tools: each pays its price, then acts.
+    void onClickHighlight(const ui::Event* event);
+    void onClickAlign(const ui::Event* event);
+    void onClickSort(const ui::Event* event);
+    /// The tutorial dialog's buttons: each hides the dialog; cancel and retry then act as the screen's own.
+    void onClickTutorialContinue(const ui::Event* event);
+    void onClickTutorialCancel(const ui::Event* event);
+    void onClickTutorialRetry(const ui::Event* event);
+
+    // ---------------------------------------------------------- layout
+    /// Sizes the masks' clip rectangles to the usable area and the banner frame, lets the layout place the HUD
+    /// (the running pulses of continue and cancel follow their buttons) and fits the figure to the new area.
+    void onResize(const ui::Event* event);
+    /// Lets the running game's layout place the HUD and tells the application where the web view would go.
+    void resizeLayout();
+    /// Fireworks over obj (and fire wheels) for duration seconds.
+    void addFireworksTo(const ui::Node& obj, double duration);
+    void addFirewheelsTo(const ui::Node& obj, double duration);
+
+    // ---------------------------------------------------------- banner frame
+    /// Hides and shows the banner frame.
+    void hideBanner();
+    void showBanner();
+    /// True when the view has players, exactly one.
+    bool isBannerEnabled() const;
+    /// The banner's place: the frame's corner plus ceil(18 x DPI scale) pixels on each axis.
+    int32_t getBannerPosX() const;
+    int32_t getBannerPosY() const;
+    /// Chooses the frame picture for tablets or phones.
+    void setBanner(bool isTablet);
+    /// The in-house advert strip shows only while the application's advert switch is on, which it never is:
+    /// nothing happens.
+    void setInternalAd();
+
+    // ---------------------------------------------------------- children
+    Quadrel3D* _quadrel3d = nullptr;  ///< the game view (not owning)
+    std::shared_ptr<Scala> _scala0, _scala1;
+    std::shared_ptr<InfoPanel> _infoPanel0, _infoPanel1;
+    std::shared_ptr<Clock> _clock;
+    std::shared_ptr<Star> _clockStar0, _clockStar1, _clockStar2;
+    std::shared_ptr<TouchZoom> _touchZoom;
+    std::shared_ptr<OverlayManager> _overlays;
+    std::shared_ptr<Fireworks> _fireworks;
+    std::shared_ptr<TouchButton> _continue, _cancel, _retry, _pause, _music, _orientation, _flip, _help;
+    std::shared_ptr<TouchButton> _highlight, _align, _sort;
+    std::shared_ptr<ui::Label> _coins, _ctrl, _touch2nd, _fraps, _rotation;
+    std::shared_ptr<ui::Image> _touch2ndImg;
+    std::shared_ptr<ui::Image> _4stars0, _4stars1, _4stars0Success, _4stars1Success;
+    std::shared_ptr<ui::Image> _gameover, _gameover0, _gameover1;
+    std::shared_ptr<ui::Image> _tutorialFinger;
+    std::shared_ptr<ui::Group> _tutorialDialog;
+    std::shared_ptr<TouchButton> _tutorialCancel, _tutorialContinue, _tutorialRetry;
+    std::shared_ptr<ui::Image> _banner;
+    std::shared_ptr<ui::Group> _screenMask0, _screenMask1;
+    std::shared_ptr<ui::Rect> _screenClip0, _screenClip1;
+
+    /// Fixed lists, index = player index where there are two.
+    std::array<std::shared_ptr<Scala>, 2> _scalas;
+    std::array<std::shared_ptr<InfoPanel>, 2> _infoPanels;
+    std::array<std::shared_ptr<Star>, 3> _clockAchievements;
+    std::array<std::shared_ptr<ui::Image>, 2> _gameovers;
+    std::array<std::shared_ptr<ui::Image>, 2> _4stars, _4starsSuccess;
+    /// The nine stage pictures of the four-star indicator.
+    std::array<std::shared_ptr<const platform::Bitmap>, 9> sStars;
 
 private:
+    void wire();
+    void completeButtonTweens();
+    void removeFireworks();
+    double dpiScale() const;
+    // Runs step; an error is written to the error log and ends the action.
+    template <typename Fn>
+    void guarded(Fn&& step);
+
     IApplication* _quadrel = nullptr;
+    std::shared_ptr<IScreenLayout> _layout;
+    std::unique_ptr<Quadrel3D> _ownedView;
+    const platform::Device* _device = nullptr;
+    bool _adEnded = false;  // the pre-game advert request has ended
 };
 
 } // namespace quadrel
