@@ -4,7 +4,10 @@
 #include "IGameMode.h"
 #include "PadFlags.h"
 #include "TraceSink.h"
+#include "components/Floor.h"
 #include "components/InfoPanel.h"
+#include "components/Star.h"
+#include "ui/Label.h"
 #include "components/Quadrel3D.h"
 #include "gfx/View.h"
 #include "platform/Clock.h"
@@ -386,10 +389,15 @@ std::pair<double, double> Player::viewCentre() const {
 
 bool Player::bandFliesToCenter() const { return _mode.id() == "flytocenter"; }
 
-void Player::connect(const std::shared_ptr<PadObject>&, double, double) {}
+void Player::connect(const std::shared_ptr<PadObject>&, double, double) {
+    TraceSink::Write("Player: placing a pad needs the game view's onPadConnected, not in this build yet");
+}
 
 void Player::autoFlipAfterInactivePad() {}
 
-InfoPanel* Player::infoPanel() const { return nullptr; }
+InfoPanel* Player::infoPanel() const {
+    const GameScreen* screen = _view.gameScreen();
+    return screen && _index < screen->_infoPanels.size() ? screen->_infoPanels[_index].get() : nullptr;
+}
 
 } // namespace quadrel

@@ -274,7 +274,7 @@ TEST_F(PlayerStageChainTest, AModeWithoutKindsLeavesAPlayerWithoutStagesThatStil
     Player& player = h.make();
     EXPECT_EQ(player.band(), nullptr);
     EXPECT_EQ(player.flyingPads(), nullptr);
-    EXPECT_NE(h.pads.figure.tweens.app.errorLog().text().find("names no band stage"), std::string::npos);
+    EXPECT_NE(h.errors().find("names no band stage"), std::string::npos);
     auto pad = h.deal(player);
     h.stages[0].conveyor->tickOut.push_back({pad});
     player.animateConveyors(33, 100, false);

@@ -4,12 +4,12 @@ namespace quadrel {
 
 FakeGameMode::FakeGameMode() { renewStages(); }
 
-void FakeGameMode::renewStages() {
-    bandStage = std::make_shared<FakeConveyor>("band", journal);
-    conveyorStage = std::make_shared<FakeConveyor>("conveyor", journal);
-    floorStage = std::make_shared<FakeConveyor>("floor", journal);
-    flyingStage = std::make_shared<FakeConveyor>("flying", journal);
-    tableStage = std::make_shared<FakeConveyor>("table", journal);
+void FakeGameMode::renewStages(const std::string& suffix) {
+    bandStage = std::make_shared<FakeConveyor>("band" + suffix, journal);
+    conveyorStage = std::make_shared<FakeConveyor>("conveyor" + suffix, journal);
+    floorStage = std::make_shared<FakeConveyor>("floor" + suffix, journal);
+    flyingStage = std::make_shared<FakeConveyor>("flying" + suffix, journal);
+    tableStage = std::make_shared<FakeConveyor>("table" + suffix, journal);
 }
 
 BandKind FakeGameMode::band() const {

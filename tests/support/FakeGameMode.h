@@ -43,8 +43,8 @@ public:
     int32_t computeEndScore(double, int32_t, int32_t, uint32_t) override { return 0; }
     double computePadScale(uint32_t, double actScale, double) override { return actScale; }
 
-    /// Fresh stages (for a second player), writing to the same journal.
-    void renewStages();
+    /// Fresh stages (for a second player), named with suffix ("band1", ...), writing to the same journal.
+    void renewStages(const std::string& suffix = "");
 
     std::string modeId = "fake";
     uint32_t playerCount = 1;

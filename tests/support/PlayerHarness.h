@@ -2,9 +2,11 @@
 // A player of a game view on the null device, for tests of the player and of
 // whoever calls it: the pad harness (game view, 3D view, the game's camera),
 // a fake mode that hands out recording fake stages, a box figure, and helpers
-// that make players (registered with the game view) and deal their pads.
+// that make players (registered with the game view) and deal their pads;
+// the game screen gets both info panels.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -17,6 +19,8 @@
 #include "support/PadHarness.h"
 
 namespace quadrel {
+
+class InfoPanel;
 
 class PlayerHarness {
 public:
@@ -34,6 +38,10 @@ public:
     void place(const std::vector<size_t>& cells) { pads.place(*figure, cells); }
     /// The game view.
     Quadrel3D& game() { return pads.game(); }
+    /// The info panel of player index on the game screen (the harness gives the screen both).
+    InfoPanel& panel(uint32_t index);
+    /// The error log's text so far.
+    const std::string& errors() { return pads.figure.tweens.app.errorLog().text(); }
 
     gfx::NullDevice device;
     PadHarness pads{device};
