@@ -9,6 +9,7 @@
 #include "IApplication.h"
 #include "components/Background.h"
 #include "components/NodeTranslation.h"
+#include "components/TouchZoom.h"
 #include "components/Quadrel3DFrameLoop.h"
 #include "components/Quadrel3DLights.h"
 #include "components/Quadrel3DMusic.h"
@@ -96,6 +97,7 @@ void Quadrel3D::setZoomFactor(double z) {
     if (z == _zoomFactor) return;
     if (_paddedObject && _zoomFactor > 0) _paddedObject->prependScale(glm::vec3(float(z / _zoomFactor)));
     _zoomFactor = z;
+    if (_gameScreen && _gameScreen->_touchZoom) _gameScreen->_touchZoom->onZoomChanged(*this, z);
 }
 
 glm::dmat4 Quadrel3D::getRotation(bool withPadScale) const {

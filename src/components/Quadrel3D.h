@@ -197,6 +197,8 @@ public:
     void updateAchievementStars(double timeElapsed, double millis);
     /// Hands the floor limits to every player's floor gauges.
     void updateCounter();
+    /// The floor limits d, 2d and 3d of the running game (empty before the figure is built).
+    const std::vector<int32_t>& floorLimits() const { return _padsOnFloorLimits; }
     /// Adds one frame's timings (ms) to the timing display.
     void updateFraps(double all, double physics, double logic, double render);
     /// The timing display's text of the last 20 frames, as updateFraps writes it.
@@ -368,6 +370,10 @@ public:
     void recomputePaddedObject() override;
     /// The scene object under the view point: a pressed pad, else the nearest pad of any player or visible axis.
     gfx::Node* computeMouseOver(double viewX, double viewY);
+    /// The extras riding on pads; the frame loop runs their timers and drops the expired ones.
+    std::vector<std::shared_ptr<IExtra>>& extrasAssigned() { return _extrasAssigned; }
+    /// The game's extras not yet on a pad.
+    std::vector<std::shared_ptr<IExtra>>& extrasFree() { return _extrasFree; }
     /// The pad drawn highlighted under the pointer, or null.
     PadObject* highlightedPad() const { return _highlightedPad.get(); }
     /// The last pointer position, which hover, the held pads and turning follow.
