@@ -13,6 +13,7 @@
 #include "support/GameViewHarness.h"
 #include "support/TestNames.h"
 #include "support/PhysicsBody.h"
+#include "components/Scala.h"
 #include "components/Star.h"
 #include "pads/PaddedObject.h"
 #include "ui/Label.h"
@@ -280,6 +281,17 @@ TEST_F(FrameLoop, AchievementCountersShowOnlyForAModeWithFiveLines) {
     h.mode.achievementKeys = {"score"};
     h.view.updateAchievements();
     EXPECT_EQ(h.screen._infoPanels[0]->achievements(), (std::array<int32_t, 3>{-1, -1, -1}));
+}
+
+TEST_F(FrameLoop, TheLostCheckLooksOnlyAtTheScalesOfPlayersThatExist) {
+    ASSERT_TRUE(h.start());
+    h.screen._scalas[1]->setPointer(-30);  // the second scale of a one-player game: nobody plays it
+    ASSERT_TRUE(h.screen._scalas[1]->gameOver());
+    h.run(0.2);
+    EXPECT_FALSE(h.view.finished());
+    EXPECT_FALSE(h.view.paused());
+    EXPECT_EQ(h.errors().find("onEnterPause"), std::string::npos) << h.errors();
+    EXPECT_EQ(h.errors().find("endGame"), std::string::npos) << h.errors();
 }
 
 TEST_F(FrameLoop, TheFirstPlayerStillPlayingIsTheActivePlayer) {
