@@ -4,6 +4,7 @@
 #include "TraceSink.h"
 #include "components/Background.h"
 #include "components/Quadrel3D.h"
+#include "game/Player.h"
 #include "game/Results.h"
 #include "gfx/View.h"
 #include "pads/PadObject.h"
@@ -102,5 +103,11 @@ glm::dvec3 GameStageHost::unproject(double x, double y, const Anchor& anchor) co
 glm::dvec3 GameStageHost::cameraPosition() const { return glm::dvec3(_view.camera().scenePosition()); }
 
 platform::Random& GameStageHost::random() const { return platform::Random::Global(); }
+
+IConveyor* GameStageHost::floor() const { return _player.floor().get(); }
+
+Physics* GameStageHost::physics() const { return _comp.physics(); }
+
+gfx::Node* GameStageHost::computeMouseOver(double viewX, double viewY) { return _comp.computeMouseOver(viewX, viewY); }
 
 } // namespace quadrel
