@@ -1,11 +1,14 @@
 #include "modes/ModeKinds.h"
 
 #include "TraceSink.h"
+#include "conveyor/BandConveyor.h"
 #include "conveyor/EmptyConveyor.h"
 #include "conveyor/FlyToCenterConveyor.h"
 #include "conveyor/FlyingConveyor.h"
+#include "conveyor/FreeConveyor.h"
 #include "conveyor/GameOverConveyor.h"
 #include "conveyor/GameOverOneConveyor.h"
+#include "conveyor/PhysicsConveyor.h"
 #include "conveyor/PipesConveyor.h"
 #include "conveyor/SinglePipeConveyor.h"
 #include "conveyor/TimeoutConveyor.h"
@@ -61,7 +64,7 @@ BandKind ModeKinds::band(BandStage stage) {
     case BandStage::PipesConveyor: return bandOf<PipesConveyor>();
     case BandStage::SinglePipeConveyor: return bandOf<SinglePipeConveyor>();
     case BandStage::FlyToCenterConveyor: return bandOf<FlyToCenterConveyor>();
-    case BandStage::BandConveyor:
+    case BandStage::BandConveyor: return bandOf<BandConveyor>();
     case BandStage::ClickPipeConveyor:
     case BandStage::ClickRelaxedPipeConveyor: break;
     }
@@ -71,7 +74,7 @@ BandKind ModeKinds::band(BandStage stage) {
 ConveyorKind ModeKinds::conveyor(ConveyorStage stage) {
     switch (stage) {
     case ConveyorStage::EmptyConveyor: return conveyorOf<EmptyConveyor>();
-    case ConveyorStage::FreeConveyor: break;
+    case ConveyorStage::FreeConveyor: return conveyorOf<FreeConveyor>();
     }
     return notBuilt<ConveyorKind>(nameOf(stage));
 }
@@ -81,7 +84,7 @@ FloorKind ModeKinds::floor(FloorStage stage) {
     case FloorStage::GameOverConveyor: return floorOf<GameOverConveyor>();
     case FloorStage::GameOverOneConveyor: return floorOf<GameOverOneConveyor>();
     case FloorStage::TimeoutConveyor: return floorOf<TimeoutConveyor>();
-    case FloorStage::PhysicsConveyor:
+    case FloorStage::PhysicsConveyor: return floorOf<PhysicsConveyor>();
     case FloorStage::TableConveyor:
     case FloorStage::ClickTableConveyor: break;
     }

@@ -4,11 +4,14 @@
 // figure that shows all pads gets the table where the mode's floor is the tray.
 #include <gtest/gtest.h>
 
+#include "conveyor/BandConveyor.h"
 #include "conveyor/EmptyConveyor.h"
 #include "conveyor/FlyToCenterConveyor.h"
 #include "conveyor/FlyingConveyor.h"
+#include "conveyor/FreeConveyor.h"
 #include "conveyor/GameOverConveyor.h"
 #include "conveyor/GameOverOneConveyor.h"
+#include "conveyor/PhysicsConveyor.h"
 #include "conveyor/PipesConveyor.h"
 #include "conveyor/SinglePipeConveyor.h"
 #include "conveyor/TimeoutConveyor.h"
@@ -46,12 +49,14 @@ std::string classOf(const IConveyor* stage) {
     if (dynamic_cast<const GameOverOneConveyor*>(stage)) return "GameOverOneConveyor";
     if (dynamic_cast<const TimeoutConveyor*>(stage)) return "TimeoutConveyor";
     if (dynamic_cast<const FlyingConveyor*>(stage)) return "FlyingConveyor";
+    if (dynamic_cast<const BandConveyor*>(stage)) return "BandConveyor";
+    if (dynamic_cast<const FreeConveyor*>(stage)) return "FreeConveyor";
+    if (dynamic_cast<const PhysicsConveyor*>(stage)) return "PhysicsConveyor";
     return "another class";
 }
 
 // The stage classes whose kinds are not in the game yet.
-const std::set<std::string> kNotBuilt{"BandConveyor",     "ClickPipeConveyor",  "ClickRelaxedPipeConveyor",
-                                      "FreeConveyor",     "PhysicsConveyor",    "TableConveyor",
+const std::set<std::string> kNotBuilt{"ClickPipeConveyor", "ClickRelaxedPipeConveyor", "TableConveyor",
                                       "ClickTableConveyor"};
 
 using Make = std::function<std::unique_ptr<BaseMode>()>;

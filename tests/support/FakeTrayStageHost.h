@@ -1,6 +1,7 @@
 #pragma once
 // The fake stage host with what the belt and the tray ask beyond the other
-// stages: the player's floor stage, a physics world of its own, the clip
+// stages: the player's floor stage, a physics world (its own, or the one a
+// test names, such as the game view's, which pads join), the clip
 // set-ups requested, the object the pointer finds, and the drags and clicks
 // handed to the game view.
 #include "physics/Physics.h"
@@ -22,7 +23,7 @@ public:
 
     IConveyor* floor() const override { return floorStage; }
     void onNewClipPlanes() override { ++clipSetUps; }
-    Physics* physics() const override { return world.get(); }
+    Physics* physics() const override { return sharedWorld ? sharedWorld : world.get(); }
     gfx::Node* computeMouseOver(double, double) override { return underPointer; }
     void dragPadStart(const std::shared_ptr<PadObject>& pad, double viewX, double viewY) override {
         drags.push_back({pad, viewX, viewY});
@@ -38,6 +39,7 @@ public:
     IConveyor* floorStage = nullptr;
     int clipSetUps = 0;
     std::unique_ptr<Physics> world = std::make_unique<Physics>();
+    Physics* sharedWorld = nullptr;  // answered instead of world when set
     gfx::Node* underPointer = nullptr;
     std::vector<Drag> drags;
     bool dragging = false;
