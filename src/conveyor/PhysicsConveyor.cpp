@@ -257,7 +257,12 @@ void PhysicsConveyor::addClipPlanes(Rectangle& clip, Rectangle&) {
     if (height < clip.height) clip.height = height;
 }
 
-bool PhysicsConveyor::check(gfx::Node*, double, double viewY) { return viewY > double(int32_t(topLine())); }
+bool PhysicsConveyor::check(gfx::Node*, double, double viewY) {
+    // The top line as a whole pixel, cut towards zero (a line off any screen stays off it).
+    const double line = topLine();
+    if (!std::isfinite(line)) return false;
+    return viewY > std::trunc(std::clamp(line, -1e9, 1e9));
+}
 
 void PhysicsConveyor::onMouseEnter(gfx::Node*) {}
 
