@@ -4,15 +4,23 @@
 #include <gtest/gtest.h>
 
 #include "game/Player.h"
+#include "modes/ConveyorMode.h"
+#include "modes/DualRelaxedMode.h"
 #include "modes/DualSearchMode.h"
+#include "modes/FlyToCenterMode.h"
 #include "modes/GameOverMode.h"
 #include "modes/GameOverOneMode.h"
+#include "modes/RelaxedSearchMode.h"
 #include "modes/StackMode.h"
 #include "modes/StackSearchMode.h"
+#include "modes/TableSearchMode.h"
 #include "platform/Stores.h"
 #include "support/FakeAchievementScreen.h"
 #include "support/NullDevice.h"
 #include "support/PadHarness.h"
+#include "support/TestNames.h"
+
+#include <functional>
 
 namespace quadrel {
 namespace {
@@ -51,11 +59,35 @@ TEST_F(ModeInGame, TheDragStackModesTeachWithTheFirstPlayersBand) {
     EXPECT_EQ(stack.getTutorialMaster(), nullptr);
 }
 
-TEST_F(ModeInGame, StackSearchNamesNoMasterEvenInAGame) {
-    StackSearchMode mode;
-    choose(mode);
-    EXPECT_EQ(mode.getTutorialMaster(), nullptr);
+struct MasterCase {
+    const char* name;
+    std::function<std::unique_ptr<IGameMode>()> makeMode;
+    bool firstBandTeaches;
+};
+
+template <class M>
+std::unique_ptr<IGameMode> makeMode() {
+    return std::make_unique<M>();
 }
+
+const MasterCase kMasters[] = {
+    {"Conveyor", makeMode<ConveyorMode>, false},         {"Stack", makeMode<StackMode>, false},
+    {"MultiStack", makeMode<GameOverMode>, true},        {"SingleStack", makeMode<GameOverOneMode>, true},
+    {"StackSearch", makeMode<StackSearchMode>, false},   {"RelaxedSearch", makeMode<RelaxedSearchMode>, true},
+    {"TableSearch", makeMode<TableSearchMode>, false},   {"DualSearch", makeMode<DualSearchMode>, false},
+    {"DualRelaxed", makeMode<DualRelaxedMode>, false},   {"FlyToCenter", makeMode<FlyToCenterMode>, false},
+};
+
+class ModeTutorialMaster : public ModeInGame, public testing::WithParamInterface<MasterCase> {};
+
+TEST_P(ModeTutorialMaster, IsTheFirstPlayersBandWhereTheModeTeaches) {
+    const auto mode = GetParam().makeMode();
+    choose(*mode);
+    IConveyor* band = h.game().gamePlayers()[0]->band().get();
+    EXPECT_EQ(mode->getTutorialMaster(), GetParam().firstBandTeaches ? band : nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ModeTutorialMaster, testing::ValuesIn(kMasters), platform::TestNames());
 
 TEST_F(ModeInGame, TheResultsTakeEachPlayersScore) {
     DualSearchMode mode;
