@@ -201,6 +201,8 @@ void Quadrel3D::onNewClipPlanes(const HudFrame& hud) {
               TweenProperties().set("x", position.x).set("y", position.y).set("z", position.z));
 }
 
+void Quadrel3D::onNewClipPlanes() { onNewClipPlanes(_setup->hudFrame()); }
+
 void Quadrel3D::getMinMaxVisible(std::array<int32_t, 3>& min, std::array<int32_t, 3>& max) const {
     if (!_paddedObject) return;
     const std::vector<uint32_t> counts = _paddedObject->getPartition();

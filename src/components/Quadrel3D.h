@@ -221,6 +221,8 @@ public:
     /// Recomputes both plane lists and the object position, then glides the figure there over
     /// NEW_POSITION_TIME seconds with the default easing; its scale stays (the belt stage calls it).
     void onNewClipPlanes(const HudFrame& hud);
+    /// onNewClipPlanes between the game screen's own HUD boxes (the belt asks for it when its first pads come).
+    void onNewClipPlanes();
     /// The planes along the centre rectangle's edges (left, right, top, bottom).
     const std::vector<ClipPlane>& centerPlanes() const { return _centerPlanes; }
     /// Per axis the index range, upper bound exclusive, of the figure's placed and open cells: min starts at
