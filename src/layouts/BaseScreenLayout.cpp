@@ -3,6 +3,8 @@
 #include "Fonts.h"
 #include "GFX.h"
 #include "IApplication.h"
+#include "IBackground.h"
+#include "IGameView.h"
 #include "PadFlags.h"
 #include "components/Background.h"
 #include "components/Clock.h"
@@ -80,6 +82,10 @@ void placePanelFonts(Background& bg, InfoPanel& panel) {
 std::shared_ptr<platform::Bitmap> BaseScreenLayout::BackgroundImage() {
     auto& shared = platform::World::Get<SharedBackground>();
     if (!shared.picture) {
+        // The background layer holds the same picture as its built-in game background: share it.
+        if (const IGameView* view = IGameView::Instance(); view && view->background())
+            if (auto held = view->background()->picture(Background::STANDARD_BACKGROUND); held && !held->empty())
+                return shared.picture = std::move(held);
         const auto decoded = SkinPictures::Get(GFX::GameBackgroundImage());
         shared.picture = decoded ? std::make_shared<platform::Bitmap>(*decoded) : std::make_shared<platform::Bitmap>();
     }
