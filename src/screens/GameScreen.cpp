@@ -38,8 +38,12 @@ namespace {
 
 std::shared_ptr<const platform::Bitmap> picture(std::string_view path) { return SkinPictures::Get(path); }
 
+// Design width of the HUD buttons: the top row's slots lie 120 units apart.
+constexpr double HUD_BUTTON_WIDTH = 110;
+
 std::shared_ptr<TouchButton> button(std::string_view icon, const char* id) {
     auto b = std::make_shared<TouchButton>();
+    b->setTouchWidth(HUD_BUTTON_WIDTH);
     b->setIcon(picture(icon));
     b->setId(id);
     return b;
