@@ -13,6 +13,9 @@
 #include "components/Quadrel3DLights.h"
 #include "components/Quadrel3DMusic.h"
 #include "components/Quadrel3DSetup.h"
+#include "extras/ExtraFactories.h"
+#include "IExtra.h"
+#include "sound/Channel.h"
 #include "scene3d/BackgroundRenderer.h"
 #include "pads/PaddedObject.h"
 #include "TraceSink.h"
@@ -238,9 +241,30 @@ void Quadrel3D::updateBackground(bool) {}
 
 std::vector<std::shared_ptr<gfx::DirectionalLight>> Quadrel3D::getLights() const { return _lights; }
 
+// --- hand-overs between areas ---
+
+void Quadrel3D::computeNeighboursAtStart() { TraceSink::Write("not built yet: Quadrel3D::computeNeighboursAtStart"); }
+
+void Quadrel3D::switchOnFillHelp() { TraceSink::Write("not built yet: Quadrel3D::switchOnFillHelp"); }
+
+void Quadrel3D::resetInputAndTurning() {
+    _mouse = nullptr;
+    _mouseState = MOUSE_STATE_NONE;
+}
+
+void Quadrel3D::resetPlacement() {}
+
+void Quadrel3D::fadeOutGameSounds() {
+    if (_music) _music->fadeOut(0.5);
+    _music.reset();
+}
+
 // --- forwarding to the areas ---
 
-void Quadrel3D::createChildren(gfx::GpuDevice& device) { _setup->createChildren(device); }
+void Quadrel3D::createChildren(gfx::GpuDevice& device, platform::Timers& timers, platform::Random& random) {
+    _setup->createChildren(device);
+    _setup->createExtraFactories(timers, random);
+}
 void Quadrel3D::load(std::shared_ptr<IPadDesc> desc, int32_t andFlags) { _setup->load(std::move(desc), andFlags); }
 void Quadrel3D::createConveyor(IGameMode& mode) { _setup->createConveyor(mode); }
 void Quadrel3D::setDifficultyLevel(uint32_t level) { _setup->setDifficultyLevel(level); }

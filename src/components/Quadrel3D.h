@@ -31,13 +31,18 @@ class View;
 namespace platform {
 class Clock;
 class Device;
+class Random;
 class Stage;
+class Timers;
 } // namespace platform
 
 namespace quadrel {
 
 class Background;
 class BackgroundRenderer;
+class Channel;
+class ExtraFactories;
+class IExtra;
 class IScreenLayout;
 class NodeTranslation;
 class PadObject;
@@ -334,8 +339,9 @@ public:
     // --- set-up, start and reset (Quadrel3DSetup) ---
 
     /// Makes the scene once: the background renderer, the 3D view drawing with device, camera, lens and
-    /// the three lights, the camera's up direction, the physics world and the extra factories.
-    void createChildren(gfx::GpuDevice& device);
+    /// the three lights, the camera's up direction, and the extra factories (payments on timers, draws from
+    /// random; both must outlive the view). The physics world is made with the view.
+    void createChildren(gfx::GpuDevice& device, platform::Timers& timers, platform::Random& random);
     /// Keeps desc as padDesc, reads its flags (masked with andFlags), colours, rotation and scale, then
     /// loads its content; once that arrives (before a reset or a later load) the staged object set-up starts.
     void load(std::shared_ptr<IPadDesc> desc, int32_t andFlags = -1);
@@ -455,6 +461,14 @@ private:
     Background* coordinates() const;
 
     // --- set-up, start and reset (Quadrel3DSetup) ---
+    // Hand-overs from the set-up to the other areas, one call each.
+    void computeNeighboursAtStart();  // the first open cells go out as new pads, with no bonus for anybody
+    void switchOnFillHelp();          // the help fill is switched on at game start
+    void resetInputAndTurning();      // a dragged pad released at the view's centre; input, flip and turns reset
+    void resetPlacement();            // the pad-border lists emptied
+    void fadeOutGameSounds();         // the game track fades out over 0.5 s, the winning sound over 1 s
+    std::unique_ptr<ExtraFactories> _extraFactories;
+    std::vector<std::shared_ptr<IExtra>> _extrasFree, _extrasAssigned;
     uint64_t _generation = 0;  // counts loads and resets; a delayed step of an older game does nothing
     std::unique_ptr<Quadrel3DSetup> _setup;
 
@@ -463,6 +477,7 @@ private:
 
     // --- music, lights, resize and coin tools (Quadrel3DMusic, Quadrel3DLights) ---
     std::vector<int32_t> _musicRandom;  // the run's playlist of game-track indices
+    std::shared_ptr<Channel> _music;    // the view's own game track: stays empty (the application plays it)
     std::unique_ptr<Quadrel3DMusic> _musicArea;
     std::unique_ptr<Quadrel3DLights> _lightsArea;
 };

@@ -11,14 +11,23 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace gfx {
 class GpuDevice;
 }
 
+namespace platform {
+class Random;
+class Timers;
+} // namespace platform
+
 namespace quadrel {
 
+struct HudFrame;
+class GameScreen;
 class IGameMode;
+class Player;
 class IPadDesc;
 class PaddedObject;
 class Quadrel3D;
@@ -33,6 +42,8 @@ public:
 
     /// Makes the renderer, the 3D view on device, its camera, lens and lights, the camera's up direction.
     void createChildren(gfx::GpuDevice& device);
+    /// Makes the extra factories once, with payments on timers and draws from random.
+    void createExtraFactories(platform::Timers& timers, platform::Random& random);
     /// Takes the object's values and starts loading its content.
     void load(std::shared_ptr<IPadDesc> desc, int32_t andFlags);
     /// Takes the mode's flags at once; 0.08 s later makes the players and the layout.
@@ -50,7 +61,7 @@ private:
     Quadrel3D& _v;
 
     /// Runs fn later seconds from now unless generation is no longer the view's.
-    void later(double seconds, uint64_t generation, std::function<void()> fn);
+    void later(double seconds, uint64_t generation, const char* step, std::function<void()> fn);
     /// Runs step, catching what it throws: a failed step logs its error and abandons the game.
     bool guarded(const char* step, const std::function<void()>& fn);
     /// The game fails to load: the error log says why, the game is released, the browser returns.
@@ -69,6 +80,12 @@ private:
     void initializeScene1(uint64_t generation);
     /// Step 5's record display in the info panels.
     void showRecords();
+    /// The HUD boxes the centre area lies between, from the game screen (all 0 without one).
+    HudFrame hudFrame() const;
+    /// The player list and its lower-code view.
+    void setPlayers(std::vector<std::shared_ptr<Player>> players);
+    /// Step 13 to 15 of the reset: the game screen's HUD back to its between-games state.
+    void resetHud(GameScreen& screen);
 };
 
 } // namespace quadrel

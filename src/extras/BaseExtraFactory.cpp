@@ -1,5 +1,7 @@
 #include "extras/BaseExtraFactory.h"
 
+#include "IConveyor.h"
+#include "IFloorRow.h"
 #include "IPlayer.h"
 #include "PadFlags.h"
 #include "components/Quadrel3D.h"
@@ -74,7 +76,7 @@ bool BaseExtraFactory::excluded() const {
                               PadFlags::FLAG_SINGLE_NEIGHBOUR;
     if (_view.gameFlags() & mask) return true;
     const Player* player = player0();
-    return player && player->padDroppedFixed();
+    return player && dynamic_cast<const IFloorRow*>(player->floor().get()) != nullptr;
 }
 
 uint64_t BaseExtraFactory::record() {

@@ -54,7 +54,7 @@ public:
     /// Player 0 of the running game, or null.
     Player* player0() const;
     /// The exclusion rule: the game flags hold FLAG_SHOW_ALL_PADS, FLAG_OUTLINE_NEW_PADS or
-    /// FLAG_SINGLE_NEIGHBOUR, or player 0's floor is a floor row (which fixes its dropped-pad counter).
+    /// FLAG_SINGLE_NEIGHBOUR, or player 0's floor stage is a floor row.
     bool excluded() const;
 
 protected:

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace gfx {
@@ -80,11 +81,11 @@ public:
     /// The conveyor group: pads on their way through the stages; the game view adds every new pad here.
     PadOwner& groupConveyor() { return _groupConveyor; }
     /// The held group: the held pad and pads let go that have not landed yet.
-    const PadOwner& groupStylus() const { return _groupStylus; }
+    PadOwner& groupStylus() { return _groupStylus; }
     /// The floor group: pads that have landed.
-    const PadOwner& groupFloor() const { return _groupFloor; }
+    PadOwner& groupFloor() { return _groupFloor; }
     /// The dummies group: the player's dummy pads in the search modes.
-    const PadOwner& groupDummies() const { return _groupDummies; }
+    PadOwner& groupDummies() { return _groupDummies; }
 
     // --- holding a pad -----------------------------------------------------------------------------------
 
@@ -159,6 +160,25 @@ private:
 
     /// The player's info panel on the game screen, or null.
     InfoPanel* infoPanel() const;
+    /// Makes a stage through kind when the kind exists and gives one; logs the fault otherwise.
+    template <class Kind, class... Args>
+    std::shared_ptr<IConveyor> make(const char* role, const Kind& kind, Args&&... args);
+    /// One drag step of pad towards (x, y) at the player's clock (nothing without the 3D view or the figure).
+    void dragStep(PadObject& pad, double x, double y);
+    /// With FLAG_OUTLINE_ENABLED, the open cells of pad's colour start (or stop) pulsing.
+    void pulseColour(const PadObject& pad, bool on);
+    /// pads offered to the band, what it does not keep to the conveyor, then to the floor; source dest.
+    void offerToStages(const std::vector<std::shared_ptr<PadObject>>& pads, bool fromFlying);
+    /// Lets go of the held pad without placing it: no pad is held afterwards.
+    void emptyHand();
+    /// The centre of the 3D view in view pixels ((0, 0) without a view).
+    std::pair<double, double> viewCentre() const;
+    /// The band takes solved pads that no stage holds (the fly-to-centre band).
+    bool bandFliesToCenter() const;
+    /// Asks the game view to place pad, let go at (x, y), as this player's own placement.
+    void connect(const std::shared_ptr<PadObject>& pad, double x, double y);
+    /// The game view's flip after a released pad.
+    void autoFlipAfterInactivePad();
 };
 
 } // namespace quadrel

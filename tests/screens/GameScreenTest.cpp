@@ -11,6 +11,8 @@
 #include "support/ContentFixture.h"
 #include "support/ErrorLogCapture.h"
 #include "support/FakeHttpClient.h"
+#include "platform/Clock.h"
+#include "tween/Tween.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +28,15 @@ std::vector<std::string> objectLine(const std::string& name, const std::string& 
 
 class GameScreenTest : public ::testing::Test {
 protected:
-    GameScreenTest() : http(queue) { fixture.connect(&http, nullptr); }
+    GameScreenTest() : http(queue) {
+        fixture.connect(&http, nullptr);
+        Tween::SetClock(&clock);  // the set-up's waits are delayed calls
+    }
+    ~GameScreenTest() override {
+        Tween::Reset();
+        Tween::SetClock(nullptr);
+    }
+    platform::ManualClock clock{1000};
     ErrorLogCapture log;
     ContentFixture fixture{ContentFixture::CatalogueFolder(), false};
     platform::MainQueue queue;
