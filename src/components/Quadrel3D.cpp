@@ -9,6 +9,14 @@
 #include "IApplication.h"
 #include "components/Background.h"
 #include "components/NodeTranslation.h"
+#include "components/Quadrel3DFrameLoop.h"
+#include "components/Quadrel3DLights.h"
+#include "components/Quadrel3DMusic.h"
+#include "components/Quadrel3DSetup.h"
+#include "extras/ExtraFactories.h"
+#include "IExtra.h"
+#include "sound/Channel.h"
+#include "scene3d/BackgroundRenderer.h"
 #include "pads/PaddedObject.h"
 #include "TraceSink.h"
 #include "game/ISetting.h"
@@ -26,7 +34,12 @@
 
 namespace quadrel {
 
-Quadrel3D::Quadrel3D() : _physics(std::make_unique<Physics>()) {
+Quadrel3D::Quadrel3D()
+    : _physics(std::make_unique<Physics>()),
+      _setup(std::make_unique<Quadrel3DSetup>(*this)),
+      _frameLoop(std::make_unique<Quadrel3DFrameLoop>(*this)),
+      _musicArea(std::make_unique<Quadrel3DMusic>(*this)),
+      _lightsArea(std::make_unique<Quadrel3DLights>(*this)) {
     IGameView::Register(this);
     Tween::Attach(enterFrame, [this] {
         const IApplication* app = _gameScreen ? _gameScreen->quadrel() : nullptr;
@@ -73,26 +86,8 @@ void Quadrel3D::setGameFlags(uint32_t flags) {
 
 void Quadrel3D::_trace(const std::string& msg) { TraceSink::Write(msg); }
 
-void Quadrel3D::load(std::shared_ptr<IPadDesc> desc, int32_t andFlags) {
-    if (!desc) return;
-    _padDesc = std::move(desc);
-    setGameFlags(_padDesc->gameFlags() & uint32_t(andFlags));
-    _gamePadColors = _padDesc->flatObject() ? 1 : _padDesc->gamePadColors();
-    _startRotation = _padDesc->startRotation();
-    _flatObject = _padDesc->flatObject();
-    _boxObject = _padDesc->boxObject();
-    _padScale = _flatObject ? 1 : _padDesc->scale();
-    _rotatingObject = _padDesc->rotationSpeed() != 0;
-    _objectLoaded = false;
-    const uint64_t generation = ++_loadGeneration;
-    _padDesc->load([this, generation] {
-        if (generation == _loadGeneration) _objectLoaded = true;
-    });
-}
-
-void Quadrel3D::reset() {
-    ++_loadGeneration;
-    _objectLoaded = false;
+void Quadrel3D::_checkTrace() {
+    // The trace sink hands messages kept before the error log existed to the log when it registers, in order.
 }
 
 void Quadrel3D::setZoomFactor(double z) {
@@ -113,20 +108,6 @@ glm::dmat4 Quadrel3D::getRotation(bool withPadScale) const {
     return m;
 }
 
-void Quadrel3D::applyLights(gfx::Node& container) const {
-    if (_flatObject) return;
-    if (gfx::Renderable* r = container.asRenderable())
-        if (auto* m = dynamic_cast<gfx::SurfaceMaterial*>(r->material().get())) m->setLights(_lights);
-    for (const auto& child : container.children()) applyLights(*child);
-}
-
-void Quadrel3D::recomputePaddedObject() {
-    if (_axis.size() != 3 || !_paddedObject) return;
-    for (const auto& axis : _axis) axis->getMinMax(_minInterval, _maxInterval);
-    _paddedObject->setClip(_minInterval, _maxInterval);
-    _paddedObject->checkVisibilities();
-}
-
 glm::dvec3 Quadrel3D::getActualCenter() const {
     return _paddedObject ? _paddedObject->getActualCenter() : glm::dvec3(0.0);
 }
@@ -142,7 +123,7 @@ Background* Quadrel3D::coordinates() const {
 
 bool Quadrel3D::leftHand() const {
     const ISetting* settings = Settings::Instance();
-    return settings && settings->control() == Settings::ControlLeftHand && _players.size() == 1;
+    return settings && settings->control() == Settings::ControlLeftHand && _playerViews.size() == 1;
 }
 
 void Quadrel3D::achieve(uint32_t player, const std::string& key, int32_t value) {
@@ -224,5 +205,99 @@ void Quadrel3D::getMinMaxVisible(std::array<int32_t, 3>& min, std::array<int32_t
     _paddedObject->getMinMaxVisible(min, max);
     for (int32_t& m : max) ++m;
 }
+
+Player* Quadrel3D::activePlayer() const {
+    TraceSink::Write("not built yet: Quadrel3D::activePlayer");
+    return nullptr;
+}
+
+void Quadrel3D::setPaused(bool p) {
+    if (p == _paused) return;
+    _paused = p;
+}
+
+int32_t Quadrel3D::allPads() const { return _paddedObject ? int32_t(_paddedObject->countPads()) : 0; }
+int32_t Quadrel3D::addedPads() const { return _paddedObject ? int32_t(_paddedObject->countAddedPads()) : 0; }
+int32_t Quadrel3D::remainingPads() const {
+    return _paddedObject ? int32_t(_paddedObject->countRemainingPads()) : 0;
+}
+int32_t Quadrel3D::neighbouredPads() const {
+    return _paddedObject ? int32_t(_paddedObject->countNeighbouredPads()) : 0;
+}
+
+void Quadrel3D::setRotationSpeed(double degreesPerSecond) {
+    if (std::isfinite(degreesPerSecond)) _rotationSpeed = degreesPerSecond;
+}
+
+void Quadrel3D::addFireworksTo(gfx::Node*, double) {
+    TraceSink::Write("not built yet: Quadrel3D::addFireworksTo");
+}
+
+void Quadrel3D::addFirewheelsTo(gfx::Node*, double) {
+    TraceSink::Write("not built yet: Quadrel3D::addFirewheelsTo");
+}
+
+void Quadrel3D::updateBackground(bool) {}
+
+std::vector<std::shared_ptr<gfx::DirectionalLight>> Quadrel3D::getLights() const { return _lights; }
+
+// --- hand-overs between areas ---
+
+void Quadrel3D::computeNeighboursAtStart() { TraceSink::Write("not built yet: Quadrel3D::computeNeighboursAtStart"); }
+
+void Quadrel3D::switchOnFillHelp() { TraceSink::Write("not built yet: Quadrel3D::switchOnFillHelp"); }
+
+void Quadrel3D::resetInputAndTurning() {
+    _mouse = nullptr;
+    _mouseState = MOUSE_STATE_NONE;
+}
+
+void Quadrel3D::resetPlacement() {}
+
+void Quadrel3D::fadeOutGameSounds() {
+    if (_music) _music->fadeOut(0.5);
+    _music.reset();
+}
+
+// --- forwarding to the areas ---
+
+void Quadrel3D::createChildren(gfx::GpuDevice& device, platform::Timers& timers, platform::Random& random) {
+    _setup->createChildren(device);
+    _setup->createExtraFactories(timers, random);
+}
+void Quadrel3D::load(std::shared_ptr<IPadDesc> desc, int32_t andFlags) { _setup->load(std::move(desc), andFlags); }
+void Quadrel3D::createConveyor(IGameMode& mode) { _setup->createConveyor(mode); }
+void Quadrel3D::setDifficultyLevel(uint32_t level) { _setup->setDifficultyLevel(level); }
+bool Quadrel3D::isLoaded() const { return _setup->isLoaded(); }
+void Quadrel3D::initializeScene() { _setup->initializeScene(); }
+void Quadrel3D::reset() { _setup->reset(); }
+
+void Quadrel3D::onAddedToStage(platform::Stage& stage) { _frameLoop->onAddedToStage(stage); }
+void Quadrel3D::onRenderTick() { _frameLoop->onRenderTick(); }
+void Quadrel3D::recomputePaddedObject() { _frameLoop->recomputePaddedObject(); }
+gfx::Node* Quadrel3D::computeMouseOver(double viewX, double viewY) { return _frameLoop->computeMouseOver(viewX, viewY); }
+void Quadrel3D::updateTime() { _frameLoop->updateTime(); }
+void Quadrel3D::updateAchievements() { _frameLoop->updateAchievements(); }
+void Quadrel3D::updateAchievementStars(double timeElapsed, double millis) {
+    _frameLoop->updateAchievementStars(timeElapsed, millis);
+}
+void Quadrel3D::updateCounter() { _frameLoop->updateCounter(); }
+void Quadrel3D::updateFraps(double all, double physics, double logic, double render) {
+    _frameLoop->updateFraps(all, physics, logic, render);
+}
+
+std::shared_ptr<Sounds> Quadrel3D::getActMusic(const std::shared_ptr<Sounds>& defaultTrack) const {
+    return _musicArea->getActMusic(defaultTrack);
+}
+void Quadrel3D::updateMusic() { _musicArea->updateMusic(); }
+
+void Quadrel3D::applyLights(gfx::Node& container) const { _lightsArea->applyLights(container); }
+void Quadrel3D::onResize() { _lightsArea->onResize(); }
+void Quadrel3D::repositionControls() { _lightsArea->repositionControls(); }
+void Quadrel3D::updateCoins(int32_t buy) { _lightsArea->updateCoins(buy); }
+void Quadrel3D::alignPads() { _lightsArea->alignPads(); }
+void Quadrel3D::sortPads() { _lightsArea->sortPads(); }
+void Quadrel3D::highlightPads() { _lightsArea->highlightPads(); }
+double Quadrel3D::FieldOfView(double width, double height) { return Quadrel3DLights::FieldOfView(width, height); }
 
 } // namespace quadrel

@@ -11,6 +11,7 @@
 #include "scene3d/ClipPlane.h"
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -22,18 +23,35 @@
 
 namespace gfx {
 class DirectionalLight;
+class GpuDevice;
+class Node;
 class View;
 } // namespace gfx
 
 namespace platform {
 class Clock;
 class Device;
+class Random;
+class Stage;
+class Timers;
 } // namespace platform
 
 namespace quadrel {
 
 class Background;
+class BackgroundRenderer;
+class Channel;
+class ExtraFactories;
+class IExtra;
+class IScreenLayout;
 class NodeTranslation;
+class PadObject;
+class Player;
+class Quadrel3DFrameLoop;
+class Quadrel3DLights;
+class Quadrel3DMusic;
+class Quadrel3DSetup;
+class Sounds;
 class GameScreen;
 class Axis;
 class IGameMode;
@@ -41,7 +59,16 @@ class IPadDesc;
 class PaddedObject;
 class Physics;
 
+// The game view is a facade over the state of the running game. Each area of its behaviour lives in a file
+// pair of its own (components/Quadrel3D<Area>.{h,cpp}), a class made with the view that works on the view's
+// fields as a friend; the view's public operations only forward to it. An area keeps its own block of
+// members below, marked by a comment line, so that the areas stay apart.
 class Quadrel3D : public IGameView, public IZoomView, public IOverlayHost {
+    friend class Quadrel3DSetup;
+    friend class Quadrel3DFrameLoop;
+    friend class Quadrel3DMusic;
+    friend class Quadrel3DLights;
+
 public:
     /// Height-to-width ratio of the play field (4:3).
     static constexpr double RATIO = 0.75;
@@ -68,6 +95,12 @@ public:
     static constexpr double NEW_POSITION_TIME = 0.75;
     /// Design units between the centre area's bottom and the usable area's bottom (or the banner's top).
     static constexpr double CENTER_BOTTOM_MARGIN = 70;
+    /// Seconds between two set-up steps, and between two checks of a step that waits.
+    static constexpr double STEP_DELAY = 0.08;
+    static constexpr double POLL_DELAY = 0.1;
+    /// The ready countdown: idle, and the value it starts at once the figure is built.
+    static constexpr uint32_t READY_IDLE = 5;
+    static constexpr uint32_t READY_COUNTDOWN = 4;
 
     /// Registers this view as the process's one instance.
     Quadrel3D();
@@ -75,6 +108,8 @@ public:
     ~Quadrel3D() override;
     Quadrel3D(const Quadrel3D&) = delete;
     Quadrel3D& operator=(const Quadrel3D&) = delete;
+
+    // --- state, accessors and HUD counters ---
 
     /// The one game view of the process, or null before it is made.
     static Quadrel3D* Instance();
@@ -95,7 +130,11 @@ public:
     /// The running game's flag word.
     uint32_t gameFlags() const override { return _gameFlags; }
     /// The mode's players of the running game in index order; 0 while there is no player list.
-    uint32_t playerCount() const override { return uint32_t(_players.size()); }
+    uint32_t playerCount() const override { return uint32_t(_playerViews.size()); }
+    /// The players of the running game in index order (empty before the mode's players exist and after reset).
+    const std::vector<std::shared_ptr<Player>>& gamePlayers() const { return _players; }
+    /// The first player, in index order, that has not finished; null when all have or there are none.
+    Player* activePlayer() const;
     /// Left-handed play: the hand setting is the left hand and exactly one player plays.
     bool leftHand() const;
     /// Whether the running game was started with the object's default settings (kept over resets).
@@ -112,23 +151,56 @@ public:
     void notPerfect() { _perfectGame = false; }
     /// The game has ended.
     bool finished() const { return _finished; }
-    /// The game is paused; setPausedWithoutFlip stores p and nothing else.
+    /// The game is paused. setPaused stores a changed value and half-flips a flat figure whose game flips
+    /// when paused; setPausedWithoutFlip stores p and nothing else.
     bool paused() const { return _paused; }
+    void setPaused(bool p);
     void setPausedWithoutFlip(bool p) { _paused = p; }
     /// The game is running; setting it also stamps the last frame's time with now.
     bool active() const { return _active; }
     void setActive(bool active);
+    /// The start countdown of four frames after the set-up is over.
+    bool ready() const { return _ready == 0; }
     /// Seconds since the last user placement; setTimeSinceLastConnect() stamps now.
     double timeSinceLastConnect() const;
     void setTimeSinceLastConnect();
     /// Coins left for the coin tools over the whole run.
     int32_t coins() const { return _coins; }
+    /// The figure's counts: cells that take a pad, those set, those still to set, and those open now
+    /// (0 without a figure).
+    int32_t allPads() const;
+    int32_t addedPads() const;
+    int32_t remainingPads() const;
+    int32_t neighbouredPads() const;
+    /// Degrees per second by which the figure turns by itself about the view axis.
+    double rotationSpeed() const { return _rotationSpeed; }
+    void setRotationSpeed(double degreesPerSecond);
     /// Appends ctrl to the pointer chain.
     void addMouseControl(IMouseControl* ctrl);
     /// Takes ctrl out of the pointer chain; a control not in it leaves the chain unchanged.
     void removeMouseControl(IMouseControl* ctrl);
     /// The pointer chain in offer order (not owned).
     const std::vector<IMouseControl*>& mouseControlChain() const { return _mouseControlChain; }
+    /// Fireworks or firewheels over obj for duration seconds, through the game screen's fireworks.
+    void addFireworksTo(gfx::Node* obj, double duration);
+    void addFirewheelsTo(gfx::Node* obj, double duration);
+    /// Has no effect (the background button and the start of play call it).
+    void updateBackground(bool force);
+
+    /// Pays buy coins, then writes the coin label and the coin tools' captions and enabled states.
+    void updateCoins(int32_t buy);
+    /// Writes the play time into the first info panel and gives it to the clock.
+    void updateTime();
+    /// Shows the running mode's achievement counters in the info panels.
+    void updateAchievements();
+    /// Shows, hides or blinks the clock stars by game time millis (ms); while paused game time stands still.
+    void updateAchievementStars(double timeElapsed, double millis);
+    /// Hands the floor limits to every player's floor gauges.
+    void updateCounter();
+    /// Adds one frame's timings (ms) to the timing display.
+    void updateFraps(double all, double physics, double logic, double render);
+    /// The timing display's text of the last 20 frames, as updateFraps writes it.
+    const std::string& frapsText() const { return _frapsText; }
 
     /// The camera's up direction in world space (only its direction matters), set when the scene is made.
     const glm::dvec3& cameraY() const { return _cameraY; }
@@ -149,21 +221,18 @@ public:
     /// the cell count and max at 0 and the cells widen them; max then grows by 1. Untouched without a figure.
     void getMinMaxVisible(std::array<int32_t, 3>& min, std::array<int32_t, 3>& max) const;
 
-    /// Keeps desc as padDesc, reads its flags (masked with andFlags), colours, rotation and
-    /// scale, then loads it; objectLoaded turns true when that load calls back before a reset.
-    void load(std::shared_ptr<IPadDesc> desc, int32_t andFlags = -1);
-    /// Ends the running game; padDesc stays for a retry.
-    void reset();
     /// The running object's descriptor, or null before the first load.
     const std::shared_ptr<IPadDesc>& padDesc() const override { return _padDesc; }
-    /// The running object's text and pictures have arrived since the last load.
+    /// The staged set-up of the figure is complete.
     bool objectLoaded() const { return _objectLoaded; }
+    /// The running object's text and pictures have arrived since the last load (and no reset came since).
+    bool contentLoaded() const { return _contentLoaded; }
     /// The running object is one cell thick.
     bool flatObject() const override { return _flatObject; }
     /// The running object's cells fill a full box.
     bool boxObject() const override { return _boxObject; }
     /// The running object turns by itself.
-    bool rotatingObject() const override { return _rotatingObject; }
+    bool rotatingObject() const override { return _rotationSpeed != 0; }
     /// The running object's pad scale (1 for a flat object).
     double padScale() const override { return _padScale; }
     /// The number of pad colour groups (1 for a flat object).
@@ -177,13 +246,16 @@ public:
     void setPadDesc(std::shared_ptr<IPadDesc> desc) { _padDesc = std::move(desc); }
     void setFlatObject(bool flat) { _flatObject = flat; }
     void setBoxObject(bool box) { _boxObject = box; }
-    void setRotatingObject(bool rotating) { _rotatingObject = rotating; }
+    void setRotatingObject(bool rotating) { _rotationSpeed = rotating ? 1 : 0; }
     void setGamePadColors(uint32_t colors) { _gamePadColors = colors; }
     void setPadScale(double scale) { _padScale = scale; }
 
     /// The 3D view (not owning), or null before it is made.
     gfx::View* view() const override { return _view; }
+    /// Test aid: a view made elsewhere (createChildren makes the game's own).
     void setView(gfx::View* view) { _view = view; }
+    /// The view's background renderer, or null before createChildren.
+    const std::shared_ptr<BackgroundRenderer>& renderer() const { return _renderer; }
     /// The name of the application's current screen ("" before the game screen is wired).
     std::string currentScreen() const override;
     /// The application's background layer, or null before the game screen is wired.
@@ -198,9 +270,14 @@ public:
     /// The running game mode (not owning), or null.
     IGameMode* gameSettings() const override { return _gameSettings; }
     void setGameSettings(IGameMode* mode) { _gameSettings = mode; }
-    /// The chosen difficulty level, 0 to 4.
-    uint32_t difficultyLevel() const override { return _difficultyLevel; }
-    void setDifficultyLevel(uint32_t level) { _difficultyLevel = level; }
+    /// The mode's layout of the running game (kept over resets), or null.
+    const std::shared_ptr<IScreenLayout>& screenLayout() const { return _screenLayout; }
+    /// The chosen difficulty level, 0 to 4; the largest unsigned value while unset (at start and after reset).
+    uint32_t difficultyLevel() const override { return uint32_t(_difficultyLevel); }
+    /// Stores the level and hands it to every player once they exist (checking every 0.1 s, then 0.08 s later).
+    void setDifficultyLevel(uint32_t level);
+    /// Every player has received the level.
+    bool difficultySet() const { return _difficultySet; }
     /// The device takes touch input (false until told).
     bool touchInput() const override { return _touchInput; }
     void setTouchInput(bool touch) { _touchInput = touch; }
@@ -215,7 +292,7 @@ public:
     void setZoomMax(double z) override { _zoomMax = z; }
     /// The figure's zoom (1 at first).
     double zoomFactor() const override { return _zoomFactor; }
-    /// Clamps z to the zoom limits; a changed value scales the figure by new / old.
+    /// Clamps z to the zoom limits; a changed value scales the figure by new / old and tells the zoom slider.
     void setZoomFactor(double z) override;
     /// The figure's transform without its translation, divided by the zoom factor and, with
     /// withPadScale false, further by min(1, padScale); identity without a figure.
@@ -224,8 +301,9 @@ public:
     glm::dvec3 getActualCenter() const override;
     /// The figure's position in the scene, (0, 0, 0) without a figure.
     glm::dvec3 getActualPosition() const override;
-    /// The scene's directional lights, which light the figure when it is not flat.
-    std::vector<std::shared_ptr<gfx::DirectionalLight>> getLights() const override { return _lights; }
+    /// A new list of the scene's three directional lights, in their order.
+    std::vector<std::shared_ptr<gfx::DirectionalLight>> getLights() const override;
+    /// Test aid: lights made elsewhere (createChildren makes the scene's own).
     void setLights(std::vector<std::shared_ptr<gfx::DirectionalLight>> lights) { _lights = std::move(lights); }
     /// The clip planes along the edges of the usable area (none for a flat object).
     const std::vector<ClipPlane>& clipPlanes() const override { return _clipPlanes; }
@@ -234,9 +312,10 @@ public:
     void applyLights(gfx::Node& container) const override;
     /// The one physics world of the run, made with the view.
     Physics* physics() const override { return _physics.get(); }
-    /// The players of the running game (not owned).
-    std::vector<IPlayer*> players() const override { return _players; }
-    void setPlayers(std::vector<IPlayer*> players) { _players = std::move(players); }
+    /// The players of the running game as lower code sees them (not owned).
+    std::vector<IPlayer*> players() const override { return _playerViews; }
+    /// Test aid: the players lower code sees, without a game (a game's own players replace them).
+    void setPlayers(std::vector<IPlayer*> players) { _playerViews = std::move(players); }
     /// The pointer chain member that owns the present press (not owned), or null; and the gesture's state.
     IMouseControl* mouse() const override { return _mouse; }
     void setMouse(IMouseControl* owner) { _mouse = owner; }
@@ -245,8 +324,6 @@ public:
     /// The three slice axes of the running game (none before the set-up makes them).
     const std::vector<std::shared_ptr<Axis>>& axes() const { return _axis; }
     void setAxes(std::vector<std::shared_ptr<Axis>> axes) { _axis = std::move(axes); }
-    /// With three axes: their intervals go to the figure's setClip, then the figure's visibility check runs.
-    void recomputePaddedObject() override;
     /// ARGB colour of the empty destination cells: white with alpha 0 or 255.
     uint32_t destPadColor() const override { return _destPadColor; }
     void setDestPadColor(uint32_t argb) { _destPadColor = argb; }
@@ -256,24 +333,89 @@ public:
 
     /// Writes msg to the debug log and to the application's on-screen error log (through the trace sink).
     void _trace(const std::string& msg);
+    /// Writes out messages kept before the error log existed (the trace sink hands them over on registration).
+    void _checkTrace();
+
+    // --- set-up, start and reset (Quadrel3DSetup) ---
+
+    /// Makes the scene once: the background renderer, the 3D view drawing with device, camera, lens and
+    /// the three lights, the camera's up direction, and the extra factories (payments on timers, draws from
+    /// random; both must outlive the view). The physics world is made with the view.
+    void createChildren(gfx::GpuDevice& device, platform::Timers& timers, platform::Random& random);
+    /// Keeps desc as padDesc, reads its flags (masked with andFlags), colours, rotation and scale, then
+    /// loads its content; once that arrives (before a reset or a later load) the staged object set-up starts.
+    void load(std::shared_ptr<IPadDesc> desc, int32_t andFlags = -1);
+    /// Takes the mode and its flag masks at once and, 0.08 s later, makes the players and the mode's layout.
+    void createConveyor(IGameMode& mode);
+    /// The figure is built, the sound table loaded, the game screen has its layout and the players the level.
+    bool isLoaded() const;
+    /// When loaded: 0.08 s later play starts (the clocks, the clock's pad count, active, the info panels).
+    void initializeScene();
+    /// Ends and releases the game: players, figure, HUD state, pointer chain, extras, music; the descriptor,
+    /// the mode, the layout, the flags, the zooms, the clip planes and the coins stay.
+    void reset();
+    /// The set-up generation: every load and reset starts a new one; a delayed step of an older one does nothing.
+    uint64_t generation() const { return _generation; }
+
+    // --- frame loop (Quadrel3DFrameLoop) ---
+
+    /// Hooks the view to stage: touch, mouse, wheel and key events, and the frame event at 30 frames a second.
+    void onAddedToStage(platform::Stage& stage);
+    /// One frame: countdown, then the game (turning, physics, stages, extras, centring, held pads, hover,
+    /// axes, groups, tutorial, animations, borders, clock stars, render, HUD, end checks), or just a render.
+    void onRenderTick();
+    /// With three axes: their intervals go to the figure's setClip, then the figure's visibility check runs.
+    void recomputePaddedObject() override;
+    /// The scene object under the view point: a pressed pad, else the nearest pad of any player or visible axis.
+    gfx::Node* computeMouseOver(double viewX, double viewY);
+    /// The pad drawn highlighted under the pointer, or null.
+    PadObject* highlightedPad() const { return _highlightedPad.get(); }
+    /// The last pointer position, which hover, the held pads and turning follow.
+    const glm::dvec2& lastMouse() const { return _lastMouse; }
+
+    // --- music, lights, resize and coin tools (Quadrel3DMusic, Quadrel3DLights) ---
+
+    /// The drawn game track once updateMusic has drawn one, else defaultTrack.
+    std::shared_ptr<Sounds> getActMusic(const std::shared_ptr<Sounds>& defaultTrack) const;
+    /// Draws the run's game track once, then starts the application's music when the setting is on and the
+    /// application is active, else stops it.
+    void updateMusic();
+    /// Fits the 3D view, camera and lens to the stage, the layout, the stages, the clip planes and the figure,
+    /// marks the baked background stale and repositions the game screen's controls.
+    void onResize();
+    /// Shows and hides the game screen's orientation, flip, help and coin-tool buttons for the mode and object.
+    void repositionControls();
+    /// Coin tools: every player's floor stage aligns or sorts its pads; highlighting makes picked pads pulse
+    /// the open cells of their colour for the rest of the game.
+    void alignPads();
+    void sortPads();
+    void highlightPads();
+    /// The lens's field of view in degrees for a view of width x height pixels: 1.02 x atan2(525 x s, 5000),
+    /// s = 1 unless the view is narrower than 4:3, then (height x 4) / (width x 3).
+    static double FieldOfView(double width, double height);
 
 private:
+    // --- state, accessors and HUD counters ---
     GameScreen* _gameScreen = nullptr;
     uint32_t _gameFlags = PadFlags::INITIAL_GAME_FLAGS;
     std::shared_ptr<IPadDesc> _padDesc;
-    uint64_t _loadGeneration = 0;  // counts loads and resets; a stale load callback is ignored
     bool _objectLoaded = false;
+    bool _contentLoaded = false;
     bool _flatObject = false;
     bool _boxObject = false;
-    bool _rotatingObject = false;
+    double _rotationSpeed = 0;
     double _padScale = 1;
     uint32_t _gamePadColors = 1;
     glm::dvec4 _startRotation{};
     gfx::View* _view = nullptr;
+    std::unique_ptr<gfx::View> _ownView;            // the view createChildren makes
+    std::shared_ptr<BackgroundRenderer> _renderer;
     const platform::Clock* _clock = nullptr;
     double _stageWidth = 0, _stageHeight = 0;
     IGameMode* _gameSettings = nullptr;
-    uint32_t _difficultyLevel = 0;
+    std::shared_ptr<IScreenLayout> _screenLayout;
+    int32_t _difficultyLevel = -1;
+    bool _difficultySet = false;
     bool _touchInput = false;
     double _objectWidth = 0, _objectHeight = 0;
     double _zoomMin = 1, _zoomMax = 4;
@@ -283,11 +425,14 @@ private:
     uint32_t _destPadColor = 0x00FFFFFF;
     std::shared_ptr<PaddedObject> _paddedObject;
     std::unique_ptr<Physics> _physics;
-    std::vector<IPlayer*> _players;
+    std::vector<std::shared_ptr<Player>> _players;
+    std::vector<IPlayer*> _playerViews;  // _players as IPlayer, in the same order
     IMouseControl* _mouse = nullptr;
     int32_t _mouseState = 0;
     std::vector<std::shared_ptr<Axis>> _axis;
+    std::array<uint32_t, 3> _limitInterval{};
     std::array<int32_t, 3> _minInterval{}, _maxInterval{};
+    std::array<int32_t, 3> _minVisibleInterval{}, _maxVisibleInterval{};
     std::vector<ClipPlane> _centerPlanes;
     glm::dvec3 _cameraY{0, 1, 0};
     std::vector<IMouseControl*> _mouseControlChain;
@@ -296,14 +441,45 @@ private:
     bool _finished = false;
     bool _paused = false;
     bool _active = false;
+    bool _reset = true;
+    uint32_t _ready = READY_IDLE;
     int32_t _coins = 100;
-    double _lastTick = 0;
+    int32_t _bpz = 0;
+    std::vector<int32_t> _padsOnFloorLimits;
+    double _startTick = 0, _lastTick = 0, _endTick = 0;
     double _timeSinceLastConnect = 0;
+    std::shared_ptr<PadObject> _highlightedPad;
+    glm::dvec2 _lastMouse{0, 0};
+    bool _lastMouseMoved = true;
+    double _tutorialMouseX = 0, _tutorialMouseY = 0;
+    std::array<std::vector<double>, 4> _fraps;     // all, physics, logic, render: the last 20 samples each
+    std::string _frapsText;
 
     std::shared_ptr<NodeTranslation> _figureMove;  // the tween target of the figure's glide
 
     /// The application's coordinate system, or null before the game screen is wired.
     Background* coordinates() const;
+
+    // --- set-up, start and reset (Quadrel3DSetup) ---
+    // Hand-overs from the set-up to the other areas, one call each.
+    void computeNeighboursAtStart();  // the first open cells go out as new pads, with no bonus for anybody
+    void switchOnFillHelp();          // the help fill is switched on at game start
+    void resetInputAndTurning();      // a dragged pad released at the view's centre; input, flip and turns reset
+    void resetPlacement();            // the pad-border lists emptied
+    void fadeOutGameSounds();         // the game track fades out over 0.5 s, the winning sound over 1 s
+    std::unique_ptr<ExtraFactories> _extraFactories;
+    std::vector<std::shared_ptr<IExtra>> _extrasFree, _extrasAssigned;
+    uint64_t _generation = 0;  // counts loads and resets; a delayed step of an older game does nothing
+    std::unique_ptr<Quadrel3DSetup> _setup;
+
+    // --- frame loop (Quadrel3DFrameLoop) ---
+    std::unique_ptr<Quadrel3DFrameLoop> _frameLoop;
+
+    // --- music, lights, resize and coin tools (Quadrel3DMusic, Quadrel3DLights) ---
+    std::vector<int32_t> _musicRandom;  // the run's playlist of game-track indices
+    std::shared_ptr<Channel> _music;    // the view's own game track: stays empty (the application plays it)
+    std::unique_ptr<Quadrel3DMusic> _musicArea;
+    std::unique_ptr<Quadrel3DLights> _lightsArea;
 };
 
 } // namespace quadrel

@@ -4,6 +4,7 @@
 #include "PadFlags.h"
 #include "TraceSink.h"
 #include "components/Quadrel3D.h"
+#include "game/Player.h"
 #include "modes/ModeKinds.h"
 #include "pads/PaddedObject.h"
 #include "platform/LocalStore.h"
@@ -39,21 +40,40 @@ std::optional<T> strictNumber(std::string_view field) {
     return value;
 }
 
+// A stored fragment as the error log shows it: printable characters as they are, others as \xNN,
+// at most 60 characters of it.
+std::string quoted(std::string_view fragment) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out = "\"";
+    for (size_t i = 0; i < fragment.size() && i < 60; ++i) {
+        const auto c = static_cast<unsigned char>(fragment[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            out += char(c);
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out + (fragment.size() > 60 ? "...\"" : "\"");
+}
+
 // Why text is not the clean text form of counters ("" when it is): each piece closed by ';'
-// holds a key without ',', a player index and a 32-bit value, and nothing follows the last ';'.
+// holds a key without ',', a player index and a 32-bit value, and nothing follows the last ';'. Whatever
+// serialize writes passes, so the clean text written back reads without complaint.
 std::string malformation(std::string_view text) {
     size_t begin = 0;
     while (begin < text.size()) {
         const size_t end = text.find(';', begin);
         if (end == std::string_view::npos)
-            return "\"" + std::string(text.substr(begin)) + "\" is not closed by \";\"";
+            return quoted(text.substr(begin)) + " is not closed by \";\"";
         const std::string_view piece = text.substr(begin, end - begin);
         const size_t c1 = piece.find(',');
         const size_t c2 = c1 == std::string_view::npos ? c1 : piece.find(',', c1 + 1);
         const bool fields = c2 != std::string_view::npos && piece.find(',', c2 + 1) == std::string_view::npos;
-        if (!fields || c1 == 0 || !strictNumber<uint32_t>(piece.substr(c1 + 1, c2 - c1 - 1)) ||
+        if (!fields || !strictNumber<uint32_t>(piece.substr(c1 + 1, c2 - c1 - 1)) ||
             !strictNumber<int32_t>(piece.substr(c2 + 1)))
-            return "\"" + std::string(piece) + ";\" is not key,player,value";
+            return quoted(text.substr(begin, end + 1 - begin)) + " is not key,player,value";
         begin = end + 1;
     }
     return "";
@@ -103,6 +123,7 @@ uint32_t BaseMode::andFlags() const {
 
 void BaseMode::achieve(uint32_t player, const std::string& key, int32_t value) {
     _actualAchievements.incValue(player, key, value);
+    if (Quadrel3D* view = Quadrel3D::Instance()) view->updateAchievements();
 }
 
 int32_t BaseMode::actAchievement(uint32_t player, const std::string& key) {
@@ -122,8 +143,8 @@ void BaseMode::finalizeAchievements() {
         if (!why.empty()) {
             // The readable part is merged and written back clean; the text as it was is kept aside.
             const std::string aside = key + UNREADABLE_SUFFIX;
-            TraceSink::Write("Game mode \"" + toString() + "\": the stored totals are not well formed (" + why +
-                             "); what could be read is kept and the stored text is saved under \"" + aside + "\"");
+            TraceSink::Write("Game mode " + quoted(key) + ": the stored totals are not well formed (" + why +
+                             "); what could be read is kept and the stored text is saved under " + quoted(aside));
             const std::optional<std::string> earlier = store->get(aside);
             writes[aside] = earlier && !earlier->empty() ? *earlier + "\n" + *stored : *stored;
         }
@@ -188,8 +209,9 @@ void BaseMode::UseStore(std::shared_ptr<platform::LocalStore> store) { totals().
 std::vector<std::string> BaseMode::JudgedLines() { return {"score", "pads", "stars4", "gstars", "highscore"}; }
 
 IConveyor* BaseMode::firstPlayerBand() {
-    TraceSink::Write("not built yet: BaseMode::firstPlayerBand");
-    return nullptr;
+    const Quadrel3D* view = Quadrel3D::Instance();
+    if (!view || view->gamePlayers().empty() || !view->gamePlayers().front()) return nullptr;
+    return view->gamePlayers().front()->band().get();
 }
 
 int32_t BaseMode::padCount() {
@@ -204,8 +226,10 @@ int32_t BaseMode::scaledByPads(int32_t scala, int shift) {
 }
 
 std::vector<int32_t> BaseMode::playerScores() {
-    TraceSink::Write("not built yet: BaseMode::playerScores");
-    return {};
+    std::vector<int32_t> scores;
+    if (const Quadrel3D* view = Quadrel3D::Instance())
+        for (const auto& player : view->gamePlayers()) scores.push_back(player ? player->score() : 0);
+    return scores;
 }
 
 } // namespace quadrel

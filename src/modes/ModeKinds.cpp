@@ -1,6 +1,9 @@
 #include "modes/ModeKinds.h"
 
 #include "TraceSink.h"
+#include "layouts/DefaultScreenLayout.h"
+#include "layouts/DualScreenLayout.h"
+#include "layouts/GameOverScreenLayout.h"
 
 namespace quadrel {
 
@@ -13,6 +16,12 @@ Kind notBuilt(const std::string& className) {
     return {};
 }
 
+// A layout kind: one new layout of class L per call.
+template <class L>
+LayoutKind made() {
+    return [] { return std::shared_ptr<IScreenLayout>(std::make_shared<L>()); };
+}
+
 } // namespace
 
 BandKind ModeKinds::band(BandStage stage) { return notBuilt<BandKind>(nameOf(stage)); }
@@ -23,7 +32,14 @@ FloorKind ModeKinds::floor(FloorStage stage) { return notBuilt<FloorKind>(nameOf
 
 FlyingKind ModeKinds::flying() { return notBuilt<FlyingKind>("FlyingConveyor"); }
 
-LayoutKind ModeKinds::layout(LayoutClass layout) { return notBuilt<LayoutKind>(nameOf(layout)); }
+LayoutKind ModeKinds::layout(LayoutClass layout) {
+    switch (layout) {
+    case LayoutClass::DefaultScreenLayout: return made<DefaultScreenLayout>();
+    case LayoutClass::GameOverScreenLayout: return made<GameOverScreenLayout>();
+    case LayoutClass::DualScreenLayout: return made<DualScreenLayout>();
+    }
+    return notBuilt<LayoutKind>(nameOf(layout));
+}
 
 std::string ModeKinds::nameOf(BandStage stage) {
     switch (stage) {

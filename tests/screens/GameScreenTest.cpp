@@ -11,6 +11,8 @@
 #include "support/ContentFixture.h"
 #include "support/ErrorLogCapture.h"
 #include "support/FakeHttpClient.h"
+#include "platform/Clock.h"
+#include "tween/Tween.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +28,15 @@ std::vector<std::string> objectLine(const std::string& name, const std::string& 
 
 class GameScreenTest : public ::testing::Test {
 protected:
-    GameScreenTest() : http(queue) { fixture.connect(&http, nullptr); }
+    GameScreenTest() : http(queue) {
+        fixture.connect(&http, nullptr);
+        Tween::SetClock(&clock);  // the set-up's waits are delayed calls
+    }
+    ~GameScreenTest() override {
+        Tween::Reset();
+        Tween::SetClock(nullptr);
+    }
+    platform::ManualClock clock{1000};
     ErrorLogCapture log;
     ContentFixture fixture{ContentFixture::CatalogueFolder(), false};
     platform::MainQueue queue;
@@ -40,7 +50,7 @@ TEST_F(GameScreenTest, LoadReadsTheObjectAndLoadsIt) {
     Quadrel3D& view = log.view();
     EXPECT_EQ(view.padDesc(), photo);
     EXPECT_EQ(view.gameFlags(), PadFlags::FLAG_RANDOM_START_PAD) << "the object's flags masked by andFlags";
-    EXPECT_TRUE(view.objectLoaded()) << "the photo object loads at once";
+    EXPECT_TRUE(view.contentLoaded()) << "the photo object loads at once";
     EXPECT_TRUE(view.flatObject());
     EXPECT_EQ(view.padScale(), 1);
     EXPECT_EQ(view.gamePadColors(), 1u);
@@ -57,14 +67,14 @@ TEST_F(GameScreenTest, LoadReadsTheObjectAndLoadsIt) {
     EXPECT_EQ(view.gamePadColors(), 5u);
     EXPECT_TRUE(view.rotatingObject());
     EXPECT_EQ(view.startRotation(), glm::dvec4(1, 0, 0, 0.5));
-    EXPECT_FALSE(view.objectLoaded());
+    EXPECT_FALSE(view.contentLoaded());
     view.reset();
     http.release();
     queue.drain();
-    EXPECT_FALSE(view.objectLoaded()) << "the answers came after a reset";
+    EXPECT_FALSE(view.contentLoaded()) << "the answers came after a reset";
     EXPECT_EQ(view.padDesc(), solid) << "kept for a retry";
     screen.load(solid);  // a retry: the loaders hold what they fetched
-    EXPECT_TRUE(view.objectLoaded());
+    EXPECT_TRUE(view.contentLoaded());
 }
 
 } // namespace

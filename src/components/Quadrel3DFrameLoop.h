@@ -1,0 +1,66 @@
+#pragma once
+// The game view's frame loop: the ready countdown, then, while a game is
+// active, its fixed order of steps (turning, physics, the players' stages and
+// the extras, centring, held pads, hover and highlight, slice axes, pad
+// groups, tutorial, animations, pad borders, clock stars, render, HUD
+// counters, lost and won checks), or only a render. Stages receive elapsed
+// milliseconds; physics, extras and pad groups seconds. It also keeps the HUD
+// counters that the loop refreshes.
+#include <cstdint>
+#include <string>
+
+namespace gfx {
+class Node;
+}
+
+namespace platform {
+class Stage;
+}
+
+namespace quadrel {
+
+class Quadrel3D;
+
+class Quadrel3DFrameLoop {
+public:
+    /// The frame rate the stage is set to.
+    static constexpr int FRAME_RATE = 30;
+    /// Samples kept per timing of the timing display.
+    static constexpr size_t FRAPS_SAMPLES = 20;
+
+    /// The frame-loop area of view (which owns it).
+    explicit Quadrel3DFrameLoop(Quadrel3D& view) : _v(view) {}
+
+    /// Hooks the view's handlers to stage's events and sets the frame rate.
+    void onAddedToStage(platform::Stage& stage);
+    /// One frame.
+    void onRenderTick();
+    /// Applies the slice window of the three axes to the figure.
+    void recomputePaddedObject();
+    /// The scene object under the view point.
+    gfx::Node* computeMouseOver(double viewX, double viewY);
+
+    /// The HUD counters the loop refreshes (see Quadrel3D).
+    void updateTime();
+    void updateAchievements();
+    void updateAchievementStars(double timeElapsed, double millis);
+    void updateCounter();
+    void updateFraps(double all, double physics, double logic, double render);
+
+private:
+    Quadrel3D& _v;
+
+    /// The countdown step of a frame at now.
+    void countDown(double now);
+    /// The game branch of a frame at now; old is the last tick when the frame began.
+    void gameFrame(double now, double old);
+    /// Renders the scene unless the context is gone.
+    void render();
+    /// The hover highlight follows the pointer unless player 0 holds a pad.
+    void computeHighlightedPad(gfx::Node* target);
+    /// The end checks of a frame: a star scale at game over, or no pad left.
+    void lostCheck();
+    void wonCheck();
+};
+
+} // namespace quadrel

@@ -1,0 +1,27 @@
+#pragma once
+// The game view's music: the run's playlist of game tracks, drawn once, and
+// switching the application's music on and off for the game.
+#include <memory>
+
+namespace quadrel {
+
+class Quadrel3D;
+class Sounds;
+
+class Quadrel3DMusic {
+public:
+    /// The music area of view (which owns it).
+    explicit Quadrel3DMusic(Quadrel3D& view) : _v(view) {}
+
+    /// The game track at the playlist's first entry, else defaultTrack.
+    std::shared_ptr<Sounds> getActMusic(const std::shared_ptr<Sounds>& defaultTrack) const;
+    /// Draws the playlist once, then starts or stops the application's music.
+    void updateMusic();
+    /// Moves every playlist entry on by one track (with more than one track and no random music).
+    void nextTrack();
+
+private:
+    Quadrel3D& _v;
+};
+
+} // namespace quadrel

@@ -1,0 +1,94 @@
+#include "conveyor/GameStageHost.h"
+
+#include "IApplication.h"
+#include "TraceSink.h"
+#include "components/Background.h"
+#include "components/Quadrel3D.h"
+#include "game/Player.h"
+#include "game/Results.h"
+#include "gfx/View.h"
+#include "pads/PadObject.h"
+#include "pads/PaddedObject.h"
+#include "platform/Random.h"
+#include "screens/GameScreen.h"
+
+namespace quadrel {
+
+namespace {
+void notBuilt(const char* op) { TraceSink::Write(std::string("not built yet: GameStageHost::") + op); }
+} // namespace
+
+GameStageHost::GameStageHost(gfx::View& view, Quadrel3D& comp, Player& player)
+    : _view(view), _comp(comp), _player(player) {}
+
+uint32_t GameStageHost::playerIndex() const { return _player.index(); }
+
+std::shared_ptr<PadObject> GameStageHost::activePad() const { return _player.activePad(); }
+
+bool GameStageHost::isDummy(const std::shared_ptr<PadObject>& pad) const { return _player.isDummy(pad); }
+
+std::shared_ptr<PadObject> GameStageHost::cloneDummyFrom(const std::shared_ptr<PadObj>& cell) {
+    return _player.cloneDummyFrom(cell);
+}
+
+void GameStageHost::solvePad(const std::shared_ptr<PadObject>& pad) { _player.solvePad(pad); }
+
+void GameStageHost::rethrowPad(const std::shared_ptr<PadObject>& pad) { _player.rethrowPad(pad); }
+
+IConveyor* GameStageHost::band() const { return _player.band().get(); }
+
+uint32_t GameStageHost::gameFlags() const { return _comp.gameFlags(); }
+
+PaddedObject* GameStageHost::paddedObject() const { return _comp.paddedObject().get(); }
+
+glm::dmat4 GameStageHost::getRotation(bool withPadScale) const { return _comp.getRotation(withPadScale); }
+
+double GameStageHost::zoomFactor() const { return _comp.zoomFactor(); }
+
+double GameStageHost::padScale() const { return _comp.padScale(); }
+
+uint32_t GameStageHost::playerCount() const { return _comp.playerCount(); }
+
+bool GameStageHost::defaultSettings() const { return _comp.defaultSettings(); }
+
+int32_t GameStageHost::addScala3D(int32_t, const glm::dvec3&) {
+    notBuilt("addScala3D");
+    return 0;
+}
+
+void GameStageHost::addScore3D(int32_t, const glm::dvec3&) { notBuilt("addScore3D"); }
+
+void GameStageHost::add4Stars(bool) { notBuilt("add4Stars"); }
+
+void GameStageHost::progress4Stars(double) { notBuilt("progress4Stars"); }
+
+void GameStageHost::hide4Stars() { notBuilt("hide4Stars"); }
+
+void GameStageHost::achieve(const std::string& key, int32_t value) { _comp.achieve(playerIndex(), key, value); }
+
+void GameStageHost::inc4Stars() { Results::Instance().inc4Stars(); }
+
+void GameStageHost::notPerfect() { _comp.notPerfect(); }
+
+void GameStageHost::onPadConnected(const std::shared_ptr<PadObject>&, double, double, bool) {
+    notBuilt("onPadConnected");
+}
+
+void GameStageHost::autoFlipOrientation() {}
+
+void GameStageHost::removePadBorder(const std::shared_ptr<PadObj>&) { notBuilt("removePadBorder"); }
+
+void GameStageHost::trace(const std::string& msg) { _comp._trace(msg); }
+
+glm::dvec3 GameStageHost::unproject(double x, double y, const Anchor& anchor) const {
+    GameScreen* screen = _comp.gameScreen();
+    IApplication* app = screen ? screen->quadrel() : nullptr;
+    if (!app) return glm::dvec3(0.0);
+    return glm::dvec3(app->background().unproject(_view, x, y, anchor.left, anchor.top, anchor.right, anchor.bottom));
+}
+
+glm::dvec3 GameStageHost::cameraPosition() const { return glm::dvec3(_view.camera().scenePosition()); }
+
+platform::Random& GameStageHost::random() const { return platform::Random::Global(); }
+
+} // namespace quadrel
