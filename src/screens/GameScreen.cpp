@@ -280,8 +280,8 @@ void GameScreen::reset() {
 }
 
 void GameScreen::createConveyor(IGameMode* settings) {
-    (void)settings;
-    TraceSink::Write("not built yet: GameScreen::createConveyor");
+    if (!settings) throw std::invalid_argument("no game mode to set up");
+    viewRef().createConveyor(*settings);
 }
 
 void GameScreen::setDifficultyLevel(uint32_t level) {
@@ -289,8 +289,7 @@ void GameScreen::setDifficultyLevel(uint32_t level) {
 }
 
 void GameScreen::setRotationSpeed(double value) {
-    (void)value;
-    TraceSink::Write("not built yet: GameScreen::setRotationSpeed");
+    if (Quadrel3D* view = gameView()) view->setRotationSpeed(value);
 }
 
 void GameScreen::switchTo() {
@@ -314,11 +313,12 @@ void GameScreen::switchTo() {
 }
 
 bool GameScreen::readyToPlay() const {
-    TraceSink::Write("not built yet: GameScreen::readyToPlay");
-    return false;
+    const Quadrel3D* view = gameView();
+    return view && view->isLoaded() && view->ready() && _adEnded;
 }
 
 void GameScreen::enterScene() {
+    viewRef().initializeScene();
     Background& bg = app().background();
     bg.showBackground();
     bg.setVisible(false);
@@ -365,7 +365,7 @@ void GameScreen::onClickPause(const ui::Event*) {
 
 void GameScreen::onTogglePause(const ui::Event*) {
     removeFireworks();
-    TraceSink::Write("not built yet: GameScreen::onTogglePause");
+    viewRef().setPaused(_pause->selected());
 }
 
 void GameScreen::onClickMusic(const ui::Event*) {
@@ -459,11 +459,23 @@ void GameScreen::onClickFlip(const ui::Event*) { TraceSink::Write("not built yet
 
 void GameScreen::onToggleHelp(const ui::Event*) { TraceSink::Write("not built yet: GameScreen::onToggleHelp"); }
 
-void GameScreen::onClickHighlight(const ui::Event*) { TraceSink::Write("not built yet: GameScreen::onClickHighlight"); }
+void GameScreen::onClickHighlight(const ui::Event*) {
+    Quadrel3D& view = viewRef();
+    view.updateCoins(Quadrel3D::COINS_HIGHLIGHT);
+    view.highlightPads();
+}
 
-void GameScreen::onClickAlign(const ui::Event*) { TraceSink::Write("not built yet: GameScreen::onClickAlign"); }
+void GameScreen::onClickAlign(const ui::Event*) {
+    Quadrel3D& view = viewRef();
+    view.updateCoins(Quadrel3D::COINS_ALIGN);
+    view.alignPads();
+}
 
-void GameScreen::onClickSort(const ui::Event*) { TraceSink::Write("not built yet: GameScreen::onClickSort"); }
+void GameScreen::onClickSort(const ui::Event*) {
+    Quadrel3D& view = viewRef();
+    view.updateCoins(Quadrel3D::COINS_SORT);
+    view.sortPads();
+}
 
 void GameScreen::onClickTutorialContinue(const ui::Event*) {
     if (_tutorialDialog) _tutorialDialog->setVisible(false);
