@@ -66,6 +66,8 @@ std::shared_ptr<ui::Label> label(const char* id, const char* color) {
 // The banner frame pictures (transparent; the banner never shows): a phone's and a tablet's strip.
 constexpr int PHONE_BANNER_W = 320, PHONE_BANNER_H = 50;
 constexpr int TABLET_BANNER_W = 728, TABLET_BANNER_H = 90;
+// The one-player game-over picture's design size (the picture's own 5:8).
+constexpr double GAMEOVER_W = 250, GAMEOVER_H = 400;
 
 } // namespace
 
@@ -495,7 +497,7 @@ void GameScreen::onClickTutorialRetry(const ui::Event*) {
 
 void GameScreen::onResize(const ui::Event*) {
     if (!childrenCreated() || !_quadrel) return;
-    const Background& bg = _quadrel->background();
+    Background& bg = _quadrel->background();
     const double x = bg.transformPointX(0, true, false), y = bg.transformPointY(0, true, false);
     const double w = bg.transformPointX(0, false, true) - x, h = bg.transformPointY(0, false, true) - y;
     for (const auto& clip : {_screenClip0, _screenClip1}) {
@@ -508,6 +510,9 @@ void GameScreen::onResize(const ui::Event*) {
     const double bw = std::ceil((pic ? pic->width() : 0) * d), bh = std::ceil((pic ? pic->height() : 0) * d);
     _banner->setSize(bw, bh);
     _banner->setPosition(x, y + h - bh);
+    // The one-player game-over picture: the screen's own place for it, in the middle of the usable area.
+    bg.transformObject(*_gameover, -GAMEOVER_W / 2, -GAMEOVER_H / 2, GAMEOVER_W, GAMEOVER_H,
+                                           true, true, true, true);
 
     if (_layout) {
         resizeLayout();

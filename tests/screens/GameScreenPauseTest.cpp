@@ -145,5 +145,19 @@ TEST_F(GameScreenPause, ThePauseButtonsEventsReachThePauseProtocol) {
     EXPECT_EQ(stage.app.getScreen(), "game");
 }
 
+TEST_F(GameScreenPause, ThePauseButtonAsAToggleRemovesTheFireworksAndPausesAsItShows) {
+    screen()._pause->setToggle(true);
+    for (const bool selected : {true, false}) {
+        screen()._fireworks->addFireworks(100, 100, 400, 300, 1);
+        stage.frame();
+        ui::Event click(TouchButton::TOGGLE_CLICKED, true);
+        screen()._pause->setSelected(selected);
+        screen()._pause->dispatchEvent(click);
+        EXPECT_EQ(stage.view.paused(), selected);
+        EXPECT_TRUE(screen()._fireworks->overlays().empty());
+        EXPECT_EQ(stage.app.getScreen(), "game") << "no screen over the game";
+    }
+}
+
 } // namespace
 } // namespace quadrel
