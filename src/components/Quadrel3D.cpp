@@ -9,6 +9,7 @@
 #include "IApplication.h"
 #include "components/Background.h"
 #include "components/NodeTranslation.h"
+#include "components/TouchZoom.h"
 #include "components/Quadrel3DFrameLoop.h"
 #include "components/Quadrel3DLights.h"
 #include "components/Quadrel3DMusic.h"
@@ -96,6 +97,7 @@ void Quadrel3D::setZoomFactor(double z) {
     if (z == _zoomFactor) return;
     if (_paddedObject && _zoomFactor > 0) _paddedObject->prependScale(glm::vec3(float(z / _zoomFactor)));
     _zoomFactor = z;
+    if (_gameScreen && _gameScreen->_touchZoom) _gameScreen->_touchZoom->onZoomChanged(*this, z);
 }
 
 glm::dmat4 Quadrel3D::getRotation(bool withPadScale) const {
@@ -258,6 +260,22 @@ void Quadrel3D::fadeOutGameSounds() {
     if (_music) _music->fadeOut(0.5);
     _music.reset();
 }
+
+void Quadrel3D::hookInput(platform::Stage&) {}
+
+void Quadrel3D::lowerAutoFlipIgnoreTime(double) {}
+
+void Quadrel3D::turnByPointer() {}
+
+void Quadrel3D::announceHover(gfx::Node*) {}
+
+void Quadrel3D::animateFlipAndTurn(double, bool) {}
+
+void Quadrel3D::refreshPadBorders() {}
+
+std::shared_ptr<gfx::Node> Quadrel3D::pressedPad() const { return nullptr; }
+
+void Quadrel3D::endGame(bool, uint32_t) { TraceSink::Write("not built yet: Quadrel3D::endGame"); }
 
 // --- forwarding to the areas ---
 
