@@ -27,6 +27,8 @@
 #include "tween/UiTweenTarget.h"
 #include "ui/Image.h"
 
+#include <algorithm>
+
 namespace quadrel {
 
 namespace {
@@ -183,6 +185,8 @@ void Quadrel3DEndOfGame::setEndTick(double now) { _view._endTick = now; }
 
 void Quadrel3DEndOfGame::setReadyIdle() { _view._ready = Quadrel3D::READY_IDLE; }
 
+// A pad the player drags for a stage (the tray, the drag tutorial) would end its drag at the centre of the 3D
+// view here; that drag belongs to the pointer input, which does not offer ending it yet, so nothing happens.
 void Quadrel3DEndOfGame::endDrag() {}
 
 } // namespace quadrel
