@@ -240,7 +240,7 @@ TEST_F(FlyToCenterTest, ACorrectTapScoresItsFlightTimeAndSolvesThePad) {
     for (const Case c : {Case{2000, 100, 4, 125}, Case{11900, 1, 1, 26}, Case{4000, 80, 3, 105}}) {
         auto b = std::make_shared<FlyToCenterConveyor>(host);
         host->bandStage = b.get();
-        host->solveHook = [b](const std::shared_ptr<PadObject>& p) { b->pickPad(p); };
+        host->solveHook = [raw = b.get()](const std::shared_ptr<PadObject>& p) { raw->pickPad(p); };
         const auto p = pad(figure, 1);
         b->addPads({p}, 0, {});
         b->tick(0, 0, false);
