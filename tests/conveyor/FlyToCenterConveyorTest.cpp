@@ -438,6 +438,19 @@ TEST_F(FlyToCenterTest, TheFloorWritesPadNotFoundForAPadItDoesNotHold) {
     EXPECT_TRUE(floor.getAllPads().empty());
 }
 
+TEST_F(FlyToCenterTest, AReplacedPadWaitsOnTheFloorInTheOldOnesPlaceWithItsDroppedMark) {
+    const auto a = pad(figure, 1), b = pad(figure, 2), other = pad(figure, 1);
+    floor.addPads({a}, 0, {});
+    host->held = b;
+    floor.addPads({b}, 0, {});
+    floor.replacePad(b, other);
+    EXPECT_EQ(floor.getAllPads(), (PadList{a, other}));
+    EXPECT_EQ(floor.dropped(), (std::vector<bool>{false, true}));
+    EXPECT_FALSE(floor.contains(b));
+    floor.replacePad(b, a);  // b is no longer here: nothing changes
+    EXPECT_EQ(floor.getAllPads(), (PadList{a, other}));
+}
+
 TEST_F(FlyToCenterTest, ClearingTheFloorLeavesTheBandsDummiesToTheBand) {
     dealAll();
     const auto real = pad(figure, 1);
