@@ -9,6 +9,8 @@
 #include "IApplication.h"
 #include "components/Background.h"
 #include "components/NodeTranslation.h"
+#include "components/TouchZoom.h"
+#include "game/Player.h"
 #include "components/Quadrel3DFrameLoop.h"
 #include "components/Quadrel3DLights.h"
 #include "components/Quadrel3DMusic.h"
@@ -96,6 +98,7 @@ void Quadrel3D::setZoomFactor(double z) {
     if (z == _zoomFactor) return;
     if (_paddedObject && _zoomFactor > 0) _paddedObject->prependScale(glm::vec3(float(z / _zoomFactor)));
     _zoomFactor = z;
+    if (_gameScreen && _gameScreen->_touchZoom) _gameScreen->_touchZoom->onZoomChanged(*this, z);
 }
 
 glm::dmat4 Quadrel3D::getRotation(bool withPadScale) const {
@@ -207,7 +210,8 @@ void Quadrel3D::getMinMaxVisible(std::array<int32_t, 3>& min, std::array<int32_t
 }
 
 Player* Quadrel3D::activePlayer() const {
-    TraceSink::Write("not built yet: Quadrel3D::activePlayer");
+    for (const auto& player : _players)
+        if (!player->finished()) return player.get();
     return nullptr;
 }
 
@@ -229,12 +233,12 @@ void Quadrel3D::setRotationSpeed(double degreesPerSecond) {
     if (std::isfinite(degreesPerSecond)) _rotationSpeed = degreesPerSecond;
 }
 
-void Quadrel3D::addFireworksTo(gfx::Node*, double) {
-    TraceSink::Write("not built yet: Quadrel3D::addFireworksTo");
+void Quadrel3D::addFireworksTo(const ui::Node& obj, double duration) {
+    if (_gameScreen) _gameScreen->addFireworksTo(obj, duration);
 }
 
-void Quadrel3D::addFirewheelsTo(gfx::Node*, double) {
-    TraceSink::Write("not built yet: Quadrel3D::addFirewheelsTo");
+void Quadrel3D::addFirewheelsTo(const ui::Node& obj, double duration) {
+    if (_gameScreen) _gameScreen->addFirewheelsTo(obj, duration);
 }
 
 void Quadrel3D::updateBackground(bool) {}
@@ -258,6 +262,22 @@ void Quadrel3D::fadeOutGameSounds() {
     if (_music) _music->fadeOut(0.5);
     _music.reset();
 }
+
+void Quadrel3D::hookInput(platform::Stage&) {}
+
+void Quadrel3D::lowerAutoFlipIgnoreTime(double) {}
+
+void Quadrel3D::turnByPointer() {}
+
+void Quadrel3D::announceHover(gfx::Node*) {}
+
+void Quadrel3D::animateFlipAndTurn(double, bool) {}
+
+void Quadrel3D::refreshPadBorders() {}
+
+std::shared_ptr<gfx::Node> Quadrel3D::pressedPad() const { return nullptr; }
+
+void Quadrel3D::endGame(bool, uint32_t) { TraceSink::Write("not built yet: Quadrel3D::endGame"); }
 
 // --- forwarding to the areas ---
 

@@ -28,6 +28,10 @@ class Node;
 class View;
 } // namespace gfx
 
+namespace ui {
+class Node;
+}
+
 namespace platform {
 class Clock;
 class Device;
@@ -182,8 +186,8 @@ public:
     /// The pointer chain in offer order (not owned).
     const std::vector<IMouseControl*>& mouseControlChain() const { return _mouseControlChain; }
     /// Fireworks or firewheels over obj for duration seconds, through the game screen's fireworks.
-    void addFireworksTo(gfx::Node* obj, double duration);
-    void addFirewheelsTo(gfx::Node* obj, double duration);
+    void addFireworksTo(const ui::Node& obj, double duration);
+    void addFirewheelsTo(const ui::Node& obj, double duration);
     /// Has no effect (the background button and the start of play call it).
     void updateBackground(bool force);
 
@@ -197,6 +201,8 @@ public:
     void updateAchievementStars(double timeElapsed, double millis);
     /// Hands the floor limits to every player's floor gauges.
     void updateCounter();
+    /// The floor limits d, 2d and 3d of the running game (empty before the figure is built).
+    const std::vector<int32_t>& floorLimits() const { return _padsOnFloorLimits; }
     /// Adds one frame's timings (ms) to the timing display.
     void updateFraps(double all, double physics, double logic, double render);
     /// The timing display's text of the last 20 frames, as updateFraps writes it.
@@ -368,6 +374,10 @@ public:
     void recomputePaddedObject() override;
     /// The scene object under the view point: a pressed pad, else the nearest pad of any player or visible axis.
     gfx::Node* computeMouseOver(double viewX, double viewY);
+    /// The extras riding on pads; the frame loop runs their timers and drops the expired ones.
+    std::vector<std::shared_ptr<IExtra>>& extrasAssigned() { return _extrasAssigned; }
+    /// The game's extras not yet on a pad.
+    std::vector<std::shared_ptr<IExtra>>& extrasFree() { return _extrasFree; }
     /// The pad drawn highlighted under the pointer, or null.
     PadObject* highlightedPad() const { return _highlightedPad.get(); }
     /// The last pointer position, which hover, the held pads and turning follow.
@@ -473,6 +483,15 @@ private:
     std::unique_ptr<Quadrel3DSetup> _setup;
 
     // --- frame loop (Quadrel3DFrameLoop) ---
+    // Hand-overs from the frame loop to the other areas, one call each.
+    void hookInput(platform::Stage& stage);            // touch, mouse, wheel and key events to their handlers
+    void lowerAutoFlipIgnoreTime(double seconds);      // the automatic flip's ignore time runs down
+    void turnByPointer();                              // the user's turning and two-finger zoom at _lastMouse
+    void announceHover(gfx::Node* target);             // the hover target to the pointer chain
+    void animateFlipAndTurn(double seconds, bool stopTurning);  // the flip and the figure's own turning
+    void refreshPadBorders();                          // the border runners of the cells that asked for them
+    std::shared_ptr<gfx::Node> pressedPad() const;     // the pad under a press a chain member owns, or null
+    void endGame(bool win, uint32_t player);           // the game ends as won, or player loses
     std::unique_ptr<Quadrel3DFrameLoop> _frameLoop;
 
     // --- music, lights, resize and coin tools (Quadrel3DMusic, Quadrel3DLights) ---

@@ -7,7 +7,10 @@
 // milliseconds; physics, extras and pad groups seconds. It also keeps the HUD
 // counters that the loop refreshes.
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "pads/MouseOverResult.h"
 
 namespace gfx {
 class Node;
@@ -30,11 +33,17 @@ public:
 
     /// The frame-loop area of view (which owns it).
     explicit Quadrel3DFrameLoop(Quadrel3D& view) : _v(view) {}
+    /// Leaves the stage's frame event.
+    ~Quadrel3DFrameLoop();
+    Quadrel3DFrameLoop(const Quadrel3DFrameLoop&) = delete;
+    Quadrel3DFrameLoop& operator=(const Quadrel3DFrameLoop&) = delete;
 
     /// Hooks the view's handlers to stage's events and sets the frame rate.
     void onAddedToStage(platform::Stage& stage);
     /// One frame.
     void onRenderTick();
+    /// The stage the view was added to, or null.
+    platform::Stage* stage() const { return _stage; }
     /// Applies the slice window of the three axes to the figure.
     void recomputePaddedObject();
     /// The scene object under the view point.
@@ -49,6 +58,13 @@ public:
 
 private:
     Quadrel3D& _v;
+    platform::Stage* _stage = nullptr;
+    uint64_t _stageFrame = 0;   // the stage's frame listener that fires the view's frame event
+    bool _frameHooked = false;  // the view's frame event runs onRenderTick
+    bool _hadContext = false;   // the viewport has had a graphics context once
+
+    /// The nearest object under the view point, with its distance.
+    MouseOverResult mouseOver(double viewX, double viewY);
 
     /// The countdown step of a frame at now.
     void countDown(double now);
@@ -57,7 +73,7 @@ private:
     /// Renders the scene unless the context is gone.
     void render();
     /// The hover highlight follows the pointer unless player 0 holds a pad.
-    void computeHighlightedPad(gfx::Node* target);
+    void computeHighlightedPad(const std::shared_ptr<gfx::Node>& target);
     /// The end checks of a frame: a star scale at game over, or no pad left.
     void lostCheck();
     void wonCheck();

@@ -1,6 +1,7 @@
 #pragma once
 // The game view's music: the run's playlist of game tracks, drawn once, and
 // switching the application's music on and off for the game.
+#include <cstdint>
 #include <memory>
 
 namespace quadrel {
@@ -10,6 +11,9 @@ class Sounds;
 
 class Quadrel3DMusic {
 public:
+    /// The number of game tracks of the sound table.
+    static constexpr int32_t GAME_TRACKS = 1;
+
     /// The music area of view (which owns it).
     explicit Quadrel3DMusic(Quadrel3D& view) : _v(view) {}
 

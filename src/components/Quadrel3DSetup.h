@@ -56,6 +56,8 @@ public:
     void initializeScene();
     /// Releases the game.
     void reset();
+    /// The HUD boxes the centre area lies between, from the game screen (all 0 without one).
+    HudFrame hudFrame() const;
 
 private:
     Quadrel3D& _v;
@@ -80,8 +82,6 @@ private:
     void initializeScene1(uint64_t generation);
     /// Step 5's record display in the info panels.
     void showRecords();
-    /// The HUD boxes the centre area lies between, from the game screen (all 0 without one).
-    HudFrame hudFrame() const;
     /// The player list and its lower-code view.
     void setPlayers(std::vector<std::shared_ptr<Player>> players);
     /// Step 13 to 15 of the reset: the game screen's HUD back to its between-games state.

@@ -56,6 +56,20 @@ bool View::render() {
     return true;
 }
 
+bool View::renderEmpty() {
+    if (_device.contextLost()) return false;
+    RenderContext ctx{_device, _programs, *_camera};
+    ctx.width = _width;
+    ctx.height = _height;
+    ctx.clearColor = glm::vec4(float((_background >> 16) & 0xFF), float((_background >> 8) & 0xFF),
+                               float(_background & 0xFF), 255.0f) / 255.0f;
+    _device.setViewport(_width, _height);
+    Renderer plain;  // the default renderer over an empty scene: only the clear
+    Node empty;
+    plain.render(ctx, empty);
+    return true;
+}
+
 std::optional<platform::Bitmap> View::readPixels() {
     if (_device.contextLost()) return std::nullopt;
     return _device.readPixels(_width, _height);

@@ -45,6 +45,8 @@ public:
 
     /// Draws one frame; false (and nothing drawn) while the context is lost.
     bool render();
+    /// Draws an empty frame: only the clear colour; false (and nothing drawn) while the context is lost.
+    bool renderEmpty();
     /// The last drawn frame, top row first; nothing while lost.
     std::optional<platform::Bitmap> readPixels();
 

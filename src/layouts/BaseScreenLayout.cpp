@@ -37,12 +37,14 @@ constexpr double FIRST_SLOT = 191; // the top row's first slot after the column
 constexpr double HINT_X = 50;      // the drag hints' left edge
 constexpr double HINT_LABEL_Y = -40;  // the hint labels' top, from the bottom edge (inside the usable area)
 constexpr double FLOOR_ROWS[3] = {41, 71, 101};
+constexpr double SMALL_PANEL_W = 310;  // the two-player panels' width
 
 bool leftHandOf(const GameScreen& gs) { return gs._quadrel3d && gs._quadrel3d->leftHand(); }
 uint32_t flagsOf(const GameScreen& gs) { return gs._quadrel3d ? gs._quadrel3d->gameFlags() : 0; }
 
 // The parts of info panel 0 inside its box (panel units), then its experience stars and floor gauges.
 void placePanelParts(Background& bg, InfoPanel& panel) {
+    bg.transformObjectPure(*panel.panel(), 0, 0, SMALL_PANEL_W, 140);  // the small form, shown with two players
     bg.transformObjectPure(*panel.panelBig(), 0, 0, 750, 140);
     bg.transformObjectPure(*panel.time(), 25, 30, 330, 30);
     bg.transformObjectPure(*panel.score(), GFX::InfoScore3X, GFX::InfoScore3Y, GFX::InfoScore3W, Fonts::GameScreenInfo3);

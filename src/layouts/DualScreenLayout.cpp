@@ -36,6 +36,7 @@ void DualScreenLayout::onResizeScreenImpl(GameScreen& gs) {
                 bg.transformClock(*gs._clock, 0, 71, true, true, true);
                 bg.transformButton(*gs._music, 120, 71, true, true, true);
                 bg.transformObject(panel1, -484, 0, 310, 140, true, true, true);
+                bg.transformObjectPure(*panel1.panel(), 0, 0, 310, 140);
                 placeBigScore(bg, panel1);
                 for (int i = 0; i < 3; ++i) {
                     bg.transformFontSize(*panel1.achievementLabels()[i], Fonts::GameScreenInfo3);

@@ -38,8 +38,12 @@ namespace {
 
 std::shared_ptr<const platform::Bitmap> picture(std::string_view path) { return SkinPictures::Get(path); }
 
+// Design width of the HUD buttons: the top row's slots lie 120 units apart.
+constexpr double HUD_BUTTON_WIDTH = 110;
+
 std::shared_ptr<TouchButton> button(std::string_view icon, const char* id) {
     auto b = std::make_shared<TouchButton>();
+    b->setTouchWidth(HUD_BUTTON_WIDTH);
     b->setIcon(picture(icon));
     b->setId(id);
     return b;
@@ -62,6 +66,8 @@ std::shared_ptr<ui::Label> label(const char* id, const char* color) {
 // The banner frame pictures (transparent; the banner never shows): a phone's and a tablet's strip.
 constexpr int PHONE_BANNER_W = 320, PHONE_BANNER_H = 50;
 constexpr int TABLET_BANNER_W = 728, TABLET_BANNER_H = 90;
+// The one-player game-over picture's design size (the picture's own 5:8).
+constexpr double GAMEOVER_W = 250, GAMEOVER_H = 400;
 
 } // namespace
 
@@ -276,8 +282,8 @@ void GameScreen::reset() {
 }
 
 void GameScreen::createConveyor(IGameMode* settings) {
-    (void)settings;
-    TraceSink::Write("not built yet: GameScreen::createConveyor");
+    if (!settings) throw std::invalid_argument("no game mode to set up");
+    viewRef().createConveyor(*settings);
 }
 
 void GameScreen::setDifficultyLevel(uint32_t level) {
@@ -285,8 +291,7 @@ void GameScreen::setDifficultyLevel(uint32_t level) {
 }
 
 void GameScreen::setRotationSpeed(double value) {
-    (void)value;
-    TraceSink::Write("not built yet: GameScreen::setRotationSpeed");
+    if (Quadrel3D* view = gameView()) view->setRotationSpeed(value);
 }
 
 void GameScreen::switchTo() {
@@ -310,11 +315,12 @@ void GameScreen::switchTo() {
 }
 
 bool GameScreen::readyToPlay() const {
-    TraceSink::Write("not built yet: GameScreen::readyToPlay");
-    return false;
+    const Quadrel3D* view = gameView();
+    return view && view->isLoaded() && view->ready() && _adEnded;
 }
 
 void GameScreen::enterScene() {
+    viewRef().initializeScene();
     Background& bg = app().background();
     bg.showBackground();
     bg.setVisible(false);
@@ -361,7 +367,7 @@ void GameScreen::onClickPause(const ui::Event*) {
 
 void GameScreen::onTogglePause(const ui::Event*) {
     removeFireworks();
-    TraceSink::Write("not built yet: GameScreen::onTogglePause");
+    viewRef().setPaused(_pause->selected());
 }
 
 void GameScreen::onClickMusic(const ui::Event*) {
@@ -455,11 +461,23 @@ void GameScreen::onClickFlip(const ui::Event*) { TraceSink::Write("not built yet
 
 void GameScreen::onToggleHelp(const ui::Event*) { TraceSink::Write("not built yet: GameScreen::onToggleHelp"); }
 
-void GameScreen::onClickHighlight(const ui::Event*) { TraceSink::Write("not built yet: GameScreen::onClickHighlight"); }
+void GameScreen::onClickHighlight(const ui::Event*) {
+    Quadrel3D& view = viewRef();
+    view.updateCoins(Quadrel3D::COINS_HIGHLIGHT);
+    view.highlightPads();
+}
 
-void GameScreen::onClickAlign(const ui::Event*) { TraceSink::Write("not built yet: GameScreen::onClickAlign"); }
+void GameScreen::onClickAlign(const ui::Event*) {
+    Quadrel3D& view = viewRef();
+    view.updateCoins(Quadrel3D::COINS_ALIGN);
+    view.alignPads();
+}
 
-void GameScreen::onClickSort(const ui::Event*) { TraceSink::Write("not built yet: GameScreen::onClickSort"); }
+void GameScreen::onClickSort(const ui::Event*) {
+    Quadrel3D& view = viewRef();
+    view.updateCoins(Quadrel3D::COINS_SORT);
+    view.sortPads();
+}
 
 void GameScreen::onClickTutorialContinue(const ui::Event*) {
     if (_tutorialDialog) _tutorialDialog->setVisible(false);
@@ -479,7 +497,7 @@ void GameScreen::onClickTutorialRetry(const ui::Event*) {
 
 void GameScreen::onResize(const ui::Event*) {
     if (!childrenCreated() || !_quadrel) return;
-    const Background& bg = _quadrel->background();
+    Background& bg = _quadrel->background();
     const double x = bg.transformPointX(0, true, false), y = bg.transformPointY(0, true, false);
     const double w = bg.transformPointX(0, false, true) - x, h = bg.transformPointY(0, false, true) - y;
     for (const auto& clip : {_screenClip0, _screenClip1}) {
@@ -492,6 +510,9 @@ void GameScreen::onResize(const ui::Event*) {
     const double bw = std::ceil((pic ? pic->width() : 0) * d), bh = std::ceil((pic ? pic->height() : 0) * d);
     _banner->setSize(bw, bh);
     _banner->setPosition(x, y + h - bh);
+    // The one-player game-over picture: the screen's own place for it, in the middle of the usable area.
+    bg.transformObject(*_gameover, -GAMEOVER_W / 2, -GAMEOVER_H / 2, GAMEOVER_W, GAMEOVER_H,
+                                           true, true, true, true);
 
     if (_layout) {
         resizeLayout();

@@ -18,6 +18,7 @@ PauseScreen::PauseScreen() {
     addChild(_layer);
     _back = std::make_shared<TouchButton>();
     _back->setId("back");
+    _back->setTouchWidth(BACK_WIDTH);
     _back->setIcon(SkinPictures::Get(GFX::BackIcon()));
     _back->addEventListener(TouchButton::PUSH_CLICKED, [this](ui::Event& e) { onBack(&e); });
     addChild(_back);

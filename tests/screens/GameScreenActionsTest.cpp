@@ -38,10 +38,10 @@ private:
 class GameScreenActions : public testing::Test {
 protected:
     GameScreenActions() {
+        screen().load(desc);
         stage.play([] { return std::make_shared<GameOverScreenLayout>(); }, 1, false);
         stage.view.setGameSettings(&mode);
         stage.view.setDifficultyLevel(3);
-        screen().load(desc);
         stage.app.setScreen("game");
         stage.app.calls.clear();
     }
@@ -70,13 +70,13 @@ protected:
 
 TEST_F(GameScreenActions, ContinueShowsTheResultsThenResetsAndKeepsTheMusicGoing) {
     wonGame();
-    ASSERT_TRUE(stage.view.objectLoaded());
+    ASSERT_TRUE(screen().screenLayout());
     screen().onClickContinue(nullptr);
     expectButtonsAtRest();
     EXPECT_EQ(stage.app.only({"hideWebView", "showResults", "switchToSelection", "startMusic"}),
               (std::vector<std::string>{"hideWebView", "showResults", "startMusic after game"}));
     EXPECT_EQ(stage.app.resultsMode, &mode);
-    EXPECT_FALSE(stage.view.objectLoaded()) << "the view is reset after the results";
+    EXPECT_FALSE(screen().screenLayout()) << "the view is reset after the results, which drops the layout";
 }
 
 TEST_F(GameScreenActions, ContinueDuringTheFingerTutorialGoesStraightToTheBrowser) {
@@ -86,7 +86,7 @@ TEST_F(GameScreenActions, ContinueDuringTheFingerTutorialGoesStraightToTheBrowse
     expectButtonsAtRest();
     EXPECT_EQ(stage.app.only({"hideWebView", "showResults", "switchToSelection", "startMusic"}),
               (std::vector<std::string>{"hideWebView", "switchToSelection", "startMusic after game"}));
-    EXPECT_TRUE(stage.view.objectLoaded()) << "no reset on this road; the next load resets";
+    EXPECT_TRUE(screen().screenLayout()) << "no reset on this road; the next load resets";
 }
 
 TEST_F(GameScreenActions, AFailingStepIsLoggedAndEndsTheAction) {
@@ -108,7 +108,7 @@ TEST_F(GameScreenActions, AFailingStepIsLoggedAndEndsTheAction) {
         wonGame();
         (screen().*c.action)(nullptr);
         EXPECT_EQ(stage.app.calls, c.done) << "no reset, no music after the failure";
-        EXPECT_TRUE(stage.view.objectLoaded());
+        EXPECT_TRUE(screen().screenLayout()) << "no reset";
         ASSERT_EQ(stage.log.size(), 1u);
         EXPECT_NE(stage.log[0].find(c.failOn + " refused"), std::string::npos) << stage.log[0];
     }
@@ -129,7 +129,7 @@ TEST_F(GameScreenActions, CancelLeavesForTheBrowserAndResets) {
     EXPECT_EQ(stage.app.only({"hideWebView", "switchToSelection", "startMusic"}),
               (std::vector<std::string>{"hideWebView", "switchToSelection", "startMusic after game"}));
     EXPECT_EQ(stage.app.getScreen(), "selection");
-    EXPECT_FALSE(stage.view.objectLoaded());
+    EXPECT_FALSE(screen().screenLayout());
 }
 
 TEST_F(GameScreenActions, RetryPlaysTheSameObjectModeAndLevelWithoutTheTutorial) {
@@ -137,8 +137,9 @@ TEST_F(GameScreenActions, RetryPlaysTheSameObjectModeAndLevelWithoutTheTutorial)
     screen().onClickRetry(nullptr);
     EXPECT_EQ(screen()._continue->pulse(), 1);
     EXPECT_EQ(stage.view.padDesc(), desc);
-    EXPECT_EQ(stage.view.gameFlags(), 0x40u) << "the tutorial bit is masked out";
-    EXPECT_TRUE(stage.view.objectLoaded()) << "loaded again";
+    EXPECT_EQ(stage.view.gameFlags() & PadFlags::FLAG_TUTORIAL, 0u) << "the tutorial bit is masked out";
+    EXPECT_EQ(stage.view.gameFlags() & 0x40u, 0x40u) << "the object's other flags stay";
+    EXPECT_TRUE(stage.view.contentLoaded()) << "loaded again";
     EXPECT_EQ(stage.view.gameSettings(), &mode);
     EXPECT_EQ(stage.view.difficultyLevel(), 3u);
     EXPECT_EQ(stage.app.only({"setScreen", "switchToLoading"}),
@@ -240,6 +241,8 @@ TEST_F(GameScreenActions, SwitchToWaitsForTheLoadingCheckThenEntersTheGame) {
     EXPECT_EQ(stage.app.getScreen(), "loading");
     ASSERT_TRUE(stage.app.loadingCheck);
     EXPECT_EQ(stage.app.loadingTarget, "game");
+    EXPECT_FALSE(stage.app.finishLoading()) << "the figure is not built: the loading screen goes on checking";
+    EXPECT_EQ(stage.app.getScreen(), "loading");
 }
 
 } // namespace

@@ -26,12 +26,14 @@ protected:
     // What the application does on deactivation on "game" and on activation after it.
     void deactivate() {
         stage.app.isDeactivated = true;
-        if (stage.app.getScreen() == "game" && screen().needsPauseScreen()) screen().onClickPause(nullptr);
+        screenAtDeactivation = stage.app.getScreen();
+        if (screenAtDeactivation == "game" && screen().needsPauseScreen()) screen().onClickPause(nullptr);
     }
     void activate() {
         stage.app.isDeactivated = false;
-        if (stage.app.getScreen() == "pause") stage.app.pauseScreen().onBack(nullptr);
+        if (stage.app.getScreen() == "pause" && screenAtDeactivation == "game") stage.app.pauseScreen().onBack(nullptr);
     }
+    std::string screenAtDeactivation;
     GameScreen& screen() { return *stage.screen; }
     Background& background() { return stage.app.background(); }
 
@@ -113,6 +115,15 @@ TEST_F(GameScreenPause, ADeactivationPauseEndsByItselfOnActivation) {
     EXPECT_FALSE(stage.view.paused()) << "the game resumes without any input";
 }
 
+TEST_F(GameScreenPause, APauseThePlayerOpenedOutlastsADeactivation) {
+    screen().onClickPause(nullptr);
+    deactivate();
+    activate();
+    stage.run(500);
+    EXPECT_EQ(stage.app.getScreen(), "pause") << "the pause screen stays until the player leaves it";
+    EXPECT_TRUE(stage.view.paused());
+}
+
 TEST_F(GameScreenPause, TheResumeWaitsWhileTheApplicationIsDeactivated) {
     screen().onClickPause(nullptr);
     stage.app.pauseScreen().onBack(nullptr);
@@ -143,6 +154,20 @@ TEST_F(GameScreenPause, ThePauseButtonsEventsReachThePauseProtocol) {
     stage.app.pause->_back->dispatchEvent(back);
     stage.run(100);
     EXPECT_EQ(stage.app.getScreen(), "game");
+}
+
+TEST_F(GameScreenPause, ThePauseButtonAsAToggleRemovesTheFireworksAndPausesAsItShows) {
+    screen()._pause->setToggle(true);
+    for (const bool selected : {true, false}) {
+        screen()._fireworks->addFireworks(100, 100, 400, 300, 1);
+        stage.frame();
+        ui::Event click(TouchButton::TOGGLE_CLICKED, true);
+        screen()._pause->setSelected(selected);
+        screen()._pause->dispatchEvent(click);
+        EXPECT_EQ(stage.view.paused(), selected);
+        EXPECT_TRUE(screen()._fireworks->overlays().empty());
+        EXPECT_EQ(stage.app.getScreen(), "game") << "no screen over the game";
+    }
 }
 
 } // namespace

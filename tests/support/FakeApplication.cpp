@@ -24,11 +24,13 @@ void FakeApplication::setScreen(const std::string& name) {
     if (name == screen) return;
     record("setScreen", name);
     screen = name;
+    screens.push_back(name);
 }
 
 void FakeApplication::switchToLoading(const std::string& target, bool gameBackground, std::function<bool()> check,
                                       std::function<void()> beforeSwitch) {
     record("switchToLoading", target + (gameBackground ? " game background" : ""));
+    setScreen(std::string(LOADING));
     loadingTarget = target;
     loadingCheck = std::move(check);
     loadingBeforeSwitch = std::move(beforeSwitch);
@@ -55,11 +57,18 @@ void FakeApplication::switchToSelection() {
 void FakeApplication::showResults(IGameMode& mode) {
     record("showResults");
     resultsMode = &mode;
+    ++resultsShown;
 }
 
-void FakeApplication::startMusic(bool startAfterGame) { record("startMusic", startAfterGame ? "after game" : ""); }
+void FakeApplication::startMusic(bool startAfterGame) {
+    record("startMusic", startAfterGame ? "after game" : "");
+    music.push_back(startAfterGame ? "start-after-game" : "start");
+}
 
-void FakeApplication::stopMusic(bool fade) { record("stopMusic", fade ? "" : "at once"); }
+void FakeApplication::stopMusic(bool fade) {
+    record("stopMusic", fade ? "" : "at once");
+    music.push_back(fade ? "stop" : "stop-at-once");
+}
 
 void FakeApplication::showWebView() { record("showWebView"); }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The application object as the in-game screens see it, for tests: the shared
-// background, the one pause screen and continue offer, and a record of every
-// other request (screen switches, the loading, options and browser roads, the
-// results, music and web view) in the order made. The loading screen's check
+// The application object as the game view and the in-game screens see it, for
+// tests: the current screen and the activation state, the shared background,
+// the one pause screen and continue offer, and a record of every other request
+// (screen switches, the loading, options and browser roads, the results, music
+// and web view) in the order made, with the screens set and the music asked
+// for also kept on their own. The loading screen's check
 // and last step and the options screen's way back are kept for the test to
 // run; failOn names one request that throws instead of being recorded.
 #include "IApplication.h"
@@ -47,6 +49,9 @@ public:
     bool isDeactivated = false;
     std::string screen;
     std::vector<std::string> calls;   ///< "setScreen game", "switchToLoading game", "showResults", ...
+    std::vector<std::string> screens; ///< every screen set, in order
+    std::vector<std::string> music;   ///< "start" (or "start-after-game") and "stop" (or "stop-at-once")
+    int resultsShown = 0;
     std::string failOn;               ///< a request name that throws instead (empty: none)
     std::function<bool()> loadingCheck;
     std::function<void()> loadingBeforeSwitch;

@@ -1,0 +1,106 @@
+#include "support/GameViewHarness.h"
+
+#include "TraceSink.h"
+#include "components/Clock.h"
+#include "components/InfoPanel.h"
+#include "components/OverlayManager.h"
+#include "components/Scala.h"
+#include "components/Star.h"
+#include "components/TouchButton.h"
+#include "components/TouchZoom.h"
+#include "game/Settings.h"
+#include "loader/SoundLoader.h"
+#include "platform/Stores.h"
+#include "sound/Sounds.h"
+#include "tween/Tween.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+
+namespace quadrel {
+
+GameViewHarness::GameViewHarness(int width, int height) : stage(clock, width, height) {
+    TraceSink::Register([this](const std::string& msg) { _errors += msg + "\n"; });
+    platform::Stores::useMemory();
+    platform::Stores::open("quadrel/settings")->set("data", "1/1/1/1");
+    Settings::Init({});
+    SoundLoader::SetAudio(&audio);
+    Sounds::Init();
+    Tween::SetClock(&clock);
+    platform::Random::Global().seed(7);
+
+    screen.setQuadrel(&app);
+    view.setGameScreen(&screen);
+    view.setClock(&clock);
+    view.setStageSize(width, height);
+    view.createChildren(device, timers, random);
+    view.onAddedToStage(stage);
+
+    for (auto* button : {&screen._continue, &screen._cancel, &screen._retry, &screen._pause, &screen._orientation,
+                         &screen._flip, &screen._help, &screen._highlight, &screen._align, &screen._sort})
+        *button = std::make_shared<TouchButton>();
+    screen._coins = std::make_shared<ui::Label>();
+    screen._fraps = std::make_shared<ui::Label>();
+    screen._rotation = std::make_shared<ui::Label>();
+    screen._clock = std::make_shared<Clock>();
+    screen._touchZoom = std::make_shared<TouchZoom>(false);
+    screen._overlays = std::make_shared<OverlayManager>(timers);
+    screen._gameover = std::make_shared<ui::Image>();
+    for (size_t i = 0; i < 2; ++i) {
+        screen._infoPanels[i] = std::make_shared<InfoPanel>(clock);
+        screen._scalas[i] = std::make_shared<Scala>();
+        screen._gameovers[i] = std::make_shared<ui::Image>();
+        screen._4stars[i] = std::make_shared<ui::Image>();
+        screen._4starsSuccess[i] = std::make_shared<ui::Image>();
+    }
+    screen._infoPanel0 = screen._infoPanels[0];
+    screen._infoPanel1 = screen._infoPanels[1];
+    screen._scala0 = screen._scalas[0];
+    screen._scala1 = screen._scalas[1];
+    for (auto& star : screen._clockAchievements) star = std::make_shared<Star>();
+}
+
+GameViewHarness::~GameViewHarness() {
+    view.reset();
+    Tween::Reset();
+    Tween::SetClock(nullptr);
+    Sounds::Reset();
+    Settings::Reset();
+    SoundLoader::SetAudio(nullptr);
+    TraceSink::Unregister();
+}
+
+void GameViewHarness::frame(double ms) {
+    clock.advance(ms);
+    timers.update();
+    view.enterFrame.emit();
+}
+
+void GameViewHarness::run(double seconds) {
+    for (double t = 0; t < seconds * 1000; t += FRAME_MS) frame();
+}
+
+bool GameViewHarness::runUntil(const std::function<bool()>& done, double seconds) {
+    for (double t = 0; t < seconds * 1000; t += FRAME_MS) {
+        if (done()) return true;
+        frame();
+    }
+    return done();
+}
+
+bool GameViewHarness::setUp(uint32_t level) {
+    desc->answerAtOnce = true;
+    view.reset();
+    view.load(desc);
+    view.createConveyor(mode);
+    view.setDifficultyLevel(level);
+    return runUntil([this] { return view.objectLoaded(); });
+}
+
+bool GameViewHarness::start(uint32_t level) {
+    if (!setUp(level)) return false;
+    if (!runUntil([this] { return view.ready(); })) return false;
+    view.initializeScene();
+    return runUntil([this] { return view.active(); });
+}
+
+} // namespace quadrel
