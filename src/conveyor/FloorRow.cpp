@@ -25,7 +25,7 @@ void FloorRow::replacePad(const std::shared_ptr<PadObject>&, const std::shared_p
 void FloorRow::clear() { notBuilt("clear"); }
 void FloorRow::setDifficultyLevel(uint32_t) { notBuilt("setDifficultyLevel"); }
 void FloorRow::addClipPlanes(Rectangle&, Rectangle&) { notBuilt("addClipPlanes"); }
-int32_t FloorRow::addAchivements(bool, int32_t, Player&, const std::shared_ptr<PadObject>&) {
+int32_t FloorRow::addAchivements(bool, int32_t, IPlayer&, const std::shared_ptr<PadObject>&) {
     notBuilt("addAchivements");
     return 0;
 }
