@@ -30,8 +30,19 @@ glm::dvec3 PipeConveyor::getDestPosition(int32_t i) const {
 glm::dvec3 PipeConveyor::destPos() const { return getDestPosition(-1); }
 
 void PipeConveyor::reposition(Quadrel3D&, const glm::dvec4& dropPosition, const glm::dvec4&) {
-    _start = glm::dvec3(dropPosition);
+    setStartPos(glm::dvec3(dropPosition));
+}
+
+void PipeConveyor::setStartPos(const glm::dvec3& start) {
+    _start = start;
     relayout();
+}
+
+void PipeConveyor::takeBack(const std::shared_ptr<PadObject>& pad) {
+    const glm::dvec3 held = pad->position();
+    addPads({pad}, 0, std::monostate{});
+    const glm::dvec3 seen = AtDepth(_host->cameraPosition(), held, pad->z());
+    pad->setY(seen.y);
 }
 
 void PipeConveyor::relayout() {

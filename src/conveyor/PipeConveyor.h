@@ -62,6 +62,12 @@ public:
     /// Takes every held pad out of the scene, releases it and empties the lists; the slots stay.
     void clear() override;
 
+    /// The start point becomes start; the slots are rebuilt and held pads take the slots' x at once.
+    void setStartPos(const glm::dvec3& start);
+    /// Puts pad back into this pipe as a pad released over it: it joins at the entry point like a new pad
+    /// (pushing out the oldest pad of a full pipe, hidden to fade in) and starts falling from the height at
+    /// which it was seen, along the camera ray to the pipe's depth.
+    void takeBack(const std::shared_ptr<PadObject>& pad);
     /// Sets the slot count, keeping the spacing, and lays the slots out again.
     void setPadCount(int32_t pads);
     /// Sets the slot count and a spacing of 50 x 9 / (pads + 1), so the entry point stays 50 above the start.
