@@ -11,7 +11,7 @@
 
 namespace quadrel {
 
-GameDragHost::GameDragHost(gfx::View& view, Quadrel3D& comp, GameScreen& screen, Player& player)
+GameDragHost::GameDragHost(gfx::View& view, Quadrel3D& comp, GameScreen* screen, Player& player)
     : _view(view), _comp(comp), _screen(screen), _player(player) {}
 
 bool GameDragHost::leftHand() const { return _comp.leftHand(); }
@@ -22,7 +22,7 @@ double GameDragHost::timeSinceLastConnect() const { return _comp.timeSinceLastCo
 void GameDragHost::setAutoFlipIgnoreDefaultTime(double) {}
 
 bool GameDragHost::tutorialDialogVisible() const {
-    return _screen._tutorialDialog && _screen._tutorialDialog->visible();
+    return _screen && _screen->_tutorialDialog && _screen->_tutorialDialog->visible();
 }
 
 double GameDragHost::now() const {
@@ -49,7 +49,7 @@ void GameDragHost::viewClick(gfx::Node*, double, double, bool, bool, bool) {
 }
 
 std::shared_ptr<ITutorialHost> GameDragHost::tutorialHost() {
-    if (!_tutorial) _tutorial = std::make_shared<GameTutorialHost>(_view, _comp, _screen);
+    if (!_tutorial && _screen) _tutorial = std::make_shared<GameTutorialHost>(_view, _comp, *_screen);
     return _tutorial;
 }
 

@@ -15,8 +15,8 @@ class Quadrel3D;
 
 class GameDragHost final : public IDragHost {
 public:
-    /// The host of player's drag stages in the game of comp on screen, drawing in view (all must outlive it).
-    GameDragHost(gfx::View& view, Quadrel3D& comp, GameScreen& screen, Player& player);
+    /// The host of player's drag stages in the game of comp on screen (may be null), drawing in view (all must outlive it).
+    GameDragHost(gfx::View& view, Quadrel3D& comp, GameScreen* screen, Player& player);
 
     bool leftHand() const override;
     double timeSinceLastConnect() const override;
@@ -37,7 +37,7 @@ public:
 private:
     gfx::View& _view;
     Quadrel3D& _comp;
-    GameScreen& _screen;
+    GameScreen* _screen;
     Player& _player;
     std::shared_ptr<ITutorialHost> _tutorial;
 };

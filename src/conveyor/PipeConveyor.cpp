@@ -63,7 +63,8 @@ void PipeConveyor::setPadDistance(int32_t pads) {
 }
 
 int32_t PipeConveyor::slotHolders() const {
-    return int32_t(std::count_if(_indices.begin(), _indices.end(), [this](int32_t i) { return i >= 0 && i < _padCount; }));
+    return int32_t(
+        std::count_if(_indices.begin(), _indices.end(), [this](int32_t i) { return i >= 0 && i < _padCount; }));
 }
 
 size_t PipeConveyor::indexOf(const PadObject* pad) const {

@@ -26,7 +26,7 @@ constexpr double FOUR_STAR_SECONDS = 4;
 PipesConveyor::PipesConveyor(gfx::View& view, GameScreen& gameScreen, Quadrel3D& quadrel3D, bool redrop,
                              Player& player)
     : PipesConveyor(std::make_shared<GameStageHost>(view, quadrel3D, player),
-                    std::make_shared<GameDragHost>(view, quadrel3D, gameScreen, player), redrop) {}
+                    std::make_shared<GameDragHost>(view, quadrel3D, &gameScreen, player), redrop) {}
 
 PipesConveyor::PipesConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IDragHost> drag, bool redrop)
     : ConveyorBase(std::move(host)), _drag(std::move(drag)), _redropPads(redrop),

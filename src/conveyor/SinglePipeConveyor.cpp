@@ -29,7 +29,7 @@ constexpr int32_t MAX_CHOOSE_SLOTS = 100;
 SinglePipeConveyor::SinglePipeConveyor(gfx::View& view, GameScreen& gameScreen, Quadrel3D& quadrel3D, bool redrop,
                                        Player& player)
     : SinglePipeConveyor(std::make_shared<GameStageHost>(view, quadrel3D, player),
-                         std::make_shared<GameDragHost>(view, quadrel3D, gameScreen, player), redrop) {}
+                         std::make_shared<GameDragHost>(view, quadrel3D, &gameScreen, player), redrop) {}
 
 SinglePipeConveyor::SinglePipeConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IDragHost> drag,
                                        bool redrop)
