@@ -1,22 +1,23 @@
 #pragma once
-// A floor stage that judges drag placements: the floor rows of the stack and
-// search modes. The game view asks its player's floor stage for this face
-// after a placement and lets it add the star tiers, the four-star chain and
-// the counters; the floor rows implement it.
+// The scoring face of the drag modes' floor rows: the game view hands every
+// connection of a pad in a mode whose floor is a floor row to the player's
+// floor stage through this interface (find it with dynamic_cast on the floor
+// stage) and adds the points it returns to the placement's points.
 #include <cstdint>
 #include <memory>
 
 namespace quadrel {
 
-class IPlayer;
 class PadObject;
+class Player;
 
 class IFloorRow {
 public:
     virtual ~IFloorRow() = default;
-    /// Judges a placement of player's pad with the drag time score t (0 to 100); solvedByUser is false for
-    /// automatic placements. Returns the extra points of the placement (0 without solvedByUser).
-    virtual int32_t addAchivements(bool solvedByUser, int32_t t, IPlayer& player,
+    /// Judges a connection of pad with the drag time score timeScore: star tier, four-star chain and
+    /// counters for a placement by the player, a chain reset for an automatic one; returns the bonus points
+    /// (gold stars, chain points, pad points; 0 for an automatic placement).
+    virtual int32_t addAchivements(bool solvedByUser, int32_t timeScore, Player& player,
                                    const std::shared_ptr<PadObject>& pad) = 0;
 };
 

@@ -237,7 +237,7 @@ void FloorRow::addClipPlanes(Rectangle&, Rectangle& center) {
     center.height = std::min(center.height, y - center.y);
 }
 
-int32_t FloorRow::addAchivements(bool solvedByUser, int32_t timeScore, IPlayer&,
+int32_t FloorRow::addAchivements(bool solvedByUser, int32_t timeScore, Player&,
                                  const std::shared_ptr<PadObject>& pad) {
     if (!solvedByUser) {
         _scoring.reset4StarChain();

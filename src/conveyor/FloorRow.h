@@ -81,7 +81,7 @@ public:
     void addClipPlanes(Rectangle& clip, Rectangle& center) override;
 
     /// Star tier, four-star chain and counters of a drag placement; the placement's bonus points.
-    int32_t addAchivements(bool solvedByUser, int32_t timeScore, IPlayer& player,
+    int32_t addAchivements(bool solvedByUser, int32_t timeScore, Player& player,
                            const std::shared_ptr<PadObject>& pad) override;
 
     /// The upstream end, the downstream limit of falling pads and the end at which resting pads stop.

@@ -15,6 +15,7 @@
 #include "pads/PadObj.h"
 #include "pads/PadObject.h"
 #include "support/FakeDragStageHost.h"
+#include "support/PlayerHarness.h"
 #include "support/StageFixture.h"
 #include "support/TestNames.h"
 
@@ -319,23 +320,31 @@ TEST_F(FloorRowTest, NothingIsPulledInATutorialGame) {
     EXPECT_FALSE(host->droppedFixed);
 }
 
-TEST_F(FloorRowTest, DragPlacementsEarnTiersChainPointsAndPadPoints) {
-    auto row = single();
-    const auto p = padAt(*row, 1, 0);
+TEST(FloorRowScoring, DragPlacementsEarnTiersChainPointsAndPadPoints) {
+    PlayerHarness ph;
+    Player& player = ph.make();
+    auto host = std::make_shared<FakeDragStageHost>(ph.pads.view(), &ph.game(), &ph.pads.player);
+    GameOverOneConveyor row(host, host, DROP);
+    const auto p = ph.deal(player);
     host->scalaHook = [](int32_t stars, const glm::dvec3&) { return stars == 4 ? 50 : 0; };
-    EXPECT_EQ(row->addAchivements(true, 100, stage.h.player, p), 50 + 25);
-    EXPECT_EQ(row->addAchivements(true, 100, stage.h.player, p), 50 + 125) << "a chain link: gold + 125";
+    EXPECT_EQ(row.addAchivements(true, 100, player, p), 50 + 25);
+    EXPECT_EQ(row.addAchivements(true, 100, player, p), 50 + 125) << "a chain link: gold + 125";
     EXPECT_EQ(host->fourStars, (std::vector<bool>{false, true}));
     EXPECT_EQ(host->counter("stars4"), 1);
     EXPECT_EQ(host->storedChainLinks, 1);
-    EXPECT_EQ(row->addAchivements(true, 79, stage.h.player, p), 25);
-    EXPECT_EQ(row->count4Stars(), 0);
+    EXPECT_EQ(row.addAchivements(true, 79, player, p), 25);
+    EXPECT_EQ(row.count4Stars(), 0);
     EXPECT_EQ(host->stars.back().stars, 2) << "79 gives two stars";
-    EXPECT_EQ(row->addAchivements(true, 100, stage.h.player, p), 75) << "the chain started again";
-    EXPECT_EQ(row->addAchivements(false, 100, stage.h.player, p), 0);
-    EXPECT_EQ(row->count4Stars(), 0) << "an automatic placement ends the chain";
+    EXPECT_EQ(row.addAchivements(true, 100, player, p), 75) << "the chain started again";
+    EXPECT_EQ(row.addAchivements(false, 100, player, p), 0);
+    EXPECT_EQ(row.count4Stars(), 0) << "an automatic placement ends the chain";
     EXPECT_EQ(host->counter("stars"), 4 + 4 + 2 + 4);
     EXPECT_EQ(host->counter("pads"), 4);
+    host->players = 2;
+    row.addAchivements(true, 100, player, p);
+    row.addAchivements(true, 100, player, p);
+    EXPECT_EQ(host->counter("stars4"), 2);
+    EXPECT_EQ(host->storedChainLinks, 1) << "two players: the stored total does not rise";
 }
 
 TEST_F(FloorRowTest, ChoosePadTakesTheSmallestXAndTheMultiStackRowOffersNoneWithoutExtras) {
