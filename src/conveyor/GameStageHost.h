@@ -65,6 +65,10 @@ public:
     /// The run's random source.
     platform::Random& random() const override;
 
+    IConveyor* floor() const override;
+    Physics* physics() const override;
+    gfx::Node* computeMouseOver(double viewX, double viewY) override;
+
 private:
     gfx::View& _view;
     Quadrel3D& _comp;
