@@ -225,6 +225,13 @@ INSTANTIATE_TEST_SUITE_P(
                               "all: 0.00ms (- fps)  phy: 0.00ms  game: 0.00ms  3d: 0.00ms  rest: 0.00ms"}),
     platform::TestNames());
 
+TEST_F(FrameLoop, OnTheStageTheViewRunsAtThirtyFramesASecondFromTheStagesFrames) {
+    EXPECT_EQ(h.stage.frameRate(), 30);
+    ASSERT_TRUE(h.setUp());
+    h.stage.step(4);  // the stage's own frames drive the view's frame event
+    EXPECT_TRUE(h.view.ready());
+}
+
 TEST_F(FrameLoop, TheTimingDisplayAveragesTheLastTwentyFrames) {
     for (int i = 0; i < 20; ++i) h.view.updateFraps(100, 0, 0, 0);
     for (int i = 0; i < 20; ++i) h.view.updateFraps(10, 0, 0, 0);
