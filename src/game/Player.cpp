@@ -389,10 +389,11 @@ std::pair<double, double> Player::viewCentre() const {
 
 bool Player::bandFliesToCenter() const { return _mode.id() == "flytocenter"; }
 
-void Player::connect(const std::shared_ptr<PadObject>&, double, double) {
-    TraceSink::Write("Player: placing a pad needs the game view's onPadConnected, not in this build yet");
+void Player::connect(const std::shared_ptr<PadObject>& pad, double x, double y) {
+    _view.onPadConnected(pad, x, y, *this, true);
 }
 
+// The game view's flip after a released pad has no effect in this game; the view does not offer it yet.
 void Player::autoFlipAfterInactivePad() {}
 
 InfoPanel* Player::infoPanel() const {

@@ -72,6 +72,24 @@ TEST_F(PlayerHandTest, LettingGoAwayFromItsCellHandsThePadToTheFloorWhileItFalls
     EXPECT_TRUE(player.groupStylus().contains(pad.get()));
 }
 
+TEST_F(PlayerHandTest, LettingGoOnItsCellPlacesThePadAsThePlayersOwn) {
+    Player& player = h.make();
+    h.place({0});
+    auto pad = h.deal(player, {0, 0, 3000}, false);
+    ASSERT_TRUE(pad);
+    auto cell = pad->padObj();
+    h.stages[0].band->held.push_back(pad);
+    player.groupConveyor().add(pad);
+    const glm::dvec2 at = h.pads.pixelOf(pad->destPosition());
+    player.activatePad(pad, at.x, at.y);
+    EXPECT_EQ(player.deactivatePad(at.x, at.y), pad);
+    EXPECT_EQ(player.activePad(), nullptr);
+    EXPECT_EQ(player.groupStylus().count(), 0);
+    EXPECT_TRUE(h.stages[0].floor->added.empty());
+    EXPECT_TRUE(cell->placed);
+    EXPECT_LT(h.game().timeSinceLastConnect(), 0.001);
+}
+
 TEST_F(PlayerHandTest, LettingGoWithIgnoreOnlyEmptiesTheHand) {
     Player& player = h.make();
     auto pad = heldBy(player, *h.stages[0].band);
