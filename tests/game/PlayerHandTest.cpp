@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "IFlyToCenterBand.h"
 #include "PadFlags.h"
 #include "pads/PadObj.h"
 #include "support/PlayerHarness.h"
@@ -175,14 +176,22 @@ TEST_F(PlayerHandTest, SolvingTakesThePadFromItsStageAndFliesItIntoTheFigure) {
     EXPECT_FALSE(pad->collided());
 }
 
+/// A band that is the fly-to-centre band.
+class FakeFlyToCenterBand : public FakeConveyor, public IFlyToCenterBand {
+public:
+    FakeFlyToCenterBand() : FakeConveyor("flytocenter") {}
+    void onCorrectPad(const glm::dvec3&, int32_t) override {}
+    void onWrongPadClicked(const glm::dvec3&) override {}
+};
+
 TEST_F(PlayerHandTest, SolvingAPadNoStageHoldsFliesItOnlyWithTheFlyToCentreBand) {
-    for (const char* mode : {"fake", "flytocenter"}) {
+    for (const bool flyToCenter : {false, true}) {
         PlayerHarness g;
-        g.mode.modeId = mode;
+        if (flyToCenter) g.mode.bandStage = std::make_shared<FakeFlyToCenterBand>();
         Player& player = g.make();
         auto pad = g.deal(player);
         player.solvePad(pad);
-        EXPECT_EQ(g.stages[0].flying->added.size(), std::string(mode) == "flytocenter" ? 1u : 0u) << mode;
+        EXPECT_EQ(g.stages[0].flying->added.size(), flyToCenter ? 1u : 0u) << flyToCenter;
     }
 }
 
