@@ -10,7 +10,10 @@
 #include "IFlyToCenterBand.h"
 #include "PadFlags.h"
 #include "pads/PadObj.h"
+#include "scene3d/ReusableSegmentSet.h"
 #include "support/PlayerHarness.h"
+#include "support/TestNames.h"
+#include "tween/Tween.h"
 
 namespace quadrel {
 namespace {
@@ -46,6 +49,34 @@ TEST_F(PlayerHandTest, TakingAPadPicksItFromTheFirstStageThatHoldsItIntoTheHand)
     EXPECT_TRUE(player.groupFloor().contains(falling.get()));
     EXPECT_FALSE(player.groupStylus().contains(falling.get()));
 }
+
+struct PulseCase {
+    const char* name;
+    uint32_t flags;
+    bool pulses;
+};
+
+class PlayerColourPulse : public testing::TestWithParam<PulseCase> {};
+
+TEST_P(PlayerColourPulse, TheOpenCellsOfTheHeldPadsColourPulseOnlyWithOutlines) {
+    PlayerHarness h;
+    Player& player = h.make(GetParam().flags);
+    h.place({4});
+    auto pad = h.deal(player, {0, 0, 3000}, false);
+    ASSERT_TRUE(pad);
+    h.stages[0].band->held.push_back(pad);
+    auto open = pad->padObj();
+    ASSERT_TRUE(open && open->lines);
+    ASSERT_TRUE(Tween::getTweensOf(open->lines).empty());
+    player.activatePad(pad, 0, 0);
+    EXPECT_EQ(!Tween::getTweensOf(open->lines).empty(), GetParam().pulses);
+}
+
+const PulseCase kPulseCases[] = {
+    {"outlines", PadFlags::FLAG_OUTLINE_ENABLED, true},
+    {"no outlines", 0, false},
+};
+INSTANTIATE_TEST_SUITE_P(Flags, PlayerColourPulse, testing::ValuesIn(kPulseCases), platform::TestNames());
 
 TEST_F(PlayerHandTest, TakingIsRefusedWhileHoldingOrForAPadNoStageHolds) {
     Player& player = h.make();
