@@ -91,4 +91,10 @@ glm::dvec3 GameStageHost::cameraPosition() const { return glm::dvec3(_view.camer
 
 platform::Random& GameStageHost::random() const { return platform::Random::Global(); }
 
+IConveyor* GameStageHost::floor() const { return _player.floor().get(); }
+
+Physics* GameStageHost::physics() const { return _comp.physics(); }
+
+gfx::Node* GameStageHost::computeMouseOver(double viewX, double viewY) { return _comp.computeMouseOver(viewX, viewY); }
+
 } // namespace quadrel
