@@ -1,8 +1,9 @@
 // The fly-to-centre stages made through the mode's kinds for a real player:
 // the band, the pass-through stage, the timeout floor and the flying stage
 // talk to the player and the game view through the game's stage host. A tap
-// on a correct flying pad reaches the flying stage through the player's solve;
-// a pad reaching the centre is judged on the floor and solved from there.
+// on a correct flying pad reaches the flying stage through the player's solve
+// and the game view sets it; a pad reaching the centre is judged on the floor
+// and solved from there.
 #include "conveyor/EmptyConveyor.h"
 #include "conveyor/FlyToCenterConveyor.h"
 #include "conveyor/FlyingConveyor.h"
@@ -100,6 +101,12 @@ TEST_F(FlyToCenterPlayerTest, ATappedCorrectPadFliesIntoItsCellThroughThePlayer)
     EXPECT_EQ(p->padObj()->scores, 100);
     EXPECT_EQ(counter("stars"), 4);
     EXPECT_EQ(counter("pads"), 1);
+
+    const auto cell = p->padObj();
+    frames(13);  // the flight of 1.25 s into the cell
+    EXPECT_FALSE(player->flyingPads()->contains(p));
+    EXPECT_TRUE(cell->placed) << "the game view set it as a placement the player did not drag";
+    EXPECT_EQ(h.errors().find("not built yet"), std::string::npos) << h.errors();
 }
 
 TEST_F(FlyToCenterPlayerTest, APadReachingTheCentreCostsSixStarsAndIsSolvedFromTheFloor) {
@@ -110,8 +117,12 @@ TEST_F(FlyToCenterPlayerTest, APadReachingTheCentreCostsSixStarsAndIsSolvedFromT
     EXPECT_EQ(counter("npads"), 1);
     EXPECT_FALSE(player->floor()->contains(p));
     EXPECT_FALSE(h.game().perfectGame());
-    EXPECT_TRUE(player->flyingPads()->contains(p) || p->padObj()->placed);
-    EXPECT_EQ(p->padObj()->scores, 0);
+    ASSERT_TRUE(player->flyingPads()->contains(p));
+    const auto cell = p->padObj();
+    EXPECT_EQ(cell->scores, 0);
+    frames(13);
+    EXPECT_TRUE(cell->placed);
+    EXPECT_EQ(h.errors().find("not built yet"), std::string::npos) << h.errors();
 }
 
 } // namespace
