@@ -10,7 +10,10 @@
 #include "conveyor/TimeoutConveyor.h"
 
 #include "PadFlags.h"
+#include "Quadrel.h"
+#include "components/Background.h"
 #include "components/Quadrel3D.h"
+#include "ui/Group.h"
 #include "game/Player.h"
 #include "pads/PadObj.h"
 #include "pads/PadObject.h"
@@ -87,6 +90,38 @@ TEST_F(FlyToCenterPlayerTest, TheModesKindsMakeTheFlyToCenterStages) {
     EXPECT_EQ(band().getAllPads().size(), 8u);
     EXPECT_GE(band().dummies().size(), 72u);
     for (const auto& d : band().dummies()) EXPECT_TRUE(player->isDummy(d)) << "the player's own dummies";
+}
+
+TEST_F(FlyToCenterPlayerTest, TheLaunchFrameComesFromTheSharedBackgroundsAnchoredDesignPoints) {
+    Background& background = h.pads.figure.tweens.app.background();
+    const auto stage = std::make_shared<ui::Group>();
+    stage->addChild(background.layer());
+    stage->setSize(800, 600);  // the 3D view's size
+    background.onResize();
+    background.showBackground();
+    player->reposition(h.game());
+
+    const auto pixel = [&](const glm::dvec3& p) { return h.pads.pixelOf(p); };
+    const glm::dvec3 c = band().center();
+    EXPECT_NEAR(c.z, Quadrel3D::sDropPosition.z, 1e-6);
+    struct Case {
+        glm::dvec3 at;
+        double x, y;
+    };
+    const double midX = background.transformPointX(0, true, true), midY = background.transformPointY(0, true, true);
+    const Case cases[] = {
+        {c, midX, midY},
+        {c + band().left(), background.transformPointX(150, true), midY},
+        {c + band().right(), background.transformPointX(-150, false, true), midY},
+        {c + band().up(), midX, background.transformPointY(150, true)},
+        {c + band().down(), midX, background.transformPointY(-150, false, true)},
+    };
+    for (const Case& k : cases) {
+        EXPECT_NEAR(pixel(k.at).x, k.x, 0.05);
+        EXPECT_NEAR(pixel(k.at).y, k.y, 0.05);
+    }
+    EXPECT_LT(background.transformPointX(150, true), midX) << "150 in from the left edge";
+    EXPECT_GT(background.transformPointY(-150, false, true), midY) << "150 up from the bottom edge";
 }
 
 TEST_F(FlyToCenterPlayerTest, ATappedCorrectPadFliesIntoItsCellThroughThePlayer) {
