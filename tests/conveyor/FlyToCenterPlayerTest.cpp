@@ -1,15 +1,19 @@
 // The fly-to-centre stages made through the mode's kinds for a real player:
 // the band, the pass-through stage, the timeout floor and the flying stage
 // talk to the player and the game view through the game's stage host. A tap
-// on a correct flying pad reaches the flying stage through the player's solve;
-// a pad reaching the centre is judged on the floor and solved from there.
+// on a correct flying pad reaches the flying stage through the player's solve
+// and the game view sets it; a pad reaching the centre is judged on the floor
+// and solved from there.
 #include "conveyor/EmptyConveyor.h"
 #include "conveyor/FlyToCenterConveyor.h"
 #include "conveyor/FlyingConveyor.h"
 #include "conveyor/TimeoutConveyor.h"
 
 #include "PadFlags.h"
+#include "Quadrel.h"
+#include "components/Background.h"
 #include "components/Quadrel3D.h"
+#include "ui/Group.h"
 #include "game/Player.h"
 #include "pads/PadObj.h"
 #include "pads/PadObject.h"
@@ -88,6 +92,38 @@ TEST_F(FlyToCenterPlayerTest, TheModesKindsMakeTheFlyToCenterStages) {
     for (const auto& d : band().dummies()) EXPECT_TRUE(player->isDummy(d)) << "the player's own dummies";
 }
 
+TEST_F(FlyToCenterPlayerTest, TheLaunchFrameComesFromTheSharedBackgroundsAnchoredDesignPoints) {
+    Background& background = h.pads.figure.tweens.app.background();
+    const auto stage = std::make_shared<ui::Group>();
+    stage->addChild(background.layer());
+    stage->setSize(800, 600);  // the 3D view's size
+    background.onResize();
+    background.showBackground();
+    player->reposition(h.game());
+
+    const auto pixel = [&](const glm::dvec3& p) { return h.pads.pixelOf(p); };
+    const glm::dvec3 c = band().center();
+    EXPECT_NEAR(c.z, Quadrel3D::sDropPosition.z, 1e-6);
+    struct Case {
+        glm::dvec3 at;
+        double x, y;
+    };
+    const double midX = background.transformPointX(0, true, true), midY = background.transformPointY(0, true, true);
+    const Case cases[] = {
+        {c, midX, midY},
+        {c + band().left(), background.transformPointX(150, true), midY},
+        {c + band().right(), background.transformPointX(-150, false, true), midY},
+        {c + band().up(), midX, background.transformPointY(150, true)},
+        {c + band().down(), midX, background.transformPointY(-150, false, true)},
+    };
+    for (const Case& k : cases) {
+        EXPECT_NEAR(pixel(k.at).x, k.x, 0.05);
+        EXPECT_NEAR(pixel(k.at).y, k.y, 0.05);
+    }
+    EXPECT_LT(background.transformPointX(150, true), midX) << "150 in from the left edge";
+    EXPECT_GT(background.transformPointY(-150, false, true), midY) << "150 up from the bottom edge";
+}
+
 TEST_F(FlyToCenterPlayerTest, ATappedCorrectPadFliesIntoItsCellThroughThePlayer) {
     frames(1);
     ASSERT_EQ(band().movingPads().size(), 1u) << "only correct pads qualify: no dummy shows a placed cell";
@@ -100,6 +136,12 @@ TEST_F(FlyToCenterPlayerTest, ATappedCorrectPadFliesIntoItsCellThroughThePlayer)
     EXPECT_EQ(p->padObj()->scores, 100);
     EXPECT_EQ(counter("stars"), 4);
     EXPECT_EQ(counter("pads"), 1);
+
+    const auto cell = p->padObj();
+    frames(13);  // the flight of 1.25 s into the cell
+    EXPECT_FALSE(player->flyingPads()->contains(p));
+    EXPECT_TRUE(cell->placed) << "the game view set it as a placement the player did not drag";
+    EXPECT_EQ(h.errors().find("not built yet"), std::string::npos) << h.errors();
 }
 
 TEST_F(FlyToCenterPlayerTest, APadReachingTheCentreCostsSixStarsAndIsSolvedFromTheFloor) {
@@ -110,8 +152,12 @@ TEST_F(FlyToCenterPlayerTest, APadReachingTheCentreCostsSixStarsAndIsSolvedFromT
     EXPECT_EQ(counter("npads"), 1);
     EXPECT_FALSE(player->floor()->contains(p));
     EXPECT_FALSE(h.game().perfectGame());
-    EXPECT_TRUE(player->flyingPads()->contains(p) || p->padObj()->placed);
-    EXPECT_EQ(p->padObj()->scores, 0);
+    ASSERT_TRUE(player->flyingPads()->contains(p));
+    const auto cell = p->padObj();
+    EXPECT_EQ(cell->scores, 0);
+    frames(13);
+    EXPECT_TRUE(cell->placed);
+    EXPECT_EQ(h.errors().find("not built yet"), std::string::npos) << h.errors();
 }
 
 } // namespace
