@@ -472,7 +472,7 @@ private:
     bool _boxObject = false;
     double _rotationSpeed = 0;
     double _padScale = 1;
-    uint32_t _gamePadColors = 1;
+    uint32_t _gamePadColors = 12;
     glm::dvec4 _startRotation{};
     gfx::View* _view = nullptr;
     std::unique_ptr<gfx::View> _ownView;            // the view createChildren makes
