@@ -415,6 +415,8 @@ public:
     void autoFlipOrientation() {}
     void autoFlipAfterInactivePad() {}
     void setAutoFlipIgnoreDefaultTime(double) {}
+    /// Test aid: marks the game as ended without the end of a game's consequences.
+    void setFinishedForTest(bool finished) { _finished = finished; }
     /// Test aid: the start rotation (axis and angle in radians) that load reads from the descriptor.
     void setStartRotationForTest(const glm::dvec4& rotation) { _startRotation = rotation; }
     /// Frees the touch slots, ends the press, hover, drag, turning and flip, and empties the pointer chain.

@@ -586,5 +586,16 @@ TEST_F(PointerTest, ResetForgetsThePressTheHoverTheChainAndTheTurning) {
     EXPECT_EQ(h.view.rotation().rotating(), 0u);
 }
 
+TEST_F(PointerTest, AfterAWonGameAClickOnTheCompleteFigureContinuesAndAfterALostGameNothingHappens) {
+    h.view.setFinishedForTest(true);
+    h.view.onClick(nullptr, h.figurePixel().x, h.figurePixel().y, false, false, false);
+    EXPECT_TRUE(h.host.logged("continue").empty()) << "cells remain: the game was lost";
+    h.pads.place(*h.figure, {0, 1, 2});
+    h.view.onClick(nullptr, h.figurePixel().x, h.figurePixel().y, false, false, false);
+    EXPECT_EQ(h.host.logged("continue").size(), 1u);
+    EXPECT_TRUE(h.host.logged("click").empty());
+    EXPECT_TRUE(h.host.logged("deselect").empty());
+}
+
 } // namespace
 } // namespace quadrel

@@ -329,5 +329,47 @@ TEST_F(TouchTest, TouchMovesOfThePadFingerGoToThePressOwner) {
                                      "end 1 120 100", "leave"}));
 }
 
+// --- After the game ---------------------------------------------------------------------------------------------
+
+class TouchAfterTheGame : public TouchTest {
+protected:
+    void won() {
+        h.pads.place(*h.figure, {0, 1, 2});
+        h.view.setFinishedForTest(true);
+    }
+};
+
+TEST_F(TouchAfterTheGame, ATapOnTheCompleteFigureContinuesAndLeavesNoFingerBehind) {
+    won();
+    down(1, h.figurePixel());
+    up(1, h.figurePixel());
+    EXPECT_EQ(h.host.logged("continue").size(), 1u);
+    EXPECT_TRUE(slots().allSlotsFree());
+    EXPECT_EQ(rotating(), 0u);
+}
+
+TEST_F(TouchAfterTheGame, ATouchThatMovedBeyondTheToleranceDoesNotContinue) {
+    won();
+    down(1, h.figurePixel());
+    move(1, h.figurePixel() + glm::dvec2(10, 0));
+    up(1, h.figurePixel() + glm::dvec2(10, 0));
+    EXPECT_TRUE(h.host.logged("continue").empty());
+}
+
+TEST_F(TouchAfterTheGame, AfterALostGameATapOnTheFigureDoesNothing) {
+    h.view.setFinishedForTest(true);  // cells remain
+    down(1, h.figurePixel());
+    up(1, h.figurePixel());
+    EXPECT_TRUE(h.host.logged("continue").empty());
+}
+
+TEST_F(TouchAfterTheGame, ATouchOnAPadDoesNothing) {
+    h.view.setFinishedForTest(true);
+    down(1, h.padPixel(0));
+    EXPECT_TRUE(slots().allSlotsFree());
+    EXPECT_EQ(h.view.mouse(), nullptr);
+    EXPECT_TRUE(h.host.logged("activate").empty());
+}
+
 } // namespace
 } // namespace quadrel
