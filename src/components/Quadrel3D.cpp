@@ -10,6 +10,7 @@
 #include "components/Background.h"
 #include "components/NodeTranslation.h"
 #include "components/TouchZoom.h"
+#include "game/Player.h"
 #include "components/Quadrel3DFrameLoop.h"
 #include "components/Quadrel3DLights.h"
 #include "components/Quadrel3DMusic.h"
@@ -221,7 +222,8 @@ void Quadrel3D::getMinMaxVisible(std::array<int32_t, 3>& min, std::array<int32_t
 }
 
 Player* Quadrel3D::activePlayer() const {
-    TraceSink::Write("not built yet: Quadrel3D::activePlayer");
+    for (const auto& player : _players)
+        if (!player->finished()) return player.get();
     return nullptr;
 }
 
@@ -246,12 +248,12 @@ void Quadrel3D::setRotationSpeed(double degreesPerSecond) {
     if (std::isfinite(degreesPerSecond)) _rotationSpeed = degreesPerSecond;
 }
 
-void Quadrel3D::addFireworksTo(gfx::Node*, double) {
-    TraceSink::Write("not built yet: Quadrel3D::addFireworksTo");
+void Quadrel3D::addFireworksTo(const ui::Node& obj, double duration) {
+    if (_gameScreen) _gameScreen->addFireworksTo(obj, duration);
 }
 
-void Quadrel3D::addFirewheelsTo(gfx::Node*, double) {
-    TraceSink::Write("not built yet: Quadrel3D::addFirewheelsTo");
+void Quadrel3D::addFirewheelsTo(const ui::Node& obj, double duration) {
+    if (_gameScreen) _gameScreen->addFirewheelsTo(obj, duration);
 }
 
 void Quadrel3D::updateBackground(bool) {}

@@ -29,6 +29,10 @@ class Node;
 class View;
 } // namespace gfx
 
+namespace ui {
+class Node;
+}
+
 namespace platform {
 class Clock;
 class Device;
@@ -196,8 +200,8 @@ public:
     /// The pointer chain in offer order (not owned).
     const std::vector<IMouseControl*>& mouseControlChain() const { return _mouseControlChain; }
     /// Fireworks or firewheels over obj for duration seconds, through the game screen's fireworks.
-    void addFireworksTo(gfx::Node* obj, double duration);
-    void addFirewheelsTo(gfx::Node* obj, double duration);
+    void addFireworksTo(const ui::Node& obj, double duration);
+    void addFirewheelsTo(const ui::Node& obj, double duration);
     /// Has no effect (the background button and the start of play call it).
     void updateBackground(bool force);
 

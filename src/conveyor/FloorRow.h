@@ -8,8 +8,9 @@
 // their rules (Rules): the Multi Stack row gives each pad 12 seconds of play
 // time, the Single Stack row slides towards its end and penalises a pad
 // dropped back far upstream. Both stay children of the 3D scene.
-#include "IConveyor.h"
 #include "IFloorRow.h"
+#include "conveyor/ConveyorBase.h"
+#include "conveyor/PlacementScoring.h"
 
 #include <glm/vec3.hpp>
 
@@ -24,10 +25,12 @@ class View;
 
 namespace quadrel {
 
+class IDragHost;
 class PadObj;
 class Player;
+class Quadrel3D;
 
-class FloorRow : public IConveyor, public IFloorRow {
+class FloorRow : public ConveyorBase, public IFloorRow {
 public:
     /// The spacing unit of the row, world units.
     static constexpr double PAD_DISTANCE = 50;
@@ -46,10 +49,9 @@ public:
     struct Rules {
         double moveSpeed;       ///< units / s towards the end
         double finalEndOffset;  ///< the end's offset from the downstream limit, outwards (+) or inwards (-)
-        bool timeLimit;         ///< pads carry their cell as a special and run out of time
-        bool endPenalty;        ///< a pad reaching the end is placed automatically
+        bool timeLimit;         ///< pads carry their cell as a special and run out of time ("nstars3")
+        bool endPenalty;        ///< a pad reaching the end is placed automatically ("nstars6")
         int32_t penaltyStars;   ///< stars a timed-out or end-reached pad costs
-        const char* penaltyKey; ///< counter of such a pad besides "nstars" and "npads"
         bool redrop;            ///< picks are recorded and far-upstream drops cost a star
     };
 
@@ -69,38 +71,14 @@ public:
     void pickPad(const std::shared_ptr<PadObject>& pad) override;
     /// Falls, pushes, slides and judges the pads, then pulls a last pad when due; returns an empty list.
     PadList tick(int32_t delay, double now, bool paused) override;
-    /// Nothing.
-    void tutorial() override {}
     /// pad takes old's place (also among the falling pads).
     void replacePad(const std::shared_ptr<PadObject>& old, const std::shared_ptr<PadObject>& pad) override;
-    /// Nothing.
-    void onStylus() override {}
     /// Takes every pad out of the physics world and the scene, releases it and empties the lists.
     void clear() override;
-    /// Nothing.
-    void init() override {}
     /// Seconds between two pulls of a last pad: 3 x (5 - level).
     void setDifficultyLevel(uint32_t level) override;
-    /// A zero vector.
-    glm::dvec4 getRandomPosition() override { return glm::dvec4(0); }
-    /// Nothing.
-    void alignPads() override {}
-    /// False.
-    bool canAlign() override { return false; }
-    /// Nothing.
-    void sortPads() override {}
-    /// False.
-    bool canSort() override { return false; }
-    /// Nothing.
-    void checkPickedPad(const std::shared_ptr<PadObject>&, bool, bool) override {}
-    /// Null.
-    std::shared_ptr<PadObject> dropNextPad() override { return nullptr; }
     /// Lowers the bottom of center to the row's top edge on the screen; clip stays.
     void addClipPlanes(Rectangle& clip, Rectangle& center) override;
-    /// Nothing.
-    void onPadClicked(const std::shared_ptr<PadObject>&) override {}
-    /// Nothing.
-    void onFinished(bool) override {}
 
     /// Star tier, four-star chain and counters of a drag placement; the placement's bonus points.
     int32_t addAchivements(bool solvedByUser, int32_t timeScore, Player& player,
@@ -118,23 +96,37 @@ public:
     double dropLastPadsDelay() const { return _dropLastPadsDelay; }
     double dropLastPadsTime() const { return _dropLastPadsTime; }
     /// The length of the running four-star chain.
-    int32_t count4Stars() const { return _count4Stars; }
+    int32_t count4Stars() const { return _scoring.count4Stars(); }
+    /// The rules of this row.
+    const Rules& rules() const { return _rules; }
 
 protected:
-    FloorRow(const Rules& rules, gfx::View& view, gfx::Camera& camera, Quadrel3D& quadrel3D,
-             const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd, Player& player);
+    /// A row of player's stages in the game of quadrel3D, drawing in view.
+    FloorRow(const Rules& rules, gfx::View& view, Quadrel3D& quadrel3D, const glm::dvec4& dropPosition,
+             Player& player);
+    /// A row talking to the game through host and drag, laid out at the drop position's depth.
+    FloorRow(const Rules& rules, std::shared_ptr<IStageHost> host, std::shared_ptr<IDragHost> drag,
+             const glm::dvec4& dropPosition);
 
 private:
+    /// +1 when upstream lies towards higher x (the right hand's row ends at the left), else -1.
+    double upstream() const;
+    /// The frame's motion of pad i; true when a resting pad reached the end.
+    bool move(size_t i, double dt, double gap);
+    /// Pulls the band's last pads down one by one once no new pad can come.
+    void dropLastPads(double dt);
+    /// Paused time moves the stamps of the cells this row stamped on, so it never counts.
+    void holdStamps(double ms);
+    void layout(double depth);
+
     Rules _rules;
+    std::shared_ptr<IDragHost> _drag;
     PadList _pads;
     PadList _fallingPads;
-    gfx::View& _view;
-    Quadrel3D& _quadrel3D;
-    Player& _player;
     glm::dvec3 _moveStart{0}, _moveEnd{0}, _finalEnd{0};
     double _lastPickPositionX = 0;
     double _lastPickTime = -1;
-    int32_t _count4Stars = 0;
+    PlacementScoring _scoring;
     double _dropLastPadsTime = 0;
     double _dropLastPadsDelay = DEFAULT_DROP_LAST_PADS_DELAY;
     std::vector<double> _speed;

@@ -2,11 +2,12 @@
 
 namespace quadrel {
 
-const FloorRow::Rules GameOverOneConveyor::RULES{30, -5, false, true, -6, "nstars6", true};
+GameOverOneConveyor::GameOverOneConveyor(gfx::View& view, gfx::Camera&, Quadrel3D& quadrel3D,
+                                         const glm::dvec4& dropPosition, const glm::dvec4&, Player& player)
+    : FloorRow(RULES, view, quadrel3D, dropPosition, player) {}
 
-GameOverOneConveyor::GameOverOneConveyor(gfx::View& view, gfx::Camera& camera, Quadrel3D& quadrel3D,
-                                         const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd,
-                                         Player& player)
-    : FloorRow(RULES, view, camera, quadrel3D, dropPosition, conveyorEnd, player) {}
+GameOverOneConveyor::GameOverOneConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IDragHost> drag,
+                                         const glm::dvec4& dropPosition)
+    : FloorRow(RULES, std::move(host), std::move(drag), dropPosition) {}
 
 } // namespace quadrel

@@ -4,6 +4,7 @@
 #include "TraceSink.h"
 #include "components/Background.h"
 #include "components/Quadrel3D.h"
+#include "game/Player.h"
 #include "game/Results.h"
 #include "gfx/View.h"
 #include "pads/PadObject.h"
@@ -20,34 +21,21 @@ void notBuilt(const char* op) { TraceSink::Write(std::string("not built yet: Gam
 GameStageHost::GameStageHost(gfx::View& view, Quadrel3D& comp, Player& player)
     : _view(view), _comp(comp), _player(player) {}
 
-uint32_t GameStageHost::playerIndex() const {
-    notBuilt("playerIndex");
-    return 0;
+uint32_t GameStageHost::playerIndex() const { return _player.index(); }
+
+std::shared_ptr<PadObject> GameStageHost::activePad() const { return _player.activePad(); }
+
+bool GameStageHost::isDummy(const std::shared_ptr<PadObject>& pad) const { return _player.isDummy(pad); }
+
+std::shared_ptr<PadObject> GameStageHost::cloneDummyFrom(const std::shared_ptr<PadObj>& cell) {
+    return _player.cloneDummyFrom(cell);
 }
 
-std::shared_ptr<PadObject> GameStageHost::activePad() const {
-    notBuilt("activePad");
-    return nullptr;
-}
+void GameStageHost::solvePad(const std::shared_ptr<PadObject>& pad) { _player.solvePad(pad); }
 
-bool GameStageHost::isDummy(const std::shared_ptr<PadObject>&) const {
-    notBuilt("isDummy");
-    return false;
-}
+void GameStageHost::rethrowPad(const std::shared_ptr<PadObject>& pad) { _player.rethrowPad(pad); }
 
-std::shared_ptr<PadObject> GameStageHost::cloneDummyFrom(const std::shared_ptr<PadObj>&) {
-    notBuilt("cloneDummyFrom");
-    return nullptr;
-}
-
-void GameStageHost::solvePad(const std::shared_ptr<PadObject>&) { notBuilt("solvePad"); }
-
-void GameStageHost::rethrowPad(const std::shared_ptr<PadObject>&) { notBuilt("rethrowPad"); }
-
-IConveyor* GameStageHost::band() const {
-    notBuilt("band");
-    return nullptr;
-}
+IConveyor* GameStageHost::band() const { return _player.band().get(); }
 
 uint32_t GameStageHost::gameFlags() const { return _comp.gameFlags(); }
 
@@ -102,5 +90,11 @@ glm::dvec3 GameStageHost::unproject(double x, double y, const Anchor& anchor) co
 glm::dvec3 GameStageHost::cameraPosition() const { return glm::dvec3(_view.camera().scenePosition()); }
 
 platform::Random& GameStageHost::random() const { return platform::Random::Global(); }
+
+IConveyor* GameStageHost::floor() const { return _player.floor().get(); }
+
+Physics* GameStageHost::physics() const { return _comp.physics(); }
+
+gfx::Node* GameStageHost::computeMouseOver(double viewX, double viewY) { return _comp.computeMouseOver(viewX, viewY); }
 
 } // namespace quadrel

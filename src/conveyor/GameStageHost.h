@@ -47,6 +47,10 @@ public:
     glm::dvec3 cameraPosition() const override;
     platform::Random& random() const override;
 
+    IConveyor* floor() const override;
+    Physics* physics() const override;
+    gfx::Node* computeMouseOver(double viewX, double viewY) override;
+
 private:
     gfx::View& _view;
     Quadrel3D& _comp;

@@ -16,6 +16,7 @@
 #include <string>
 
 namespace gfx {
+class Node;
 class View;
 }
 
@@ -29,6 +30,7 @@ class IConveyor;
 class PadObj;
 class PadObject;
 class PaddedObject;
+class Physics;
 
 /// Anchor flags of a design point: the edges of the usable area it counts from.
 struct Anchor {
@@ -108,6 +110,24 @@ public:
     virtual glm::dvec3 cameraPosition() const = 0;
     /// The seeded random source of the run.
     virtual platform::Random& random() const = 0;
+
+    // --- what the belt and the tray ask beyond the other stages (no-ops unless a host answers them)
+    /// The player's floor stage (not owning), or null.
+    virtual IConveyor* floor() const { return nullptr; }
+    /// The game view sets its clip planes up anew and glides the figure to the new centre.
+    virtual void onNewClipPlanes() {}
+    /// The physics world of the run, or null.
+    virtual Physics* physics() const { return nullptr; }
+    /// The scene object under view pixel (viewX, viewY) as the game view picks it, or null.
+    virtual gfx::Node* computeMouseOver(double, double) { return nullptr; }
+    /// The game view starts dragging pad from view pixel (viewX, viewY).
+    virtual void dragPadStart(const std::shared_ptr<PadObject>&, double, double) {}
+    /// The game view lets the dragged pad go at view pixel (viewX, viewY).
+    virtual void dragPadEnd(double, double) {}
+    /// The game view drags a pad.
+    virtual bool isPadDragged() const { return false; }
+    /// A click at view pixel (viewX, viewY) on target, as the game view itself handles it.
+    virtual void onViewClick(gfx::Node*, double, double, bool, bool, bool) {}
 };
 
 } // namespace quadrel

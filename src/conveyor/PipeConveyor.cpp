@@ -1,7 +1,7 @@
 #include "conveyor/PipeConveyor.h"
 
 #include "PadFlags.h"
-#include "components/Quadrel3D.h"
+#include "conveyor/GameStageHost.h"
 #include "gfx/View.h"
 #include "pads/PadObject.h"
 
@@ -18,8 +18,10 @@ constexpr double ENTRY_SPEED_FACTOR = 2.5;
 constexpr double DISTANCE_SPAN = 9;
 } // namespace
 
-PipeConveyor::PipeConveyor(gfx::View& view, GameScreen& gameScreen, Quadrel3D& quadrel3D, Player&)
-    : _view(view), _gameScreen(gameScreen), _quadrel3D(quadrel3D) {}
+PipeConveyor::PipeConveyor(gfx::View& view, GameScreen&, Quadrel3D& quadrel3D, Player& player)
+    : PipeConveyor(std::make_shared<GameStageHost>(view, quadrel3D, player)) {}
+
+PipeConveyor::PipeConveyor(std::shared_ptr<IStageHost> host) : ConveyorBase(std::move(host)) {}
 
 glm::dvec3 PipeConveyor::getDestPosition(int32_t i) const {
     return {_start.x, _start.y - BASE_DROP + (_padCount - i) * _padDistance, _start.z};
@@ -28,7 +30,22 @@ glm::dvec3 PipeConveyor::getDestPosition(int32_t i) const {
 glm::dvec3 PipeConveyor::destPos() const { return getDestPosition(-1); }
 
 void PipeConveyor::reposition(Quadrel3D&, const glm::dvec4& dropPosition, const glm::dvec4&) {
-    _start = glm::dvec3(dropPosition);
+    setStartPos(glm::dvec3(dropPosition));
+}
+
+void PipeConveyor::setStartPos(const glm::dvec3& start) {
+    _start = start;
+    relayout();
+}
+
+void PipeConveyor::takeBack(const std::shared_ptr<PadObject>& pad) {
+    const glm::dvec3 held = pad->position();
+    addPads({pad}, 0, std::monostate{});
+    const glm::dvec3 seen = AtDepth(_host->cameraPosition(), held, pad->z());
+    pad->setY(seen.y);
+}
+
+void PipeConveyor::relayout() {
     _destPositions.clear();
     for (int32_t k = 0; k < _padCount; ++k) _destPositions.push_back(getDestPosition(_padCount - 1 - k));
     for (const auto& pad : _pads) pad->setX(_start.x);
@@ -36,17 +53,18 @@ void PipeConveyor::reposition(Quadrel3D&, const glm::dvec4& dropPosition, const 
 
 void PipeConveyor::setPadCount(int32_t pads) {
     _padCount = std::max(pads, 1);
-    reposition(_quadrel3D, glm::dvec4(_start, 1), glm::dvec4(0));
+    relayout();
 }
 
 void PipeConveyor::setPadDistance(int32_t pads) {
     _padCount = std::max(pads, 1);
     _padDistance = sPadDistance * DISTANCE_SPAN / (_padCount + 1);
-    reposition(_quadrel3D, glm::dvec4(_start, 1), glm::dvec4(0));
+    relayout();
 }
 
 int32_t PipeConveyor::slotHolders() const {
-    return int32_t(std::count_if(_indices.begin(), _indices.end(), [this](int32_t i) { return i >= 0 && i < _padCount; }));
+    return int32_t(
+        std::count_if(_indices.begin(), _indices.end(), [this](int32_t i) { return i >= 0 && i < _padCount; }));
 }
 
 size_t PipeConveyor::indexOf(const PadObject* pad) const {
@@ -93,15 +111,13 @@ PadList PipeConveyor::addPads(const PadList& pads, int32_t scores, PadDestinatio
         pad->setVisible(true);
         if (!fromFlight) pad->setInvisible(true);
     }
-    const uint32_t flags = _quadrel3D.gameFlags();
+    const uint32_t flags = _host->gameFlags();
     if (scores == 0 && (flags & PadFlags::FLAG_OUTLINE_NEW_PADS) && !(flags & PadFlags::FLAG_SHOW_ALL_PADS))
         for (const auto& pad : pads) pad->setTutorial(true);
     return {};
 }
 
 PadList PipeConveyor::getAllPads() { return _pads; }
-
-std::shared_ptr<PadObject> PipeConveyor::choosePad(bool, bool) { return nullptr; }
 
 bool PipeConveyor::contains(const std::shared_ptr<PadObject>& pad) { return indexOf(pad.get()) < _pads.size(); }
 
@@ -113,7 +129,7 @@ void PipeConveyor::pickPad(const std::shared_ptr<PadObject>& pad) {
 
 PadList PipeConveyor::tick(int32_t delay, double now, bool paused) {
     const double dt = paused ? 0.0 : delay / 1000.0;
-    const glm::dmat4 rotation = _quadrel3D.getRotation(false);
+    const glm::dmat4 rotation = _host->getRotation(false);
     std::vector<size_t> leaving;
     for (size_t i = 0; i < _pads.size(); ++i) {
         PadObject& pad = *_pads[i];
@@ -150,10 +166,7 @@ void PipeConveyor::replacePad(const std::shared_ptr<PadObject>& old, const std::
 }
 
 void PipeConveyor::clear() {
-    for (const auto& pad : _pads) {
-        pad->removeFromParent();
-        pad->dispose(true);
-    }
+    DisposeAll(_pads, false);
     _pads.clear();
     _speed.clear();
     _time.clear();
@@ -191,8 +204,8 @@ bool PipeConveyor::isInside(double x, double y) const {
     const glm::dvec3 top = _destPositions.back() + glm::dvec3(-HIT_MARGIN, HIT_MARGIN, 0);
     const int32_t free = std::min(_padCount - 1, slotHolders());
     const glm::dvec3 low = _destPositions[size_t(free)] + glm::dvec3(HIT_MARGIN, -HIT_MARGIN, 0);
-    const glm::vec3 a = _view.project(glm::vec3(top));
-    const glm::vec3 b = _view.project(glm::vec3(low));
+    const glm::vec3 a = _host->view().project(glm::vec3(top));
+    const glm::vec3 b = _host->view().project(glm::vec3(low));
     return x >= std::min(a.x, b.x) && x <= std::max(a.x, b.x) && y >= std::min(a.y, b.y) && y <= std::max(a.y, b.y);
 }
 

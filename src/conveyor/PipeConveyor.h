@@ -8,7 +8,8 @@
 // the building block of the pipe bands; no player holds it as a stage.
 //
 // Per-pad values live in lists parallel to the pad list, newest pad first.
-#include "IConveyor.h"
+// The pipe never reads the level: its band sizes it.
+#include "conveyor/ConveyorBase.h"
 
 #include <glm/vec3.hpp>
 
@@ -24,8 +25,9 @@ namespace quadrel {
 
 class GameScreen;
 class Player;
+class Quadrel3D;
 
-class PipeConveyor final : public IConveyor {
+class PipeConveyor final : public ConveyorBase {
 public:
     /// Reference slot spacing in world units.
     static constexpr double sPadDistance = 50;
@@ -38,8 +40,10 @@ public:
     /// Half the width of the hit area around the column, world units (0.55 x the bands' pipe spacing).
     static constexpr double HIT_MARGIN = 27.5;
 
-    /// A pipe of view, game screen and game view; the player is not kept. No slot exists until reposition.
+    /// A pipe of view, game screen and game view for player's stages. No slot exists until reposition.
     PipeConveyor(gfx::View& view, GameScreen& gameScreen, Quadrel3D& quadrel3D, Player& player);
+    /// A pipe talking to the game through host (its band's).
+    explicit PipeConveyor(std::shared_ptr<IStageHost> host);
 
     /// The start point becomes dropPosition; the slots are rebuilt; held pads take the slots' x at once.
     void reposition(Quadrel3D& comp, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
@@ -47,47 +51,23 @@ public:
     PadList addPads(const PadList& pads, int32_t scores, PadDestination dest) override;
     /// The held pads, newest first (the oldest, lowest pad last).
     PadList getAllPads() override;
-    /// Always null: the pipe chooses nothing.
-    std::shared_ptr<PadObject> choosePad(bool pick, bool ignoreExtra) override;
     /// The pipe holds the pad.
     bool contains(const std::shared_ptr<PadObject>& pad) override;
     /// Clears the new-pad outline of every held pad, then lets go of pad when held; the pads above sink.
     void pickPad(const std::shared_ptr<PadObject>& pad) override;
     /// Moves the pads by delay ms (nothing moves while paused) and returns the pads that left this frame.
     PadList tick(int32_t delay, double now, bool paused) override;
-    /// Nothing.
-    void tutorial() override {}
     /// pad takes old's place with old's slot, speed, time and points; nothing when old is not held.
     void replacePad(const std::shared_ptr<PadObject>& old, const std::shared_ptr<PadObject>& pad) override;
-    /// Nothing.
-    void onStylus() override {}
     /// Takes every held pad out of the scene, releases it and empties the lists; the slots stay.
     void clear() override;
-    /// Nothing.
-    void init() override {}
-    /// Nothing: the owning band sizes the pipe.
-    void setDifficultyLevel(uint32_t) override {}
-    /// A zero vector.
-    glm::dvec4 getRandomPosition() override { return glm::dvec4(0); }
-    /// Nothing.
-    void alignPads() override {}
-    /// False.
-    bool canAlign() override { return false; }
-    /// Nothing.
-    void sortPads() override {}
-    /// False.
-    bool canSort() override { return false; }
-    /// Nothing.
-    void checkPickedPad(const std::shared_ptr<PadObject>&, bool, bool) override {}
-    /// Null.
-    std::shared_ptr<PadObject> dropNextPad() override { return nullptr; }
-    /// Nothing.
-    void addClipPlanes(Rectangle&, Rectangle&) override {}
-    /// Nothing.
-    void onPadClicked(const std::shared_ptr<PadObject>&) override {}
-    /// Nothing.
-    void onFinished(bool) override {}
 
+    /// The start point becomes start; the slots are rebuilt and held pads take the slots' x at once.
+    void setStartPos(const glm::dvec3& start);
+    /// Puts pad back into this pipe as a pad released over it: it joins at the entry point like a new pad
+    /// (pushing out the oldest pad of a full pipe, hidden to fade in) and starts falling from the height at
+    /// which it was seen, along the camera ray to the pipe's depth.
+    void takeBack(const std::shared_ptr<PadObject>& pad);
     /// Sets the slot count, keeping the spacing, and lays the slots out again.
     void setPadCount(int32_t pads);
     /// Sets the slot count and a spacing of 50 x 9 / (pads + 1), so the entry point stays 50 above the start.
@@ -96,6 +76,8 @@ public:
     const glm::dvec3& startPos() const { return _start; }
     /// A new vector at the entry point, one spacing above the top slot.
     glm::dvec3 destPos() const;
+    /// The entry point (where a pad flying to the pipe heads for).
+    glm::dvec3 destPosition() const override { return destPos(); }
     /// The slot positions, bottom slot first.
     const std::vector<glm::dvec3>& destPositions() const { return _destPositions; }
     /// The number of slots.
@@ -120,13 +102,12 @@ private:
     glm::dvec3 getDestPosition(int32_t i) const;
     /// The number of held pads that hold a slot (index 0 to n - 1).
     int32_t slotHolders() const;
+    /// Rebuilds the slots from the start point, the count and the spacing.
+    void relayout();
     void addPad(const std::shared_ptr<PadObject>& pad, double time, double points);
     void removePad(size_t i);
     size_t indexOf(const PadObject* pad) const;
 
-    gfx::View& _view;
-    GameScreen& _gameScreen;
-    Quadrel3D& _quadrel3D;
     double _padDistance = sPadDistance;
     double _padDelay = PAD_DELAY;
     double _maxAccel = MAX_ACCEL;

@@ -5,8 +5,8 @@
 // towards the floor stage. A member of the game view's pointer chain: with
 // redrop on, a mouse click on a pipe puts the held pad back into it. Player
 // 0's band runs the drag tutorial where the mode makes it the tutorial master.
-#include "IConveyor.h"
 #include "IMouseControl.h"
+#include "conveyor/ConveyorBase.h"
 
 #include <glm/vec3.hpp>
 #include "conveyor/DragTutorial.h"
@@ -22,10 +22,11 @@ class View;
 namespace quadrel {
 
 class GameScreen;
+class IDragHost;
 class PipeConveyor;
 class Player;
 
-class PipesConveyor final : public IConveyor, public IMouseControl {
+class PipesConveyor final : public ConveyorBase, public IMouseControl {
 public:
     /// Spacing of the pipes and unit of the layout offsets, world units.
     static constexpr double sDist = 50;
@@ -38,6 +39,9 @@ public:
 
     /// Makes the six pipes, joins the game view's pointer chain and lays the pipes out.
     PipesConveyor(gfx::View& view, GameScreen& gameScreen, Quadrel3D& quadrel3D, bool redrop, Player& player);
+    /// The same talking to the game through host and drag (the pipes share host).
+    PipesConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IDragHost> drag, bool redrop);
+    /// Leaves the pointer chain if still in it.
     ~PipesConveyor() override;
 
     /// Lays out the six pipes from the usable area's edge on the player's hand side (the points are not used).
@@ -67,26 +71,10 @@ public:
     void init() override;
     /// Active pipes and slots of the level; dealing starts at pipe 0 again.
     void setDifficultyLevel(uint32_t level) override;
-    /// A zero vector.
-    glm::dvec4 getRandomPosition() override { return glm::dvec4(0); }
-    /// Nothing.
-    void alignPads() override {}
-    /// False.
-    bool canAlign() override { return false; }
-    /// Nothing.
-    void sortPads() override {}
-    /// False.
-    bool canSort() override { return false; }
-    /// Nothing.
-    void checkPickedPad(const std::shared_ptr<PadObject>&, bool, bool) override {}
     /// The oldest pad of the first active pipe holding pads, from the dealing pipe on; picked; null when empty.
     std::shared_ptr<PadObject> dropNextPad() override;
     /// Moves clip's edge on the hand side off the pipes; center stays.
     void addClipPlanes(Rectangle& clip, Rectangle& center) override;
-    /// Nothing.
-    void onPadClicked(const std::shared_ptr<PadObject>&) override {}
-    /// Nothing.
-    void onFinished(bool) override {}
 
     /// With redrop on: the point lies on an active pipe.
     bool check(gfx::Node* target, double viewX, double viewY) override;
@@ -104,7 +92,7 @@ public:
     void onMovePressed(gfx::Node*, int32_t, double, double, bool, bool, bool) override {}
 
     /// The entry point of the pipe that receives the next pad.
-    glm::dvec3 destPosition() const;
+    glm::dvec3 destPosition() const override;
     /// The first active pipe whose free part lies under the view pixel, else -1.
     int32_t getPipe(double viewX, double viewY) const;
     /// Pipe i (0 to 5).
@@ -117,16 +105,16 @@ public:
     DragTutorial& dragTutorial() { return _tutorial; }
 
 private:
-    gfx::View& _view;
-    GameScreen& _gameScreen;
-    Quadrel3D& _quadrel3D;
-    Player& _player;
+    std::shared_ptr<IDragHost> _drag;
     int32_t _nextPipe = 0;
     int32_t _maxPipes = 3;
     bool _redropPads;
     DragTutorial _tutorial;
     std::array<std::unique_ptr<PipeConveyor>, PIPE_COUNT> _pipes;
-    bool _inChain = false;
+    /// The frame counts as paused: the game is, or the tutorial dialog shows.
+    bool framePaused(bool paused) const;
+    /// Lays the pipes out from the screen.
+    void layout();
 };
 
 } // namespace quadrel

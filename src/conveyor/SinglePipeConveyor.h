@@ -4,8 +4,8 @@
 // at an interval set by the level; a pad that the full pipe pushes out leaves
 // through tick towards the floor stage. A member of the game view's pointer
 // chain (redrop by mouse click) and the mode's drag-tutorial master.
-#include "IConveyor.h"
 #include "IMouseControl.h"
+#include "conveyor/ConveyorBase.h"
 
 #include <glm/vec3.hpp>
 #include "conveyor/DragTutorial.h"
@@ -22,10 +22,11 @@ class View;
 namespace quadrel {
 
 class GameScreen;
+class IDragHost;
 class PipeConveyor;
 class Player;
 
-class SinglePipeConveyor final : public IConveyor, public IMouseControl {
+class SinglePipeConveyor final : public ConveyorBase, public IMouseControl {
 public:
     /// Spacing unit of the layout offsets, world units.
     static constexpr double sDist = 50;
@@ -41,6 +42,9 @@ public:
 
     /// Makes the pipe, joins the game view's pointer chain and lays the pipe out.
     SinglePipeConveyor(gfx::View& view, GameScreen& gameScreen, Quadrel3D& quadrel3D, bool redrop, Player& player);
+    /// The same talking to the game through host and drag (the pipes share host).
+    SinglePipeConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IDragHost> drag, bool redrop);
+    /// Leaves the pointer chain if still in it.
     ~SinglePipeConveyor() override;
 
     /// Lays the pipe out from the usable area's edge on the player's hand side (the points are not used).
@@ -66,30 +70,12 @@ public:
     void onStylus() override;
     /// Releases the stored pads and the pipe's pads and leaves the pointer chain.
     void clear() override;
-    /// Nothing.
-    void init() override {}
     /// Drop interval and slots of the level.
     void setDifficultyLevel(uint32_t level) override;
-    /// A zero vector.
-    glm::dvec4 getRandomPosition() override { return glm::dvec4(0); }
-    /// Nothing.
-    void alignPads() override {}
-    /// False.
-    bool canAlign() override { return false; }
-    /// Nothing.
-    void sortPads() override {}
-    /// False.
-    bool canSort() override { return false; }
-    /// Nothing.
-    void checkPickedPad(const std::shared_ptr<PadObject>&, bool, bool) override {}
     /// The oldest pad of the pipe, picked; null when the pipe is empty (stored pads are never taken).
     std::shared_ptr<PadObject> dropNextPad() override;
     /// Moves clip's edge on the hand side off the pipe; center stays.
     void addClipPlanes(Rectangle& clip, Rectangle& center) override;
-    /// Nothing.
-    void onPadClicked(const std::shared_ptr<PadObject>&) override {}
-    /// Nothing.
-    void onFinished(bool) override {}
 
     /// With redrop on: the point lies on the pipe's free part.
     bool check(gfx::Node* target, double viewX, double viewY) override;
@@ -107,7 +93,7 @@ public:
     void onMovePressed(gfx::Node*, int32_t, double, double, bool, bool, bool) override {}
 
     /// The entry point of the pipe.
-    glm::dvec3 destPosition() const;
+    glm::dvec3 destPosition() const override;
     /// The one pipe.
     PipeConveyor& pipe() const { return *_pipe; }
     /// The pads waiting in the store, in store order, and their points.
@@ -123,10 +109,7 @@ public:
     static std::vector<size_t> ShuffleOrder(size_t n, const std::vector<double>& r);
 
 private:
-    gfx::View& _view;
-    GameScreen& _gameScreen;
-    Quadrel3D& _quadrel3D;
-    Player& _player;
+    std::shared_ptr<IDragHost> _drag;
     std::unique_ptr<PipeConveyor> _pipe;
     double _padInterval = DEFAULT_INTERVAL;
     double _remainingTime = 0;
@@ -134,7 +117,10 @@ private:
     DragTutorial _tutorial;
     PadList _storage;
     std::vector<int32_t> _scores;
-    bool _inChain = false;
+    /// The frame counts as paused: the game is, or the tutorial dialog shows.
+    bool framePaused(bool paused) const;
+    /// Lays the pipes out from the screen.
+    void layout();
 };
 
 } // namespace quadrel

@@ -51,6 +51,7 @@ private:
     std::vector<bool> _dropped;
 
     void resetBandChain() const;
+    void forget(const std::shared_ptr<PadObject>& pad);
 };
 
 } // namespace quadrel

@@ -50,8 +50,8 @@ protected:
     void resizeScreenScala(GameScreen& gameScreen);
     /// Appends BackgroundImage with an identity matrix and no clip, then places it for comp.
     void addBackground(Quadrel3D& comp);
-    /// The screen's background (through its application object).
-    static Background& backgroundOf(GameScreen& gameScreen);
+    /// The screen's background (through its application object); null before the screen's controls exist.
+    static Background* backgroundOf(GameScreen& gameScreen);
     /// A small-form score label of panel at font 50 in the panel box (155, 45, 230, 50).
     static void placeBigScore(Background& bg, InfoPanel& panel);
     /// Sets the shared visibilities of the rows before and after the shared steps.

@@ -1,11 +1,56 @@
 #include "layouts/DualScreenLayout.h"
 
-#include "TraceSink.h"
+#include "Fonts.h"
+#include "GFX.h"
+#include "components/Background.h"
+#include "components/Clock.h"
+#include "components/Floor.h"
+#include "components/InfoPanel.h"
+#include "components/Star.h"
+#include "components/TouchButton.h"
+#include "screens/GameScreen.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
 
 namespace quadrel {
 
-void DualScreenLayout::create(Quadrel3D&) { TraceSink::Write("not built yet: DualScreenLayout::create"); }
-void DualScreenLayout::onResizeComp(Quadrel3D&) { TraceSink::Write("not built yet: DualScreenLayout::onResizeComp"); }
-void DualScreenLayout::onResizeScreenImpl(GameScreen&) { TraceSink::Write("not built yet: DualScreenLayout::onResizeScreenImpl"); }
+void DualScreenLayout::create(Quadrel3D& comp) { addBackground(comp); }
+
+void DualScreenLayout::onResizeComp(Quadrel3D& comp) { BaseScreenLayout::onResizeComp(comp); }
+
+void DualScreenLayout::onResizeScreenImpl(GameScreen& gs) {
+    runPass(gs, {.highlight = false, .scala0 = true, .scala1 = true, .clockStarsHidden = true,
+                 .floorStarsHidden = true, .floorPads = false, .timeAndFloor = false, .panel1 = true},
+            [&gs](Background& bg) {
+                InfoPanel& panel1 = *gs._infoPanel1;
+                for (const auto& star : panel1.floorAchievements()) star->setHidden(true);
+                for (const auto& floor : panel1.floorPads()) floor->setVisible(false);
+                panel1.time()->setVisible(false);
+                panel1.countFloor()->setVisible(false);
+
+                // Centre anchors across (left and right), the top edge down.
+                bg.transformObject(*gs._infoPanel0, 174, 0, 310, 140, true, true, true);
+                placeBigScore(bg, *gs._infoPanel0);
+                for (const auto& b : {gs._cancel, gs._continue}) bg.transformButton(*b, -120, 71, true, true, true);
+                for (const auto& b : {gs._pause, gs._retry}) bg.transformButton(*b, 0, 71, true, true, true);
+                bg.transformClock(*gs._clock, 0, 71, true, true, true);
+                bg.transformButton(*gs._music, 120, 71, true, true, true);
+                bg.transformObject(panel1, -484, 0, 310, 140, true, true, true);
+                bg.transformObjectPure(*panel1.panel(), 0, 0, 310, 140);
+                placeBigScore(bg, panel1);
+                for (int i = 0; i < 3; ++i) {
+                    bg.transformFontSize(*panel1.achievementLabels()[i], Fonts::GameScreenInfo3);
+                    bg.transformObjectPure(*panel1.achievementLabels()[i], GFX::InfoAchievementX,
+                                           GFX::InfoAchievementY[i], GFX::InfoAchievementW, GFX::InfoAchievementH);
+                }
+                for (int i = 0; i < 3; ++i)
+                    bg.transformObjectPure(*panel1.achievementImages()[i], GFX::InfoAchievementImgX,
+                                           GFX::InfoAchievementImgY[i], GFX::InfoAchievementImgW,
+                                           GFX::InfoAchievementImgH);
+                // From the right edge and from the left edge across, the middle down.
+                bg.transformObject(*gs._gameover0, -400, -200, 250, 400, false, true, true, true);
+                bg.transformObject(*gs._gameover1, 150, -200, 250, 400, true, true, false, true);
+            });
+}
 
 } // namespace quadrel

@@ -1,6 +1,17 @@
 #include "modes/ModeKinds.h"
 
 #include "TraceSink.h"
+#include "conveyor/BandConveyor.h"
+#include "conveyor/EmptyConveyor.h"
+#include "conveyor/FlyToCenterConveyor.h"
+#include "conveyor/FlyingConveyor.h"
+#include "conveyor/FreeConveyor.h"
+#include "conveyor/GameOverConveyor.h"
+#include "conveyor/GameOverOneConveyor.h"
+#include "conveyor/PhysicsConveyor.h"
+#include "conveyor/PipesConveyor.h"
+#include "conveyor/SinglePipeConveyor.h"
+#include "conveyor/TimeoutConveyor.h"
 #include "layouts/DefaultScreenLayout.h"
 #include "layouts/DualScreenLayout.h"
 #include "layouts/GameOverScreenLayout.h"
@@ -16,6 +27,30 @@ Kind notBuilt(const std::string& className) {
     return {};
 }
 
+// The kinds that make a stage of class S with the constructor form of its role.
+template <class S>
+BandKind bandOf() {
+    return [](gfx::View& view, GameScreen& screen, Quadrel3D& comp, bool redrop, Player& player) {
+        return std::shared_ptr<IConveyor>(std::make_shared<S>(view, screen, comp, redrop, player));
+    };
+}
+
+template <class S>
+ConveyorKind conveyorOf() {
+    return [](Quadrel3D& comp, gfx::View& view, gfx::Camera& camera, const glm::dvec4& start, const glm::dvec4& end,
+              Player& player) {
+        return std::shared_ptr<IConveyor>(std::make_shared<S>(comp, view, camera, start, end, player));
+    };
+}
+
+template <class S>
+FloorKind floorOf() {
+    return [](gfx::View& view, gfx::Camera& camera, Quadrel3D& comp, const glm::dvec4& drop, const glm::dvec4& end,
+              Player& player) {
+        return std::shared_ptr<IConveyor>(std::make_shared<S>(view, camera, comp, drop, end, player));
+    };
+}
+
 // A layout kind: one new layout of class L per call.
 template <class L>
 LayoutKind made() {
@@ -24,13 +59,43 @@ LayoutKind made() {
 
 } // namespace
 
-BandKind ModeKinds::band(BandStage stage) { return notBuilt<BandKind>(nameOf(stage)); }
+BandKind ModeKinds::band(BandStage stage) {
+    switch (stage) {
+    case BandStage::PipesConveyor: return bandOf<PipesConveyor>();
+    case BandStage::SinglePipeConveyor: return bandOf<SinglePipeConveyor>();
+    case BandStage::FlyToCenterConveyor: return bandOf<FlyToCenterConveyor>();
+    case BandStage::BandConveyor: return bandOf<BandConveyor>();
+    case BandStage::ClickPipeConveyor:
+    case BandStage::ClickRelaxedPipeConveyor: break;
+    }
+    return notBuilt<BandKind>(nameOf(stage));
+}
 
-ConveyorKind ModeKinds::conveyor(ConveyorStage stage) { return notBuilt<ConveyorKind>(nameOf(stage)); }
+ConveyorKind ModeKinds::conveyor(ConveyorStage stage) {
+    switch (stage) {
+    case ConveyorStage::EmptyConveyor: return conveyorOf<EmptyConveyor>();
+    case ConveyorStage::FreeConveyor: return conveyorOf<FreeConveyor>();
+    }
+    return notBuilt<ConveyorKind>(nameOf(stage));
+}
 
-FloorKind ModeKinds::floor(FloorStage stage) { return notBuilt<FloorKind>(nameOf(stage)); }
+FloorKind ModeKinds::floor(FloorStage stage) {
+    switch (stage) {
+    case FloorStage::GameOverConveyor: return floorOf<GameOverConveyor>();
+    case FloorStage::GameOverOneConveyor: return floorOf<GameOverOneConveyor>();
+    case FloorStage::TimeoutConveyor: return floorOf<TimeoutConveyor>();
+    case FloorStage::PhysicsConveyor: return floorOf<PhysicsConveyor>();
+    case FloorStage::TableConveyor:
+    case FloorStage::ClickTableConveyor: break;
+    }
+    return notBuilt<FloorKind>(nameOf(stage));
+}
 
-FlyingKind ModeKinds::flying() { return notBuilt<FlyingKind>("FlyingConveyor"); }
+FlyingKind ModeKinds::flying() {
+    return [](gfx::View& view, GameScreen& screen, Quadrel3D& comp, Player& player) {
+        return std::shared_ptr<IConveyor>(std::make_shared<FlyingConveyor>(view, screen, comp, player));
+    };
+}
 
 LayoutKind ModeKinds::layout(LayoutClass layout) {
     switch (layout) {

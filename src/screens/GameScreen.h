@@ -219,15 +219,27 @@ private:
     void completeButtonTweens();
     void removeFireworks();
     double dpiScale() const;
+    // The game view: the screen's own, else the registered one.
+    Quadrel3D* gameView() const;
+    // The application object and the game view; a missing one is an error of the action that asks.
+    IApplication& app() const;
+    Quadrel3D& viewRef() const;
+    // The loading screen's check: the game is loaded and ready and the pre-game advert has ended.
+    bool readyToPlay() const;
+    // The loading screen's last step before "game": the scene starts, the game background becomes the
+    // reference and the picture layer hides, the pointer state is reset.
+    void enterScene();
     // Runs step; an error is written to the error log and ends the action.
     template <typename Fn>
-    void guarded(Fn&& step);
+    void guarded(const char* action, Fn&& step);
 
     IApplication* _quadrel = nullptr;
     std::shared_ptr<IScreenLayout> _layout;
     std::unique_ptr<Quadrel3D> _ownedView;
     const platform::Device* _device = nullptr;
     bool _adEnded = false;  // the pre-game advert request has ended
+    // False once the screen is gone: deferred work (the resume, the loading screen's callbacks) checks it.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace quadrel

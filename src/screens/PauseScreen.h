@@ -22,6 +22,8 @@ class TouchButton;
 class PauseScreen : public ui::Group {
 public:
     using Callback = std::function<void()>;
+    /// Design width of the back button.
+    static constexpr double BACK_WIDTH = 140;
 
     /// The screen with its layer picture and back button, filling its parent and clipping its children.
     PauseScreen();

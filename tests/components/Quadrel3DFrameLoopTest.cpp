@@ -13,11 +13,16 @@
 #include "support/GameViewHarness.h"
 #include "support/TestNames.h"
 #include "support/PhysicsBody.h"
+#include "components/Scala.h"
+#include "components/Star.h"
+#include "pads/PaddedObject.h"
 #include "ui/Label.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -231,6 +236,69 @@ TEST_F(FrameLoop, ThePlayTimeShowsHoursMinutesAndSeconds) {
     h.clock.advance((3600 + 2 * 60 + 5) * 1000.0);
     h.frame(0);
     EXPECT_EQ(h.screen._infoPanels[0]->time()->text(), "Time: 1:02:05");
+}
+
+struct ClockStarCase {
+    std::string name;
+    double gameSeconds;
+    bool shownAtEvenSecond, shownAtOddSecond;
+};
+
+class ClockStars : public testing::TestWithParam<ClockStarCase> {};
+
+TEST_P(ClockStars, ShowBlinkAndGoByTheTimePerPadOfTheRoundedCount) {
+    // 20 pads: the first star stands until 120 s - 30 s, blinks until 120 s and is gone then.
+    const ClockStarCase& c = GetParam();
+    GameViewHarness h;
+    h.desc = std::make_shared<ScriptedPadDesc>("twenty", 20, 1, 1);
+    ASSERT_TRUE(h.start());
+    ASSERT_EQ(h.view.paddedObject()->bpz(), 20);
+    const double start = h.clock.nowMs();
+    const auto shownAt = [&](double wallMs) {
+        h.clock.advance(wallMs - h.clock.nowMs());
+        h.view.updateAchievementStars(0, c.gameSeconds * 1000);
+        return !h.screen._clockAchievements[0]->hidden();
+    };
+    const double even = std::ceil(start / 2000) * 2000 + 2000;  // wall-clock ms % 2000 == 0: the blink shows
+    EXPECT_EQ(shownAt(even), c.shownAtEvenSecond);
+    EXPECT_EQ(shownAt(even + 1000), c.shownAtOddSecond);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameTimes, ClockStars,
+                         testing::Values(ClockStarCase{"before_the_warning", 89.9, true, true},
+                                         ClockStarCase{"in_the_warning_span", 100, true, false},
+                                         ClockStarCase{"at_the_limit", 120, false, false}),
+                         platform::TestNames());
+
+TEST_F(FrameLoop, AchievementCountersShowOnlyForAModeWithFiveLines) {
+    h.mode.achievementKeys = {"score", "pads", "stars4", "gstars", "highscore"};
+    ASSERT_TRUE(h.setUp());
+    h.mode.achieve(0, "pads", 7);
+    h.mode.achieve(0, "stars4", 2);
+    h.mode.achieve(0, "gstars", 1);
+    h.view.updateAchievements();
+    EXPECT_EQ(h.screen._infoPanels[0]->achievements(), (std::array<int32_t, 3>{7, 2, 1}));
+    h.mode.achievementKeys = {"score"};
+    h.view.updateAchievements();
+    EXPECT_EQ(h.screen._infoPanels[0]->achievements(), (std::array<int32_t, 3>{-1, -1, -1}));
+}
+
+TEST_F(FrameLoop, TheLostCheckLooksOnlyAtTheScalesOfPlayersThatExist) {
+    ASSERT_TRUE(h.start());
+    h.screen._scalas[1]->setPointer(-30);  // the second scale of a one-player game: nobody plays it
+    ASSERT_TRUE(h.screen._scalas[1]->gameOver());
+    h.run(0.2);
+    EXPECT_FALSE(h.view.finished());
+    EXPECT_FALSE(h.view.paused());
+    EXPECT_EQ(h.errors().find("onEnterPause"), std::string::npos) << h.errors();
+    EXPECT_EQ(h.errors().find("endGame"), std::string::npos) << h.errors();
+}
+
+TEST_F(FrameLoop, TheFirstPlayerStillPlayingIsTheActivePlayer) {
+    EXPECT_EQ(h.view.activePlayer(), nullptr);
+    h.mode.playerCount = 2;
+    ASSERT_TRUE(h.setUp());
+    EXPECT_EQ(h.view.activePlayer(), h.view.gamePlayers()[0].get());
 }
 
 } // namespace
