@@ -6,6 +6,7 @@
 // flying pad, or a drag of it into its cell, scores by its flight time; a tap
 // on any other flying pad costs 3 stars; a pad reaching the centre goes down
 // the stage chain to the timeout floor.
+#include "IFlyToCenterBand.h"
 #include "conveyor/ConveyorBase.h"
 #include "conveyor/PlacementScoring.h"
 
@@ -22,7 +23,7 @@ namespace quadrel {
 class GameScreen;
 class Player;
 
-class FlyToCenterConveyor final : public ConveyorBase {
+class FlyToCenterConveyor final : public ConveyorBase, public IFlyToCenterBand {
 public:
     /// Design units between the launch frame and the usable area's edges.
     static constexpr double FRAME_INSET = 150;
@@ -61,9 +62,9 @@ public:
     /// the total and counts "stars".
     void onScoredPad(const glm::dvec3& position, int32_t score, bool achievePads = false);
     /// A correct placement: onScoredPad with pad points, and "pads" + 1.
-    void onCorrectPad(const glm::dvec3& position, int32_t score);
+    void onCorrectPad(const glm::dvec3& position, int32_t score) override;
     /// A wrong tap: -3 stars, "nstars" + 3, "npads" + 1, not perfect, the chain ends.
-    void onWrongPadClicked(const glm::dvec3& position);
+    void onWrongPadClicked(const glm::dvec3& position) override;
     /// Ends the four-star chain.
     void reset4StarChain();
 

@@ -4,6 +4,7 @@
 #include "components/Quadrel3D.h"
 #include "components/Quadrel3DPointer.h"
 #include "components/Quadrel3DRotation.h"
+#include "conveyor/FlyToCenterConveyor.h"
 #include "gfx/View.h"
 #include "pads/PadObj.h"
 #include "platform/StageEvent.h"
@@ -17,6 +18,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,9 @@ TEST_P(TouchFlyToCenterTap, APadTappedWithinTheToleranceIsJudgedWhenTheFingerLif
         EXPECT_FALSE(pad->visible());
     }
 }
+
+// The touch input finds the fly-to-centre band by its tap-judging face.
+static_assert(std::is_base_of_v<IFlyToCenterBand, FlyToCenterConveyor>);
 
 INSTANTIATE_TEST_SUITE_P(Taps, TouchFlyToCenterTap, testing::ValuesIn(kFlyTaps), platform::TestNames());
 
