@@ -15,6 +15,7 @@ public:
     /// The host of view's input (view owns it).
     explicit Quadrel3DInputHost(Quadrel3D& view) : _view(view) {}
 
+    // What IViewInputHost asks, answered from the view's game screen, its figure and its players.
     bool viewOnStage() const override;
     bool screenVisible() const override;
     bool hitsView(double x, double y) const override;
