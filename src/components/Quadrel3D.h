@@ -348,6 +348,8 @@ public:
     std::vector<IPlayer*> players() const override { return _playerViews; }
     /// Test aid: the players lower code sees, without a game (a game's own players replace them).
     void setPlayers(std::vector<IPlayer*> players) { _playerViews = std::move(players); }
+    /// Test aid: players of a game without the mode's set-up road (they replace the game's own).
+    void setGamePlayers(std::vector<std::shared_ptr<Player>> players);
     /// The pointer chain member that owns the present press (not owned), or null; and the gesture's state.
     IMouseControl* mouse() const override;
     int32_t mouseState() const override;
