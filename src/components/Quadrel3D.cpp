@@ -11,9 +11,13 @@
 #include "components/NodeTranslation.h"
 #include "components/TouchZoom.h"
 #include "game/Player.h"
+#include "components/Quadrel3DEndOfGame.h"
 #include "components/Quadrel3DFrameLoop.h"
+#include "components/Quadrel3DHud.h"
 #include "components/Quadrel3DLights.h"
 #include "components/Quadrel3DMusic.h"
+#include "components/Quadrel3DPlacement.h"
+#include "components/Quadrel3DPlayerSeat.h"
 #include "components/Quadrel3DSetup.h"
 #include "extras/ExtraFactories.h"
 #include "IExtra.h"
@@ -52,7 +56,9 @@ Quadrel3D::Quadrel3D()
       _setup(std::make_unique<Quadrel3DSetup>(*this)),
       _frameLoop(std::make_unique<Quadrel3DFrameLoop>(*this)),
       _musicArea(std::make_unique<Quadrel3DMusic>(*this)),
-      _lightsArea(std::make_unique<Quadrel3DLights>(*this)) {
+      _lightsArea(std::make_unique<Quadrel3DLights>(*this)),
+      _placement(std::make_unique<Quadrel3DPlacement>(*this)),
+      _endOfGame(std::make_unique<Quadrel3DEndOfGame>(*this)) {
     IGameView::Register(this);
     Tween::Attach(enterFrame, [this] {
         const IApplication* app = _gameScreen ? _gameScreen->quadrel() : nullptr;
@@ -213,6 +219,8 @@ void Quadrel3D::onNewClipPlanes(const HudFrame& hud) {
               TweenProperties().set("x", position.x).set("y", position.y).set("z", position.z));
 }
 
+void Quadrel3D::onNewClipPlanes() { onNewClipPlanes(_setup->hudFrame()); }
+
 void Quadrel3D::getMinMaxVisible(std::array<int32_t, 3>& min, std::array<int32_t, 3>& max) const {
     if (!_paddedObject) return;
     const std::vector<uint32_t> counts = _paddedObject->getPartition();
@@ -262,7 +270,7 @@ std::vector<std::shared_ptr<gfx::DirectionalLight>> Quadrel3D::getLights() const
 
 // --- hand-overs between areas ---
 
-void Quadrel3D::computeNeighboursAtStart() { TraceSink::Write("not built yet: Quadrel3D::computeNeighboursAtStart"); }
+void Quadrel3D::computeNeighboursAtStart() { _placement->computeNeighbours(-1); }
 
 void Quadrel3D::switchOnFillHelp() {
     if ((_gameFlags & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) == 0) _pointer->toggleFillEmptyPadsAlpha();
@@ -276,11 +284,12 @@ void Quadrel3D::resetInputAndTurning() {
     resetInput();
 }
 
-void Quadrel3D::resetPlacement() {}
+void Quadrel3D::resetPlacement() { _placement->reset(); }
 
 void Quadrel3D::fadeOutGameSounds() {
     if (_music) _music->fadeOut(0.5);
     _music.reset();
+    _endOfGame->reset();
 }
 
 void Quadrel3D::hookInput(platform::Stage& stage) { connectInput(stage); }
@@ -298,14 +307,14 @@ void Quadrel3D::animateFlipAndTurn(double seconds, bool stopTurning) {
     if (_rotationSpeed != 0) _rotation->rotateAnim(seconds, stopTurning);
 }
 
-void Quadrel3D::refreshPadBorders() {}
+void Quadrel3D::refreshPadBorders() { _placement->recomputeBorder(); }
 
 std::shared_ptr<gfx::Node> Quadrel3D::pressedPad() const {
     const std::shared_ptr<gfx::Node>& target = _pointer->mouseActiveTarget();
     return _pointer->mouse() && std::dynamic_pointer_cast<PadObject>(target) ? target : nullptr;
 }
 
-void Quadrel3D::endGame(bool, uint32_t) { TraceSink::Write("not built yet: Quadrel3D::endGame"); }
+void Quadrel3D::endGame(bool win, uint32_t player) { _endOfGame->onFinished(win, player); }
 
 // --- forwarding to the areas ---
 
@@ -482,5 +491,80 @@ void Quadrel3D::resetInput() {
     _mouseControlChain.clear();
 }
 
+// --- placement, scoring and end of game ---
+
+void Quadrel3D::onPadConnected(const std::shared_ptr<PadObject>& pad, double viewX, double viewY, IPlayer& player,
+                               bool solvedByUser) {
+    _placement->onPadConnected(pad, viewX, viewY, player, solvedByUser);
+}
+
+uint32_t Quadrel3D::computeNeighbours(int32_t bonusPlayer) { return _placement->computeNeighbours(bonusPlayer); }
+
+void Quadrel3D::addScore3D(int32_t points, const glm::dvec3& position, IPlayer& player,
+                           const std::optional<std::string>& color) {
+    _placement->addScore3D(points, position, player, color);
+}
+
+void Quadrel3D::addScore(int32_t points, int32_t x, int32_t y, IPlayer& player, double time,
+                         const std::optional<std::string>& color) {
+    _placement->addScore(points, x, y, player, time, color);
+}
+
+int32_t Quadrel3D::addScala3D(int32_t change, const glm::dvec3& position, IPlayer& player) {
+    return _placement->addScala3D(change, position, player);
+}
+
+void Quadrel3D::add4Stars(IPlayer& player, bool chain) { _placement->add4Stars(player, chain); }
+
+void Quadrel3D::progress4Stars(IPlayer& player, double progress) { _placement->progress4Stars(player, progress); }
+
+void Quadrel3D::hide4Stars() { _placement->hide4Stars(); }
+
+void Quadrel3D::addPadBorder(const std::shared_ptr<PadObj>& cell) { _placement->addPadBorder(cell); }
+
+void Quadrel3D::removePadBorder(PadObj& cell) { _placement->removePadBorder(cell); }
+
+void Quadrel3D::recomputeBorder() { _placement->recomputeBorder(); }
+
+void Quadrel3D::onFinished(bool win, uint32_t playerIndex) { _endOfGame->onFinished(win, playerIndex); }
+
+bool Quadrel3D::hasWinningSound() const { return _endOfGame->hasWinningSound(); }
+
+std::vector<IPlayerSeat*> Quadrel3D::playerSeats() const {
+    if (_seatSource) return _seatSource();
+    bool same = _seats.size() == _players.size();
+    for (size_t i = 0; same && i < _players.size(); ++i) same = _seats[i]->gamePlayer() == _players[i];
+    if (!same) {
+        _seats.clear();
+        for (const auto& player : _players)
+            if (player) _seats.push_back(std::make_unique<Quadrel3DPlayerSeat>(player));
+    }
+    std::vector<IPlayerSeat*> seats;
+    for (const auto& seat : _seats) seats.push_back(seat.get());
+    return seats;
+}
+
+Quadrel3DHud Quadrel3D::hud() const {
+    if (_hudSource) return _hudSource();
+    Quadrel3DHud hud;
+    const GameScreen* screen = _gameScreen;
+    if (!screen) return hud;
+    hud.overlays = screen->_overlays;
+    hud.scalas = screen->_scalas;
+    hud.infoPanels = screen->_infoPanels;
+    hud.fourStars = screen->_4stars;
+    hud.fourStarsSuccess = screen->_4starsSuccess;
+    hud.stars = screen->sStars;
+    hud.continueButton = screen->_continue;
+    hud.cancel = screen->_cancel;
+    hud.pause = screen->_pause;
+    hud.retry = screen->_retry;
+    hud.clock = screen->_clock;
+    hud.gameover = screen->_gameover;
+    hud.gameovers = screen->_gameovers;
+    return hud;
+}
+
+// --- end of placement, scoring and end of game ---
 
 } // namespace quadrel

@@ -84,7 +84,8 @@ void Quadrel3DSetup::createExtraFactories(platform::Timers& timers, platform::Ra
 // ------------------------------------------------------------------ scheduling
 
 void Quadrel3DSetup::later(double seconds, uint64_t generation, const char* step, std::function<void()> fn) {
-    Tween::delayedCall(seconds, [this, generation, step, fn = std::move(fn)] {
+    Tween::delayedCall(seconds, [this, alive = std::weak_ptr<const int>(_alive), generation, step, fn = std::move(fn)] {
+        if (alive.expired()) return;               // the view is gone
         if (generation != _v._generation) return;  // a reset or a new load released the game it was made for
         guarded(step, fn);
     });
@@ -128,8 +129,8 @@ void Quadrel3DSetup::load(std::shared_ptr<IPadDesc> desc, int32_t andFlags) {
     _v._padDesc = desc;
     _v._reset = false;
     const uint64_t generation = ++_v._generation;
-    desc->load([this, generation] {
-        if (generation != _v._generation) return;  // a reset or a later load overtook this one
+    desc->load([this, alive = std::weak_ptr<const int>(_alive), generation] {
+        if (alive.expired() || generation != _v._generation) return;  // a reset or a later load overtook this one
         _v._contentLoaded = true;
         guarded("initializeObject", [this, generation] { initializeObject(generation); });
     });
@@ -239,7 +240,9 @@ void Quadrel3DSetup::initializeObject2(uint64_t generation) {
     if (!_v._padDesc) throw std::runtime_error("no object to build");
     const bool started = _v._padDesc->initialize(
         _v._padScale, _v._gameFlags,
-        [this, generation](std::shared_ptr<PaddedObject> figure) { onInited(generation, std::move(figure)); });
+        [this, alive = std::weak_ptr<const int>(_alive), generation](std::shared_ptr<PaddedObject> figure) {
+            if (!alive.expired()) onInited(generation, std::move(figure));
+        });
     if (!started) throw std::runtime_error("the object " + _v._padDesc->completeName() + " gives no figure");
 }
 

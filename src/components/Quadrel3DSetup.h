@@ -61,6 +61,7 @@ public:
 
 private:
     Quadrel3D& _v;
+    const std::shared_ptr<const int> _alive = std::make_shared<const int>(0);  // delayed steps hold it weakly
 
     /// Runs fn later seconds from now unless generation is no longer the view's.
     void later(double seconds, uint64_t generation, const char* step, std::function<void()> fn);

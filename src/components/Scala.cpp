@@ -131,6 +131,15 @@ void Scala::reset(bool full) {
     chooseFrame(*_pointerGameOver);
 }
 
+void Scala::resumeBlink() {
+    _pointerGameOver->setAlpha(0);
+    blink(_pointerGameOver);
+    if (_pointerAct <= POINTER_WARNING && _pointerAct >= POINTER_MIN) {
+        _imgGameOver->setAlpha(0);
+        blink(_imgGameOver);
+    }
+}
+
 void Scala::setPointer(int32_t v) {
     const int32_t old = _pointerAct;
     const bool gold = v > POINTER_MAX;

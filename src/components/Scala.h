@@ -54,6 +54,9 @@ public:
 
     /// A fresh scale: pointer and future pointer at 0 (25 when full), no crown lit, no warning, no glide.
     void reset(bool full = false);
+    /// Starts the endless cross-fades again (the pointer's, and the warning's while the pointer stands in the
+    /// warning band) after every tween was run to its end; the pointer stays where it is.
+    void resumeBlink();
 
     /// The current pointer.
     int32_t pointer() const { return _pointerAct; }

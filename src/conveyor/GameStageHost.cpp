@@ -1,7 +1,6 @@
 #include "conveyor/GameStageHost.h"
 
 #include "IApplication.h"
-#include "TraceSink.h"
 #include "components/Background.h"
 #include "components/Quadrel3D.h"
 #include "game/Player.h"
@@ -13,10 +12,6 @@
 #include "screens/GameScreen.h"
 
 namespace quadrel {
-
-namespace {
-void notBuilt(const char* op) { TraceSink::Write(std::string("not built yet: GameStageHost::") + op); }
-} // namespace
 
 GameStageHost::GameStageHost(gfx::View& view, Quadrel3D& comp, Player& player)
     : _view(view), _comp(comp), _player(player) {}
@@ -51,18 +46,17 @@ uint32_t GameStageHost::playerCount() const { return _comp.playerCount(); }
 
 bool GameStageHost::defaultSettings() const { return _comp.defaultSettings(); }
 
-int32_t GameStageHost::addScala3D(int32_t, const glm::dvec3&) {
-    notBuilt("addScala3D");
-    return 0;
+int32_t GameStageHost::addScala3D(int32_t stars, const glm::dvec3& pos) {
+    return _comp.addScala3D(stars, pos, _player);
 }
 
-void GameStageHost::addScore3D(int32_t, const glm::dvec3&) { notBuilt("addScore3D"); }
+void GameStageHost::addScore3D(int32_t points, const glm::dvec3& pos) { _comp.addScore3D(points, pos, _player); }
 
-void GameStageHost::add4Stars(bool) { notBuilt("add4Stars"); }
+void GameStageHost::add4Stars(bool chain) { _comp.add4Stars(_player, chain); }
 
-void GameStageHost::progress4Stars(double) { notBuilt("progress4Stars"); }
+void GameStageHost::progress4Stars(double progress) { _comp.progress4Stars(_player, progress); }
 
-void GameStageHost::hide4Stars() { notBuilt("hide4Stars"); }
+void GameStageHost::hide4Stars() { _comp.hide4Stars(); }
 
 void GameStageHost::achieve(const std::string& key, int32_t value) { _comp.achieve(playerIndex(), key, value); }
 
@@ -70,13 +64,16 @@ void GameStageHost::inc4Stars() { Results::Instance().inc4Stars(); }
 
 void GameStageHost::notPerfect() { _comp.notPerfect(); }
 
-void GameStageHost::onPadConnected(const std::shared_ptr<PadObject>&, double, double, bool) {
-    notBuilt("onPadConnected");
+void GameStageHost::onPadConnected(const std::shared_ptr<PadObject>& pad, double viewX, double viewY,
+                                   bool solvedByUser) {
+    _comp.onPadConnected(pad, viewX, viewY, _player, solvedByUser);
 }
 
 void GameStageHost::autoFlipOrientation() {}
 
-void GameStageHost::removePadBorder(const std::shared_ptr<PadObj>&) { notBuilt("removePadBorder"); }
+void GameStageHost::removePadBorder(const std::shared_ptr<PadObj>& cell) {
+    if (cell) _comp.removePadBorder(*cell);
+}
 
 void GameStageHost::trace(const std::string& msg) { _comp._trace(msg); }
 
@@ -92,6 +89,8 @@ glm::dvec3 GameStageHost::cameraPosition() const { return glm::dvec3(_view.camer
 platform::Random& GameStageHost::random() const { return platform::Random::Global(); }
 
 IConveyor* GameStageHost::floor() const { return _player.floor().get(); }
+
+void GameStageHost::onNewClipPlanes() { _comp.onNewClipPlanes(); }
 
 Physics* GameStageHost::physics() const { return _comp.physics(); }
 

@@ -2,10 +2,11 @@
 
 #include "components/Quadrel3D.h"
 #include "extras/BaseExtraFactory.h"
+#include "game/Player.h"
 #include "pads/PadObject.h"
-#include "TraceSink.h"
 
 #include <algorithm>
+#include <string>
 
 namespace quadrel {
 
@@ -16,10 +17,9 @@ void ScoreExtra::handle() {
     const glm::dvec3 position = hadPad ? carrier->position() : glm::dvec3{};
     BaseExtra::handle();
     if (!hadPad) return;
-    Quadrel3D& view = factory().view();
-    factory().schedule(PAY_DELAY_MS, [&view, amount, position] {
-        (void)view, (void)amount, (void)position;
-        TraceSink::Write("not built yet: ScoreExtra::handle (payment)");
+    BaseExtraFactory* const owner = &factory();
+    owner->schedule(PAY_DELAY_MS, [owner, amount, position] {
+        if (Player* player = owner->player0()) owner->view().addScore3D(amount, position, *player, std::string(COLOR));
     });
 }
 

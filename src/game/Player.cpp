@@ -1,6 +1,7 @@
 #include "game/Player.h"
 
 #include "IConveyor.h"
+#include "IFlyToCenterBand.h"
 #include "IGameMode.h"
 #include "PadFlags.h"
 #include "TraceSink.h"
@@ -387,12 +388,13 @@ std::pair<double, double> Player::viewCentre() const {
     return view ? std::pair{view->width() / 2.0, view->height() / 2.0} : std::pair{0.0, 0.0};
 }
 
-bool Player::bandFliesToCenter() const { return _mode.id() == "flytocenter"; }
+bool Player::bandFliesToCenter() const { return dynamic_cast<const IFlyToCenterBand*>(_band.get()) != nullptr; }
 
-void Player::connect(const std::shared_ptr<PadObject>&, double, double) {
-    TraceSink::Write("Player: placing a pad needs the game view's onPadConnected, not in this build yet");
+void Player::connect(const std::shared_ptr<PadObject>& pad, double x, double y) {
+    _view.onPadConnected(pad, x, y, *this, true);
 }
 
+// The game view's flip after a released pad has no effect in this game; the view does not offer it yet.
 void Player::autoFlipAfterInactivePad() {}
 
 InfoPanel* Player::infoPanel() const {

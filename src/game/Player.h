@@ -173,7 +173,7 @@ private:
     void emptyHand();
     /// The centre of the 3D view in view pixels ((0, 0) without a view).
     std::pair<double, double> viewCentre() const;
-    /// The band takes solved pads that no stage holds (the fly-to-centre band).
+    /// The band is the fly-to-centre band, which takes solved pads that no stage holds (tapped flying pads).
     bool bandFliesToCenter() const;
     /// Asks the game view to place pad, let go at (x, y), as this player's own placement.
     void connect(const std::shared_ptr<PadObject>& pad, double x, double y);

@@ -14,6 +14,9 @@
 #include "support/TestNames.h"
 #include "support/PhysicsBody.h"
 #include "components/Scala.h"
+#include "components/TouchButton.h"
+#include "game/Player.h"
+#include "pads/PadObj.h"
 #include "components/Star.h"
 #include "pads/PaddedObject.h"
 #include "ui/Label.h"
@@ -225,6 +228,13 @@ INSTANTIATE_TEST_SUITE_P(
                               "all: 0.00ms (- fps)  phy: 0.00ms  game: 0.00ms  3d: 0.00ms  rest: 0.00ms"}),
     platform::TestNames());
 
+TEST_F(FrameLoop, OnTheStageTheViewRunsAtThirtyFramesASecondFromTheStagesFrames) {
+    EXPECT_EQ(h.stage.frameRate(), 30);
+    ASSERT_TRUE(h.setUp());
+    h.stage.step(4);  // the stage's own frames drive the view's frame event
+    EXPECT_TRUE(h.view.ready());
+}
+
 TEST_F(FrameLoop, TheTimingDisplayAveragesTheLastTwentyFrames) {
     for (int i = 0; i < 20; ++i) h.view.updateFraps(100, 0, 0, 0);
     for (int i = 0; i < 20; ++i) h.view.updateFraps(10, 0, 0, 0);
@@ -292,6 +302,47 @@ TEST_F(FrameLoop, TheLostCheckLooksOnlyAtTheScalesOfPlayersThatExist) {
     EXPECT_FALSE(h.view.paused());
     EXPECT_EQ(h.errors().find("onEnterPause"), std::string::npos) << h.errors();
     EXPECT_EQ(h.errors().find("endGame"), std::string::npos) << h.errors();
+}
+
+TEST_F(FrameLoop, AnEndedGameStopsStagesAndPhysicsWhileGameTimeStays) {
+    ASSERT_TRUE(h.start());
+    h.run(1.5);
+    h.view.onFinished(false, 0);  // a loss stamps the end of game time
+    ASSERT_TRUE(h.view.finished());
+    auto body = PhysicsBody::Make({1, 1, 1}, {0, 0, 4000});
+    body->energy().setVelocity({100, 0, 0});
+    h.view.physics()->addElement(body);
+    const double x0 = body->box().position().x;
+    const size_t ticks = h.mode.bandStage->ticked.size();
+    const std::string time = h.screen._infoPanels[0]->time()->text();
+    h.run(2);
+    EXPECT_EQ(h.mode.bandStage->ticked.size(), ticks) << "no stage ticks once the game has ended";
+    EXPECT_EQ(body->box().position().x, x0) << "the physics world gets 0 s";
+    EXPECT_EQ(h.screen._infoPanels[0]->time()->text(), time) << "the play time stands at the end";
+    EXPECT_TRUE(h.view.active()) << "still active until the reset";
+}
+
+TEST_F(FrameLoop, TheGameIsWonInTheFirstFrameWithNoPadLeft) {
+    ASSERT_TRUE(h.start());
+    for (const auto& cell : h.view.paddedObject()->cells()) cell->placed = true;
+    ASSERT_EQ(h.view.remainingPads(), 0);
+    EXPECT_FALSE(h.view.finished());
+    h.frame();
+    EXPECT_TRUE(h.view.finished());
+}
+
+TEST_F(FrameLoop, InATwoPlayerGameTheFirstScaleAtGameOverLosesAndTheOtherPlaysOn) {
+    h.mode.playerCount = 2;
+    ASSERT_TRUE(h.start());
+    h.screen._scalas[0]->setPointer(-30);
+    h.screen._scalas[1]->setPointer(-30);
+    h.frame();
+    EXPECT_TRUE(h.view.gamePlayers()[0]->finished());
+    EXPECT_FALSE(h.view.gamePlayers()[1]->finished()) << "a second scale at game over waits for the next frame";
+    EXPECT_EQ(h.view.activePlayer(), h.view.gamePlayers()[1].get());
+    h.frame();
+    EXPECT_TRUE(h.view.finished()) << "both players lost";
+    EXPECT_EQ(h.view.activePlayer(), nullptr);
 }
 
 TEST_F(FrameLoop, TheFirstPlayerStillPlayingIsTheActivePlayer) {

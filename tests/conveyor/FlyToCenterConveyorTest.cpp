@@ -240,7 +240,7 @@ TEST_F(FlyToCenterTest, ACorrectTapScoresItsFlightTimeAndSolvesThePad) {
     for (const Case c : {Case{2000, 100, 4, 125}, Case{11900, 1, 1, 26}, Case{4000, 80, 3, 105}}) {
         auto b = std::make_shared<FlyToCenterConveyor>(host);
         host->bandStage = b.get();
-        host->solveHook = [b](const std::shared_ptr<PadObject>& p) { b->pickPad(p); };
+        host->solveHook = [raw = b.get()](const std::shared_ptr<PadObject>& p) { raw->pickPad(p); };
         const auto p = pad(figure, 1);
         b->addPads({p}, 0, {});
         b->tick(0, 0, false);
@@ -436,6 +436,19 @@ TEST_F(FlyToCenterTest, TheFloorWritesPadNotFoundForAPadItDoesNotHold) {
     EXPECT_EQ(a->collisions(), 0);
     EXPECT_EQ(a->special(), nullptr);
     EXPECT_TRUE(floor.getAllPads().empty());
+}
+
+TEST_F(FlyToCenterTest, AReplacedPadWaitsOnTheFloorInTheOldOnesPlaceWithItsDroppedMark) {
+    const auto a = pad(figure, 1), b = pad(figure, 2), other = pad(figure, 1);
+    floor.addPads({a}, 0, {});
+    host->held = b;
+    floor.addPads({b}, 0, {});
+    floor.replacePad(b, other);
+    EXPECT_EQ(floor.getAllPads(), (PadList{a, other}));
+    EXPECT_EQ(floor.dropped(), (std::vector<bool>{false, true}));
+    EXPECT_FALSE(floor.contains(b));
+    floor.replacePad(b, a);  // b is no longer here: nothing changes
+    EXPECT_EQ(floor.getAllPads(), (PadList{a, other}));
 }
 
 TEST_F(FlyToCenterTest, ClearingTheFloorLeavesTheBandsDummiesToTheBand) {

@@ -6,10 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "IConveyor.h"
+#include "IPlayerSeat.h"
+#include "components/OverlayManager.h"
+#include "components/OverlayScore.h"
 #include "components/Quadrel3D.h"
+#include "components/Quadrel3DHud.h"
+#include "screens/GameScreen.h"
+#include "ui/Label.h"
 #include "extras/BaseExtraFactory.h"
 #include "extras/ExtraFactories.h"
 #include "extras/RedropExtra.h"
@@ -22,6 +29,32 @@
 
 namespace quadrel {
 namespace {
+
+/// The game view's view of a player: the player itself, whose landing points are tallied.
+class TallySeat : public IPlayerSeat {
+public:
+    explicit TallySeat(Player& p) : _player(p) {}
+    IPlayer& player() override { return _player; }
+    bool finished() const override { return _player.finished(); }
+    IConveyor* band() const override { return _player.band().get(); }
+    IConveyor* conveyor() const override { return _player.conveyor().get(); }
+    IConveyor* floor() const override { return _player.floor().get(); }
+    void addConveyorPad(const std::shared_ptr<PadObject>& pad) override { _player.groupConveyor().add(pad); }
+    void replacePad(const std::shared_ptr<PadObject>& old, const std::shared_ptr<PadObject>& pad) override {
+        _player.replacePad(old, pad);
+    }
+    void onFinished(bool win) override { _player.onFinished(win); }
+    std::shared_ptr<IScoreReceiver> scoreReceiver() override { return tally; }
+
+    struct Tally : IScoreReceiver {
+        void updateScore(int32_t points) override { landed.push_back(points); }
+        std::vector<int32_t> landed;
+    };
+    std::shared_ptr<Tally> tally = std::make_shared<Tally>();
+
+private:
+    Player& _player;
+};
 
 class ExtrasTest : public testing::Test {
 protected:
@@ -153,6 +186,79 @@ TEST_F(ExtrasTest, ARedropExtraThrowsAFloorPadBackEvenOneWithAnExtra) {
     EXPECT_TRUE(player->groupConveyor().contains(pad.get()));
     make(1)->handle();  // an empty floor: only counted
     EXPECT_EQ(factories.handledExtras(), 2);
+}
+
+class ScorePaymentTest : public ExtrasTest {
+protected:
+    ScorePaymentTest() {
+        h.game().setHud([this] {
+            Quadrel3DHud hud;
+            hud.overlays = overlays;
+            hud.infoPanels = h.pads.figure.tweens.screen._infoPanels;
+            return hud;
+        });
+        h.game().setPlayerSeats([this] { return std::vector<IPlayerSeat*>{&seat}; });
+    }
+    ~ScorePaymentTest() override {
+        h.game().setHud(nullptr);
+        h.game().setPlayerSeats(nullptr);
+    }
+    // A score extra on a new pad.
+    std::shared_ptr<IExtra> riding() {
+        auto extra = make(0);
+        extra->setPad(h.deal(*player));
+        return extra;
+    }
+    void wait(double ms) {
+        h.pads.figure.tweens.clock.advance(ms);
+        timers.update();
+    }
+    std::vector<std::string> flying() const {
+        std::vector<std::string> texts;
+        for (const auto& sprite : overlays->overlays())
+            if (auto score = std::dynamic_pointer_cast<OverlayScore>(sprite)) texts.push_back(score->label()->text());
+        return texts;
+    }
+
+    std::shared_ptr<OverlayManager> overlays = std::make_shared<OverlayManager>(timers);
+    TallySeat seat{*player};
+};
+
+TEST_F(ScorePaymentTest, ThreeScoreExtrasPayRisingAmountsHalfASecondAfterTheirPadsAreSet) {
+    auto first = riding(), second = riding(), third = riding();
+    third->handle();  // the order of setting counts, not the order of making
+    wait(499);
+    EXPECT_TRUE(flying().empty());
+    wait(1);
+    EXPECT_EQ(flying(), std::vector<std::string>{"150"});
+    first->handle();
+    second->handle();
+    wait(500);
+    std::vector<std::string> amounts = flying();
+    std::sort(amounts.begin(), amounts.end());
+    EXPECT_EQ(amounts, (std::vector<std::string>{"150", "300", "600"}));
+    for (int i = 0; i < 40; ++i) h.pads.figure.tweens.frame(50);
+    std::vector<int32_t> landed = seat.tally->landed;  // all three land in the same frame
+    std::sort(landed.begin(), landed.end());
+    EXPECT_EQ(landed, (std::vector<int32_t>{150, 300, 600}));
+}
+
+TEST_F(ScorePaymentTest, AResetWithinTheDelayCancelsThePayment) {
+    riding()->handle();
+    wait(200);
+    factories.clear();
+    wait(1000);
+    EXPECT_TRUE(flying().empty());
+    riding()->handle();  // the next game starts again at 150
+    wait(500);
+    EXPECT_EQ(flying(), std::vector<std::string>{"150"});
+}
+
+TEST_F(ScorePaymentTest, AScoreExtraWithoutAPadPaysNothing) {
+    make(0)->handle();
+    wait(500);
+    EXPECT_TRUE(flying().empty());
+    EXPECT_EQ(factories.handledExtras(), 1);
 }
 
 } // namespace

@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "IFlyToCenterBand.h"
 #include "PadFlags.h"
 #include "pads/PadObj.h"
+#include "scene3d/ReusableSegmentSet.h"
 #include "support/PlayerHarness.h"
+#include "support/TestNames.h"
+#include "tween/Tween.h"
 
 namespace quadrel {
 namespace {
@@ -46,6 +50,34 @@ TEST_F(PlayerHandTest, TakingAPadPicksItFromTheFirstStageThatHoldsItIntoTheHand)
     EXPECT_FALSE(player.groupStylus().contains(falling.get()));
 }
 
+struct PulseCase {
+    const char* name;
+    uint32_t flags;
+    bool pulses;
+};
+
+class PlayerColourPulse : public testing::TestWithParam<PulseCase> {};
+
+TEST_P(PlayerColourPulse, TheOpenCellsOfTheHeldPadsColourPulseOnlyWithOutlines) {
+    PlayerHarness h;
+    Player& player = h.make(GetParam().flags);
+    h.place({4});
+    auto pad = h.deal(player, {0, 0, 3000}, false);
+    ASSERT_TRUE(pad);
+    h.stages[0].band->held.push_back(pad);
+    auto open = pad->padObj();
+    ASSERT_TRUE(open && open->lines);
+    ASSERT_TRUE(Tween::getTweensOf(open->lines).empty());
+    player.activatePad(pad, 0, 0);
+    EXPECT_EQ(!Tween::getTweensOf(open->lines).empty(), GetParam().pulses);
+}
+
+const PulseCase kPulseCases[] = {
+    {"outlines", PadFlags::FLAG_OUTLINE_ENABLED, true},
+    {"no outlines", 0, false},
+};
+INSTANTIATE_TEST_SUITE_P(Flags, PlayerColourPulse, testing::ValuesIn(kPulseCases), platform::TestNames());
+
 TEST_F(PlayerHandTest, TakingIsRefusedWhileHoldingOrForAPadNoStageHolds) {
     Player& player = h.make();
     auto loose = h.deal(player);
@@ -70,6 +102,24 @@ TEST_F(PlayerHandTest, LettingGoAwayFromItsCellHandsThePadToTheFloorWhileItFalls
     EXPECT_EQ(h.stages[0].floor->added[0].pads, PadList{pad});
     EXPECT_EQ(h.stages[0].floor->added[0].scores, 0);
     EXPECT_TRUE(player.groupStylus().contains(pad.get()));
+}
+
+TEST_F(PlayerHandTest, LettingGoOnItsCellPlacesThePadAsThePlayersOwn) {
+    Player& player = h.make();
+    h.place({0});
+    auto pad = h.deal(player, {0, 0, 3000}, false);
+    ASSERT_TRUE(pad);
+    auto cell = pad->padObj();
+    h.stages[0].band->held.push_back(pad);
+    player.groupConveyor().add(pad);
+    const glm::dvec2 at = h.pads.pixelOf(pad->destPosition());
+    player.activatePad(pad, at.x, at.y);
+    EXPECT_EQ(player.deactivatePad(at.x, at.y), pad);
+    EXPECT_EQ(player.activePad(), nullptr);
+    EXPECT_EQ(player.groupStylus().count(), 0);
+    EXPECT_TRUE(h.stages[0].floor->added.empty());
+    EXPECT_TRUE(cell->placed);
+    EXPECT_LT(h.game().timeSinceLastConnect(), 0.001);
 }
 
 TEST_F(PlayerHandTest, LettingGoWithIgnoreOnlyEmptiesTheHand) {
@@ -157,14 +207,22 @@ TEST_F(PlayerHandTest, SolvingTakesThePadFromItsStageAndFliesItIntoTheFigure) {
     EXPECT_FALSE(pad->collided());
 }
 
+/// A band that is the fly-to-centre band.
+class FakeFlyToCenterBand : public FakeConveyor, public IFlyToCenterBand {
+public:
+    FakeFlyToCenterBand() : FakeConveyor("flytocenter") {}
+    void onCorrectPad(const glm::dvec3&, int32_t) override {}
+    void onWrongPadClicked(const glm::dvec3&) override {}
+};
+
 TEST_F(PlayerHandTest, SolvingAPadNoStageHoldsFliesItOnlyWithTheFlyToCentreBand) {
-    for (const char* mode : {"fake", "flytocenter"}) {
+    for (const bool flyToCenter : {false, true}) {
         PlayerHarness g;
-        g.mode.modeId = mode;
+        if (flyToCenter) g.mode.bandStage = std::make_shared<FakeFlyToCenterBand>();
         Player& player = g.make();
         auto pad = g.deal(player);
         player.solvePad(pad);
-        EXPECT_EQ(g.stages[0].flying->added.size(), std::string(mode) == "flytocenter" ? 1u : 0u) << mode;
+        EXPECT_EQ(g.stages[0].flying->added.size(), flyToCenter ? 1u : 0u) << flyToCenter;
     }
 }
 

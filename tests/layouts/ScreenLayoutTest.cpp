@@ -47,7 +47,8 @@ enum class AX { L, R, C };
 enum class AY { T, B, M };
 // What a slot gives: a control's centre, a box's top-left corner and size, or the tutorial finger's box
 // (mirrored, its picture moved right by its width for the left hand).
-enum class Kind { Centre, Box, Finger };
+// A corner: only the top-left corner, of a control sized by itself (mirrored as a box of its own width).
+enum class Kind { Centre, Box, Finger, Corner };
 
 struct Slot {
     std::string control;
@@ -116,6 +117,7 @@ std::vector<Slot> onePlayerSlots(double P) {
         {"4stars1Success", Kind::Box, 116, 4, AX::L, AY::T, 134, 134},
         {"scala0", Kind::Centre, -63, 0, AX::R, AY::M},
         {"scala1", Kind::Centre, 65, 0, AX::L, AY::M},
+        {"touchZoom", Kind::Corner, 0, 490, AX::L, AY::T},
     };
 }
 
@@ -204,6 +206,12 @@ TEST_P(LayoutSlots, PlaceEveryControlInItsSlot) {
             if (mirrored) x = mirrorAxis - x;
             EXPECT_NEAR(node.x() + node.width() / 2, x, 1.5);
             EXPECT_NEAR(node.y() + node.height() / 2, y, 1.5);
+            continue;
+        }
+        if (s.kind == Kind::Corner) {
+            if (mirrored) x = mirrorAxis - x - node.width();
+            EXPECT_NEAR(node.x(), x, 1.0);
+            EXPECT_NEAR(node.y(), y, 1.0);
             continue;
         }
         const double w = s.w * sx, h = s.h * sy;

@@ -184,6 +184,21 @@ INSTANTIATE_TEST_SUITE_P(
                     BackCase{"neither", false, false, false, false, ""}),
     platform::TestNames());
 
+TEST_F(GameScreenActions, EachCoinToolPaysItsPriceFromTheRunsCoins) {
+    struct Tool {
+        std::shared_ptr<TouchButton> button;
+        int32_t price;
+    };
+    for (const Tool& t : {Tool{screen()._highlight, Quadrel3D::COINS_HIGHLIGHT},
+                          Tool{screen()._align, Quadrel3D::COINS_ALIGN}, Tool{screen()._sort, Quadrel3D::COINS_SORT}}) {
+        SCOPED_TRACE(t.button->id());
+        const int32_t before = stage.view.coins();
+        ui::Event click(TouchButton::PUSH_CLICKED, true);
+        t.button->dispatchEvent(click);
+        EXPECT_EQ(stage.view.coins(), before - t.price);
+    }
+}
+
 TEST_F(GameScreenActions, TheTutorialDialogButtonsHideItAndAct) {
     screen()._tutorialDialog->setVisible(true);
     ui::Event click(TouchButton::PUSH_CLICKED, true);

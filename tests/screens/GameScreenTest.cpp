@@ -11,6 +11,15 @@
 #include "support/ContentFixture.h"
 #include "support/ErrorLogCapture.h"
 #include "support/FakeHttpClient.h"
+#include "components/Fireworks.h"
+#include "components/InfoPanel.h"
+#include "components/OverlayManager.h"
+#include "components/Scala.h"
+#include "components/Star.h"
+#include "components/TouchButton.h"
+#include "platform/Random.h"
+#include "platform/Timers.h"
+#include "ui/Image.h"
 #include "platform/Clock.h"
 #include "tween/Tween.h"
 
@@ -75,6 +84,37 @@ TEST_F(GameScreenTest, LoadReadsTheObjectAndLoadsIt) {
     EXPECT_EQ(view.padDesc(), solid) << "kept for a retry";
     screen.load(solid);  // a retry: the loaders hold what they fetched
     EXPECT_TRUE(view.contentLoaded());
+}
+
+} // namespace
+
+namespace {
+
+TEST(GameScreenChildren, WithoutAViewTheScreenMakesTheOneGameViewAndIsItsScreen) {
+    platform::ManualClock clock{1000};
+    platform::Timers timers{clock};
+    platform::Random random{3};
+    GameScreen screen;
+    EXPECT_FALSE(screen.childrenCreated());
+    screen.createChildren({clock, timers, random});
+    ASSERT_TRUE(screen.childrenCreated());
+    ASSERT_NE(screen.view(), nullptr);
+    EXPECT_EQ(Quadrel3D::Instance(), screen.view()) << "the view registers itself";
+    EXPECT_EQ(screen.view()->gameScreen(), &screen);
+    EXPECT_EQ(screen._scalas[1], screen._scala1);
+    EXPECT_EQ(screen._infoPanels[0], screen._infoPanel0);
+    EXPECT_EQ(screen._gameovers[1], screen._gameover1);
+    EXPECT_EQ(screen._clockAchievements[2], screen._clockStar2);
+    for (const auto& picture : screen.sStars) EXPECT_NE(picture, nullptr);
+    EXPECT_EQ(screen._scala0->mask(), screen._screenMask0);
+    EXPECT_TRUE(screen._help->toggle());
+    EXPECT_FALSE(screen._tutorialDialog->visible()) << "nothing shows the tutorial dialog";
+    EXPECT_EQ(screen.children().front(), screen._touch2ndImg) << "pictures lowest";
+    EXPECT_EQ(screen.children().back(), screen._screenMask1) << "the masks last";
+    const auto index = [&](const std::shared_ptr<ui::Node>& n) { return *screen.childIndex(*n); };
+    EXPECT_LT(index(screen._scala0), index(screen._overlays)) << "overlays fly over the star scales";
+    EXPECT_LT(index(screen._infoPanel0), index(screen._overlays));
+    EXPECT_LT(index(screen._overlays), index(screen._fireworks)) << "fireworks over every control";
 }
 
 } // namespace
