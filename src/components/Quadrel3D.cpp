@@ -357,6 +357,81 @@ void Quadrel3D::sortPads() { _lightsArea->sortPads(); }
 void Quadrel3D::highlightPads() { _lightsArea->highlightPads(); }
 double Quadrel3D::FieldOfView(double width, double height) { return Quadrel3DLights::FieldOfView(width, height); }
 
+// --- placement, scoring and end of game ---
+
+void Quadrel3D::onPadConnected(const std::shared_ptr<PadObject>& pad, double viewX, double viewY, IPlayer& player,
+                               bool solvedByUser) {
+    _placement->onPadConnected(pad, viewX, viewY, player, solvedByUser);
+}
+
+uint32_t Quadrel3D::computeNeighbours(int32_t bonusPlayer) { return _placement->computeNeighbours(bonusPlayer); }
+
+void Quadrel3D::addScore3D(int32_t points, const glm::dvec3& position, IPlayer& player,
+                           const std::optional<std::string>& color) {
+    _placement->addScore3D(points, position, player, color);
+}
+
+void Quadrel3D::addScore(int32_t points, int32_t x, int32_t y, IPlayer& player, double time,
+                         const std::optional<std::string>& color) {
+    _placement->addScore(points, x, y, player, time, color);
+}
+
+int32_t Quadrel3D::addScala3D(int32_t change, const glm::dvec3& position, IPlayer& player) {
+    return _placement->addScala3D(change, position, player);
+}
+
+void Quadrel3D::add4Stars(IPlayer& player, bool chain) { _placement->add4Stars(player, chain); }
+
+void Quadrel3D::progress4Stars(IPlayer& player, double progress) { _placement->progress4Stars(player, progress); }
+
+void Quadrel3D::hide4Stars() { _placement->hide4Stars(); }
+
+void Quadrel3D::addPadBorder(const std::shared_ptr<PadObj>& cell) { _placement->addPadBorder(cell); }
+
+void Quadrel3D::removePadBorder(PadObj& cell) { _placement->removePadBorder(cell); }
+
+void Quadrel3D::recomputeBorder() { _placement->recomputeBorder(); }
+
+void Quadrel3D::onFinished(bool win, uint32_t playerIndex) { _endOfGame->onFinished(win, playerIndex); }
+
+bool Quadrel3D::hasWinningSound() const { return _endOfGame->hasWinningSound(); }
+
+std::vector<IPlayerSeat*> Quadrel3D::playerSeats() const {
+    if (_seatSource) return _seatSource();
+    bool same = _seats.size() == _players.size();
+    for (size_t i = 0; same && i < _players.size(); ++i) same = _seats[i]->gamePlayer() == _players[i];
+    if (!same) {
+        _seats.clear();
+        for (const auto& player : _players)
+            if (player) _seats.push_back(std::make_unique<Quadrel3DPlayerSeat>(player));
+    }
+    std::vector<IPlayerSeat*> seats;
+    for (const auto& seat : _seats) seats.push_back(seat.get());
+    return seats;
+}
+
+Quadrel3DHud Quadrel3D::hud() const {
+    if (_hudSource) return _hudSource();
+    Quadrel3DHud hud;
+    const GameScreen* screen = _gameScreen;
+    if (!screen) return hud;
+    hud.overlays = screen->_overlays;
+    hud.scalas = screen->_scalas;
+    hud.infoPanels = screen->_infoPanels;
+    hud.fourStars = screen->_4stars;
+    hud.fourStarsSuccess = screen->_4starsSuccess;
+    hud.stars = screen->sStars;
+    hud.continueButton = screen->_continue;
+    hud.cancel = screen->_cancel;
+    hud.pause = screen->_pause;
+    hud.retry = screen->_retry;
+    hud.clock = screen->_clock;
+    hud.gameover = screen->_gameover;
+    hud.gameovers = screen->_gameovers;
+    return hud;
+}
+
+// --- end of placement, scoring and end of game ---
 // --- pointer, mouse, keyboard, touch and turning (Quadrel3DPointer, Quadrel3DTouch, Quadrel3DRotation) ---
 
 IMouseControl* Quadrel3D::mouse() const { return _pointer->mouse(); }
@@ -491,80 +566,5 @@ void Quadrel3D::resetInput() {
     _mouseControlChain.clear();
 }
 
-// --- placement, scoring and end of game ---
-
-void Quadrel3D::onPadConnected(const std::shared_ptr<PadObject>& pad, double viewX, double viewY, IPlayer& player,
-                               bool solvedByUser) {
-    _placement->onPadConnected(pad, viewX, viewY, player, solvedByUser);
-}
-
-uint32_t Quadrel3D::computeNeighbours(int32_t bonusPlayer) { return _placement->computeNeighbours(bonusPlayer); }
-
-void Quadrel3D::addScore3D(int32_t points, const glm::dvec3& position, IPlayer& player,
-                           const std::optional<std::string>& color) {
-    _placement->addScore3D(points, position, player, color);
-}
-
-void Quadrel3D::addScore(int32_t points, int32_t x, int32_t y, IPlayer& player, double time,
-                         const std::optional<std::string>& color) {
-    _placement->addScore(points, x, y, player, time, color);
-}
-
-int32_t Quadrel3D::addScala3D(int32_t change, const glm::dvec3& position, IPlayer& player) {
-    return _placement->addScala3D(change, position, player);
-}
-
-void Quadrel3D::add4Stars(IPlayer& player, bool chain) { _placement->add4Stars(player, chain); }
-
-void Quadrel3D::progress4Stars(IPlayer& player, double progress) { _placement->progress4Stars(player, progress); }
-
-void Quadrel3D::hide4Stars() { _placement->hide4Stars(); }
-
-void Quadrel3D::addPadBorder(const std::shared_ptr<PadObj>& cell) { _placement->addPadBorder(cell); }
-
-void Quadrel3D::removePadBorder(PadObj& cell) { _placement->removePadBorder(cell); }
-
-void Quadrel3D::recomputeBorder() { _placement->recomputeBorder(); }
-
-void Quadrel3D::onFinished(bool win, uint32_t playerIndex) { _endOfGame->onFinished(win, playerIndex); }
-
-bool Quadrel3D::hasWinningSound() const { return _endOfGame->hasWinningSound(); }
-
-std::vector<IPlayerSeat*> Quadrel3D::playerSeats() const {
-    if (_seatSource) return _seatSource();
-    bool same = _seats.size() == _players.size();
-    for (size_t i = 0; same && i < _players.size(); ++i) same = _seats[i]->gamePlayer() == _players[i];
-    if (!same) {
-        _seats.clear();
-        for (const auto& player : _players)
-            if (player) _seats.push_back(std::make_unique<Quadrel3DPlayerSeat>(player));
-    }
-    std::vector<IPlayerSeat*> seats;
-    for (const auto& seat : _seats) seats.push_back(seat.get());
-    return seats;
-}
-
-Quadrel3DHud Quadrel3D::hud() const {
-    if (_hudSource) return _hudSource();
-    Quadrel3DHud hud;
-    const GameScreen* screen = _gameScreen;
-    if (!screen) return hud;
-    hud.overlays = screen->_overlays;
-    hud.scalas = screen->_scalas;
-    hud.infoPanels = screen->_infoPanels;
-    hud.fourStars = screen->_4stars;
-    hud.fourStarsSuccess = screen->_4starsSuccess;
-    hud.stars = screen->sStars;
-    hud.continueButton = screen->_continue;
-    hud.cancel = screen->_cancel;
-    hud.pause = screen->_pause;
-    hud.retry = screen->_retry;
-    hud.clock = screen->_clock;
-    hud.gameover = screen->_gameover;
-    hud.gameovers = screen->_gameovers;
-    return hud;
-}
-
-// --- end of placement, scoring and end of game ---
 
 } // namespace quadrel

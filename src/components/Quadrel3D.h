@@ -362,6 +362,50 @@ public:
     const std::shared_ptr<PaddedObject>& paddedObject() const { return _paddedObject; }
     void setPaddedObject(std::shared_ptr<PaddedObject> figure) { _paddedObject = std::move(figure); }
 
+    // --- placement, scoring and end of game ---
+    /// A pad reached its slot (dropped at view point x, y by player with solvedByUser, or delivered by the
+    /// flying stage without): sets it, opens the next cells, scores, handles its extra, pays the end bonus.
+    void onPadConnected(const std::shared_ptr<PadObject>& pad, double viewX, double viewY, IPlayer& player,
+                        bool solvedByUser);
+    /// Hands every unfinished player its new pads, the new-pad bonus to player bonusPlayer (-1: nobody);
+    /// returns the batch size of the last player served.
+    uint32_t computeNeighbours(int32_t bonusPlayer);
+    /// Flies points from a scene point to player's score panel; they are credited when they land.
+    void addScore3D(int32_t points, const glm::dvec3& position, IPlayer& player,
+                    const std::optional<std::string>& color = std::nullopt);
+    /// Flies points from a game-view point to player's score panel in time seconds; nothing for 0 or less.
+    void addScore(int32_t points, int32_t x, int32_t y, IPlayer& player, double time = 1,
+                  const std::optional<std::string>& color = std::nullopt);
+    /// Flies |change| stars from a scene point to player's star scale; returns 25 points per gold star.
+    int32_t addScala3D(int32_t change, const glm::dvec3& position, IPlayer& player);
+    /// Shows player's four-star indicator; with chain the success picture flashes and the chain sound plays.
+    void add4Stars(IPlayer& player, bool chain);
+    /// Shows stage floor(progress x 9), 0 to 8, of player's four-star indicator; above 1 it fades out.
+    void progress4Stars(IPlayer& player, double progress);
+    /// Fades both four-star indicators out.
+    void hide4Stars();
+    /// Three runners circle the cell's outline on screen until removePadBorder.
+    void addPadBorder(const std::shared_ptr<PadObj>& cell);
+    /// The cell's runners shrink away.
+    void removePadBorder(PadObj& cell);
+    /// Once a frame: refreshes the outlines the runners asked for and drops the others.
+    void recomputeBorder();
+    /// Ends the game as won or lost (a two-player loss ends only playerIndex's part while the other plays).
+    void onFinished(bool win, uint32_t playerIndex);
+    /// Whether the end bonus or the end of the game started a winning (or game-over) sound.
+    bool hasWinningSound() const;
+    /// The players as placement and end of game see them, in index order.
+    std::vector<IPlayerSeat*> playerSeats() const;
+    /// Where the seats come from (the game's players by default; tests hand fakes).
+    void setPlayerSeats(std::function<std::vector<IPlayerSeat*>()> seats) { _seatSource = std::move(seats); }
+    /// The game screen's controls that placement and end of game drive.
+    Quadrel3DHud hud() const;
+    /// Where the controls come from (the game screen by default; tests hand their own).
+    void setHud(std::function<Quadrel3DHud()> hud) { _hudSource = std::move(hud); }
+    /// The placement and end-of-game parts of the view.
+    Quadrel3DPlacement& placement() { return *_placement; }
+    Quadrel3DEndOfGame& endOfGame() { return *_endOfGame; }
+    // --- end of placement, scoring and end of game ---
     // --- pointer, mouse, keyboard, touch and turning (Quadrel3DPointer, Quadrel3DTouch, Quadrel3DRotation) ---
     /// The input areas of the view.
     Quadrel3DPointer& pointer() { return *_pointer; }
@@ -437,50 +481,6 @@ public:
     void setStartRotationForTest(const glm::dvec4& rotation) { _startRotation = rotation; }
     /// Frees the touch slots, ends the press, hover, drag, turning and flip, and empties the pointer chain.
     void resetInput();
-    // --- placement, scoring and end of game ---
-    /// A pad reached its slot (dropped at view point x, y by player with solvedByUser, or delivered by the
-    /// flying stage without): sets it, opens the next cells, scores, handles its extra, pays the end bonus.
-    void onPadConnected(const std::shared_ptr<PadObject>& pad, double viewX, double viewY, IPlayer& player,
-                        bool solvedByUser);
-    /// Hands every unfinished player its new pads, the new-pad bonus to player bonusPlayer (-1: nobody);
-    /// returns the batch size of the last player served.
-    uint32_t computeNeighbours(int32_t bonusPlayer);
-    /// Flies points from a scene point to player's score panel; they are credited when they land.
-    void addScore3D(int32_t points, const glm::dvec3& position, IPlayer& player,
-                    const std::optional<std::string>& color = std::nullopt);
-    /// Flies points from a game-view point to player's score panel in time seconds; nothing for 0 or less.
-    void addScore(int32_t points, int32_t x, int32_t y, IPlayer& player, double time = 1,
-                  const std::optional<std::string>& color = std::nullopt);
-    /// Flies |change| stars from a scene point to player's star scale; returns 25 points per gold star.
-    int32_t addScala3D(int32_t change, const glm::dvec3& position, IPlayer& player);
-    /// Shows player's four-star indicator; with chain the success picture flashes and the chain sound plays.
-    void add4Stars(IPlayer& player, bool chain);
-    /// Shows stage floor(progress x 9), 0 to 8, of player's four-star indicator; above 1 it fades out.
-    void progress4Stars(IPlayer& player, double progress);
-    /// Fades both four-star indicators out.
-    void hide4Stars();
-    /// Three runners circle the cell's outline on screen until removePadBorder.
-    void addPadBorder(const std::shared_ptr<PadObj>& cell);
-    /// The cell's runners shrink away.
-    void removePadBorder(PadObj& cell);
-    /// Once a frame: refreshes the outlines the runners asked for and drops the others.
-    void recomputeBorder();
-    /// Ends the game as won or lost (a two-player loss ends only playerIndex's part while the other plays).
-    void onFinished(bool win, uint32_t playerIndex);
-    /// Whether the end bonus or the end of the game started a winning (or game-over) sound.
-    bool hasWinningSound() const;
-    /// The players as placement and end of game see them, in index order.
-    std::vector<IPlayerSeat*> playerSeats() const;
-    /// Where the seats come from (the game's players by default; tests hand fakes).
-    void setPlayerSeats(std::function<std::vector<IPlayerSeat*>()> seats) { _seatSource = std::move(seats); }
-    /// The game screen's controls that placement and end of game drive.
-    Quadrel3DHud hud() const;
-    /// Where the controls come from (the game screen by default; tests hand their own).
-    void setHud(std::function<Quadrel3DHud()> hud) { _hudSource = std::move(hud); }
-    /// The placement and end-of-game parts of the view.
-    Quadrel3DPlacement& placement() { return *_placement; }
-    Quadrel3DEndOfGame& endOfGame() { return *_endOfGame; }
-    // --- end of placement, scoring and end of game ---
 
     /// Writes msg to the debug log and to the application's on-screen error log (through the trace sink).
     void _trace(const std::string& msg);
