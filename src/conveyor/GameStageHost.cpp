@@ -90,6 +90,8 @@ platform::Random& GameStageHost::random() const { return platform::Random::Globa
 
 IConveyor* GameStageHost::floor() const { return _player.floor().get(); }
 
+void GameStageHost::onNewClipPlanes() { _comp.onNewClipPlanes(); }
+
 Physics* GameStageHost::physics() const { return _comp.physics(); }
 
 gfx::Node* GameStageHost::computeMouseOver(double viewX, double viewY) { return _comp.computeMouseOver(viewX, viewY); }

@@ -66,6 +66,7 @@ public:
     platform::Random& random() const override;
 
     IConveyor* floor() const override;
+    void onNewClipPlanes() override;
     Physics* physics() const override;
     gfx::Node* computeMouseOver(double viewX, double viewY) override;
 

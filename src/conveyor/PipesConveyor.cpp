@@ -37,7 +37,7 @@ PipesConveyor::PipesConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<I
     layout();
 }
 
-PipesConveyor::~PipesConveyor() { _drag->removeMouseControl(this); }
+PipesConveyor::~PipesConveyor() = default;
 
 void PipesConveyor::layout() {
     const glm::dvec3 anchor = PipeBandLayout::AnchorPoint(*_host, *_drag);

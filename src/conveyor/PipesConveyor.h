@@ -41,7 +41,7 @@ public:
     PipesConveyor(gfx::View& view, GameScreen& gameScreen, Quadrel3D& quadrel3D, bool redrop, Player& player);
     /// The same talking to the game through host and drag (the pipes share host).
     PipesConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IDragHost> drag, bool redrop);
-    /// Leaves the pointer chain if still in it.
+    /// Defined where the pipe class is complete; the game view's reset, not the band's end, empties the chain.
     ~PipesConveyor() override;
 
     /// Lays out the six pipes from the usable area's edge on the player's hand side (the points are not used).

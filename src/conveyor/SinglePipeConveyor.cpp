@@ -42,7 +42,7 @@ SinglePipeConveyor::SinglePipeConveyor(std::shared_ptr<IStageHost> host, std::sh
     layout();
 }
 
-SinglePipeConveyor::~SinglePipeConveyor() { _drag->removeMouseControl(this); }
+SinglePipeConveyor::~SinglePipeConveyor() = default;
 
 void SinglePipeConveyor::layout() {
     const glm::dvec3 anchor = PipeBandLayout::AnchorPoint(*_host, *_drag);

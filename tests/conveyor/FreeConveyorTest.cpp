@@ -11,6 +11,10 @@
 #include "gfx/View.h"
 #include "pads/PadObject.h"
 #include "physics/Energy.h"
+#include "components/Quadrel3D.h"
+#include "game/Player.h"
+#include "modes/ConveyorMode.h"
+#include "platform/Stores.h"
 #include "support/FakeTrayStageHost.h"
 #include "support/StageFixture.h"
 
@@ -230,6 +234,20 @@ TEST_F(FreeConveyorTest, PausedTheBeltStandsStill) {
     const double before = *belt->beltTime(pad);
     for (int i = 0; i < 100; ++i) EXPECT_TRUE(belt->tick(1000, 0, true).empty());
     EXPECT_DOUBLE_EQ(*belt->beltTime(pad), before);
+}
+
+TEST(FreeConveyorInAGame, TheFirstArrivalsSetTheGameViewsClipPlanesUpAnew) {
+    platform::Stores::useMemory();
+    StageFixture fx;
+    const auto figure = fx.boxRow(4);
+    ConveyorMode mode;
+    Player player(mode, 0, fx.h.game(), 0);
+    FreeConveyor belt(fx.h.game(), fx.h.view(), fx.h.view().camera(), {350, 280, 7000, 1}, {140, 105, 5000, 1},
+                      player);
+    ASSERT_TRUE(fx.h.game().centerPlanes().empty());
+    belt.addPads({fx.pad(figure, 1)}, 0, {});
+    EXPECT_EQ(fx.h.game().centerPlanes().size(), 4u);
+    belt.clear();
 }
 
 } // namespace

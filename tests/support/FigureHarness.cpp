@@ -9,6 +9,7 @@ FigureHarness::FigureHarness(gfx::GpuDevice& device, int width, int height) : vi
     game().setStageSize(width, height);
     game().setObjectSize(100, 100);
     game().setGameFlags(0);
+    game().setGamePadColors(1);  // figure tests colour their cells from one group unless they say otherwise
 }
 
 FigureHarness::~FigureHarness() {
