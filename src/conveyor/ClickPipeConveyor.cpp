@@ -4,7 +4,9 @@
 #include "PadFlags.h"
 #include "Rectangle.h"
 #include "components/Quadrel3D.h"
+#include "conveyor/ClickTutorial.h"
 #include "conveyor/GameClickHost.h"
+#include "conveyor/GameTutorialHost.h"
 #include "conveyor/GameStageHost.h"
 #include "conveyor/IClickHost.h"
 #include "conveyor/PipeConveyor.h"
@@ -40,15 +42,33 @@ int64_t randomKey(platform::Random& random, double factor, double m) {
 ClickPipeConveyor::ClickPipeConveyor(gfx::View& view, GameScreen& gameScreen, Quadrel3D& quadrel3D, bool,
                                      Player& player)
     : ClickPipeConveyor(std::make_shared<GameStageHost>(view, quadrel3D, player),
-                        std::make_shared<GameClickHost>(quadrel3D, &gameScreen, player), Quadrel3D::sDropPosition) {}
+                        std::make_shared<GameClickHost>(quadrel3D, &gameScreen, player), Quadrel3D::sDropPosition) {
+    setTutorialHost(std::make_shared<GameTutorialHost>(view, quadrel3D, gameScreen));
+}
 
 ClickPipeConveyor::ClickPipeConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IClickHost> click,
                                      const glm::dvec3& drop)
     : ConveyorBase(std::move(host)), _click(std::move(click)), _scoring(std::make_unique<PlacementScoring>(_host)),
       _drop(drop) {
     for (auto& pipe : _pipes) pipe = std::make_unique<PipeConveyor>(_host);
+    _tutorial = std::make_unique<ClickTutorial>(
+        [this]() -> std::shared_ptr<PadObject> {
+            std::shared_ptr<PadObject> found;
+            for (const auto& pad : pipePads())
+                if (pad->padObj() && pad->padObj()->isOpen()) found = pad;
+            return found;
+        },
+        [this] {
+            if (!_fallingDummies.empty()) return false;
+            return std::none_of(_pipes.begin(), _pipes.end(), [](const auto& p) { return p->hasFallingPads(); });
+        },
+        [this](const std::shared_ptr<PadObject>& pad) { onPadClicked(pad); }, _host->random());
     layout();
 }
+
+void ClickPipeConveyor::setTutorialHost(std::shared_ptr<ITutorialHost> host) { _tutorial->setHost(std::move(host)); }
+
+void ClickPipeConveyor::tutorial() { _tutorial->tutorial(); }
 
 void ClickPipeConveyor::resetLine() { line() = 0; }
 
@@ -336,6 +356,7 @@ PadList ClickPipeConveyor::tick(int32_t delay, double now, bool paused) {
         const double soundAt = MAX_TIME - SOUND_TIME;
         if (before < soundAt && _newPadsTime >= soundAt && _click->isActivePlayer())
             _countdown = _click->playCountdown(0);
+        _tutorial->searchTime(_newPadsTime);
         _host->progress4Stars(fourStarProgress());
         if (_newPadsTime >= MAX_TIME) onSearchTimeout();
     }
@@ -343,6 +364,7 @@ PadList ClickPipeConveyor::tick(int32_t delay, double now, bool paused) {
     _click->setHintAlpha(0.5 * a * a);
     if ((_host->gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0) _helpUsed = true;
     moveFalling(dt);
+    _tutorial->advance(dt);
     return {};
 }
 

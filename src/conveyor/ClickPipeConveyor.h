@@ -31,6 +31,8 @@ namespace quadrel {
 class GameScreen;
 class IClickHost;
 class IClickSound;
+class ClickTutorial;
+class ITutorialHost;
 class PipeConveyor;
 class PlacementScoring;
 class Player;
@@ -76,6 +78,8 @@ public:
     void replacePad(const std::shared_ptr<PadObject>& old, const std::shared_ptr<PadObject>& pad) override;
     /// Passed to every pipe.
     void onStylus() override;
+    /// The finger demo's entry: sends the finger away on the player's touch, or starts a cycle.
+    void tutorial() override;
     /// Disposes every pad, empties the pipes and the pool, forgets the shared line.
     void clear() override;
     /// Pipes and slots of the level (0 to 4), then lays the band out again.
@@ -111,6 +115,10 @@ public:
     int32_t lineOfCorrectPad() const { return line(); }
     /// Sets the class's shared line back to 0 (a new game).
     void resetLine();
+    /// The game side of the finger demo (none: the demo does nothing).
+    void setTutorialHost(std::shared_ptr<ITutorialHost> host);
+    /// The finger demo.
+    const ClickTutorial& finger() const { return *_tutorial; }
 
     /// Pipes and slots per pipe of level (clamped to 0 to 4).
     static int32_t PipesOf(uint32_t level);
@@ -158,6 +166,7 @@ protected:
 
     std::shared_ptr<IClickHost> _click;
     std::unique_ptr<PlacementScoring> _scoring;
+    std::unique_ptr<ClickTutorial> _tutorial;
     double _newPadsTime = 0;
 
 private:

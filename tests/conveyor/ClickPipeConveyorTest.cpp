@@ -7,12 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include "PadFlags.h"
 #include "components/Quadrel3D.h"
 #include "conveyor/PipeConveyor.h"
 #include "pads/PadObj.h"
 #include "pads/PadObject.h"
 #include "pads/PaddedObject.h"
+#include "conveyor/ClickTutorial.h"
 #include "support/FakeClickStageHost.h"
+#include "support/FakeTutorialHost.h"
 #include "support/StageFixture.h"
 #include "support/TestNames.h"
 
@@ -537,6 +540,61 @@ TEST_F(ClickPipeTest, FallingPadsVanishBelowTheFallLimitAndFreeTheirPoolEntries)
     for (int i = 0; i < 500 && !band->fallingPads().empty(); ++i) tick(*band);
     EXPECT_TRUE(band->fallingPads().empty());
     for (const auto& d : band->dummies()) EXPECT_FALSE(d->visible());
+}
+
+// --- the finger demo -----------------------------------------------------------------------------------------
+
+TEST_F(ClickPipeTest, LeftAloneTheFingerDemoTapsTheCorrectPadOnceThePipesRest) {
+    load(6);
+    open(1);
+    auto finger = std::make_shared<FakeTutorialHost>();
+    auto band = make<ClickRelaxedPipeConveyor>(0);
+    band->setTutorialHost(finger);
+    band->addPads(pads, 0, std::monostate{});
+    tick(*band);
+    band->tutorial();
+    EXPECT_EQ(band->finger().state(), 0) << "no cycle while pads still move in the pipes";
+    settle(*band);
+    const auto pad = correctIn(*band);
+    ASSERT_TRUE(pad);
+    finger->padPoints[pad.get()] = {600, 200};
+    band->tutorial();
+    EXPECT_EQ(band->finger().state(), 1);
+    for (int i = 0; i < 400 && host->solved.empty(); ++i) tick(*band);
+    ASSERT_EQ(host->solved, PadList{pad});
+    EXPECT_EQ(finger->fingerAt, glm::dvec2(600 - 30, 200 - 90)) << "the finger stands on the pad it pressed";
+    EXPECT_GE(host->stars.front().stars, 2) << "the demo's tap is judged like the player's";
+    for (int i = 0; i < 100 && band->finger().state() != 0; ++i) tick(*band);
+    EXPECT_EQ(band->finger().state(), 0);
+    EXPECT_EQ(finger->fingerAt, finger->rest);
+}
+
+TEST_F(ClickPipeTest, ThePlayersTouchSendsTheFingerAwayUntilASearchRunsSevenSeconds) {
+    load(6);
+    open(1);
+    auto finger = std::make_shared<FakeTutorialHost>();
+    host->flags = PadFlags::FLAG_TUTORIAL;
+    auto band = make<ClickRelaxedPipeConveyor>(0);
+    band->setTutorialHost(finger);
+    band->addPads(pads, 0, std::monostate{});
+    settle(*band);
+    band->tutorial();
+    tick(*band, 10);
+    finger->flags |= PadFlags::FLAG_TUTORIAL_DEACTIVATE;
+    band->tutorial();
+    EXPECT_EQ(band->finger().state(), 18);
+    EXPECT_EQ(finger->calls, std::vector<std::string>{"endTutorial"});
+    tick(*band, 41);
+    EXPECT_EQ(band->finger().state(), 19);
+    EXPECT_EQ(finger->fingerAt.y, finger->height);
+    runTo(*band, 6.9);
+    EXPECT_EQ(band->finger().state(), 19);
+    runTo(*band, 7.0);
+    EXPECT_EQ(band->finger().state(), 20);
+    tick(*band, 41);
+    EXPECT_EQ(band->finger().state(), 0);
+    EXPECT_EQ(finger->calls.back(), "restartTutorial");
+    EXPECT_EQ(finger->fingerAt, finger->rest);
 }
 
 } // namespace
