@@ -189,8 +189,11 @@ void ClickPipeConveyor::buildPool(const PadList& pads) {
 
 PadList ClickPipeConveyor::addPads(const PadList& pads, int32_t, PadDestination) {
     if (_dummies.empty() && !pads.empty()) buildPool(pads);
-    for (const auto& pad : pads)
-        if (pad) _pads.push_back(pad);
+    for (const auto& pad : pads) {
+        if (!pad) continue;
+        pad->setVisible(false);  // real pads show only in the pipes
+        _pads.push_back(pad);
+    }
     if (_click->playerFinished()) return {};
     bool empty = true;
     for (const auto& pipe : _pipes) empty = empty && pipe->getAllPads().empty();
