@@ -22,7 +22,7 @@ namespace quadrel {
 ClickTableConveyor::ClickTableConveyor(gfx::View& view, gfx::Camera&, Quadrel3D& comp, const glm::dvec4& dropPosition,
                                        const glm::dvec4& conveyorEnd, Player& player)
     : ClickTableConveyor(std::make_shared<GameStageHost>(view, comp, player),
-                         std::make_shared<GameClickHost>(comp, comp.gameScreen(), player), dropPosition, conveyorEnd) {}
+                         std::make_shared<GameClickHost>(comp, nullptr, player), dropPosition, conveyorEnd) {}
 
 ClickTableConveyor::ClickTableConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IClickHost> click,
                                        const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd)

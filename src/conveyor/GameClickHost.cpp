@@ -83,12 +83,16 @@ void GameClickHost::addPadBorder(const std::shared_ptr<PadObj>& cell) {
     if (cell) _comp.addPadBorder(cell);
 }
 
+GameScreen* GameClickHost::screen() const { return _screen ? _screen : _comp.gameScreen(); }
+
 void GameClickHost::disableCancel() {
-    if (_screen && _screen->_cancel) _screen->_cancel->setEnabled(false);
+    GameScreen* s = screen();
+    if (s && s->_cancel) s->_cancel->setEnabled(false);
 }
 
 bool GameClickHost::tutorialDialogVisible() const {
-    return _screen && _screen->_tutorialDialog && _screen->_tutorialDialog->visible();
+    const GameScreen* s = screen();
+    return s && s->_tutorialDialog && s->_tutorialDialog->visible();
 }
 
 void GameClickHost::setHintAlpha(double alpha) {

@@ -11,7 +11,7 @@ class Quadrel3D;
 
 class GameClickHost final : public IClickHost {
 public:
-    /// The host of player's tap stages in the game of comp on screen (may be null); all must outlive it.
+    /// The host of player's tap stages in the game of comp on screen (null: the game view's screen); all must outlive it.
     GameClickHost(Quadrel3D& comp, GameScreen* screen, Player& player);
 
     std::shared_ptr<IClickSound> playCountdown(double startMs) override;
@@ -35,6 +35,9 @@ public:
     void resetWires(const std::shared_ptr<PadObj>& cell) override;
 
 private:
+    /// The screen given, else the game view's screen of now.
+    GameScreen* screen() const;
+
     Quadrel3D& _comp;
     GameScreen* _screen;
     Player& _player;
