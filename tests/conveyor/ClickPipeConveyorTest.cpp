@@ -542,6 +542,33 @@ TEST_F(ClickPipeTest, FallingPadsVanishBelowTheFallLimitAndFreeTheirPoolEntries)
     for (const auto& d : band->dummies()) EXPECT_FALSE(d->visible());
 }
 
+TEST_F(ClickPipeTest, DualRelaxedDropsDummiesWithoutStarsAndPlacesBothCorrectPadsWithTheLastOne) {
+    load(12);
+    open(1);
+    host->figurePads = 12;
+    host->players = 2;
+    auto second = std::make_shared<FakeClickStageHost>(fx.h.view(), &fx.h.game(), &fx.h.player);
+    second->index = 1;
+    second->players = 2;
+    second->active = false;
+    second->figurePads = 12;
+    auto first = make<ClickRelaxedPipeConveyor>(0);
+    auto other = make<ClickRelaxedPipeConveyor>(0, second);
+    host->others = {other.get()};
+    first->addPads(pads, 0, std::monostate{});
+    const auto copy = fx.pad(figure, 1);
+    other->addPads({copy}, 0, std::monostate{});
+    settle(*first);
+    settle(*other);
+    for (int i = 0; i < 3600 && host->solved.empty(); ++i) tick(*first);
+    EXPECT_TRUE(host->stars.empty()) << "no star is taken in a two-player game";
+    EXPECT_EQ(host->counter("nstars"), 5) << "each dummy counts the cost, which does not rise without a penalty";
+    ASSERT_EQ(host->solved.size(), 1u);
+    EXPECT_EQ(second->solved, PadList{copy}) << "the other band places its copy too";
+    EXPECT_EQ(host->missedSounds.size(), 1u);
+    EXPECT_TRUE(second->missedSounds.empty()) << "only the active player's band plays the missed sound";
+}
+
 // --- the finger demo -----------------------------------------------------------------------------------------
 
 TEST_F(ClickPipeTest, LeftAloneTheFingerDemoTapsTheCorrectPadOnceThePipesRest) {
