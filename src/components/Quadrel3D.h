@@ -68,6 +68,12 @@ class IGameMode;
 class IPadDesc;
 class PaddedObject;
 class Physics;
+class IViewInputHost;
+class PadObject;
+class Quadrel3DInputHost;
+class Quadrel3DPointer;
+class Quadrel3DRotation;
+class Quadrel3DTouch;
 class Channel;
 class IPlayerSeat;
 class PadObj;
@@ -76,12 +82,6 @@ class Quadrel3DEndOfGame;
 class Quadrel3DPlacement;
 class Quadrel3DPlayerSeat;
 struct Quadrel3DHud;
-class IViewInputHost;
-class PadObject;
-class Quadrel3DInputHost;
-class Quadrel3DPointer;
-class Quadrel3DRotation;
-class Quadrel3DTouch;
 
 // The game view is a facade over the state of the running game. Each area of its behaviour lives in a file
 // pair of its own (components/Quadrel3D<Area>.{h,cpp}), a class made with the view that works on the view's
@@ -348,6 +348,8 @@ public:
     std::vector<IPlayer*> players() const override { return _playerViews; }
     /// Test aid: the players lower code sees, without a game (a game's own players replace them).
     void setPlayers(std::vector<IPlayer*> players) { _playerViews = std::move(players); }
+    /// Test aid: players of a game without the mode's set-up road (they replace the game's own).
+    void setGamePlayers(std::vector<std::shared_ptr<Player>> players);
     /// The pointer chain member that owns the present press (not owned), or null; and the gesture's state.
     IMouseControl* mouse() const override;
     int32_t mouseState() const override;
