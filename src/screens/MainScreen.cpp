@@ -17,12 +17,12 @@ void MainScreen::switchTo() {
     check(0);
 }
 
-void MainScreen::check(double waited) {
+void MainScreen::check(int checks) {
     if (!_quadrel) return;
     IContentBrowser* const browser = _quadrel->contentBrowser();
     const bool loaded = browser && browser->isLoaded();
-    if (!loaded && waited < CATALOGUE_TIMEOUT) {
-        Tween::delayedCall(CHECK_DELAY, [this, waited] { check(waited + CHECK_DELAY); });
+    if (!loaded && checks < CATALOGUE_CHECKS) {
+        Tween::delayedCall(CHECK_DELAY, [this, checks] { check(checks + 1); });
         return;
     }
     if (!loaded) {

@@ -2,7 +2,7 @@
 // The main menu "main". The menu itself is switched off: switchTo waits for the
 // catalogue (asking at once, then every 0.1 s as delayed calls of the tween
 // engine) and then opens the content browser 0.1 s after its onLoaded. A
-// catalogue that has not finished after CATALOGUE_TIMEOUT seconds no longer
+// catalogue that has not finished after CATALOGUE_CHECKS checks (10 s or more) no longer
 // holds the start picture: the browser opens with what loaded, and the log says
 // what did not.
 #include "screens/ShellScreen.h"
@@ -17,8 +17,8 @@ public:
     static constexpr bool sShowCreditScreen = true;
     /// Seconds between two catalogue checks, and from onLoaded to the browser.
     static constexpr double CHECK_DELAY = 0.1;
-    /// Seconds the start road waits for the catalogue before it opens the browser anyway.
-    static constexpr double CATALOGUE_TIMEOUT = 10;
+    /// Checks the start road makes (at least 10 s at 0.1 s apart) before it opens the browser anyway.
+    static constexpr int CATALOGUE_CHECKS = 100;
 
     /// A hidden screen.
     MainScreen();
@@ -32,7 +32,7 @@ public:
     bool passedThrough() const { return _passedThrough; }
 
 private:
-    void check(double waited);
+    void check(int checks);
     bool _passedThrough = false;
 };
 
