@@ -23,6 +23,11 @@
 #include "IExtra.h"
 #include "sound/Channel.h"
 #include "scene3d/BackgroundRenderer.h"
+#include "components/Quadrel3DInputHost.h"
+#include "components/Quadrel3DPointer.h"
+#include "components/Quadrel3DRotation.h"
+#include "components/Quadrel3DTouch.h"
+#include "pads/PadObject.h"
 #include "pads/PaddedObject.h"
 #include "TraceSink.h"
 #include "game/ISetting.h"
@@ -31,6 +36,7 @@
 #include "gfx/View.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
+#include "platform/Stage.h"
 #include "gfx/Renderable.h"
 #include "gfx/SurfaceMaterial.h"
 #include "physics/Physics.h"
@@ -42,6 +48,11 @@ namespace quadrel {
 
 Quadrel3D::Quadrel3D()
     : _physics(std::make_unique<Physics>()),
+      _ownInputHost(std::make_unique<Quadrel3DInputHost>(*this)),
+      _inputHost(_ownInputHost.get()),
+      _rotation(std::make_unique<Quadrel3DRotation>(*this)),
+      _touch(std::make_unique<Quadrel3DTouch>(*this)),
+      _pointer(std::make_unique<Quadrel3DPointer>(*this)),
       _setup(std::make_unique<Quadrel3DSetup>(*this)),
       _frameLoop(std::make_unique<Quadrel3DFrameLoop>(*this)),
       _musicArea(std::make_unique<Quadrel3DMusic>(*this)),
@@ -56,6 +67,7 @@ Quadrel3D::Quadrel3D()
 }
 
 Quadrel3D::~Quadrel3D() {
+    disconnectInput();
     Tween::Detach(enterFrame);
     IGameView::Unregister(this);
 }
@@ -181,9 +193,12 @@ void Quadrel3D::initializeClipPlanes(const HudFrame& hud) {
     double centerBottom = bg->transformPointY(-CENTER_BOTTOM_MARGIN, false, true);
     if (Advertising::HasBanner("53Rora")) centerBottom = hud.bannerTop - bg->transformHeight(CENTER_BOTTOM_MARGIN);
     center.height = centerBottom - center.y;
-    center = ViewClipPlanes::Intersect(center, clip);
+    Rectangle clipArea = clip;
+    for (const auto& player : _players)
+        if (player) player->addClipPlanes(clipArea, center);
+    center = ViewClipPlanes::Intersect(center, clipArea);
 
-    const auto clipPlanes = ViewClipPlanes::FromRectangle(*_view, _cameraY, clip, DIST);
+    const auto clipPlanes = ViewClipPlanes::FromRectangle(*_view, _cameraY, clipArea, DIST);
     const auto centerPlanes = ViewClipPlanes::FromRectangle(*_view, _cameraY, center, DIST);
     _clipPlanes = _flatObject ? std::vector<ClipPlane>{} : std::vector<ClipPlane>(clipPlanes.begin(), clipPlanes.end());
     _centerPlanes.assign(centerPlanes.begin(), centerPlanes.end());
@@ -217,6 +232,8 @@ void Quadrel3D::getMinMaxVisible(std::array<int32_t, 3>& min, std::array<int32_t
     for (int32_t& m : max) ++m;
 }
 
+void Quadrel3D::setGamePlayers(std::vector<std::shared_ptr<Player>> players) { _setup->setPlayers(std::move(players)); }
+
 Player* Quadrel3D::activePlayer() const {
     for (const auto& player : _players)
         if (!player->finished()) return player.get();
@@ -226,6 +243,9 @@ Player* Quadrel3D::activePlayer() const {
 void Quadrel3D::setPaused(bool p) {
     if (p == _paused) return;
     _paused = p;
+    if ((_gameFlags & PadFlags::FLAG_FLIP_WHEN_PAUSE) == 0 || !_flatObject) return;
+    if (p) _rotation->flipOrientationHalf();
+    else _rotation->flipOrientationHalfBack();
 }
 
 int32_t Quadrel3D::allPads() const { return _paddedObject ? int32_t(_paddedObject->countPads()) : 0; }
@@ -257,11 +277,16 @@ std::vector<std::shared_ptr<gfx::DirectionalLight>> Quadrel3D::getLights() const
 
 void Quadrel3D::computeNeighboursAtStart() { _placement->computeNeighbours(-1); }
 
-void Quadrel3D::switchOnFillHelp() { TraceSink::Write("not built yet: Quadrel3D::switchOnFillHelp"); }
+void Quadrel3D::switchOnFillHelp() {
+    if ((_gameFlags & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) == 0) _pointer->toggleFillEmptyPadsAlpha();
+}
 
 void Quadrel3D::resetInputAndTurning() {
-    _mouse = nullptr;
-    _mouseState = MOUSE_STATE_NONE;
+    if (_pointer->isPadDragged()) {
+        const double w = _view ? _view->width() : _stageWidth, h = _view ? _view->height() : _stageHeight;
+        _pointer->dragPadEnd(w * 0.5, h * 0.5);
+    }
+    resetInput();
 }
 
 void Quadrel3D::resetPlacement() { _placement->reset(); }
@@ -272,19 +297,27 @@ void Quadrel3D::fadeOutGameSounds() {
     _endOfGame->reset();
 }
 
-void Quadrel3D::hookInput(platform::Stage&) {}
+void Quadrel3D::hookInput(platform::Stage& stage) { connectInput(stage); }
 
 void Quadrel3D::lowerAutoFlipIgnoreTime(double) {}
 
-void Quadrel3D::turnByPointer() {}
+void Quadrel3D::turnByPointer() { _rotation->rotateAction(_lastMouse.x, _lastMouse.y); }
 
-void Quadrel3D::announceHover(gfx::Node*) {}
+void Quadrel3D::announceHover(gfx::Node* target) {
+    onMouseOver(target ? target->weak_from_this().lock() : nullptr);
+}
 
-void Quadrel3D::animateFlipAndTurn(double, bool) {}
+void Quadrel3D::animateFlipAndTurn(double seconds, bool stopTurning) {
+    _rotation->flipAnim(seconds);
+    if (_rotationSpeed != 0) _rotation->rotateAnim(seconds, stopTurning);
+}
 
 void Quadrel3D::refreshPadBorders() { _placement->recomputeBorder(); }
 
-std::shared_ptr<gfx::Node> Quadrel3D::pressedPad() const { return nullptr; }
+std::shared_ptr<gfx::Node> Quadrel3D::pressedPad() const {
+    const std::shared_ptr<gfx::Node>& target = _pointer->mouseActiveTarget();
+    return _pointer->mouse() && std::dynamic_pointer_cast<PadObject>(target) ? target : nullptr;
+}
 
 void Quadrel3D::endGame(bool win, uint32_t player) { _endOfGame->onFinished(win, player); }
 
@@ -404,5 +437,139 @@ Quadrel3DHud Quadrel3D::hud() const {
 }
 
 // --- end of placement, scoring and end of game ---
+// --- pointer, mouse, keyboard, touch and turning (Quadrel3DPointer, Quadrel3DTouch, Quadrel3DRotation) ---
+
+IMouseControl* Quadrel3D::mouse() const { return _pointer->mouse(); }
+int32_t Quadrel3D::mouseState() const { return _pointer->mouseState(); }
+void Quadrel3D::setMouseState(int32_t state) { _pointer->setMouseState(state); }
+
+void Quadrel3D::setInputHost(IViewInputHost* host) { _inputHost = host ? host : _ownInputHost.get(); }
+
+void Quadrel3D::connectInput(platform::Stage& stage) {
+    if (_inputStage == &stage) return;
+    disconnectInput();
+    _inputStage = &stage;
+    _inputIds = {
+        stage.mouseDown.connect([this](const platform::MouseEvent& e) { onMouseDown(e, _inputHost->hitsView(e.x, e.y)); }),
+        stage.mouseMove.connect([this](const platform::MouseEvent& e) { onMouseMove(e); }),
+        stage.mouseUp.connect([this](const platform::MouseEvent& e) { onMouseUp(e, _inputHost->hitsView(e.x, e.y)); }),
+        stage.mouseWheel.connect([this](const platform::MouseEvent& e) { onMouseWheel(e.delta); }),
+        stage.keyDown.connect([this](const platform::KeyEvent& e) { onKeyDown(e); }),
+        stage.keyUp.connect([this](const platform::KeyEvent& e) { onKeyUp(e); }),
+        stage.touchBegin.connect(
+            [this](const platform::TouchEvent& e) { onTouchBegin(e, _inputHost->hitsView(e.x, e.y)); }),
+        stage.touchMove.connect([this](const platform::TouchEvent& e) { onTouchMove(e); }),
+        stage.touchEnd.connect([this](const platform::TouchEvent& e) { onTouchEnd(e, _inputHost->hitsView(e.x, e.y)); }),
+    };
+}
+
+void Quadrel3D::disconnectInput() {
+    platform::Stage* stage = std::exchange(_inputStage, nullptr);
+    if (!stage || _inputIds.size() != 9) return;
+    stage->mouseDown.disconnect(_inputIds[0]);
+    stage->mouseMove.disconnect(_inputIds[1]);
+    stage->mouseUp.disconnect(_inputIds[2]);
+    stage->mouseWheel.disconnect(_inputIds[3]);
+    stage->keyDown.disconnect(_inputIds[4]);
+    stage->keyUp.disconnect(_inputIds[5]);
+    stage->touchBegin.disconnect(_inputIds[6]);
+    stage->touchMove.disconnect(_inputIds[7]);
+    stage->touchEnd.disconnect(_inputIds[8]);
+    _inputIds.clear();
+}
+
+bool Quadrel3D::touchActive() const { return _pointer->touchActive(); }
+
+// The stage handlers and the view's chain operations catch their errors into the error log: what they
+// changed before the error stays changed.
+template <typename F>
+void Quadrel3D::guarded(F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        _trace(e.what());
+    } catch (...) {
+        _trace("Uncaught error");
+    }
+}
+
+void Quadrel3D::onMouseDown(const platform::MouseEvent& e, bool onView) {
+    guarded([&] { _pointer->onMouseDown(e, onView); });
+}
+void Quadrel3D::onMouseMove(const platform::MouseEvent& e) {
+    guarded([&] { _pointer->onMouseMove(e); });
+}
+void Quadrel3D::onMouseUp(const platform::MouseEvent& e, bool onView) {
+    guarded([&] { _pointer->onMouseUp(e, onView); });
+}
+void Quadrel3D::onMouseWheel(double delta) {
+    guarded([&] { _pointer->onMouseWheel(delta); });
+}
+void Quadrel3D::onKeyDown(const platform::KeyEvent& e) {
+    guarded([&] { _pointer->onKeyDown(e); });
+}
+void Quadrel3D::onKeyUp(const platform::KeyEvent& e) {
+    guarded([&] { _pointer->onKeyUp(e); });
+}
+void Quadrel3D::onTouchBegin(const platform::TouchEvent& e, bool onView) {
+    guarded([&] { _touch->onTouchBegin(e, onView); });
+}
+bool Quadrel3D::onTouchMove(const platform::TouchEvent& e) {
+    bool consumed = false;
+    guarded([&] { consumed = _touch->onTouchMove(e); });
+    return consumed;
+}
+void Quadrel3D::onTouchEnd(const platform::TouchEvent& e, bool onView) {
+    guarded([&] { _touch->onTouchEnd(e, onView); });
+}
+
+bool Quadrel3D::check(gfx::Node*, double, double) { return false; }
+void Quadrel3D::onMouseEnter(gfx::Node*) {}
+void Quadrel3D::onMouseLeave(gfx::Node*) {}
+void Quadrel3D::onClick(gfx::Node*, double viewX, double viewY, bool, bool, bool) {
+    guarded([&] { _pointer->onClick(viewX, viewY); });
+}
+void Quadrel3D::onStartMovePressed(gfx::Node*, int32_t touchMask, double viewX, double viewY, bool, bool, bool) {
+    guarded([&] { _pointer->onStartMovePressed(touchMask, viewX, viewY); });
+}
+void Quadrel3D::onEndMovePressed(gfx::Node*, int32_t touchMask, double viewX, double viewY, bool, bool, bool) {
+    guarded([&] { _pointer->onEndMovePressed(touchMask, viewX, viewY); });
+}
+void Quadrel3D::onMovePressed(gfx::Node*, int32_t, double, double, bool, bool, bool) {}
+
+void Quadrel3D::onMouseOver(const std::shared_ptr<gfx::Node>& target) {
+    guarded([&] { _pointer->onMouseOver(target); });
+}
+bool Quadrel3D::lastMouseMoved() const { return _pointer->lastMouseMoved(); }
+void Quadrel3D::dragPadStart(const std::shared_ptr<PadObject>& pad, double viewX, double viewY) {
+    _pointer->dragPadStart(pad, viewX, viewY);
+}
+void Quadrel3D::dragPadEnd(double viewX, double viewY) { _pointer->dragPadEnd(viewX, viewY); }
+bool Quadrel3D::isPadDragged() const { return _pointer->isPadDragged(); }
+void Quadrel3D::onTutorialEnd() { _pointer->onTutorialEnd(); }
+void Quadrel3D::endTutorial() { _pointer->endTutorial(); }
+void Quadrel3D::restartTutorial() { _pointer->restartTutorial(); }
+void Quadrel3D::setLastMouse(int32_t x, int32_t y) { _pointer->setLastMouse(x, y); }
+double Quadrel3D::tutorialMouseX() const { return _pointer->tutorialMouseX(); }
+double Quadrel3D::tutorialMouseY() const { return _pointer->tutorialMouseY(); }
+void Quadrel3D::toggleFillEmptyPadsAlpha() { _pointer->toggleFillEmptyPadsAlpha(); }
+
+void Quadrel3D::rotateStart(double viewX, double viewY, uint32_t flag) { _rotation->rotateStart(viewX, viewY, flag); }
+void Quadrel3D::rotateEnd(uint32_t flag) { _rotation->rotateEnd(flag); }
+void Quadrel3D::rotateAction(double viewX, double viewY) { _rotation->rotateAction(viewX, viewY); }
+void Quadrel3D::resetOrientation() { _rotation->resetOrientation(); }
+void Quadrel3D::flipOrientationHalf() { _rotation->flipOrientationHalf(); }
+void Quadrel3D::flipOrientationHalfBack() { _rotation->flipOrientationHalfBack(); }
+bool Quadrel3D::flipping() const { return _rotation->flipping(); }
+void Quadrel3D::flipAnim(double dt) { _rotation->flipAnim(dt); }
+void Quadrel3D::rotateAnim(double dt, bool stop) { _rotation->rotateAnim(dt, stop); }
+
+void Quadrel3D::resetInput() {
+    _touch->reset();
+    _pointer->reset();
+    _rotation->reset();
+    _mouseControlChain.clear();
+}
+
 
 } // namespace quadrel

@@ -3,6 +3,7 @@
 // one instance when constructed; every subsystem reaches the running game
 // through Instance().
 #include "IGameView.h"
+#include "IMouseControl.h"
 #include "PadFlags.h"
 #include "components/IOverlayHost.h"
 #include "components/IZoomView.h"
@@ -40,6 +41,9 @@ class Device;
 class Random;
 class Stage;
 class Timers;
+struct KeyEvent;
+struct MouseEvent;
+struct TouchEvent;
 } // namespace platform
 
 namespace quadrel {
@@ -72,16 +76,26 @@ class Quadrel3DEndOfGame;
 class Quadrel3DPlacement;
 class Quadrel3DPlayerSeat;
 struct Quadrel3DHud;
+class IViewInputHost;
+class PadObject;
+class Quadrel3DInputHost;
+class Quadrel3DPointer;
+class Quadrel3DRotation;
+class Quadrel3DTouch;
 
 // The game view is a facade over the state of the running game. Each area of its behaviour lives in a file
 // pair of its own (components/Quadrel3D<Area>.{h,cpp}), a class made with the view that works on the view's
 // fields as a friend; the view's public operations only forward to it. An area keeps its own block of
 // members below, marked by a comment line, so that the areas stay apart.
-class Quadrel3D : public IGameView, public IZoomView, public IOverlayHost {
+class Quadrel3D : public IGameView, public IZoomView, public IOverlayHost, public IMouseControl {
     friend class Quadrel3DSetup;
     friend class Quadrel3DFrameLoop;
     friend class Quadrel3DMusic;
     friend class Quadrel3DLights;
+    friend class Quadrel3DPointer;
+    friend class Quadrel3DTouch;
+    friend class Quadrel3DRotation;
+    friend class Quadrel3DInputHost;
 
 public:
     /// Height-to-width ratio of the play field (4:3).
@@ -334,11 +348,12 @@ public:
     std::vector<IPlayer*> players() const override { return _playerViews; }
     /// Test aid: the players lower code sees, without a game (a game's own players replace them).
     void setPlayers(std::vector<IPlayer*> players) { _playerViews = std::move(players); }
+    /// Test aid: players of a game without the mode's set-up road (they replace the game's own).
+    void setGamePlayers(std::vector<std::shared_ptr<Player>> players);
     /// The pointer chain member that owns the present press (not owned), or null; and the gesture's state.
-    IMouseControl* mouse() const override { return _mouse; }
-    void setMouse(IMouseControl* owner) { _mouse = owner; }
-    int32_t mouseState() const override { return _mouseState; }
-    void setMouseState(int32_t state) { _mouseState = state; }
+    IMouseControl* mouse() const override;
+    int32_t mouseState() const override;
+    void setMouseState(int32_t state);
     /// The three slice axes of the running game (none before the set-up makes them).
     const std::vector<std::shared_ptr<Axis>>& axes() const { return _axis; }
     void setAxes(std::vector<std::shared_ptr<Axis>> axes) { _axis = std::move(axes); }
@@ -393,6 +408,81 @@ public:
     Quadrel3DPlacement& placement() { return *_placement; }
     Quadrel3DEndOfGame& endOfGame() { return *_endOfGame; }
     // --- end of placement, scoring and end of game ---
+    // --- pointer, mouse, keyboard, touch and turning (Quadrel3DPointer, Quadrel3DTouch, Quadrel3DRotation) ---
+    /// The input areas of the view.
+    Quadrel3DPointer& pointer() { return *_pointer; }
+    Quadrel3DTouch& touch() { return *_touch; }
+    Quadrel3DRotation& rotation() { return *_rotation; }
+    /// What the input asks of the game screen and the players: the game's own forwarding unless replaced.
+    IViewInputHost& inputHost() const { return *_inputHost; }
+    /// Test aid: the input asks host instead (null: the game's own again). host must outlive its use.
+    void setInputHost(IViewInputHost* host);
+    /// Connects the stage's mouse, wheel, touch and key events to the view's handlers (once per stage).
+    void connectInput(platform::Stage& stage);
+    /// Disconnects the handlers from that stage again (the view does so when it goes; the stage must still live).
+    void disconnectInput();
+    /// Touch input is in effect (the mouse handlers do nothing then, else the touch handlers do nothing).
+    bool touchActive() const;
+    /// Stage handlers; onView: the topmost thing under the event's point is the 3D view.
+    void onMouseDown(const platform::MouseEvent& e, bool onView);
+    void onMouseMove(const platform::MouseEvent& e);
+    void onMouseUp(const platform::MouseEvent& e, bool onView);
+    void onMouseWheel(double delta);
+    void onKeyDown(const platform::KeyEvent& e);
+    void onKeyUp(const platform::KeyEvent& e);
+    void onTouchBegin(const platform::TouchEvent& e, bool onView);
+    /// True when the move belongs to a followed finger (the event is consumed).
+    bool onTouchMove(const platform::TouchEvent& e);
+    void onTouchEnd(const platform::TouchEvent& e, bool onView);
+    /// The view as the last member of its own pointer chain.
+    bool check(gfx::Node* target, double viewX, double viewY) override;
+    void onMouseEnter(gfx::Node* target) override;
+    void onMouseLeave(gfx::Node* target) override;
+    void onClick(gfx::Node* target, double viewX, double viewY, bool altKey, bool ctrlKey, bool shiftKey) override;
+    void onStartMovePressed(gfx::Node* target, int32_t touchMask, double viewX, double viewY, bool altKey,
+                            bool ctrlKey, bool shiftKey) override;
+    void onEndMovePressed(gfx::Node* target, int32_t touchMask, double viewX, double viewY, bool altKey,
+                          bool ctrlKey, bool shiftKey) override;
+    void onMovePressed(gfx::Node* target, int32_t touchMask, double viewX, double viewY, bool altKey, bool ctrlKey,
+                       bool shiftKey) override;
+    /// The hover update (the frame loop calls it every active frame).
+    void onMouseOver(const std::shared_ptr<gfx::Node>& target);
+    /// While true the frame loop hovers the object under lastMouse every frame, else nothing.
+    bool lastMouseMoved() const;
+    /// Player 0 takes pad at the point; lets it go at the point; a pad is held through dragPadStart.
+    void dragPadStart(const std::shared_ptr<PadObject>& pad, double viewX, double viewY);
+    void dragPadEnd(double viewX, double viewY);
+    bool isPadDragged() const;
+    /// The tutorial's interruption, end and restart, and its pointer (whole pixels).
+    void onTutorialEnd();
+    void endTutorial();
+    void restartTutorial();
+    void setLastMouse(int32_t x, int32_t y);
+    double tutorialMouseX() const;
+    double tutorialMouseY() const;
+    /// The help toggle: the empty cells' faint fill fades in or out.
+    void toggleFillEmptyPadsAlpha();
+    /// Turning sources (ROTATE_* bit numbers), once per frame the turning, and the reset-view button.
+    void rotateStart(double viewX, double viewY, uint32_t flag);
+    void rotateEnd(uint32_t flag);
+    void rotateAction(double viewX, double viewY);
+    void resetOrientation();
+    /// The quarter flips of pause and resume, the flip step and the self-rotation step (dt seconds).
+    void flipOrientationHalf();
+    void flipOrientationHalfBack();
+    bool flipping() const;
+    void flipAnim(double dt);
+    void rotateAnim(double dt, bool stop);
+    /// Switched off in this game: they exist for their callers and do nothing.
+    void autoFlipOrientation() {}
+    void autoFlipAfterInactivePad() {}
+    void setAutoFlipIgnoreDefaultTime(double) {}
+    /// Test aid: marks the game as ended without the end of a game's consequences.
+    void setFinishedForTest(bool finished) { _finished = finished; }
+    /// Test aid: the start rotation (axis and angle in radians) that load reads from the descriptor.
+    void setStartRotationForTest(const glm::dvec4& rotation) { _startRotation = rotation; }
+    /// Frees the touch slots, ends the press, hover, drag, turning and flip, and empties the pointer chain.
+    void resetInput();
 
     /// Writes msg to the debug log and to the application's on-screen error log (through the trace sink).
     void _trace(const std::string& msg);
@@ -494,8 +584,6 @@ private:
     std::unique_ptr<Physics> _physics;
     std::vector<std::shared_ptr<Player>> _players;
     std::vector<IPlayer*> _playerViews;  // _players as IPlayer, in the same order
-    IMouseControl* _mouse = nullptr;
-    int32_t _mouseState = 0;
     std::vector<std::shared_ptr<Axis>> _axis;
     std::array<uint32_t, 3> _limitInterval{};
     std::array<int32_t, 3> _minInterval{}, _maxInterval{};
@@ -523,6 +611,17 @@ private:
     std::string _frapsText;
 
     std::shared_ptr<NodeTranslation> _figureMove;  // the tween target of the figure's glide
+
+    // --- pointer, mouse, keyboard, touch and turning (Quadrel3DPointer, Quadrel3DTouch, Quadrel3DRotation) ---
+    std::unique_ptr<Quadrel3DInputHost> _ownInputHost;
+    IViewInputHost* _inputHost = nullptr;
+    std::unique_ptr<Quadrel3DRotation> _rotation;
+    std::unique_ptr<Quadrel3DTouch> _touch;
+    std::unique_ptr<Quadrel3DPointer> _pointer;
+    platform::Stage* _inputStage = nullptr;  // the stage whose input events reach the handlers (not owned)
+    std::vector<uint64_t> _inputIds;         // their connections, in connectInput's order
+    template <typename F>
+    void guarded(F&& f);
 
     /// The application's coordinate system, or null before the game screen is wired.
     Background* coordinates() const;

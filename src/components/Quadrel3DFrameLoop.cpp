@@ -136,7 +136,7 @@ void Quadrel3DFrameLoop::gameFrame(double now, double old) {
         }
     }
 
-    if (!_v._mouse && _v._paddedObject) _v._paddedObject->setActualCenter(-_v._paddedObject->findCenter(), 1);
+    if (!_v.mouse() && _v._paddedObject) _v._paddedObject->setActualCenter(-_v._paddedObject->findCenter(), 1);
 
     const bool tutorialActive = (_v._gameFlags & PadFlags::FLAG_TUTORIAL_ACTIVE) != 0;
     const double padX = tutorialActive ? _v._tutorialMouseX : _v._lastMouse.x;

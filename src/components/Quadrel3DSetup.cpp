@@ -452,7 +452,6 @@ void Quadrel3DSetup::reset() {
     _v._highlightedPad.reset();
     _v._axis.clear();
     _v._mouseControlChain.clear();
-    _v._mouse = nullptr;
 
     if (screen) resetHud(*screen);
     _v._destPadColor = 0x00FFFFFF;

@@ -4,6 +4,7 @@
 // renders and empty frames, and the timing display.
 #include "components/Quadrel3D.h"
 
+#include "IApplication.h"
 #include "IExtra.h"
 #include "PadFlags.h"
 #include "components/InfoPanel.h"
@@ -16,6 +17,7 @@
 #include "components/Scala.h"
 #include "components/TouchButton.h"
 #include "game/Player.h"
+#include "screens/GameContinueScreen.h"
 #include "pads/PadObj.h"
 #include "components/Star.h"
 #include "pads/PaddedObject.h"
@@ -343,6 +345,18 @@ TEST_F(FrameLoop, InATwoPlayerGameTheFirstScaleAtGameOverLosesAndTheOtherPlaysOn
     h.frame();
     EXPECT_TRUE(h.view.finished()) << "both players lost";
     EXPECT_EQ(h.view.activePlayer(), nullptr);
+}
+
+TEST_F(FrameLoop, ASinglePlayerBelowTheBottomIsOfferedToContinueAndLosesWhenDeclining) {
+    ASSERT_TRUE(h.start());
+    h.screen._scalas[0]->setPointer(-30);
+    h.frame();
+    EXPECT_TRUE(h.view.paused());
+    EXPECT_EQ(h.app.getScreen(), std::string(IApplication::GAME_CONTINUE));
+    h.run(0.2);
+    EXPECT_FALSE(h.view.finished()) << "the paused game waits for the answer and the offer opens once";
+    h.app.gameContinueScreen().onBack(nullptr);
+    EXPECT_TRUE(h.view.finished());
 }
 
 TEST_F(FrameLoop, TheFirstPlayerStillPlayingIsTheActivePlayer) {

@@ -85,7 +85,8 @@ TEST_F(ViewSetup, TheFigureIsBuiltInFiveStepsOnceContentModeAndLevelAreThere) {
 
     EXPECT_EQ(h.view.axes().size(), 3u);
     for (const auto& axis : h.view.axes()) EXPECT_FALSE(axis->visible()) << "no handle joins the pointer chain";
-    EXPECT_EQ(h.view.mouseControlChain().size(), 0u) << "the fake stages are no pointer members";
+    EXPECT_EQ(h.view.mouseControlChain(), std::vector<IMouseControl*>{&h.view})
+        << "the fake stages are no pointer members; the view is the chain's last member";
     EXPECT_EQ(h.view.addedPads(), 1) << "one start cell";
     EXPECT_FALSE(h.view.ready());
     EXPECT_EQ(h.view.zoomFactor(), h.view.zoomMin());

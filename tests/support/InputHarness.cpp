@@ -1,0 +1,56 @@
+#include "support/InputHarness.h"
+
+#include "IGameView.h"
+#include "components/Quadrel3D.h"
+#include "game/ISetting.h"
+#include "game/Settings.h"
+#include "platform/Stores.h"
+#include "support/BoxGridMesh.h"
+
+namespace quadrel {
+
+InputHarness::InputHarness()
+    : view(pads.game()), host(pads.game()), stage(pads.figure.tweens.clock, 800, 600) {
+    platform::Stores::useMemory();
+    Settings::Init({});
+    Settings::Instance()->setControl(Settings::ControlMouse);
+    pads.figure.tweens.app.setScreen("game");
+
+    view.setBoxObject(true);
+    figure = pads.figure.load(BoxGridMesh::Make(3, 1, 1, 100), {"M"},
+                              {std::make_shared<platform::Bitmap>(4, 4, 0xFF0000FF)});
+    pads.show(figure);
+    pads.place(*figure, {0});
+    dealt = pads.deal(*figure, {0, 0, 3000}, true);
+    const glm::dvec3 places[] = {{-300, -200, 3000}, {300, -200, 3000}};
+    for (size_t i = 0; i < dealt.size() && i < 2; ++i) {
+        dealt[i]->setPosition(places[i]);
+        host.pads.add(dealt[i]);
+        _padPixels.push_back(pads.pixelOf(places[i]));
+    }
+    view.setPlayers({&pads.player});
+    view.setActive(true);
+    view.connectInput(stage);
+}
+
+InputHarness::~InputHarness() {
+    view.disconnectInput();
+    Settings::Reset();
+}
+
+void InputHarness::useTouch() {
+    view.setTouchInput(true);
+    stage.setHasTouch(true);
+    Settings::Instance()->setControl(Settings::ControlRightHand);
+}
+
+glm::dvec2 InputHarness::figurePixel() const { return pads.pixelOf(figure->cells()[1]->destPosition()); }
+
+void InputHarness::frame(double ms) {
+    (void)ms;
+    stage.step();
+    const glm::dvec2 p = view.lastMouse();
+    view.rotateAction(p.x, p.y);
+}
+
+} // namespace quadrel
