@@ -170,14 +170,14 @@ void Quadrel::exit() {
 void Quadrel::setScreen(const std::string& name) {
     if (name == _screenName) return;
     ScreenSlot* const next = slot(name);
-    if (!next || !next->node) {
+    if (!next) {
         TraceSink::Write("setScreen: no screen named \"" + name + "\"; the screen stays \"" + _screenName + "\"");
         return;
     }
     if (ScreenSlot* const current = slot(_screenName); current && current->node) current->node->setVisible(false);
     _screenName = name;
     resizeActComponent();
-    next->node->setVisible(true);
+    if (next->node) next->node->setVisible(true);  // "game" has none until the runtime hands it over
     if (name == GAME && _game) _game->hideBanner();  // the advert service shows no banner over it
 }
 
