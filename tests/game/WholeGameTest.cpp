@@ -1,0 +1,100 @@
+// Whole games on the real parts: the test catalogue's smallest object (a flat
+// cube of two cells, one of them set from the start) played in the real modes
+// on the real game view, in-game screen, players and stages. A scripted player
+// reads the game's state to choose a pad and to find where it and its cell
+// show on screen, but acts only through the stage's mouse events, as a person
+// would: it hovers the pad, presses, drags in steps onto the cell, releases.
+#include <gtest/gtest.h>
+
+#include "components/InfoPanel.h"
+#include "components/TouchButton.h"
+#include "game/Player.h"
+#include "modes/GameOverMode.h"
+#include "pads/PadObject.h"
+#include "pads/PaddedObject.h"
+#include "support/PlayedGame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+namespace quadrel {
+namespace {
+
+const char* const kCube = "Fixture+Shapes+cube-2-1-1-2";
+
+// Drags pad onto its cell through stage mouse events and returns the seconds since the last placement at the
+// moment of the release.
+double dragIntoCell(PlayedGame& g, const std::shared_ptr<PadObject>& pad) {
+    const glm::dvec3 from = pad->screenPosition(*g.view.view());
+    g.move(from.x, from.y);  // the hover finds the pad under the pointer
+    g.step();
+    g.press(from.x, from.y);
+    g.step();
+    for (int i = 1; i <= 10; ++i) {
+        const glm::dvec2 to = g.pixelOf(pad->destPosition());
+        g.move(from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10);
+        g.step();
+    }
+    const glm::dvec2 to = g.pixelOf(pad->destPosition());
+    g.move(to.x, to.y);
+    g.step();
+    const double seconds = g.view.timeSinceLastConnect();  // the release is delivered before the clock moves on
+    g.release(to.x, to.y);
+    g.step();
+    return seconds;
+}
+
+// A drag placement's drag time score: full marks within 4 s, then 10 points fewer per second, never below 0.
+int32_t dragTimeScore(double seconds) { return int32_t(std::max(100 - std::max(seconds - 4, 0.0) * 100 / 10, 0.0)); }
+
+// The star tier of a drag time score.
+int32_t starTier(int32_t t) { return t >= 100 ? 4 : t >= 80 ? 3 : t >= 60 ? 2 : 1; }
+
+TEST(WholeGame, MultiStackWonByDraggingTheLastPadIntoTheFigure) {
+    PlayedGame g;
+    GameOverMode mode;
+    ASSERT_TRUE(g.start(kCube, mode)) << g.errors();
+    ASSERT_EQ(g.view.gamePlayers().size(), 1u);
+    Player& player = *g.view.gamePlayers()[0];
+    ASSERT_EQ(g.view.allPads(), 2);
+    ASSERT_EQ(g.view.addedPads(), 1) << "the figure starts with one cell set";
+    ASSERT_TRUE(g.stepUntil([&] { return player.groupConveyor().count() == 1; }, 2));
+    const auto pad = player.groupConveyor().pads()[0];
+    // A player waits until the pad has come to rest on its stage.
+    glm::dvec3 last = pad->position();
+    int steady = 0;
+    ASSERT_TRUE(g.stepUntil([&] {
+        const glm::dvec3 now = pad->position();
+        steady = glm::length(now - last) < 1e-3 ? steady + 1 : 0;
+        last = now;
+        return pad->visible() && steady >= 5;
+    }, 6)) << "the pad comes to rest on its stage";
+
+    const double seconds = dragIntoCell(g, pad);
+    EXPECT_EQ(g.view.addedPads(), 2) << "the pad is set into the figure";
+    EXPECT_EQ(g.view.remainingPads(), 0);
+    EXPECT_EQ(player.activePad(), nullptr);
+    ASSERT_TRUE(g.stepUntil([&] { return g.view.finished(); }, 5)) << "the game ends once the points have landed; score " << player.score() << " released at " << seconds << " s; " << g.errors();
+
+    // The placement: drag time score, no new pads, the floor row's 25 pad points (no gold star, no chain);
+    // the end bonus: the star scale's reading above its bottom (the tier's stars above 0, bottom -25) times
+    // the figure's 2 pads, halved.
+    const int32_t t = dragTimeScore(seconds);
+    const int32_t placement = t + 10 * 0 + 25;
+    const int32_t endBonus = (starTier(t) + 25) * 2 / 2;
+    EXPECT_EQ(player.score(), placement + endBonus) << "released " << seconds << " s after the set-up";
+    g.run(1);
+    EXPECT_EQ(g.screen->_infoPanels[0]->actScore(), placement + endBonus) << "the score panel shows it";
+
+    // The way out shows 1.5 s after the end: a won game offers to continue.
+    EXPECT_FALSE(g.screen->_continue->visible());
+    g.run(0.6);
+    EXPECT_TRUE(g.screen->_continue->visible());
+    EXPECT_FALSE(g.screen->_retry->visible());
+    EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
+}
+
+} // namespace
+} // namespace quadrel
