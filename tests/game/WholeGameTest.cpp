@@ -4,15 +4,20 @@
 // reads the game's state to choose a pad and to find where it and its cell
 // show on screen, but acts only through the stage's mouse events, as a person
 // would: it hovers the pad, presses, drags in steps onto the cell, releases.
+// Multi Stack and Single Stack are each won with one drag.
 #include <gtest/gtest.h>
 
 #include "components/InfoPanel.h"
 #include "components/TouchButton.h"
 #include "game/Player.h"
 #include "modes/GameOverMode.h"
+#include "modes/GameOverOneMode.h"
 #include "pads/PadObject.h"
 #include "pads/PaddedObject.h"
 #include "support/PlayedGame.h"
+#include "support/TestNames.h"
+
+#include <functional>
 
 #include <algorithm>
 #include <cmath>
@@ -52,10 +57,26 @@ int32_t dragTimeScore(double seconds) { return int32_t(std::max(100 - std::max(s
 // The star tier of a drag time score.
 int32_t starTier(int32_t t) { return t >= 100 ? 4 : t >= 80 ? 3 : t >= 60 ? 2 : 1; }
 
-TEST(WholeGame, MultiStackWonByDraggingTheLastPadIntoTheFigure) {
+// The stack modes whose pads are dragged from a floor row; both pay the star scale's reading times the pad count,
+// halved, at the end.
+struct DragModeCase {
+    const char* name;
+    std::function<std::unique_ptr<IGameMode>()> make;
+};
+
+template <class M>
+std::unique_ptr<IGameMode> make() {
+    return std::make_unique<M>();
+}
+
+const DragModeCase kDragModes[] = {{"MultiStack", make<GameOverMode>}, {"SingleStack", make<GameOverOneMode>}};
+
+class WholeDragGame : public testing::TestWithParam<DragModeCase> {};
+
+TEST_P(WholeDragGame, IsWonByDraggingTheLastPadIntoTheFigure) {
     PlayedGame g;
-    GameOverMode mode;
-    ASSERT_TRUE(g.start(kCube, mode)) << g.errors();
+    const auto mode = GetParam().make();
+    ASSERT_TRUE(g.start(kCube, *mode)) << g.errors();
     ASSERT_EQ(g.view.gamePlayers().size(), 1u);
     Player& player = *g.view.gamePlayers()[0];
     ASSERT_EQ(g.view.allPads(), 2);
@@ -95,6 +116,8 @@ TEST(WholeGame, MultiStackWonByDraggingTheLastPadIntoTheFigure) {
     EXPECT_FALSE(g.screen->_retry->visible());
     EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, WholeDragGame, testing::ValuesIn(kDragModes), platform::TestNames());
 
 } // namespace
 } // namespace quadrel
