@@ -7,13 +7,16 @@
 // Multi Stack and Single Stack are each won with one drag.
 #include <gtest/gtest.h>
 
+#include "IConveyor.h"
 #include "components/InfoPanel.h"
+#include "components/Scala.h"
 #include "components/TouchButton.h"
 #include "game/Player.h"
 #include "modes/GameOverMode.h"
 #include "modes/GameOverOneMode.h"
 #include "pads/PadObject.h"
 #include "pads/PaddedObject.h"
+#include "screens/GameContinueScreen.h"
 #include "support/PlayedGame.h"
 #include "support/TestNames.h"
 
@@ -114,6 +117,61 @@ TEST_P(WholeDragGame, IsWonByDraggingTheLastPadIntoTheFigure) {
     g.run(0.6);
     EXPECT_TRUE(g.screen->_continue->visible());
     EXPECT_FALSE(g.screen->_retry->visible());
+    EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
+}
+
+// Drags pad from where it shows and lets it go at stage pixel (x, y).
+void dragTo(PlayedGame& g, const std::shared_ptr<PadObject>& pad, double x, double y) {
+    const glm::dvec3 from = pad->screenPosition(*g.view.view());
+    g.move(from.x, from.y);
+    g.step();
+    g.press(from.x, from.y);
+    g.step();
+    for (int i = 1; i <= 10; ++i) {
+        g.move(from.x + (x - from.x) * i / 10, from.y + (y - from.y) * i / 10);
+        g.step();
+    }
+    g.release(x, y);
+    g.step();
+}
+
+TEST(WholeGame, SingleStackLostByTimeoutsOffersToContinueThenEndsLost) {
+    // A player who drops every pad beside the figure: each falls onto the sliding row, reaches its end and is
+    // set automatically at a cost of 6 stars; the fifth sinks the scale below its bottom.
+    PlayedGame g;
+    GameOverOneMode mode;
+    ASSERT_TRUE(g.start("Fixture+Flat+ring-4-4-1-12", mode, 4)) << g.errors();
+    Player& player = *g.view.gamePlayers()[0];
+    const int32_t cells = g.view.allPads();
+    int32_t dropped = 0;
+    ASSERT_TRUE(g.stepUntil([&] {
+        if (g.app.getScreen() == "game-continue") return true;
+        std::shared_ptr<PadObject> pad;
+        for (const auto& shown : player.band()->getAllPads())
+            if (shown->visible()) pad = shown;
+        if (pad && !player.activePad()) {
+            dragTo(g, pad, 100, 600);
+            ++dropped;
+        }
+        return false;
+    }, 90)) << "the scale sank below its bottom; " << g.errors();
+    EXPECT_GE(dropped, 5);
+    EXPECT_FALSE(g.view.finished()) << "the offer comes first";
+    EXPECT_LT(g.view.addedPads(), cells) << "the figure is not complete";
+    EXPECT_TRUE(g.screen->_scalas[0]->gameOver());
+    EXPECT_EQ(player.score(), 0) << "automatic placements score nothing";
+
+    // Declining the offer ends the game as lost: the game-over picture, then cancel and retry.
+    g.app.gameContinueScreen().onBack(nullptr);
+    EXPECT_EQ(g.app.getScreen(), "game");
+    EXPECT_TRUE(g.view.finished());
+    g.step();
+    EXPECT_TRUE(g.screen->_gameover->visible());
+    EXPECT_FALSE(g.screen->_retry->visible());
+    g.run(1.6);
+    EXPECT_TRUE(g.screen->_retry->visible());
+    EXPECT_TRUE(g.screen->_cancel->visible());
+    EXPECT_FALSE(g.screen->_continue->visible());
     EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
 }
 
