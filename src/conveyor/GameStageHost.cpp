@@ -96,4 +96,17 @@ Physics* GameStageHost::physics() const { return _comp.physics(); }
 
 gfx::Node* GameStageHost::computeMouseOver(double viewX, double viewY) { return _comp.computeMouseOver(viewX, viewY); }
 
+void GameStageHost::dragPadStart(const std::shared_ptr<PadObject>& pad, double viewX, double viewY) {
+    _comp.dragPadStart(pad, viewX, viewY);
+}
+
+void GameStageHost::dragPadEnd(double viewX, double viewY) { _comp.dragPadEnd(viewX, viewY); }
+
+bool GameStageHost::isPadDragged() const { return _comp.isPadDragged(); }
+
+void GameStageHost::onViewClick(gfx::Node* target, double viewX, double viewY, bool altKey, bool ctrlKey,
+                                bool shiftKey) {
+    _comp.onClick(target, viewX, viewY, altKey, ctrlKey, shiftKey);
+}
+
 } // namespace quadrel

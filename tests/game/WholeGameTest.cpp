@@ -11,9 +11,11 @@
 #include "components/InfoPanel.h"
 #include "components/Scala.h"
 #include "components/TouchButton.h"
+#include "extras/ScoreExtra.h"
 #include "game/Player.h"
 #include "modes/GameOverMode.h"
 #include "modes/GameOverOneMode.h"
+#include "modes/StackMode.h"
 #include "pads/PadObject.h"
 #include "pads/PaddedObject.h"
 #include "screens/GameContinueScreen.h"
@@ -117,6 +119,45 @@ TEST_P(WholeDragGame, IsWonByDraggingTheLastPadIntoTheFigure) {
     g.run(0.6);
     EXPECT_TRUE(g.screen->_continue->visible());
     EXPECT_FALSE(g.screen->_retry->visible());
+    EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
+}
+
+// Waits until pad has come to rest where it shows; whether it did within seconds.
+bool restOn(PlayedGame& g, const std::shared_ptr<PadObject>& pad, double seconds = 6) {
+    glm::dvec3 last = pad->position();
+    int steady = 0;
+    return g.stepUntil([&] {
+        const glm::dvec3 now = pad->position();
+        steady = glm::length(now - last) < 1e-3 ? steady + 1 : 0;
+        last = now;
+        return pad->visible() && steady >= 5;
+    }, seconds);
+}
+
+TEST(WholeGame, StackWonScoresTheNeighboursAndTheTimeLeft) {
+    PlayedGame g;
+    StackMode mode;
+    ASSERT_TRUE(g.start(kCube, mode)) << g.errors();
+    const double started = g.clock.nowMs();
+    Player& player = *g.view.gamePlayers()[0];
+    ASSERT_TRUE(g.stepUntil([&] { return player.groupConveyor().count() == 1; }, 2));
+    const auto pad = player.groupConveyor().pads()[0];
+    ASSERT_TRUE(restOn(g, pad)) << "the pad comes to rest in its pipe";
+    // Stack hands out score extras; with this seed one rides on the pad and pays 150 once the pad is set.
+    const bool scoreExtra = dynamic_cast<ScoreExtra*>(pad->special().get()) != nullptr;
+    dragIntoCell(g, pad);
+    const double gameSeconds = (g.clock.nowMs() - started) / 1000;
+    EXPECT_EQ(g.view.remainingPads(), 0) << "the pad is set into the figure";
+    ASSERT_TRUE(g.stepUntil([&] { return g.view.finished(); }, 5)) << g.errors();
+    // 2 points for the one placed neighbour; the end bonus: a point for every started 5 s left under 18 s for
+    // each of the 10 pads the figure's 2 round up to; the first score extra of a game pays 150.
+    const int32_t secs = int32_t(gameSeconds);
+    EXPECT_TRUE(scoreExtra);
+    EXPECT_EQ(player.score(), 2 + (18 * 10 - secs + 4) / 5 + (scoreExtra ? 150 : 0)) << "after " << gameSeconds << " s";
+    g.run(1);
+    EXPECT_EQ(g.screen->_infoPanels[0]->actScore(), player.score());
+    g.run(0.6);
+    EXPECT_TRUE(g.screen->_continue->visible()) << "a won game offers to continue";
     EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
 }
 
