@@ -13,6 +13,7 @@
 #include "components/TouchButton.h"
 #include "extras/ScoreExtra.h"
 #include "game/Player.h"
+#include "modes/FlyToCenterMode.h"
 #include "modes/GameOverMode.h"
 #include "modes/GameOverOneMode.h"
 #include "modes/StackMode.h"
@@ -37,7 +38,7 @@ const char* const kCube = "Fixture+Shapes+cube-2-1-1-2";
 // Drags pad onto its cell through stage mouse events and returns the seconds since the last placement at the
 // moment of the release.
 double dragIntoCell(PlayedGame& g, const std::shared_ptr<PadObject>& pad) {
-    const glm::dvec3 from = pad->screenPosition(*g.view.view());
+    const glm::dvec2 from = g.pointOn(*pad);
     g.move(from.x, from.y);  // the hover finds the pad under the pointer
     g.step();
     g.press(from.x, from.y);
@@ -161,9 +162,43 @@ TEST(WholeGame, StackWonScoresTheNeighboursAndTheTimeLeft) {
     EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
 }
 
+TEST(WholeGame, FlyToCenterWonByTappingTheFlyingPad) {
+    PlayedGame g;
+    FlyToCenterMode mode;
+    ASSERT_TRUE(g.start(kCube, mode)) << g.errors();
+    Player& player = *g.view.gamePlayers()[0];
+    // The band launches a correct pad now and then among dummies; the player waits for the real one.
+    std::shared_ptr<PadObject> pad;
+    ASSERT_TRUE(g.stepUntil([&] {
+        for (const auto& real : player.band()->getAllPads())
+            if (real->visible()) pad = real;
+        return pad != nullptr;
+    }, 30)) << "a correct pad flies";
+    const double launched = g.clock.nowMs();
+    const glm::dvec2 at = g.pointOn(*pad);
+    g.move(at.x, at.y);
+    g.step();
+    g.press(at.x, at.y);
+    g.step();
+    g.release(at.x, at.y);
+    g.step();
+    const double flown = (g.clock.nowMs() - launched) / 1000;
+    ASSERT_TRUE(g.stepUntil([&] { return g.view.finished(); }, 5)) << "the tapped pad flies into its cell; " << g.errors();
+    EXPECT_EQ(g.view.remainingPads(), 0);
+    // Tapped within 2 s of its launch: the full time score of 100, four stars and the 25 pad points; the end
+    // bonus is the star scale's reading above its bottom (4 + 25) times the 2 pads, halved.
+    ASSERT_LT(flown, 2);
+    EXPECT_EQ(player.score(), 100 + 25 + (4 + 25) * 2 / 2);
+    g.run(1);
+    EXPECT_EQ(g.screen->_infoPanels[0]->actScore(), player.score());
+    g.run(0.6);
+    EXPECT_TRUE(g.screen->_continue->visible());
+    EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
+}
+
 // Drags pad from where it shows and lets it go at stage pixel (x, y).
 void dragTo(PlayedGame& g, const std::shared_ptr<PadObject>& pad, double x, double y) {
-    const glm::dvec3 from = pad->screenPosition(*g.view.view());
+    const glm::dvec2 from = g.pointOn(*pad);
     g.move(from.x, from.y);
     g.step();
     g.press(from.x, from.y);

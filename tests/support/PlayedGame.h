@@ -30,6 +30,8 @@
 
 namespace quadrel {
 
+class PadObject;
+
 class PlayedGame {
 public:
     /// A stage of width x height pixels with the screen and the view on it, no game yet.
@@ -54,6 +56,8 @@ public:
     void release(double x, double y);
     /// The stage pixel where a world point projects in the game's 3D view.
     glm::dvec2 pixelOf(const glm::dvec3& world) const;
+    /// A stage pixel where pad shows (where the game picks it), near its centre; its centre when none is found.
+    glm::dvec2 pointOn(const PadObject& pad) const;
     /// The error log's text so far.
     const std::string& errors() const { return _errors; }
 
