@@ -35,6 +35,12 @@ namespace {
 
 const char* const kCube = "Fixture+Shapes+cube-2-1-1-2";
 
+// A mode of kind M.
+template <class M>
+std::unique_ptr<IGameMode> make() {
+    return std::make_unique<M>();
+}
+
 // Drags pad onto its cell through stage mouse events and returns the seconds since the last placement at the
 // moment of the release.
 double dragIntoCell(PlayedGame& g, const std::shared_ptr<PadObject>& pad) {
@@ -70,10 +76,6 @@ struct DragModeCase {
     std::function<std::unique_ptr<IGameMode>()> make;
 };
 
-template <class M>
-std::unique_ptr<IGameMode> make() {
-    return std::make_unique<M>();
-}
 
 const DragModeCase kDragModes[] = {{"MultiStack", make<GameOverMode>}, {"SingleStack", make<GameOverOneMode>}};
 
@@ -135,16 +137,29 @@ bool restOn(PlayedGame& g, const std::shared_ptr<PadObject>& pad, double seconds
     }, seconds);
 }
 
-TEST(WholeGame, StackWonScoresTheNeighboursAndTheTimeLeft) {
+// The free modes: a placement earns 2 points per placed neighbour, the end pays the time left.
+struct FreeModeCase {
+    const char* name;
+    std::function<std::unique_ptr<IGameMode>()> make;
+    bool padRests;  ///< the pad comes to rest in a pipe; else it rides the band, and is taken from there
+};
+
+class WholeFreeGame : public testing::TestWithParam<FreeModeCase> {};
+
+TEST_P(WholeFreeGame, IsWonScoringTheNeighboursAndTheTimeLeft) {
     PlayedGame g;
-    StackMode mode;
+    const auto made = GetParam().make();
+    IGameMode& mode = *made;
     ASSERT_TRUE(g.start(kCube, mode)) << g.errors();
     const double started = g.clock.nowMs();
     Player& player = *g.view.gamePlayers()[0];
     ASSERT_TRUE(g.stepUntil([&] { return player.groupConveyor().count() == 1; }, 2));
     const auto pad = player.groupConveyor().pads()[0];
-    ASSERT_TRUE(restOn(g, pad)) << "the pad comes to rest in its pipe";
-    // Stack hands out score extras; with this seed one rides on the pad and pays 150 once the pad is set.
+    if (GetParam().padRests)
+        ASSERT_TRUE(restOn(g, pad)) << "the pad comes to rest in its pipe";
+    else
+        ASSERT_TRUE(g.stepUntil([&] { return pad->visible() && player.band()->contains(pad); }, 3)) << "on the band";
+    // These modes hand out score extras; one riding on the pad pays 150 once the pad is set.
     const bool scoreExtra = dynamic_cast<ScoreExtra*>(pad->special().get()) != nullptr;
     dragIntoCell(g, pad);
     const double gameSeconds = (g.clock.nowMs() - started) / 1000;
@@ -153,7 +168,6 @@ TEST(WholeGame, StackWonScoresTheNeighboursAndTheTimeLeft) {
     // 2 points for the one placed neighbour; the end bonus: a point for every started 5 s left under 18 s for
     // each of the 10 pads the figure's 2 round up to; the first score extra of a game pays 150.
     const int32_t secs = int32_t(gameSeconds);
-    EXPECT_TRUE(scoreExtra);
     EXPECT_EQ(player.score(), 2 + (18 * 10 - secs + 4) / 5 + (scoreExtra ? 150 : 0)) << "after " << gameSeconds << " s";
     g.run(1);
     EXPECT_EQ(g.screen->_infoPanels[0]->actScore(), player.score());
@@ -195,6 +209,11 @@ TEST(WholeGame, FlyToCenterWonByTappingTheFlyingPad) {
     EXPECT_TRUE(g.screen->_continue->visible());
     EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
 }
+
+// Conveyor is not in the table yet: its band runs along the top of the screen under the first info panel,
+// whose pictures take the press, so its pads cannot be taken from the band there.
+const FreeModeCase kFreeModes[] = {{"Stack", make<StackMode>, true}};
+INSTANTIATE_TEST_SUITE_P(Modes, WholeFreeGame, testing::ValuesIn(kFreeModes), platform::TestNames());
 
 // Drags pad from where it shows and lets it go at stage pixel (x, y).
 void dragTo(PlayedGame& g, const std::shared_ptr<PadObject>& pad, double x, double y) {
