@@ -1,0 +1,80 @@
+#pragma once
+// A whole game on the real parts for tests: the game view with its own 3D
+// view on the null device, the in-game screen with every control made, the
+// application's background, a fake stage on a manual clock whose frames run
+// the events, the platform timers and the view's frame (as the main loop
+// does), a seeded random, the settings and the results in memory stores and
+// the small test catalogue. start() takes the road a player takes into a
+// game: the object is loaded, the mode chosen, the level set, the figure
+// built, the countdown run and play begun. The mouse helpers queue stage
+// input events; the next frame delivers them.
+#include "IGameMode.h"
+#include "components/Quadrel3D.h"
+#include "pads/FolderDesc.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "screens/GameScreen.h"
+#include "support/ContentFixture.h"
+#include "support/FakeApplication.h"
+#include "support/FakeStage.h"
+#include "support/NullDevice.h"
+#include "support/RecordingAudio.h"
+#include "ui/Group.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace quadrel {
+
+class PadObject;
+
+class PlayedGame {
+public:
+    /// A stage of width x height pixels with the screen and the view on it, no game yet.
+    explicit PlayedGame(int width = 1024, int height = 768);
+    ~PlayedGame();
+    PlayedGame(const PlayedGame&) = delete;
+    PlayedGame& operator=(const PlayedGame&) = delete;
+
+    /// The catalogue's object of this complete name, or null.
+    std::shared_ptr<IPadDesc> object(const std::string& completeName) const;
+    /// Loads object, chooses mode, sets level and runs frames until play has begun; whether it began.
+    bool start(const std::string& object, IGameMode& mode, uint32_t level = 0);
+    /// Runs frames of the stage (events, timers, the view's frame).
+    void step(int frames = 1);
+    /// Frames until done() holds or seconds of clock time have passed; whether done() held.
+    bool stepUntil(const std::function<bool()>& done, double seconds = 5);
+    /// Frames until seconds of clock time have passed.
+    void run(double seconds);
+    /// Queues a left-button press, a move or a release at stage pixel (x, y).
+    void press(double x, double y);
+    void move(double x, double y);
+    void release(double x, double y);
+    /// The stage pixel where a world point projects in the game's 3D view.
+    glm::dvec2 pixelOf(const glm::dvec3& world) const;
+    /// A stage pixel where pad shows (where the game picks it), near its centre; its centre when none is found.
+    glm::dvec2 pointOn(const PadObject& pad) const;
+    /// The error log's text so far.
+    const std::string& errors() const { return _errors; }
+
+    platform::ManualClock clock{1000};
+    platform::FakeStage stage;
+    platform::Random random{20261229};
+    platform::RecordingAudio audio;
+    gfx::NullDevice device;
+    ContentFixture content;
+    FakeApplication app;
+    Quadrel3D view;
+    std::shared_ptr<ui::Group> root = std::make_shared<ui::Group>();
+    std::shared_ptr<GameScreen> screen = std::make_shared<GameScreen>();
+    std::shared_ptr<FolderDesc> catalogue;
+
+private:
+    std::string _errors;
+};
+
+} // namespace quadrel
