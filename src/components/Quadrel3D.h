@@ -68,6 +68,12 @@ class IGameMode;
 class IPadDesc;
 class PaddedObject;
 class Physics;
+class IViewInputHost;
+class PadObject;
+class Quadrel3DInputHost;
+class Quadrel3DPointer;
+class Quadrel3DRotation;
+class Quadrel3DTouch;
 class Channel;
 class IPlayerSeat;
 class PadObj;
@@ -76,12 +82,6 @@ class Quadrel3DEndOfGame;
 class Quadrel3DPlacement;
 class Quadrel3DPlayerSeat;
 struct Quadrel3DHud;
-class IViewInputHost;
-class PadObject;
-class Quadrel3DInputHost;
-class Quadrel3DPointer;
-class Quadrel3DRotation;
-class Quadrel3DTouch;
 
 // The game view is a facade over the state of the running game. Each area of its behaviour lives in a file
 // pair of its own (components/Quadrel3D<Area>.{h,cpp}), a class made with the view that works on the view's
