@@ -269,6 +269,10 @@ void Quadrel3D::addFirewheelsTo(const ui::Node& obj, double duration) {
     if (_gameScreen) _gameScreen->addFirewheelsTo(obj, duration);
 }
 
+void Quadrel3D::transformObjectPure(ui::Node& obj, double x, double y, double w, double h) {
+    if (Background* bg = coordinates()) bg->transformObjectPure(obj, x, y, w, h);
+}
+
 void Quadrel3D::updateBackground(bool) {}
 
 std::vector<std::shared_ptr<gfx::DirectionalLight>> Quadrel3D::getLights() const { return _lights; }

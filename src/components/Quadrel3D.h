@@ -6,6 +6,7 @@
 #include "IMouseControl.h"
 #include "PadFlags.h"
 #include "components/IOverlayHost.h"
+#include "components/IInfoPanelHost.h"
 #include "components/IZoomView.h"
 #include "components/ViewClipPlanes.h"
 #include "platform/Signal.h"
@@ -87,7 +88,7 @@ struct Quadrel3DHud;
 // pair of its own (components/Quadrel3D<Area>.{h,cpp}), a class made with the view that works on the view's
 // fields as a friend; the view's public operations only forward to it. An area keeps its own block of
 // members below, marked by a comment line, so that the areas stay apart.
-class Quadrel3D : public IGameView, public IZoomView, public IOverlayHost, public IMouseControl {
+class Quadrel3D : public IGameView, public IZoomView, public IOverlayHost, public IMouseControl, public IInfoPanelHost {
     friend class Quadrel3DSetup;
     friend class Quadrel3DFrameLoop;
     friend class Quadrel3DMusic;
@@ -211,7 +212,10 @@ public:
     const std::vector<IMouseControl*>& mouseControlChain() const { return _mouseControlChain; }
     /// Fireworks or firewheels over obj for duration seconds, through the game screen's fireworks.
     void addFireworksTo(const ui::Node& obj, double duration);
-    void addFirewheelsTo(const ui::Node& obj, double duration);
+    void addFirewheelsTo(const ui::Node& obj, double duration) override;
+    /// Places obj inside its panel at design box (x, y, w, h) by the layout scale alone; nothing without the
+    /// coordinate system.
+    void transformObjectPure(ui::Node& obj, double x, double y, double w, double h) override;
     /// Has no effect (the background button and the start of play call it).
     void updateBackground(bool force);
 

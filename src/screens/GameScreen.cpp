@@ -116,6 +116,7 @@ void GameScreen::createChildren(const Services& services, Quadrel3D* view) {
     _infoPanel1->setId("infoPanel1");
     _infoPanel1->setVisible(false);
     _infoPanels = {_infoPanel0, _infoPanel1};
+    for (const auto& panel : _infoPanels) panel->setHost(_quadrel3d);
     addChild(_infoPanel0);
     addChild(_infoPanel1);
 
