@@ -1,0 +1,54 @@
+#pragma once
+// The desktop's file-open dialog for a picture: zenity or kdialog run as a
+// child process without a shell, filtered to JPEG and PNG in any letter case.
+// The answer is read on a worker thread (at most 4096 bytes), so the frame
+// loop only polls and never waits for the player.
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+class ChildProcess;
+
+class FilePicker {
+public:
+    /// Where the pick stands.
+    enum class State { Pending, Chosen, Cancelled, Failed };
+
+    /// Longest answer read from the dialog.
+    static constexpr size_t MAX_ANSWER = 4096;
+
+    /// Whether name ends in .jpg, .jpeg or .png, in any letter case.
+    static bool IsPictureName(const std::string& name);
+    /// The argument list that opens the dialog program at exe (zenity or kdialog by its file name).
+    static std::vector<std::string> DialogArgv(const std::string& exe);
+
+    /// Opens the first dialog program found on searchPath; Failed (with a log line) when there is none.
+    explicit FilePicker(const std::string& searchPath);
+    /// Closes a dialog still open and waits for the worker.
+    ~FilePicker();
+    FilePicker(const FilePicker&) = delete;
+    FilePicker& operator=(const FilePicker&) = delete;
+
+    /// The state now; never blocks.
+    State poll();
+    /// The chosen file (State::Chosen only).
+    std::string path();
+    /// Why the pick failed, "" otherwise.
+    std::string error();
+
+private:
+    void finish(State state, std::string path, std::string error);
+
+    std::mutex _mutex;
+    State _state = State::Pending;
+    std::string _path;
+    std::string _error;
+    std::unique_ptr<ChildProcess> _child;
+    std::thread _worker;
+};
+
+} // namespace platform
