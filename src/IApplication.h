@@ -18,7 +18,19 @@ class PauseScreen;
 
 class IApplication {
 public:
-    /// The screen names.
+    /// The screen names (the application's screen table holds exactly these eighteen).
+    static constexpr std::string_view START = "start";
+    static constexpr std::string_view LOGIN = "login";
+    static constexpr std::string_view MAIN = "main";
+    static constexpr std::string_view CONVEYOR = "conveyor";
+    static constexpr std::string_view DIFFICULTY = "difficulty";
+    static constexpr std::string_view CUT_SETTING = "cut-setting";
+    static constexpr std::string_view ACHIEVEMENT = "achievement";
+    static constexpr std::string_view CREDITS = "credits";
+    static constexpr std::string_view PLAY = "play";
+    static constexpr std::string_view AD = "ad";
+    static constexpr std::string_view TRAILER = "trailer";
+    static constexpr std::string_view IMAGE = "image";
     static constexpr std::string_view GAME = "game";
     static constexpr std::string_view PAUSE = "pause";
     static constexpr std::string_view GAME_CONTINUE = "game-continue";

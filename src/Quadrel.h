@@ -1,6 +1,10 @@
 #pragma once
-// The application object: one per process. It owns the error log and the
-// background pictures.
+// The application object: one per process. It owns every screen of the screen
+// table, the background pictures and the on-screen error log; it shows exactly
+// one screen at a time and switches between them by name, lays a screen out
+// when it first becomes current after a stage resize, routes the back key to
+// the current screen, pauses an unfinished game when the application is
+// deactivated and plays the menu music.
 #include "ErrorLog.h"
 #include "IApplication.h"
 #include "components/Background.h"
@@ -8,65 +12,189 @@
 #include "screens/OptionsScreen.h"
 #include "screens/PauseScreen.h"
 
+#include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
+
+namespace platform {
+class Timers;
+}
+
+namespace ui {
+class Group;
+}
 
 namespace quadrel {
 
+class CreditsScreen;
+class GameScreen;
+class IContentBrowser;
+class LoadingScreen;
+class LoginScreen;
+class LoopedSound;
+class MainScreen;
+class ShellScreen;
+class StartScreen;
+
 class Quadrel : public IApplication {
 public:
-    /// Registers the error log as the trace sink and the options screen as the settings' view.
+    /// What the table holds per screen: its node and how to lay it out and pass it the back key
+    /// (an empty onBack: the back key does nothing there).
+    struct ScreenSlot {
+        std::shared_ptr<ui::Group> node;
+        std::function<void()> onResize;
+        std::function<void()> onBack;
+    };
+
+    /// The eighteen screen names, in the table's order.
+    static const std::array<std::string_view, 18>& ScreenNames();
+
+    /// Registers the error log as the trace sink and the options screen as the settings' view, creates every
+    /// screen (all hidden but the start screen), fills the table and hands itself to every screen; "start"
+    /// is current.
     Quadrel();
     /// Takes both registrations back.
     ~Quadrel() override;
     Quadrel(const Quadrel&) = delete;
     Quadrel& operator=(const Quadrel&) = delete;
 
+    // ---------------------------------------------------------- set-up
+    /// The platform timers of the loading screen's wait (not owning).
+    void setTimers(platform::Timers* timers);
+    /// The game screen registered as "game", just above the background layer; null takes it out of the table.
+    void setGameScreen(std::shared_ptr<GameScreen> game);
+    /// The game screen, or null.
+    GameScreen* gameScreen() const { return _game; }
+    /// Replaces the slot of a table name (a later screen class taking its place); other names are logged.
+    void registerScreen(const std::string& name, ScreenSlot slot);
+    /// The node of a table screen, or null.
+    ui::Group* screenNode(const std::string& name) const;
+    /// The content browser (not owning; null while none is registered).
+    void setContentBrowser(IContentBrowser* browser) { _browser = browser; }
+    IContentBrowser* contentBrowser() const { return _browser; }
+    /// The root group that holds the background layer, every screen and the error-log area, bottom first.
+    const std::shared_ptr<ui::Group>& root() const { return _root; }
+    /// What exits the application (the content browser's exit).
+    void setExit(std::function<void()> exit) { _exit = std::move(exit); }
+    /// Ends the run.
+    void exit();
+
+    // ---------------------------------------------------------- screens
     /// True from the application's deactivation until its next activation.
     bool deactivated() const override { return _deactivated; }
-    /// The application became active again.
-    void onActivate();
-    /// The application lost activation.
-    void onDeactivate();
-    /// The on-screen error log.
-    ErrorLog& errorLog() { return _errorLog; }
-    /// The name of the current screen ("" before the first).
-    const std::string& getScreen() const override { return _screen; }
-    /// Makes the named screen the current one.
-    void setScreen(const std::string& name) override { _screen = name; }
+    /// The name of the current screen.
+    const std::string& getScreen() const override { return _screenName; }
+    /// Makes the named screen the only visible one, laying it out first when it has not been laid out since the
+    /// last stage resize; the current name does nothing and a name outside the table is logged and ignored.
+    void setScreen(const std::string& name) override;
     /// The one layer of background pictures behind all screens.
     Background& background() override { return _background; }
     /// The one pause screen and continue offer of the run.
     PauseScreen& pauseScreen() override { return *_pause; }
     GameContinueScreen& gameContinueScreen() override { return *_gameContinue; }
-    /// The screens of the shell that these roads need are not built yet: each writes one error-log line.
+    /// Makes "loading" current and lets the loading screen wait for check.
     void switchToLoading(const std::string& screen, bool gameBackground, std::function<bool()> check,
                          std::function<void()> beforeSwitch) override;
+    /// Opens the options screen; onBack runs when the player leaves it.
     void switchToOptions(std::function<void()> onBack) override;
+    /// Opens the credits screen; onBack runs when the player leaves it.
+    void switchToCredits(std::function<void()> onBack);
+    /// Shows the content browser (straight "selection" while no browser is registered).
     void switchToSelection() override;
+    /// Hands the won game to the results step registered by setResults (none: the content browser shows).
     void showResults(IGameMode& mode) override;
-    /// The music of the shell is not built yet: each writes one error-log line.
+    /// The results step of a won game.
+    void setResults(std::function<void(IGameMode&)> results) { _results = std::move(results); }
+
+    // ---------------------------------------------------------- platform events
+    /// The stage was resized: the background measures again, the layout memory empties, the current screen is
+    /// laid out (with the game screen under "main", "options", "pause" and "game-continue") and the game view.
+    void onResize();
+    /// Lays the current screen out unless it has been since the last stage resize.
+    void resizeActComponent();
+    /// The back key: the current screen's onBack when it has one; its errors are dropped.
+    void onKeyBack();
+    /// The application lost activation: the music stops, an unfinished game pauses behind the pause screen,
+    /// the options screen's test sound stops.
+    void onDeactivate();
+    /// The application became active again: a pause that the deactivation opened closes, the music resumes.
+    void onActivate();
+    /// An error that no handler caught: written to the error log ("Uncaught error" without a message).
+    void uncaughtErrorHandler(const std::string& message);
+    /// The error-log text area is on stage: cached messages go out.
+    void checkTrace();
+
+    // ---------------------------------------------------------- music
+    /// Starts the game view's track (the menu music outside games) when the settings exist and the music is
+    /// on; unless startAfterGame a playing track fades out first, so the track restarts from its beginning.
     void startMusic(bool startAfterGame = false) override;
+    /// Stops the playing track, with a 1-second fade unless told otherwise, and forgets it.
     void stopMusic(bool fade = true) override;
-    /// The in-house web view never shows.
+    /// The playing track takes the music volume setting; nothing restarts.
+    void changeVolume();
+    /// The playing track, or null.
+    const std::shared_ptr<LoopedSound>& music() const { return _music; }
+
+    // ---------------------------------------------------------- in-house adverts (switched off)
+    /// The in-house advert web view never shows: showing does nothing, the position is only recorded.
     void showWebView() override {}
     void hideWebView() override {}
     void setWebViewPosition(int x, bool rightAligned) override { _webViewX = x, _webViewRight = rightAligned; }
+    /// In-house adverts are off: always false.
+    bool showAds() const { return false; }
 
-    /// The one layer of background pictures behind all screens.
+    // ---------------------------------------------------------- login (passes straight through)
+    /// The login answer: the login counts as finished and the post-login start runs once.
+    void onLoginLoaded(const std::string& txt);
+    /// Whether the login step has finished.
+    bool loginFinished() const { return _reqFinished; }
+    /// Runs once after the login: settings, menu music, sound table, catalogue, then the main menu's wait.
+    void postLoginStart();
+    /// The order of the post-login steps that ran (test aid and start-up log).
+    const std::vector<std::string>& startLog() const { return _startLog; }
+
+    /// The error log.
+    ErrorLog& errorLog() { return _errorLog; }
+
+    // ---------------------------------------------------------- the screens
     Background _background;
-    /// The one options screen of the run.
-    std::shared_ptr<OptionsScreen> _options = std::make_shared<OptionsScreen>();
-    /// The one pause screen and continue offer of the run.
+    std::shared_ptr<StartScreen> _start;
+    std::shared_ptr<LoginScreen> _login;
+    std::shared_ptr<MainScreen> _main;
+    std::shared_ptr<ShellScreen> _selection, _conveyor, _difficulty, _cutSetting, _achievement;
+    std::shared_ptr<LoadingScreen> _loading;
     std::shared_ptr<PauseScreen> _pause = std::make_shared<PauseScreen>();
     std::shared_ptr<GameContinueScreen> _gameContinue = std::make_shared<GameContinueScreen>();
+    std::shared_ptr<OptionsScreen> _options;
+    std::shared_ptr<CreditsScreen> _credits;
+    std::shared_ptr<ShellScreen> _play, _ad, _trailer, _image;
 
 private:
+    void addShellScreen(std::string_view name, const std::shared_ptr<ShellScreen>& screen);
+    ScreenSlot* slot(const std::string& name);
+
+    ErrorLog _errorLog;
+    std::shared_ptr<ui::Group> _root;
+    std::map<std::string, ScreenSlot, std::less<>> _screens;
+    std::vector<std::string> _resizedScreens;
+    std::string _screenName;
+    std::shared_ptr<GameScreen> _gameOwned;
+    GameScreen* _game = nullptr;
+    IContentBrowser* _browser = nullptr;
+    platform::Timers* _timers = nullptr;
+    std::function<void()> _exit;
+    std::function<void(IGameMode&)> _results;
+    std::shared_ptr<LoopedSound> _music;
     bool _deactivated = false;
-    std::string _screen;
+    std::string _deactivatedScreen = "main";
+    bool _reqFinished = false;
+    bool _started = false;
+    std::vector<std::string> _startLog;
     int _webViewX = 0;
     bool _webViewRight = false;
-    ErrorLog _errorLog;
 };
 
 } // namespace quadrel

@@ -46,6 +46,8 @@ public:
 
     /// The game view asked for thresholds, players, firewheels and placements (not owning; may be null).
     void setHost(IInfoPanelHost* host) { _host = host; }
+    /// The game view the panel asks, or null.
+    IInfoPanelHost* host() const { return _host; }
 
     /// Score, both score labels and the bar back to 0; a running count-up stops.
     void resetScore();

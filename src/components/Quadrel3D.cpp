@@ -193,9 +193,12 @@ void Quadrel3D::initializeClipPlanes(const HudFrame& hud) {
     double centerBottom = bg->transformPointY(-CENTER_BOTTOM_MARGIN, false, true);
     if (Advertising::HasBanner("53Rora")) centerBottom = hud.bannerTop - bg->transformHeight(CENTER_BOTTOM_MARGIN);
     center.height = centerBottom - center.y;
-    center = ViewClipPlanes::Intersect(center, clip);
+    Rectangle clipArea = clip;
+    for (const auto& player : _players)
+        if (player) player->addClipPlanes(clipArea, center);
+    center = ViewClipPlanes::Intersect(center, clipArea);
 
-    const auto clipPlanes = ViewClipPlanes::FromRectangle(*_view, _cameraY, clip, DIST);
+    const auto clipPlanes = ViewClipPlanes::FromRectangle(*_view, _cameraY, clipArea, DIST);
     const auto centerPlanes = ViewClipPlanes::FromRectangle(*_view, _cameraY, center, DIST);
     _clipPlanes = _flatObject ? std::vector<ClipPlane>{} : std::vector<ClipPlane>(clipPlanes.begin(), clipPlanes.end());
     _centerPlanes.assign(centerPlanes.begin(), centerPlanes.end());
@@ -228,6 +231,8 @@ void Quadrel3D::getMinMaxVisible(std::array<int32_t, 3>& min, std::array<int32_t
     _paddedObject->getMinMaxVisible(min, max);
     for (int32_t& m : max) ++m;
 }
+
+void Quadrel3D::setGamePlayers(std::vector<std::shared_ptr<Player>> players) { _setup->setPlayers(std::move(players)); }
 
 Player* Quadrel3D::activePlayer() const {
     for (const auto& player : _players)
@@ -262,6 +267,10 @@ void Quadrel3D::addFireworksTo(const ui::Node& obj, double duration) {
 
 void Quadrel3D::addFirewheelsTo(const ui::Node& obj, double duration) {
     if (_gameScreen) _gameScreen->addFirewheelsTo(obj, duration);
+}
+
+void Quadrel3D::transformObjectPure(ui::Node& obj, double x, double y, double w, double h) {
+    if (Background* bg = coordinates()) bg->transformObjectPure(obj, x, y, w, h);
 }
 
 void Quadrel3D::updateBackground(bool) {}

@@ -6,6 +6,7 @@
 #include "IMouseControl.h"
 #include "PadFlags.h"
 #include "components/IOverlayHost.h"
+#include "components/IInfoPanelHost.h"
 #include "components/IZoomView.h"
 #include "components/ViewClipPlanes.h"
 #include "platform/Signal.h"
@@ -68,6 +69,12 @@ class IGameMode;
 class IPadDesc;
 class PaddedObject;
 class Physics;
+class IViewInputHost;
+class PadObject;
+class Quadrel3DInputHost;
+class Quadrel3DPointer;
+class Quadrel3DRotation;
+class Quadrel3DTouch;
 class Channel;
 class IPlayerSeat;
 class PadObj;
@@ -76,18 +83,12 @@ class Quadrel3DEndOfGame;
 class Quadrel3DPlacement;
 class Quadrel3DPlayerSeat;
 struct Quadrel3DHud;
-class IViewInputHost;
-class PadObject;
-class Quadrel3DInputHost;
-class Quadrel3DPointer;
-class Quadrel3DRotation;
-class Quadrel3DTouch;
 
 // The game view is a facade over the state of the running game. Each area of its behaviour lives in a file
 // pair of its own (components/Quadrel3D<Area>.{h,cpp}), a class made with the view that works on the view's
 // fields as a friend; the view's public operations only forward to it. An area keeps its own block of
 // members below, marked by a comment line, so that the areas stay apart.
-class Quadrel3D : public IGameView, public IZoomView, public IOverlayHost, public IMouseControl {
+class Quadrel3D : public IGameView, public IZoomView, public IOverlayHost, public IMouseControl, public IInfoPanelHost {
     friend class Quadrel3DSetup;
     friend class Quadrel3DFrameLoop;
     friend class Quadrel3DMusic;
@@ -211,7 +212,10 @@ public:
     const std::vector<IMouseControl*>& mouseControlChain() const { return _mouseControlChain; }
     /// Fireworks or firewheels over obj for duration seconds, through the game screen's fireworks.
     void addFireworksTo(const ui::Node& obj, double duration);
-    void addFirewheelsTo(const ui::Node& obj, double duration);
+    void addFirewheelsTo(const ui::Node& obj, double duration) override;
+    /// Places obj inside its panel at design box (x, y, w, h) by the layout scale alone; nothing without the
+    /// coordinate system.
+    void transformObjectPure(ui::Node& obj, double x, double y, double w, double h) override;
     /// Has no effect (the background button and the start of play call it).
     void updateBackground(bool force);
 
@@ -348,6 +352,8 @@ public:
     std::vector<IPlayer*> players() const override { return _playerViews; }
     /// Test aid: the players lower code sees, without a game (a game's own players replace them).
     void setPlayers(std::vector<IPlayer*> players) { _playerViews = std::move(players); }
+    /// Test aid: players of a game without the mode's set-up road (they replace the game's own).
+    void setGamePlayers(std::vector<std::shared_ptr<Player>> players);
     /// The pointer chain member that owns the present press (not owned), or null; and the gesture's state.
     IMouseControl* mouse() const override;
     int32_t mouseState() const override;

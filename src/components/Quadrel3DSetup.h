@@ -33,6 +33,7 @@ class PaddedObject;
 class Quadrel3D;
 
 class Quadrel3DSetup {
+    friend class Quadrel3D;  // the view hands its test players over
 public:
     /// The screen the player returns to when a game fails to load.
     static constexpr const char* BROWSER_SCREEN = "selection";

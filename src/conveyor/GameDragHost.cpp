@@ -1,6 +1,5 @@
 #include "conveyor/GameDragHost.h"
 
-#include "TraceSink.h"
 #include "components/Quadrel3D.h"
 #include "conveyor/GameTutorialHost.h"
 #include "game/Player.h"
@@ -44,8 +43,9 @@ void GameDragHost::addMouseControl(IMouseControl* ctrl) { _comp.addMouseControl(
 
 void GameDragHost::removeMouseControl(IMouseControl* ctrl) { _comp.removeMouseControl(ctrl); }
 
-void GameDragHost::viewClick(gfx::Node*, double, double, bool, bool, bool) {
-    TraceSink::Write("not built yet: GameDragHost::viewClick (the game view's own click)");
+void GameDragHost::viewClick(gfx::Node* target, double viewX, double viewY, bool altKey, bool ctrlKey,
+                             bool shiftKey) {
+    _comp.onClick(target, viewX, viewY, altKey, ctrlKey, shiftKey);
 }
 
 std::shared_ptr<ITutorialHost> GameDragHost::tutorialHost() {

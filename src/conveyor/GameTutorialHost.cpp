@@ -13,6 +13,8 @@
 #include "ui/Group.h"
 #include "ui/Image.h"
 
+#include <cmath>
+
 namespace quadrel {
 
 namespace {
@@ -21,7 +23,7 @@ Background* coordinates(GameScreen& screen) {
     return app ? &app->background() : nullptr;
 }
 void notBuilt(const char* op) {
-    TraceSink::Write(std::string("not built yet: GameTutorialHost::") + op + " (the game view's demo drag)");
+    TraceSink::Write(std::string("not built yet: GameTutorialHost::") + op + " (the game view's half-turn flip)");
 }
 } // namespace
 
@@ -84,17 +86,19 @@ bool GameTutorialHost::finished() const { return _comp.finished(); }
 
 int32_t GameTutorialHost::addedPads() const { return _comp.addedPads(); }
 
-void GameTutorialHost::endTutorial() {
-    _comp.setGameFlags(_comp.gameFlags() & ~(PadFlags::FLAG_TUTORIAL_DEACTIVATE | PadFlags::FLAG_TUTORIAL_ACTIVE));
+void GameTutorialHost::endTutorial() { _comp.endTutorial(); }
+
+void GameTutorialHost::restartTutorial() { _comp.restartTutorial(); }
+
+void GameTutorialHost::setLastMouse(double x, double y) {
+    _comp.setLastMouse(int32_t(std::lround(x)), int32_t(std::lround(y)));
 }
 
-void GameTutorialHost::restartTutorial() { _comp.setGameFlags(_comp.gameFlags() | PadFlags::FLAG_TUTORIAL_ACTIVE); }
+void GameTutorialHost::dragPadStart(const std::shared_ptr<PadObject>& pad, double x, double y) {
+    _comp.dragPadStart(pad, x, y);
+}
 
-void GameTutorialHost::setLastMouse(double, double) { notBuilt("setLastMouse"); }
-
-void GameTutorialHost::dragPadStart(const std::shared_ptr<PadObject>&, double, double) { notBuilt("dragPadStart"); }
-
-void GameTutorialHost::dragPadEnd(double, double) { notBuilt("dragPadEnd"); }
+void GameTutorialHost::dragPadEnd(double x, double y) { _comp.dragPadEnd(x, y); }
 
 void GameTutorialHost::flipOrientation() { notBuilt("flipOrientation"); }
 

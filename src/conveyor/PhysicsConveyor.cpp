@@ -20,6 +20,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <tuple>
 #include <cmath>
 #include <numbers>
 
@@ -89,12 +90,17 @@ void PhysicsConveyor::reposition(Quadrel3D&, const glm::dvec4& dropPosition, con
     layoutBox(dropPosition, conveyorEnd);
 }
 
-void PhysicsConveyor::layoutBox(const glm::dvec4& a, const glm::dvec4& b) {
+std::pair<glm::dvec3, glm::dvec3> PhysicsConveyor::BoxOf(const ConveyorBase& stage, const glm::dvec4& a,
+                                                          const glm::dvec4& b) {
     const double z0 = std::min(a.z, b.z) - NEAR_MARGIN * IGameView::NPADS_WIDTH;
     const double z1 = std::max(a.z, b.z) + FAR_MARGIN * IGameView::NPADS_WIDTH;
-    const glm::dvec3 corner = screenPointAt(SCREEN_LEFT, -SCREEN_BOTTOM, Anchor{.left = true, .bottom = true}, z0);
-    _box1 = {corner.x, corner.y, z0};
-    _box2 = {-corner.x, corner.y + HEIGHT * IGameView::NPADS_WIDTH, z1};
+    const glm::dvec3 corner =
+        stage.screenPointAt(SCREEN_LEFT, -SCREEN_BOTTOM, Anchor{.left = true, .bottom = true}, z0);
+    return {glm::dvec3(corner.x, corner.y, z0), glm::dvec3(-corner.x, corner.y + HEIGHT * IGameView::NPADS_WIDTH, z1)};
+}
+
+void PhysicsConveyor::layoutBox(const glm::dvec4& a, const glm::dvec4& b) {
+    std::tie(_box1, _box2) = BoxOf(*this, a, b);
     removePlanes();
     Physics* physics = _host ? _host->physics() : nullptr;
     if (!physics) return;

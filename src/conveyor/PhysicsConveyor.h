@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace gfx {
 class Camera;
@@ -112,6 +113,9 @@ public:
     void onMovePressed(gfx::Node* target, int32_t touchMask, double viewX, double viewY, bool altKey,
                        bool ctrlKey, bool shiftKey) override;
 
+    /// The tray's box for the two given points on the screen of host: lower-left-near and upper-right-far corners.
+    static std::pair<glm::dvec3, glm::dvec3> BoxOf(const ConveyorBase& stage, const glm::dvec4& a,
+                                                   const glm::dvec4& b);
     /// The lower-left-near and upper-right-far corners of the box.
     const glm::dvec3& box1() const { return _box1; }
     const glm::dvec3& box2() const { return _box2; }

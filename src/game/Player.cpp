@@ -394,8 +394,7 @@ void Player::connect(const std::shared_ptr<PadObject>& pad, double x, double y) 
     _view.onPadConnected(pad, x, y, *this, true);
 }
 
-// The game view's flip after a released pad has no effect in this game; the view does not offer it yet.
-void Player::autoFlipAfterInactivePad() {}
+void Player::autoFlipAfterInactivePad() { _view.autoFlipAfterInactivePad(); }
 
 InfoPanel* Player::infoPanel() const {
     const GameScreen* screen = _view.gameScreen();

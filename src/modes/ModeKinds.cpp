@@ -2,6 +2,9 @@
 
 #include "TraceSink.h"
 #include "conveyor/BandConveyor.h"
+#include "conveyor/ClickPipeConveyor.h"
+#include "conveyor/ClickRelaxedPipeConveyor.h"
+#include "conveyor/ClickTableConveyor.h"
 #include "conveyor/EmptyConveyor.h"
 #include "conveyor/FlyToCenterConveyor.h"
 #include "conveyor/FlyingConveyor.h"
@@ -11,6 +14,7 @@
 #include "conveyor/PhysicsConveyor.h"
 #include "conveyor/PipesConveyor.h"
 #include "conveyor/SinglePipeConveyor.h"
+#include "conveyor/TableConveyor.h"
 #include "conveyor/TimeoutConveyor.h"
 #include "layouts/DefaultScreenLayout.h"
 #include "layouts/DualScreenLayout.h"
@@ -65,8 +69,8 @@ BandKind ModeKinds::band(BandStage stage) {
     case BandStage::SinglePipeConveyor: return bandOf<SinglePipeConveyor>();
     case BandStage::FlyToCenterConveyor: return bandOf<FlyToCenterConveyor>();
     case BandStage::BandConveyor: return bandOf<BandConveyor>();
-    case BandStage::ClickPipeConveyor:
-    case BandStage::ClickRelaxedPipeConveyor: break;
+    case BandStage::ClickPipeConveyor: return bandOf<ClickPipeConveyor>();
+    case BandStage::ClickRelaxedPipeConveyor: return bandOf<ClickRelaxedPipeConveyor>();
     }
     return notBuilt<BandKind>(nameOf(stage));
 }
@@ -85,8 +89,8 @@ FloorKind ModeKinds::floor(FloorStage stage) {
     case FloorStage::GameOverOneConveyor: return floorOf<GameOverOneConveyor>();
     case FloorStage::TimeoutConveyor: return floorOf<TimeoutConveyor>();
     case FloorStage::PhysicsConveyor: return floorOf<PhysicsConveyor>();
-    case FloorStage::TableConveyor:
-    case FloorStage::ClickTableConveyor: break;
+    case FloorStage::TableConveyor: return floorOf<TableConveyor>();
+    case FloorStage::ClickTableConveyor: return floorOf<ClickTableConveyor>();
     }
     return notBuilt<FloorKind>(nameOf(stage));
 }

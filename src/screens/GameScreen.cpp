@@ -14,6 +14,7 @@
 #include "components/InfoPanel.h"
 #include "components/OverlayManager.h"
 #include "components/Quadrel3D.h"
+#include "components/Quadrel3DRotation.h"
 #include "components/Scala.h"
 #include "components/SkinPictures.h"
 #include "components/Star.h"
@@ -115,6 +116,7 @@ void GameScreen::createChildren(const Services& services, Quadrel3D* view) {
     _infoPanel1->setId("infoPanel1");
     _infoPanel1->setVisible(false);
     _infoPanels = {_infoPanel0, _infoPanel1};
+    for (const auto& panel : _infoPanels) panel->setHost(_quadrel3d);
     addChild(_infoPanel0);
     addChild(_infoPanel1);
 
@@ -455,11 +457,11 @@ void GameScreen::onBack(const ui::Event*) {
     else if (usable(_continue)) onClickContinue(nullptr);
 }
 
-void GameScreen::onClickOrientation(const ui::Event*) { TraceSink::Write("not built yet: GameScreen::onClickOrientation"); }
+void GameScreen::onClickOrientation(const ui::Event*) { viewRef().resetOrientation(); }
 
-void GameScreen::onClickFlip(const ui::Event*) { TraceSink::Write("not built yet: GameScreen::onClickFlip"); }
+void GameScreen::onClickFlip(const ui::Event*) { viewRef().rotation().flipOrientation(); }
 
-void GameScreen::onToggleHelp(const ui::Event*) { TraceSink::Write("not built yet: GameScreen::onToggleHelp"); }
+void GameScreen::onToggleHelp(const ui::Event*) { viewRef().toggleFillEmptyPadsAlpha(); }
 
 void GameScreen::onClickHighlight(const ui::Event*) {
     Quadrel3D& view = viewRef();

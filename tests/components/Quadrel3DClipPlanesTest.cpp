@@ -6,6 +6,8 @@
 #include "platform/World.h"
 #include "pads/PaddedObject.h"
 #include "support/BoxGridMesh.h"
+#include "game/Player.h"
+#include "support/FakeGameMode.h"
 #include "support/FakeStage.h"
 #include "support/NullDevice.h"
 #include "support/TestNames.h"
@@ -184,6 +186,28 @@ TEST_P(ClipPlanesOnStage, ARaisedCentreTopMovesTheObjectUpAndMakesItTaller) {
     EXPECT_GT(after.y, before.y);
     EXPECT_GT(on.game().objectHeight(), heightBefore);
     EXPECT_NEAR(after.x, before.x, 0.01) << "a change of the height keeps the horizontal centre";
+}
+
+TEST_P(ClipPlanesOnStage, EveryPlayersStagesNarrowBothAreasBeforeTheCentreIsCutToTheClipArea) {
+    // Two players; each player's floor takes 40 pixels and its band 10 off the width of both rectangles.
+    FakeGameMode mode;
+    std::vector<std::shared_ptr<Player>> players;
+    for (uint32_t i = 0; i < 2; ++i) {
+        if (i > 0) mode.renewStages(std::to_string(i));
+        mode.floorStage->clipShare = 40;
+        mode.bandStage->clipShare = 10;
+        players.push_back(std::make_shared<Player>(mode, 0, on.game(), i));
+    }
+    on.game().setGamePlayers(players);
+    on.game().initializeClipPlanes(hud());
+
+    Rectangle usable = usableArea();
+    usable.width -= 100;
+    Rectangle center = centerArea();
+    center.width -= 100;
+    on.expectPlanesAlong(on.game().clipPlanes(), usable);
+    on.expectPlanesAlong(on.game().centerPlanes(), center);
+    on.game().setGamePlayers({});
 }
 
 // A 4 x 3 x 2 box figure in the scene at the origin, the running game's figure.

@@ -61,6 +61,9 @@ TEST_F(GameTutorialHostTest, TheDialogAndTheFlagsAreTheGames) {
     host.restartTutorial();
     EXPECT_NE(stage.view.gameFlags() & PadFlags::FLAG_TUTORIAL_ACTIVE, 0u);
     EXPECT_EQ(host.heldPad(), nullptr);
+    host.setLastMouse(10.4, 20.6);
+    EXPECT_DOUBLE_EQ(stage.view.tutorialMouseX(), 10) << "the held pad follows whole pixels";
+    EXPECT_DOUBLE_EQ(stage.view.tutorialMouseY(), 21);
 }
 
 } // namespace

@@ -17,6 +17,10 @@
 #include "conveyor/TimeoutConveyor.h"
 #include "game/Player.h"
 #include "modes/ConveyorMode.h"
+#include "conveyor/ClickPipeConveyor.h"
+#include "conveyor/ClickRelaxedPipeConveyor.h"
+#include "conveyor/ClickTableConveyor.h"
+#include "conveyor/TableConveyor.h"
 #include "modes/DualRelaxedMode.h"
 #include "modes/DualSearchMode.h"
 #include "modes/FlyToCenterMode.h"
@@ -52,12 +56,15 @@ std::string classOf(const IConveyor* stage) {
     if (dynamic_cast<const BandConveyor*>(stage)) return "BandConveyor";
     if (dynamic_cast<const FreeConveyor*>(stage)) return "FreeConveyor";
     if (dynamic_cast<const PhysicsConveyor*>(stage)) return "PhysicsConveyor";
+    if (dynamic_cast<const ClickRelaxedPipeConveyor*>(stage)) return "ClickRelaxedPipeConveyor";
+    if (dynamic_cast<const ClickPipeConveyor*>(stage)) return "ClickPipeConveyor";
+    if (dynamic_cast<const ClickTableConveyor*>(stage)) return "ClickTableConveyor";
+    if (dynamic_cast<const TableConveyor*>(stage)) return "TableConveyor";
     return "another class";
 }
 
 // The stage classes whose kinds are not in the game yet.
-const std::set<std::string> kNotBuilt{"ClickPipeConveyor", "ClickRelaxedPipeConveyor", "TableConveyor",
-                                      "ClickTableConveyor"};
+const std::set<std::string> kNotBuilt{};
 
 using Make = std::function<std::unique_ptr<BaseMode>()>;
 template <class M>

@@ -199,6 +199,13 @@ TEST_F(GameScreenActions, EachCoinToolPaysItsPriceFromTheRunsCoins) {
     }
 }
 
+TEST_F(GameScreenActions, TheHelpToggleSwitchesTheFaintFillOfTheEmptyCells) {
+    const bool before = (stage.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
+    ui::Event click(TouchButton::TOGGLE_CLICKED, true);
+    screen()._help->dispatchEvent(click);
+    EXPECT_NE((stage.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0, before);
+}
+
 TEST_F(GameScreenActions, TheTutorialDialogButtonsHideItAndAct) {
     screen()._tutorialDialog->setVisible(true);
     ui::Event click(TouchButton::PUSH_CLICKED, true);

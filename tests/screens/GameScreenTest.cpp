@@ -103,6 +103,8 @@ TEST(GameScreenChildren, WithoutAViewTheScreenMakesTheOneGameViewAndIsItsScreen)
     EXPECT_EQ(screen.view()->gameScreen(), &screen);
     EXPECT_EQ(screen._scalas[1], screen._scala1);
     EXPECT_EQ(screen._infoPanels[0], screen._infoPanel0);
+    for (const auto& panel : screen._infoPanels)
+        EXPECT_EQ(panel->host(), static_cast<IInfoPanelHost*>(screen.view())) << "the panels ask the game view";
     EXPECT_EQ(screen._gameovers[1], screen._gameover1);
     EXPECT_EQ(screen._clockAchievements[2], screen._clockStar2);
     for (const auto& picture : screen.sStars) EXPECT_NE(picture, nullptr);

@@ -1,0 +1,24 @@
+#pragma once
+// What the start-up road and the application object ask of the content
+// browser: start loading the catalogue, say when it has loaded, put its folder
+// background up, and show itself.
+#include <string>
+
+namespace quadrel {
+
+class IContentBrowser {
+public:
+    virtual ~IContentBrowser() = default;
+    /// Starts loading the catalogue.
+    virtual void loadObjects() = 0;
+    /// True once the catalogue has loaded (every item answered, loaded or failed).
+    virtual bool isLoaded() const = 0;
+    /// The catalogue stands: the folder background replaces the start picture.
+    virtual void onLoaded() = 0;
+    /// Shows the browser ("selection").
+    virtual void switchTo() = 0;
+    /// What has not loaded yet, for the log when the start road stops waiting ("" when nothing is missing).
+    virtual std::string pendingItems() const = 0;
+};
+
+} // namespace quadrel

@@ -1,0 +1,15 @@
+#include "screens/LoginScreen.h"
+
+#include "Quadrel.h"
+
+namespace quadrel {
+
+LoginScreen::LoginScreen() { setId("login"); }
+
+LoginScreen::~LoginScreen() = default;
+
+void LoginScreen::onAddedToStage() {
+    if (_quadrel) _quadrel->onLoginLoaded("");
+}
+
+} // namespace quadrel
