@@ -132,7 +132,7 @@ TEST_F(BandConveyorTest, WithoutPadMovementPadsStandUntilPushedPastTheEnd) {
     for (size_t k = 0; k < 11 && left.empty(); ++k) {
         band->addPads(pads(2 + k, 1), 0, {});
         left = run(1.0);
-        if (k < 10) EXPECT_TRUE(left.empty()) << "after " << k + 1 << " pushes";
+        if (k < 10) { EXPECT_TRUE(left.empty()) << "after " << k + 1 << " pushes"; }
     }
     EXPECT_EQ(left, first);
 }

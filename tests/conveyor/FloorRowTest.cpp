@@ -222,7 +222,7 @@ TEST_P(FloorRowRedrop, ADropBackMoreThanThreePadDistancesUpstreamCostsOneStarWit
     p->setX(x + up * GetParam().upstream);
     row->addPads({p}, 0, std::monostate{});
     EXPECT_EQ(host->stars.size(), GetParam().costs ? 1u : 0u);
-    if (GetParam().costs) EXPECT_EQ(host->stars[0].stars, -1);
+    if (GetParam().costs) { EXPECT_EQ(host->stars[0].stars, -1); }
     EXPECT_TRUE(host->counters.empty()) << "no counter changes";
 }
 

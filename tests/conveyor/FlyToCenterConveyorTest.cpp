@@ -399,8 +399,8 @@ TEST_P(TimeoutJudgement, EachPadIsJudgedByWhetherItIsCorrectAndWhetherItWasDropp
     EXPECT_EQ(band->scoring().count4Stars(), c.stars ? 0 : 1) << "a penalty ends the band's chain";
     EXPECT_EQ(!host->solved.empty(), c.solved);
     EXPECT_EQ(!host->rethrown.empty(), c.rethrown);
-    if (c.hidden) EXPECT_FALSE(p->visible());
-    if (c.correct) EXPECT_EQ(figure->cells()[1]->scores, 0);
+    if (c.hidden) { EXPECT_FALSE(p->visible()); }
+    if (c.correct) { EXPECT_EQ(figure->cells()[1]->scores, 0); }
     if (c.rethrown) {
         EXPECT_TRUE(band->contains(p)) << "back in the band, hidden, for a later launch";
         EXPECT_FALSE(p->visible());

@@ -120,7 +120,7 @@ TEST_F(PipesConveyorTest, ThePipesStandInwardFromTheEdgeOnThePlayersHandSide) {
     for (int32_t i = 0; i < PipesConveyor::PIPE_COUNT; ++i) {
         const glm::dvec3 s = right->pipe(i).startPos();
         EXPECT_DOUBLE_EQ(s.z, 5000);
-        if (i > 0) EXPECT_DOUBLE_EQ(right->pipe(i - 1).startPos().x - s.x, 50) << "one spacing per pipe";
+        if (i > 0) { EXPECT_DOUBLE_EQ(right->pipe(i - 1).startPos().x - s.x, 50) << "one spacing per pipe"; }
     }
     const glm::dvec3 edge = right->pipe(0).startPos() + glm::dvec3(75, 0, 0);
     EXPECT_NEAR(pixel(edge).x, 800, 0.01) << "pipe 0 stands 75 units in from the right edge";

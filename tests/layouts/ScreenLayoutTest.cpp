@@ -312,9 +312,9 @@ TEST_P(PauseSlot, FollowsTheVisibleCoinTools) {
     stage.play(kindOf(t.which), 1, false);
     const double sx = stage.app.background().transformWidth(1);
     const auto designX = [&](const ui::Node& n) { return (n.x() + n.width() / 2) / sx; };
-    if (t.which == Which::Default) EXPECT_NEAR(designX(*s._highlight), t.highlightX, 2);
-    if (t.align) EXPECT_NEAR(designX(*s._align), t.alignX, 2);
-    if (t.sort) EXPECT_NEAR(designX(*s._sort), t.sortX, 2);
+    if (t.which == Which::Default) { EXPECT_NEAR(designX(*s._highlight), t.highlightX, 2); }
+    if (t.align) { EXPECT_NEAR(designX(*s._align), t.alignX, 2); }
+    if (t.sort) { EXPECT_NEAR(designX(*s._sort), t.sortX, 2); }
     EXPECT_NEAR(designX(*s._pause), t.pauseX, 2);
     EXPECT_NEAR(designX(*s._retry), t.pauseX, 2);
     EXPECT_NEAR(s._infoPanel0->x() / sx, t.pauseX + 54, 2);

@@ -92,13 +92,13 @@ TEST_F(GameScreenPause, TheOptionsScreenReturnsToThePausedStateItFound) {
         stage.view.setPausedWithoutFlip(c.paused);
         screen().onClickMusic(nullptr);
         EXPECT_TRUE(stage.view.paused());
-        if (c.toggle) EXPECT_TRUE(screen()._pause->selected()) << "the toggle shows the pause";
+        if (c.toggle) { EXPECT_TRUE(screen()._pause->selected()) << "the toggle shows the pause"; }
         EXPECT_EQ(stage.app.getScreen(), "options");
         ASSERT_TRUE(stage.app.optionsBack);
         stage.app.optionsBack();
         stage.run(100);
         EXPECT_EQ(stage.view.paused(), c.paused);
-        if (c.toggle) EXPECT_EQ(screen()._pause->selected(), c.paused);
+        if (c.toggle) { EXPECT_EQ(screen()._pause->selected(), c.paused); }
         EXPECT_EQ(stage.app.getScreen(), "game");
     }
 }

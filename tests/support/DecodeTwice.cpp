@@ -33,7 +33,7 @@ std::optional<Bitmap> DecodeTwice::Expect(std::span<const uint8_t> bytes, const 
         return std::nullopt;
     }
     EXPECT_TRUE(b) << second;
-    if (b) EXPECT_EQ(Pixels(*a), Pixels(*b)) << "the same bytes, the same pixels";
+    if (b) { EXPECT_EQ(Pixels(*a), Pixels(*b)) << "the same bytes, the same pixels"; }
     return a;
 }
 
