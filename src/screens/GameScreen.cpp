@@ -116,7 +116,12 @@ void GameScreen::createChildren(const Services& services, Quadrel3D* view) {
     _infoPanel1->setId("infoPanel1");
     _infoPanel1->setVisible(false);
     _infoPanels = {_infoPanel0, _infoPanel1};
-    for (const auto& panel : _infoPanels) panel->setHost(_quadrel3d);
+    for (const auto& panel : _infoPanels) {
+        panel->setHost(_quadrel3d);
+        // A panel only shows: presses pass through it to the pads riding beneath it.
+        panel->setMouseEnabled(false);
+        panel->setMouseChildren(false);
+    }
     addChild(_infoPanel0);
     addChild(_infoPanel1);
 

@@ -13,6 +13,7 @@
 #include "components/TouchButton.h"
 #include "extras/ScoreExtra.h"
 #include "game/Player.h"
+#include "modes/ConveyorMode.h"
 #include "modes/FlyToCenterMode.h"
 #include "modes/GameOverMode.h"
 #include "modes/GameOverOneMode.h"
@@ -210,9 +211,8 @@ TEST(WholeGame, FlyToCenterWonByTappingTheFlyingPad) {
     EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
 }
 
-// Conveyor is not in the table yet: its band runs along the top of the screen under the first info panel,
-// whose pictures take the press, so its pads cannot be taken from the band there.
-const FreeModeCase kFreeModes[] = {{"Stack", make<StackMode>, true}};
+// Conveyor's band runs along the top of the screen under the first info panel, which lets the press through.
+const FreeModeCase kFreeModes[] = {{"Stack", make<StackMode>, true}, {"Conveyor", make<ConveyorMode>, false}};
 INSTANTIATE_TEST_SUITE_P(Modes, WholeFreeGame, testing::ValuesIn(kFreeModes), platform::TestNames());
 
 // Drags pad from where it shows and lets it go at stage pixel (x, y).
