@@ -26,7 +26,7 @@ std::shared_ptr<IPadDesc> findObject(const IFolderDesc& folder, const std::strin
 
 } // namespace
 
-PlayedGame::PlayedGame(int width, int height) : stage(clock, width, height) {
+PlayedGame::PlayedGame(int width, int height, gfx::GpuDevice* gpu) : stage(clock, width, height) {
     TraceSink::Register([this](const std::string& msg) { _errors += msg + "\n"; });
     platform::Stores::useMemory();
     platform::Stores::open("quadrel/settings")->set("data", "1/1/1/1");
@@ -46,7 +46,7 @@ PlayedGame::PlayedGame(int width, int height) : stage(clock, width, height) {
     root->addChild(screen);
     screen->createChildren({clock, stage.timers(), random}, &view);
     screen->setQuadrel(&app);
-    view.createChildren(device, stage.timers(), random);
+    view.createChildren(gpu ? *gpu : device, stage.timers(), random);
     view.onAddedToStage(stage);
     Background& bg = app.background();
     bg.onResize();

@@ -34,8 +34,9 @@ class PadObject;
 
 class PlayedGame {
 public:
-    /// A stage of width x height pixels with the screen and the view on it, no game yet.
-    explicit PlayedGame(int width = 1024, int height = 768);
+    /// A stage of width x height pixels with the screen and the view on it, no game yet; the view draws
+    /// with gpu when given (a live GL device), else with the null device.
+    explicit PlayedGame(int width = 1024, int height = 768, gfx::GpuDevice* gpu = nullptr);
     ~PlayedGame();
     PlayedGame(const PlayedGame&) = delete;
     PlayedGame& operator=(const PlayedGame&) = delete;
