@@ -18,6 +18,7 @@
 #include "modes/GameOverMode.h"
 #include "modes/GameOverOneMode.h"
 #include "modes/StackMode.h"
+#include "modes/StackSearchMode.h"
 #include "pads/PadObject.h"
 #include "pads/PaddedObject.h"
 #include "screens/GameContinueScreen.h"
@@ -210,6 +211,42 @@ TEST(WholeGame, FlyToCenterWonByTappingTheFlyingPad) {
     EXPECT_TRUE(g.screen->_continue->visible());
     EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
 }
+
+// The search modes hide the correct pad among dummies; the player finds the real one and taps it.
+class WholeSearchGame : public testing::TestWithParam<DragModeCase> {};
+
+TEST_P(WholeSearchGame, IsWonByTappingTheCorrectPad) {
+    PlayedGame g;
+    const auto made = GetParam().make();
+    IGameMode& mode = *made;
+    ASSERT_TRUE(g.start(kCube, mode)) << g.errors();
+    Player& player = *g.view.gamePlayers()[0];
+    std::shared_ptr<PadObject> pad;
+    ASSERT_TRUE(g.stepUntil([&] {
+        for (const auto& real : player.band()->getAllPads())
+            if (real->visible()) pad = real;
+        return pad != nullptr;
+    }, 5)) << "the correct pad shows in a pipe; " << g.errors();
+    ASSERT_TRUE(restOn(g, pad)) << "the pad comes to rest in its pipe";
+    const glm::dvec2 at = g.pointOn(*pad);
+    g.move(at.x, at.y);
+    g.step();
+    g.press(at.x, at.y);
+    g.step();
+    g.release(at.x, at.y);
+    g.step();
+    ASSERT_TRUE(g.stepUntil([&] { return g.view.finished(); }, 5)) << "the tapped pad goes into its cell; " << g.errors();
+    EXPECT_EQ(g.view.remainingPads(), 0);
+    EXPECT_GT(player.score(), 0) << GetParam().name;
+    g.run(1);
+    EXPECT_EQ(g.screen->_infoPanels[0]->actScore(), player.score()) << "the score panel shows it";
+    g.run(0.6);
+    EXPECT_TRUE(g.screen->_continue->visible()) << "a won game offers to continue";
+    EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
+}
+
+const DragModeCase kSearchModes[] = {{"StackSearch", make<StackSearchMode>}};
+INSTANTIATE_TEST_SUITE_P(Modes, WholeSearchGame, testing::ValuesIn(kSearchModes), platform::TestNames());
 
 // Conveyor's band runs along the top of the screen under the first info panel, which lets the press through.
 const FreeModeCase kFreeModes[] = {{"Stack", make<StackMode>, true}, {"Conveyor", make<ConveyorMode>, false}};
