@@ -19,6 +19,7 @@
 #include "modes/GameOverOneMode.h"
 #include "modes/StackMode.h"
 #include "modes/StackSearchMode.h"
+#include "modes/RelaxedSearchMode.h"
 #include "pads/PadObject.h"
 #include "pads/PaddedObject.h"
 #include "screens/GameContinueScreen.h"
@@ -245,7 +246,8 @@ TEST_P(WholeSearchGame, IsWonByTappingTheCorrectPad) {
     EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
 }
 
-const DragModeCase kSearchModes[] = {{"StackSearch", make<StackSearchMode>}};
+const DragModeCase kSearchModes[] = {{"StackSearch", make<StackSearchMode>},
+                                     {"RelaxedSearch", make<RelaxedSearchMode>}};
 INSTANTIATE_TEST_SUITE_P(Modes, WholeSearchGame, testing::ValuesIn(kSearchModes), platform::TestNames());
 
 // Conveyor's band runs along the top of the screen under the first info panel, which lets the press through.
