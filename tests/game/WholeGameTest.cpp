@@ -20,6 +20,7 @@
 #include "modes/StackMode.h"
 #include "modes/StackSearchMode.h"
 #include "modes/RelaxedSearchMode.h"
+#include "modes/TableSearchMode.h"
 #include "pads/PadObject.h"
 #include "pads/PaddedObject.h"
 #include "screens/GameContinueScreen.h"
@@ -224,10 +225,11 @@ TEST_P(WholeSearchGame, IsWonByTappingTheCorrectPad) {
     Player& player = *g.view.gamePlayers()[0];
     std::shared_ptr<PadObject> pad;
     ASSERT_TRUE(g.stepUntil([&] {
-        for (const auto& real : player.band()->getAllPads())
-            if (real->visible()) pad = real;
+        for (const auto& stage : {player.band(), player.floor()})
+            for (const auto& real : stage->getAllPads())
+                if (real->visible()) pad = real;
         return pad != nullptr;
-    }, 5)) << "the correct pad shows in a pipe; " << g.errors();
+    }, 10)) << "the correct pad shows; " << g.errors();
     ASSERT_TRUE(restOn(g, pad)) << "the pad comes to rest in its pipe";
     const glm::dvec2 at = g.pointOn(*pad);
     g.move(at.x, at.y);
@@ -247,7 +249,8 @@ TEST_P(WholeSearchGame, IsWonByTappingTheCorrectPad) {
 }
 
 const DragModeCase kSearchModes[] = {{"StackSearch", make<StackSearchMode>},
-                                     {"RelaxedSearch", make<RelaxedSearchMode>}};
+                                     {"RelaxedSearch", make<RelaxedSearchMode>},
+                                     {"TableSearch", make<TableSearchMode>}};
 INSTANTIATE_TEST_SUITE_P(Modes, WholeSearchGame, testing::ValuesIn(kSearchModes), platform::TestNames());
 
 // Conveyor's band runs along the top of the screen under the first info panel, which lets the press through.
