@@ -4,7 +4,8 @@
 // reads the game's state to choose a pad and to find where it and its cell
 // show on screen, but acts only through the stage's mouse events, as a person
 // would: it hovers the pad, presses, drags in steps onto the cell, releases.
-// Multi Stack and Single Stack are each won with one drag.
+// Multi Stack and Single Stack are each won with one drag; the search modes
+// with one tap on the correct pad.
 #include <gtest/gtest.h>
 
 #include "IConveyor.h"
@@ -18,6 +19,10 @@
 #include "modes/GameOverMode.h"
 #include "modes/GameOverOneMode.h"
 #include "modes/StackMode.h"
+#include "modes/StackSearchMode.h"
+#include "modes/DualSearchMode.h"
+#include "modes/RelaxedSearchMode.h"
+#include "modes/TableSearchMode.h"
 #include "pads/PadObject.h"
 #include "pads/PaddedObject.h"
 #include "screens/GameContinueScreen.h"
@@ -210,6 +215,80 @@ TEST(WholeGame, FlyToCenterWonByTappingTheFlyingPad) {
     EXPECT_TRUE(g.screen->_continue->visible());
     EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
 }
+
+// The search modes hide the correct pad among dummies; the player finds the real one and taps it.
+class WholeSearchGame : public testing::TestWithParam<DragModeCase> {};
+
+TEST_P(WholeSearchGame, IsWonByTappingTheCorrectPad) {
+    PlayedGame g;
+    const auto made = GetParam().make();
+    IGameMode& mode = *made;
+    ASSERT_TRUE(g.start(kCube, mode)) << g.errors();
+    Player& player = *g.view.gamePlayers()[0];
+    std::shared_ptr<PadObject> pad;
+    ASSERT_TRUE(g.stepUntil([&] {
+        for (const auto& stage : {player.band(), player.floor()})
+            for (const auto& real : stage->getAllPads())
+                if (real->visible()) pad = real;
+        return pad != nullptr;
+    }, 10)) << "the correct pad shows; " << g.errors();
+    ASSERT_TRUE(restOn(g, pad)) << "the pad comes to rest in its pipe";
+    const glm::dvec2 at = g.pointOn(*pad);
+    g.move(at.x, at.y);
+    g.step();
+    g.press(at.x, at.y);
+    g.step();
+    g.release(at.x, at.y);
+    g.step();
+    ASSERT_TRUE(g.stepUntil([&] { return g.view.finished(); }, 5)) << "the tapped pad goes into its cell; " << g.errors();
+    EXPECT_EQ(g.view.remainingPads(), 0);
+    EXPECT_GT(player.score(), 0) << GetParam().name;
+    g.run(1);
+    EXPECT_EQ(g.screen->_infoPanels[0]->actScore(), player.score()) << "the score panel shows it";
+    g.run(0.6);
+    EXPECT_TRUE(g.screen->_continue->visible()) << "a won game offers to continue";
+    EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
+}
+
+// Dual Search: two players share the screen, each with its own pipes; the first to tap its correct pad sets the
+// figure's one open cell and wins it.
+TEST(WholeGame, DualSearchWonByTheFirstPlayerTappingItsCorrectPad) {
+    PlayedGame g;
+    DualSearchMode mode;
+    ASSERT_TRUE(g.start(kCube, mode)) << g.errors();
+    ASSERT_EQ(g.view.gamePlayers().size(), 2u);
+    Player& player = *g.view.gamePlayers()[0];
+    std::shared_ptr<PadObject> pad;
+    ASSERT_TRUE(g.stepUntil([&] {
+        for (const auto& real : player.band()->getAllPads())
+            if (real->visible()) pad = real;
+        return pad != nullptr;
+    }, 10)) << "the first player's correct pad shows; " << g.errors();
+    ASSERT_TRUE(restOn(g, pad)) << "the pad comes to rest in its pipe";
+    const glm::dvec2 at = g.pointOn(*pad);
+    g.move(at.x, at.y);
+    g.step();
+    g.press(at.x, at.y);
+    g.step();
+    g.release(at.x, at.y);
+    g.step();
+    ASSERT_TRUE(g.stepUntil([&] { return g.view.finished(); }, 5)) << "the tapped pad goes into its cell; " << g.errors();
+    EXPECT_EQ(g.view.remainingPads(), 0);
+    EXPECT_GT(player.score(), 0);
+    // The second player set nothing: only the end bonus of its untouched star scale, (0 + 25) × 2 pads, quartered.
+    EXPECT_EQ(g.view.gamePlayers()[1]->score(), 25 * 2 / 4);
+    EXPECT_GT(player.score(), g.view.gamePlayers()[1]->score());
+    g.run(1);
+    EXPECT_EQ(g.screen->_infoPanels[0]->actScore(), player.score()) << "the first player's panel shows its score";
+    g.run(0.6);
+    EXPECT_TRUE(g.screen->_continue->visible()) << "a won game offers to continue";
+    EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
+}
+
+const DragModeCase kSearchModes[] = {{"StackSearch", make<StackSearchMode>},
+                                     {"RelaxedSearch", make<RelaxedSearchMode>},
+                                     {"TableSearch", make<TableSearchMode>}};
+INSTANTIATE_TEST_SUITE_P(Modes, WholeSearchGame, testing::ValuesIn(kSearchModes), platform::TestNames());
 
 // Conveyor's band runs along the top of the screen under the first info panel, which lets the press through.
 const FreeModeCase kFreeModes[] = {{"Stack", make<StackMode>, true}, {"Conveyor", make<ConveyorMode>, false}};
