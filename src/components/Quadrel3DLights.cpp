@@ -31,12 +31,12 @@ namespace quadrel {
 namespace {
 
 /// One of the scene's lights: its strengths and the point (in units of the play field's width) it aims at.
-struct LightSpec {
+struct SceneLight {
     float specular, diffuse;
     glm::vec3 aim;
 };
 
-constexpr LightSpec kLights[] = {
+constexpr SceneLight kLights[] = {
     {0.1f, 0.9f, {-20, -30, 25}},
     {0.1f, 0.5f, {30, -20, 25}},
     {0.0f, 0.8f, {-1, 1, 2}},
@@ -46,10 +46,10 @@ constexpr LightSpec kLights[] = {
 
 std::vector<std::shared_ptr<gfx::DirectionalLight>> Quadrel3DLights::MakeLights(gfx::View& view) {
     std::vector<std::shared_ptr<gfx::DirectionalLight>> lights;
-    for (const LightSpec& spec : kLights) {
-        auto light = std::make_shared<gfx::DirectionalLight>(spec.aim * float(Quadrel3D::NPADS_WIDTH));
-        light->setSpecular(spec.specular);
-        light->setDiffuse(spec.diffuse);
+    for (const SceneLight& setting : kLights) {
+        auto light = std::make_shared<gfx::DirectionalLight>(setting.aim * float(Quadrel3D::NPADS_WIDTH));
+        light->setSpecular(setting.specular);
+        light->setDiffuse(setting.diffuse);
         view.scene().addChild(light);
         lights.push_back(light);
     }
