@@ -6,14 +6,23 @@
 #include "game/Settings.h"
 #include "platform/Log.h"
 #include "scene3d/BackgroundRenderer.h"
+#include "screens/AchievementScreen.h"
+#include "screens/AdsScreen.h"
+#include "screens/ConveyorScreen.h"
 #include "screens/CreditsScreen.h"
+#include "screens/CutSettingScreen.h"
+#include "screens/DifficultyScreen.h"
 #include "screens/GameScreen.h"
 #include "screens/IContentBrowser.h"
+#include "screens/ImageScreen.h"
 #include "screens/LoadingScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/MainScreen.h"
+#include "screens/PlayScreen.h"
+#include "screens/SelectionScreen.h"
 #include "screens/ShellScreen.h"
 #include "screens/StartScreen.h"
+#include "screens/TrailerScreen.h"
 #include "sound/LoopedSound.h"
 #include "sound/Sounds.h"
 #include "ui/Group.h"
@@ -47,18 +56,18 @@ Quadrel::Quadrel()
     : _start(std::make_shared<StartScreen>()),
       _login(std::make_shared<LoginScreen>()),
       _main(std::make_shared<MainScreen>()),
-      _selection(std::make_shared<ShellScreen>()),
-      _conveyor(std::make_shared<ShellScreen>()),
-      _difficulty(std::make_shared<ShellScreen>()),
-      _cutSetting(std::make_shared<ShellScreen>()),
-      _achievement(std::make_shared<ShellScreen>()),
+      _selection(std::make_shared<SelectionScreen>()),
+      _conveyor(std::make_shared<ConveyorScreen>()),
+      _difficulty(std::make_shared<DifficultyScreen>()),
+      _cutSetting(std::make_shared<CutSettingScreen>()),
+      _achievement(std::make_shared<AchievementScreen>()),
       _loading(std::make_shared<LoadingScreen>()),
       _options(std::make_shared<OptionsScreen>()),
       _credits(std::make_shared<CreditsScreen>()),
-      _play(std::make_shared<ShellScreen>()),
-      _ad(std::make_shared<ShellScreen>()),
-      _trailer(std::make_shared<ShellScreen>()),
-      _image(std::make_shared<ShellScreen>()),
+      _play(std::make_shared<PlayScreen>()),
+      _ad(std::make_shared<AdsScreen>()),
+      _trailer(std::make_shared<TrailerScreen>()),
+      _image(std::make_shared<ImageScreen>()),
       _root(std::make_shared<ui::Group>()) {
     TraceSink::Register([this](const std::string& msg) { _errorLog.write(msg); });
     Settings::SetView(_options.get());

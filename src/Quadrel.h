@@ -29,15 +29,24 @@ class Group;
 
 namespace quadrel {
 
+class AchievementScreen;
+class AdsScreen;
+class ConveyorScreen;
 class CreditsScreen;
+class CutSettingScreen;
+class DifficultyScreen;
 class GameScreen;
 class IContentBrowser;
 class LoadingScreen;
 class LoginScreen;
 class LoopedSound;
 class MainScreen;
+class ImageScreen;
+class PlayScreen;
+class SelectionScreen;
 class ShellScreen;
 class StartScreen;
+class TrailerScreen;
 
 class Quadrel : public IApplication {
 public:
@@ -164,13 +173,20 @@ public:
     std::shared_ptr<StartScreen> _start;
     std::shared_ptr<LoginScreen> _login;
     std::shared_ptr<MainScreen> _main;
-    std::shared_ptr<ShellScreen> _selection, _conveyor, _difficulty, _cutSetting, _achievement;
+    std::shared_ptr<SelectionScreen> _selection;
+    std::shared_ptr<ConveyorScreen> _conveyor;
+    std::shared_ptr<DifficultyScreen> _difficulty;
+    std::shared_ptr<CutSettingScreen> _cutSetting;
+    std::shared_ptr<AchievementScreen> _achievement;
     std::shared_ptr<LoadingScreen> _loading;
     std::shared_ptr<PauseScreen> _pause = std::make_shared<PauseScreen>();
     std::shared_ptr<GameContinueScreen> _gameContinue = std::make_shared<GameContinueScreen>();
     std::shared_ptr<OptionsScreen> _options;
     std::shared_ptr<CreditsScreen> _credits;
-    std::shared_ptr<ShellScreen> _play, _ad, _trailer, _image;
+    std::shared_ptr<PlayScreen> _play;
+    std::shared_ptr<AdsScreen> _ad;
+    std::shared_ptr<TrailerScreen> _trailer;
+    std::shared_ptr<ImageScreen> _image;
 
 private:
     void addShellScreen(std::string_view name, const std::shared_ptr<ShellScreen>& screen);

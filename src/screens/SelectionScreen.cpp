@@ -14,6 +14,9 @@ struct BrowserState {
 
 } // namespace
 
+SelectionScreen::SelectionScreen() = default;
+SelectionScreen::~SelectionScreen() = default;
+
 std::shared_ptr<IFolderDesc> SelectionScreen::Root() { return platform::World::Get<BrowserState>().root; }
 
 void SelectionScreen::setRoot(std::shared_ptr<IFolderDesc> root) {

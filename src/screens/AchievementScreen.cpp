@@ -1,0 +1,8 @@
+#include "screens/AchievementScreen.h"
+
+namespace quadrel {
+
+AchievementScreen::AchievementScreen() = default;
+AchievementScreen::~AchievementScreen() = default;
+
+} // namespace quadrel

@@ -1,0 +1,8 @@
+#include "screens/TrailerScreen.h"
+
+namespace quadrel {
+
+TrailerScreen::TrailerScreen() = default;
+TrailerScreen::~TrailerScreen() = default;
+
+} // namespace quadrel
