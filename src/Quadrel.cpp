@@ -1,10 +1,15 @@
 #include "Quadrel.h"
 
+#include "Advertising.h"
+#include "GameServices.h"
+#include "Native.h"
+#include "RateGame.h"
 #include "TraceSink.h"
 #include "components/Quadrel3D.h"
 #include "game/ISetting.h"
 #include "game/Settings.h"
 #include "platform/Log.h"
+#include "platform/Timers.h"
 #include "scene3d/BackgroundRenderer.h"
 #include "screens/AchievementScreen.h"
 #include "screens/AdsScreen.h"
@@ -99,6 +104,9 @@ Quadrel::Quadrel()
     addShellScreen(TRAILER, _trailer);
     addShellScreen(IMAGE, _image);
 
+    _root->addChild(_trace);
+    _errorLog.changed.connect([this] { _trace->update(_errorLog.text()); });
+
     _screenName = std::string(START);
     _pause->setQuadrel(this);
     _gameContinue->setQuadrel(this);
@@ -109,6 +117,7 @@ Quadrel::Quadrel()
 }
 
 Quadrel::~Quadrel() {
+    if (_timers && _layoutTimer) _timers->cancel(_layoutTimer);
     if (_music) _music->stop();
     TraceSink::Unregister();
     Settings::SetView(nullptr);
@@ -159,7 +168,8 @@ void Quadrel::registerScreen(const std::string& name, ScreenSlot slotValue) {
         _root->removeChild(*s->node);
         _root->addChildAt(slotValue.node, index ? *index : _root->children().size());
     } else if (slotValue.node && !slotValue.node->parent()) {
-        _root->addChild(slotValue.node);
+        const auto traceIndex = _root->childIndex(*_trace);  // the error log stays on top
+        _root->addChildAt(slotValue.node, traceIndex ? *traceIndex : _root->children().size());
     }
     if (slotValue.node) slotValue.node->setVisible(name == _screenName);
     *s = std::move(slotValue);
@@ -251,6 +261,41 @@ void Quadrel::onActivate() {
     }
 }
 
+void Quadrel::onChildrenCreated() {
+    Native::AddActivateEvents(*this, [this] { onActivate(); }, [this] { onDeactivate(); });
+    checkTrace();
+    RateGame::Start();
+    Native::AddInvokeEvent(*this, [] { RateGame::OnLaunch(); });
+    Advertising::Start([this] {
+        if (_screenName == MAIN || _screenName == SELECTION) resizeActComponent();
+    });
+}
+
+void Quadrel::onInitialize() {
+    GameServices::Start([this] {
+        if (_screenName == MAIN) resizeActComponent();
+    });
+}
+
+void Quadrel::onCreated(bool keepWindowSize) {
+    Native::OnCreate(*this, nullptr);  // the back key comes as the stage's own event (onKeyBack)
+    if (!Native::ResizeOnCreated()) return;
+    _laidOutOnCreated = true;
+    if (keepWindowSize || !_timers) {
+        onResize();
+        return;
+    }
+    Native::Maximize();
+    _layoutTimer = _timers->setTimeout(100, [this] {
+        _layoutTimer = 0;
+        onResize();
+    });
+}
+
+void Quadrel::init() {
+    if (Native::ResizeOnInit() && !_laidOutOnCreated) onResize();
+}
+
 void Quadrel::uncaughtErrorHandler(const std::string& message) {
     TraceSink::Write(message.empty() ? std::string("Uncaught error") : message);
 }
@@ -270,8 +315,13 @@ void Quadrel::switchToOptions(std::function<void()> onBack) {
 void Quadrel::switchToCredits(std::function<void()> onBack) { _credits->switchTo(std::move(onBack)); }
 
 void Quadrel::switchToSelection() {
-    if (_browser) _browser->switchTo();
-    else setScreen(std::string(SELECTION));
+    if (_browser) {
+        _browser->switchTo();
+        return;
+    }
+    // Without a content browser the screen has no picture of its own: the reference picture stands.
+    _background.showImage(0);
+    setScreen(std::string(SELECTION));
 }
 
 void Quadrel::showResults(IGameMode& mode) {

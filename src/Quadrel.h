@@ -6,6 +6,7 @@
 // the current screen, pauses an unfinished game when the application is
 // deactivated and plays the menu music.
 #include "ErrorLog.h"
+#include "ErrorLogArea.h"
 #include "IApplication.h"
 #include "components/Background.h"
 #include "screens/GameContinueScreen.h"
@@ -13,6 +14,7 @@
 #include "screens/PauseScreen.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -118,6 +120,19 @@ public:
     /// The results step of a won game.
     void setResults(std::function<void(IGameMode&)> results) { _results = std::move(results); }
 
+    // ---------------------------------------------------------- start-up phases
+    /// The end of child creation, once the stage and the facades stand: the activation hooks, the error-log
+    /// messages cached so far, the rating facade with the invoke hook, the advertising facade.
+    void onChildrenCreated();
+    /// "initialize": the game-services facade starts.
+    void onInitialize();
+    /// "creationComplete": the device facade's key hook; a window that can be maximised is, and is laid out
+    /// 0.1 s later (on a platform timer, so the start screen's drop of every delayed call cannot lose it).
+    /// keepWindowSize (automation runs) leaves the window as it is and lays it out at once instead.
+    void onCreated(bool keepWindowSize = false);
+    /// "applicationComplete": laid out at once where the window cannot be maximised.
+    void init();
+
     // ---------------------------------------------------------- platform events
     /// The stage was resized: the background measures again, the layout memory empties, the current screen is
     /// laid out (with the game screen under "main", "options", "pause" and "game-continue") and the game view.
@@ -187,6 +202,8 @@ public:
     std::shared_ptr<AdsScreen> _ad;
     std::shared_ptr<TrailerScreen> _trailer;
     std::shared_ptr<ImageScreen> _image;
+    /// The error-log text area, above every screen; hidden until the first message.
+    std::shared_ptr<ErrorLogArea> _trace = std::make_shared<ErrorLogArea>();
 
 private:
     void addShellScreen(std::string_view name, const std::shared_ptr<ShellScreen>& screen);
@@ -208,6 +225,8 @@ private:
     std::string _deactivatedScreen = "main";
     bool _reqFinished = false;
     bool _started = false;
+    bool _laidOutOnCreated = false;
+    uint32_t _layoutTimer = 0;  // the pending layout after maximising, on _timers
     std::vector<std::string> _startLog;
     int _webViewX = 0;
     bool _webViewRight = false;
