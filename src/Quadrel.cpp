@@ -280,7 +280,6 @@ void Quadrel::onInitialize() {
 void Quadrel::onCreated(bool keepWindowSize) {
     Native::OnCreate(*this, nullptr);  // the back key comes as the stage's own event (onKeyBack)
     if (!Native::ResizeOnCreated()) return;
-    _laidOutOnCreated = true;
     if (keepWindowSize || !_timers) {
         onResize();
         return;
@@ -293,7 +292,7 @@ void Quadrel::onCreated(bool keepWindowSize) {
 }
 
 void Quadrel::init() {
-    if (Native::ResizeOnInit() && !_laidOutOnCreated) onResize();
+    if (Native::ResizeOnInit()) onResize();
 }
 
 void Quadrel::uncaughtErrorHandler(const std::string& message) {

@@ -225,7 +225,6 @@ private:
     std::string _deactivatedScreen = "main";
     bool _reqFinished = false;
     bool _started = false;
-    bool _laidOutOnCreated = false;
     uint32_t _layoutTimer = 0;  // the pending layout after maximising, on _timers
     std::vector<std::string> _startLog;
     int _webViewX = 0;
