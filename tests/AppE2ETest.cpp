@@ -14,11 +14,13 @@
 #include "screens/GameScreen.h"
 #include "screens/IContentBrowser.h"
 #include "support/AppHarness.h"
-#include "support/Rgb.h"
+#include "support/FakeStage.h"
+#include "ui/Group.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <memory>
 
 namespace quadrel {
@@ -136,6 +138,33 @@ TEST_F(AppE2E, EscapeAtTheTopOfTheBrowserEndsTheRun) {
     app.back();
     app.step(2);
     EXPECT_TRUE(app.exited());
+}
+
+TEST_F(AppE2E, AStageResizeLaysTheApplicationOutAgain) {
+    ASSERT_TRUE(app.runUntilScreen("selection", 3)) << app.errors();
+    app.resize(1024, 768);
+    app.step();
+    EXPECT_EQ(app.quadrel().background().area(), Background::UsableArea(1024, 768));
+    EXPECT_DOUBLE_EQ(app.runtime().stageRoot()->width(), 1024);
+    EXPECT_DOUBLE_EQ(app.runtime().stageRoot()->height(), 768);
+    EXPECT_EQ(app.errors(), "");
+}
+
+TEST_F(AppE2E, AnErrorEscapingAStageHandlerOrATimerShowsInTheErrorLogAndTheRunGoesOn) {
+    app.stage().timers().setTimeout(10, [] { throw std::runtime_error("timer fault"); });
+    bool thrown = false;
+    app.stage().enterFrame.connect([&] {
+        if (!thrown) {
+            thrown = true;
+            throw std::runtime_error("frame fault");
+        }
+    });
+    app.step(2);
+    EXPECT_NE(app.errors().find("timer fault"), std::string::npos) << app.errors();
+    EXPECT_NE(app.errors().find("frame fault"), std::string::npos) << app.errors();
+    EXPECT_TRUE(app.quadrel()._trace->visible()) << "the error log shows itself";
+    EXPECT_TRUE(app.runUntilScreen("selection", 3)) << "the start road goes on";
+    app.saveScreenshot("app-error-log");
 }
 
 }  // namespace
