@@ -5,15 +5,12 @@
 #include "Quadrel.h"
 #include "TraceSink.h"
 #include "components/Quadrel3D.h"
+#include "pads/PadGenerated2DDesc.h"
 #include "platform/Bitmap.h"
 #include "platform/FilePicker.h"
 #include "screens/IStartRoad.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <optional>
-#include <vector>
 
 namespace quadrel {
 
@@ -23,33 +20,6 @@ namespace {
 void trace(const std::string& msg) {
     if (Quadrel3D* const view = Quadrel3D::Instance()) view->_trace(msg);
     else TraceSink::Write(msg);
-}
-
-// The bytes of a regular file of at most maxBytes; nothing with the reason in error.
-std::optional<std::vector<uint8_t>> readFile(const std::string& path, size_t maxBytes, std::string& error) {
-    std::error_code ec;
-    const std::filesystem::path p(path);
-    if (!std::filesystem::is_regular_file(p, ec)) {
-        error = "not a file that can be read";
-        return std::nullopt;
-    }
-    const auto size = std::filesystem::file_size(p, ec);
-    if (ec) {
-        error = ec.message();
-        return std::nullopt;
-    }
-    if (size > maxBytes) {
-        error = "the file has " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) +
-                " a picture may have";
-        return std::nullopt;
-    }
-    std::ifstream in(p, std::ios::binary);
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) {
-        error = "the file could not be read";
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 std::unique_ptr<platform::IFilePick> desktopDialog() {
@@ -122,12 +92,9 @@ void PhotoRoad::poll() {
 void PhotoRoad::take(const std::string& path) {
     try {
         std::string why;
-        const auto bytes = readFile(path, MAX_FILE_BYTES, why);
-        if (!bytes) return fail("the photo " + path + " could not be read: " + why);
-        auto picture = platform::Bitmap::decode(*bytes, MAX_PIXELS, true, &why);
-        if (!picture || picture->width() <= 0 || picture->height() <= 0)
-            return fail("the photo " + path + " could not be decoded: " + (why.empty() ? "no picture" : why));
-        _desc->setImages({std::make_shared<platform::Bitmap>(std::move(*picture))});
+        auto picture = PadGenerated2DDesc::ReadPhoto(path, why);
+        if (!picture || picture->empty()) return fail(why.empty() ? "the photo " + path + " has no picture" : why);
+        _desc->setImages({std::move(picture)});
         _object.reset();
         _road->showPieceCounts(_desc);
     } catch (const std::exception& e) {

@@ -3,9 +3,9 @@
 // answers whether the pick failed, and then the browser page is rebuilt and
 // shown), 100 ms later the camera roll is asked and, where there is none, a
 // file dialog opens. The dialog is polled every 100 ms on the platform timers,
-// never waited for; a chosen file is read (at most MAX_FILE_BYTES) and decoded
-// (a picture over MAX_PIXELS is scaled down while it is decoded; one whose
-// header claims more than the decoder takes is refused), becomes the photo
+// never waited for; a chosen file is read and decoded with the photo object's
+// caps (a file too large, or a header that claims more pixels than the decoder
+// takes, is refused; a large picture is scaled down), becomes the photo
 // object's picture and opens the piece-count screen. Cancelling, and every
 // failure on the way, sets the error flag; a failure writes its reason to the
 // error log.
@@ -29,10 +29,6 @@ public:
     static constexpr double DIALOG_DELAY_MS = 100;
     /// Milliseconds between two looks at the open dialog.
     static constexpr double POLL_MS = 100;
-    /// The largest picture file read.
-    static constexpr size_t MAX_FILE_BYTES = size_t(64) << 20;
-    /// Pictures with more pixels are scaled down while they are decoded.
-    static constexpr size_t MAX_PIXELS = size_t(4096) * 4096;
 
     using PickFactory = std::function<std::unique_ptr<platform::IFilePick>()>;
 

@@ -65,6 +65,7 @@ void collectPending(const IFolderDesc& folder, std::vector<std::string>& out, si
 std::shared_ptr<TouchButton> controlButton(const char* id, std::string_view icon) {
     auto b = std::make_shared<TouchButton>();
     b->setId(id);
+    b->setTouchWidth(SelectionScreen::CONTROL_TOUCH_WIDTH);
     if (!icon.empty()) b->setIcon(SkinPictures::Get(icon));
     return b;
 }
@@ -146,6 +147,14 @@ void SelectionScreen::setRoot(std::shared_ptr<IFolderDesc> root) {
 void SelectionScreen::setQuadrel(Quadrel* quadrel) {
     ShellScreen::setQuadrel(quadrel);
     if (_quadrel) _backgroundIndex = _quadrel->background().addImage(GFX::SelectionBackgroundImage(), "zoom", 50, 50);
+}
+
+void SelectionScreen::setCatalogue(std::shared_ptr<IFolderDesc> root) {
+    _root = std::move(root);
+    _folder = _root;
+    _folderStack.clear();
+    _offset = 0;
+    _descended = false;
 }
 
 IStartRoad& SelectionScreen::road() {
@@ -297,15 +306,16 @@ void SelectionScreen::onResize(const ui::Event*) {
         pulse->forward(_page.slots()[i].pulseAdvance);
     }
     const double left = Background::ButtonX(0);
-    bg.transformButton(*_prev, left, Background::ButtonY(0), true, false, false, true);
-    bg.transformButton(*_next, left, Background::ButtonY(0), false, false, true, true);
+    // Offsets from the right and bottom edges count inwards as negative numbers.
+    bg.transformButton(*_prev, left, -Background::ButtonY(0), true, false, false, true);
+    bg.transformButton(*_next, -left, -Background::ButtonY(0), false, false, true, true);
     bg.transformButton(*_cancel, left, Background::ButtonY(0), true, true);
     bg.transformButton(*_exit, left, Background::ButtonY(0), true, true);
     bg.transformButton(*_options, left, Background::ButtonY(1), true, true);
     bg.transformButton(*_credits, left, Background::ButtonY(2), true, true);
     bg.transformButton(*_reset, Background::ButtonX(1), Background::ButtonY(0), true, true);
     bg.transformButton(*_showAll, Background::ButtonX(3), Background::ButtonY(0), true, true);
-    bg.transformButton(*_trailer, left, Background::ButtonY(1), true, false, false, true);
+    bg.transformButton(*_trailer, left, -Background::ButtonY(1), true, false, false, true);
     _noInternet->setPosition(_trailer->x(), _trailer->y());
     _noInternet->setSize(_trailer->width(), _trailer->height());
 }
@@ -378,6 +388,10 @@ void SelectionScreen::onBack(const ui::Event* event) {
 void SelectionScreen::onClickStart(TouchButton& button) {
     _fireworks->removeAll();
     Tween::killAll(true);
+    // Completing the tweens runs the pending fade-in steps, but the fades they start are dropped with the
+    // rest: their items are shown at once, else a tap that leads nowhere would leave them unseen.
+    for (const auto& b : buttonSet())
+        if (b->visible() && b->alpha() < 1) b->setAlpha(1);
     const auto* held = std::any_cast<std::shared_ptr<IDesc>>(&button.userValue());
     if (!held || !*held) return;
     const std::shared_ptr<IDesc> item = *held;

@@ -43,6 +43,8 @@ public:
     static constexpr int32_t _ButtonsPerPage = BrowserPage::BUTTONS_PER_PAGE;
     /// Seconds between two looks at the loading catalogue.
     static constexpr double LOAD_CHECK_DELAY = 0.1;
+    /// Design width of the paging, back, exit, options and credits buttons.
+    static constexpr double CONTROL_TOUCH_WIDTH = 140;
     /// Design width of an item button.
     static constexpr double ITEM_TOUCH_WIDTH = 170;
     /// Extra scale of the item buttons below the top level and at the top level.
@@ -70,6 +72,8 @@ public:
     void setTimers(platform::Timers* timers) { _photo.setTimers(timers); }
     /// Where a tap on an object leads (not owning; default: the application's own screens).
     void setStartRoad(IStartRoad* road) { _road = road; }
+    /// Test aid: the catalogue's top folder in place of the built-in one, before loadObjects.
+    void setCatalogue(std::shared_ptr<IFolderDesc> root);
     /// What opens the photo pick's file dialog.
     void setPickFactory(PhotoRoad::PickFactory factory) { _photo.setPickFactory(std::move(factory)); }
 
