@@ -114,6 +114,7 @@ Quadrel::Quadrel()
         ScreenSlot* const s = slot(std::string(name));
         if (auto* shell = s ? dynamic_cast<ShellScreen*>(s->node.get()) : nullptr) shell->setQuadrel(this);
     }
+    _browser = _selection.get();
 }
 
 Quadrel::~Quadrel() {
@@ -137,7 +138,10 @@ Quadrel::ScreenSlot* Quadrel::slot(const std::string& name) {
     return it == _screens.end() ? nullptr : &it->second;
 }
 
-void Quadrel::setTimers(platform::Timers* timers) { _loading->setTimers(timers), _timers = timers; }
+void Quadrel::setTimers(platform::Timers* timers) {
+    _loading->setTimers(timers), _timers = timers;
+    _selection->setTimers(timers);
+}
 
 void Quadrel::setGameScreen(std::shared_ptr<GameScreen> gameScreen) {
     if (_gameOwned && _gameOwned->parent() == _root.get()) _root->removeChild(*_gameOwned);
