@@ -36,7 +36,7 @@ public:
         bool operator==(const Position&) const = default;
     };
     /// Design width of the choice buttons.
-    static constexpr double BUTTON_WIDTH = 160;
+    static constexpr double BUTTON_WIDTH = 220;
     /// Design width of the back button.
     static constexpr double BACK_WIDTH = 140;
 

@@ -66,6 +66,20 @@ TEST(ConveyorScreenTest, HoldsTheTenModesInTableOrderWithTheirCaptions) {
     }
 }
 
+TEST(ConveyorScreenTest, ModeAndLevelScreensRegisterTheirOwnPictureOnceTheApplicationIsThere) {
+    ChoiceRoadStage s;
+    const Background& bg = s.app.background();
+    for (const uint32_t index : {s.app._conveyor->backgroundIndex(), s.app._difficulty->backgroundIndex()}) {
+        ASSERT_GE(index, 3u) << "after the three built-in pictures";
+        ASSERT_LT(index, bg.imageCount());
+        EXPECT_EQ(bg.fillMode(index), "zoom");
+        EXPECT_EQ(bg.gapLeft(index), 50);
+        EXPECT_EQ(bg.gapTop(index), 50);
+        EXPECT_EQ(bg.srcWidth(index), 1920);
+    }
+    EXPECT_NE(s.app._conveyor->backgroundIndex(), s.app._difficulty->backgroundIndex());
+}
+
 // ------------------------------------------------------------------ mode offers as the player sees them
 
 struct ModeOfferCase {
