@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -282,6 +283,45 @@ TEST_F(TallyTest, RowsCountUpIntoTheTotalAndTheBarLightsTheStarsOneByOne) {
         << "stars and counts are released row by row; the score is granted by the end's full check";
     EXPECT_TRUE(screen()._continue->enabled());
     EXPECT_FALSE(Tween::getTweensOf(UiTweenTarget::Of(screen()._continue)).empty());
+}
+
+TEST_F(TallyTest, AchievementsAreGrantedWhenTheTallyRevealsTheirPart) {
+    // Achievement 0 counts one star of experience, achievement 18 ten four-star placements.
+    struct Case {
+        const char* name;
+        uint32_t bit;
+        std::function<bool(AchievementScreen&)> revealed;
+    };
+    const Case cases[] = {
+        {"experience", 1u << 0, [](AchievementScreen& s) { return (s.expStars() & 1u) != 0; }},
+        {"four stars", 1u << 18, [](AchievementScreen& s) { return s.actLine() >= 2; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Results::dropInstance();
+        platform::Stores::useMemory();
+        Results& fresh = Results::Instance();
+        app.setScreen(std::string(Quadrel::SELECTION));
+        const auto game = judged(250, 12, 12, 0);
+        app.showResults(*game);
+        EXPECT_EQ(fresh.achievements() & c.bit, 0u) << "held back while the tally has not shown it";
+        bool seen = false;
+        for (int frame = 0; frame < 400 && !seen; ++frame) {
+            const bool before = c.revealed(screen());
+            stage.frame();
+            if (!before) EXPECT_EQ(fresh.achievements() & c.bit, c.revealed(screen()) ? c.bit : 0u) << frame;
+            seen = c.revealed(screen());
+        }
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(fresh.achievements() & c.bit, c.bit);
+        screen().onContinue(nullptr);
+    }
+}
+
+TEST_F(AchievementScreenTest, LeavingAtOnceGrantsEverythingTheResultEarned) {
+    const auto game = judged(250, 12, 12, 0);
+    app.showResults(*game);
+    EXPECT_EQ(results.achievements() & ((1u << 0) | (1u << 18)), (1u << 0) | (1u << 18));
 }
 
 TEST_F(TallyTest, RowTimesFollowTheirValues) {
