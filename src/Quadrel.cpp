@@ -329,7 +329,7 @@ void Quadrel::switchToSelection() {
 
 void Quadrel::showResults(IGameMode& mode) {
     if (_results) _results(mode);
-    else switchToSelection();
+    else _achievement->showResults(mode);
 }
 
 void Quadrel::startMusic(bool startAfterGame) {
