@@ -1,11 +1,13 @@
-// The options and credits screens rendered with the GL renderer at 1280 x 720
+// The options, credits and (switched-off) advanced set-up screens rendered with the GL renderer at 1280 x 720
 // over their background picture, as the player sees them from the content
 // browser of a touch desktop, each compared with its committed reference
 // picture and saved beside the test output.
 #include "Quadrel.h"
 #include "gfx/GlDevice.h"
 #include "screens/CreditsScreen.h"
+#include "pads/PadDesc.h"
 #include "screens/OptionsScreen.h"
+#include "screens/PlayScreen.h"
 #include "support/GlTestContext.h"
 #include "support/ReferencePicture.h"
 #include "support/ShellStage.h"
@@ -36,6 +38,20 @@ std::vector<Shot> shots() {
              [](Quadrel& app) {
                  app._credits->setMoreAppsLink("https://store.example/apps");
                  app._credits->switchTo([] {});
+             }},
+            {"advanced_setup",
+             [](Quadrel& app) {
+                 PlayScreen& play = *app._play;
+                 play.setGameAvailableDiffDefault(2);
+                 play.setGameAvailableDiffLevels(0b11111);
+                 play.setGameDefaultRotation(0);
+                 play.setGameAvailableConveyorDefault("gameover");
+                 play.setGameAvailableConveyors({"conveyor", "stack", "gameover", "stacksearch"});
+                 play.switchTo(std::make_shared<PadDesc>(
+                     nullptr, "Shapes",
+                     std::vector<std::string>{"Cube-2-3-1-6", "0", "0", "31", "1", "0", "1", "1", "0", "gameover",
+                                              "gameover", "2", "0", "0", "0", "", "", "100", "200", "300",
+                                              "3x3,4x2"}));
              }}};
 }
 
