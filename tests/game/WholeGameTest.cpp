@@ -501,9 +501,10 @@ TEST(WholeGame, DualRelaxedPlayedThroughByTurnsWithOneSearchLeftAlone) {
         const auto pad = correctIn(*bands[turn]);
         const auto otherPad = correctIn(*bands[1 - turn]);
         if (!pad || !otherPad || g.view.remainingPads() != cells - search) return false;
-        if (lastSet == 0)
+        if (lastSet == 0) {
             EXPECT_NEAR(pad->position().y, otherPad->position().y, 1e-6)
                 << "search " << search << ": after the first player's find both correct pads stand on one line";
+        }
         parts[turn].push_back(tap(g, *players[turn], pad));
         parts[1 - turn].push_back(std::nullopt);
         lastSet = turn;
