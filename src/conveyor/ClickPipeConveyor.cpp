@@ -490,14 +490,7 @@ void ClickPipeConveyor::onSearchTimeout() {
             pad->padObj()->scores = 0;
             const glm::dvec3 pos = pad->position();
             solve(pad);
-            PlacementScoring::Penalty p;
-            p.stars = 3;
-            p.nstars = 3;
-            p.nstars3 = true;
-            p.npads = true;
-            p.notPerfect = true;
-            p.resetChain = false;
-            _scoring->penalty(p, pos);
+            _scoring->penalty(PlacementScoring::Penalty::SearchTimeout(), pos);
             placed = true;
         } else {
             letPadFall(pad);

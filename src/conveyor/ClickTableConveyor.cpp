@@ -119,14 +119,7 @@ void ClickTableConveyor::timeout() {
         const glm::dvec3 pos = pad->position();
         _host->solvePad(pad);
         if (contains(pad)) pickPad(pad);
-        PlacementScoring::Penalty p;
-        p.stars = 3;
-        p.nstars = 3;
-        p.nstars3 = true;
-        p.npads = true;
-        p.notPerfect = true;
-        p.resetChain = false;
-        _scoring->penalty(p, pos);
+        _scoring->penalty(PlacementScoring::Penalty::SearchTimeout(), pos);
     }
     if (settle.empty()) return;
     _scoring->reset4StarChain();
