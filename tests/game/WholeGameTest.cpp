@@ -240,6 +240,58 @@ TEST(WholeGame, FlyToCenterWonByTappingTheFlyingPad) {
 
 // The search modes hide the correct pad among dummies; the player finds the real one and taps it.
 
+// The pads in a band's pipes, pipe by pipe; whether none of them moves.
+PadList pipePads(const ClickPipeConveyor& band) {
+    PadList all;
+    for (size_t i = 0; i < ClickPipeConveyor::PIPE_COUNT; ++i)
+        for (const auto& pad : band.pipe(i).getAllPads()) all.push_back(pad);
+    return all;
+}
+bool pipesAtRest(const ClickPipeConveyor& band) {
+    for (size_t i = 0; i < ClickPipeConveyor::PIPE_COUNT; ++i)
+        if (band.pipe(i).hasFallingPads()) return false;
+    return !pipePads(band).empty();
+}
+
+// The band's correct pad (its real pad of the open cell) in its pipes, or a dummy pad there; null when none shows.
+std::shared_ptr<PadObject> correctIn(ClickPipeConveyor& band) {
+    const PadList real = band.getAllPads();
+    for (const auto& pad : pipePads(band))
+        if (pad->padObj()->isOpen() && std::find(real.begin(), real.end(), pad) != real.end()) return pad;
+    return nullptr;
+}
+std::shared_ptr<PadObject> dummyIn(ClickPipeConveyor& band) {
+    const PadList real = band.getAllPads();
+    for (const auto& pad : pipePads(band))
+        if (pad->visible() && std::find(real.begin(), real.end(), pad) == real.end()) return pad;
+    return nullptr;
+}
+
+// A player's part in one search: its own correct tap at the search time given, or none (the search was lost to
+// the other player or ran out).
+using SearchPart = std::optional<double>;
+
+// Points of a player's searches in the pipes from a star scale at 0: each own tap pays its time score (halved
+// after the placement help), the 25 pad points, 100 when a four-star tap follows a four-star tap of the previous
+// search, 25 for each star that lands on a full scale; a search without an own tap ends the chain. Returns the
+// points with the scale's reading at the end.
+std::pair<int32_t, int32_t> tapPoints(const std::vector<SearchPart>& searches, bool help) {
+    int32_t points = 0, scale = 0, chain = 0;
+    for (const SearchPart& t : searches) {
+        if (!t) {
+            chain = 0;
+            continue;
+        }
+        const int32_t score = help ? tapTimeScore(*t) >> 1 : tapTimeScore(*t);
+        const int32_t stars = starTier(score);
+        const int32_t gold = std::max(0, scale + stars - 25);
+        scale = std::min(25, scale + stars);
+        points += score + 25 + 25 * gold + (stars == 4 && chain > 0 ? 100 : 0);
+        chain = stars == 4 ? chain + 1 : 0;
+    }
+    return {points, scale};
+}
+
 // How a mode pays its one-player search.
 enum class Payment {
     Pipes,  ///< the tap pays its time score (halved after the placement help) and 25; the end the scale times 2 pads, halved
@@ -298,6 +350,57 @@ const SearchCase kSearchModes[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Modes, WholeSearchGame, testing::ValuesIn(kSearchModes), platform::TestNames());
 
+// A real pad of the player's open cell that shows (in its pipes or on its table), or null.
+std::shared_ptr<PadObject> shownOpenPad(Player& player) {
+    for (const auto& stage : {player.band(), player.floor()})
+        for (const auto& real : stage->getAllPads())
+            if (real->visible() && real->padObj() && real->padObj()->isOpen()) return real;
+    return nullptr;
+}
+
+class WholeSearchGameOnARing : public testing::TestWithParam<SearchCase> {};
+
+TEST_P(WholeSearchGameOnARing, IsPlayedThroughTappingEachCorrectPadOnceItRests) {
+    // Every search of a figure of many cells ends with a tap: the taps' four-star chain and the gold stars of a
+    // full scale add up, in the pipes to the player's score, on the table only to the cells' own scores.
+    const SearchCase& c = GetParam();
+    PlayedGame g;
+    const auto mode = c.make();
+    ASSERT_TRUE(g.start("Fixture+Flat+ring-4-4-1-12", *mode)) << g.errors();
+    Player& player = *g.view.gamePlayers()[0];
+    const bool help = (g.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
+    const int32_t cells = g.view.remainingPads();
+    std::vector<SearchPart> taps;
+    ASSERT_TRUE(g.stepUntil([&] {
+        if (g.view.finished()) return true;
+        if (g.view.remainingPads() != cells - int32_t(taps.size())) return false;  // the last tapped pad flies
+        // A player taps what shows at rest: in the pipes once no pad falls into them or slides down (pads of a
+        // fill wait above the screen for their turn).
+        const auto* pipes = dynamic_cast<const ClickPipeConveyor*>(player.band().get());
+        if (pipes && !pipesAtRest(*pipes)) return false;
+        const auto pad = shownOpenPad(player);
+        if (!pad || !restOn(g, pad)) return false;
+        g.run(c.wait);
+        taps.push_back(tap(g, player, pad));
+        return false;
+    }, 200)) << taps.size() << " of " << cells << " set; " << g.errors();
+    EXPECT_EQ(int32_t(taps.size()), cells);
+    const auto [points, scale] = tapPoints(taps, help && c.payment == Payment::Pipes);
+    EXPECT_EQ(g.screen->_scalas[0]->getFuturePointer(), scale);
+    const int32_t reading = scale + 25;
+    const int32_t expected = c.payment == Payment::Pipes ? points + reading * g.view.allPads() / 2
+                                                         : (reading + 1) / 2 * 4 * int32_t(taps.size());
+    EXPECT_EQ(player.score(), expected);
+    expectWonGameShown(g, player);
+}
+
+const SearchCase kRingSearches[] = {
+    {"StackSearch", make<StackSearchMode>, Payment::Pipes, 0, true, 3},
+    {"RelaxedSearchAfterThreeSeconds", make<RelaxedSearchMode>, Payment::Pipes, 3, true, 0},
+    {"TableSearch", make<TableSearchMode>, Payment::Table, 0, true, 3},
+};
+INSTANTIATE_TEST_SUITE_P(Modes, WholeSearchGameOnARing, testing::ValuesIn(kRingSearches), platform::TestNames());
+
 // The two-player searches: two players share the screen, each with its own pipes; the first to tap its correct
 // pad sets the figure's one open cell and wins it.
 class WholeDualGame : public testing::TestWithParam<DragModeCase> {};
@@ -327,58 +430,6 @@ TEST_P(WholeDualGame, IsWonByTheFirstPlayerTappingItsCorrectPad) {
 
 const DragModeCase kDualModes[] = {{"DualSearch", make<DualSearchMode>}, {"DualRelaxed", make<DualRelaxedMode>}};
 INSTANTIATE_TEST_SUITE_P(Modes, WholeDualGame, testing::ValuesIn(kDualModes), platform::TestNames());
-
-// The pads in a band's pipes, pipe by pipe; whether none of them moves.
-PadList pipePads(const ClickPipeConveyor& band) {
-    PadList all;
-    for (size_t i = 0; i < ClickPipeConveyor::PIPE_COUNT; ++i)
-        for (const auto& pad : band.pipe(i).getAllPads()) all.push_back(pad);
-    return all;
-}
-bool pipesAtRest(const ClickPipeConveyor& band) {
-    for (size_t i = 0; i < ClickPipeConveyor::PIPE_COUNT; ++i)
-        if (band.pipe(i).hasFallingPads()) return false;
-    return !pipePads(band).empty();
-}
-
-// The band's correct pad (its real pad of the open cell) in its pipes, or a dummy pad there; null when none shows.
-std::shared_ptr<PadObject> correctIn(ClickPipeConveyor& band) {
-    const PadList real = band.getAllPads();
-    for (const auto& pad : pipePads(band))
-        if (pad->padObj()->isOpen() && std::find(real.begin(), real.end(), pad) != real.end()) return pad;
-    return nullptr;
-}
-std::shared_ptr<PadObject> dummyIn(ClickPipeConveyor& band) {
-    const PadList real = band.getAllPads();
-    for (const auto& pad : pipePads(band))
-        if (pad->visible() && std::find(real.begin(), real.end(), pad) == real.end()) return pad;
-    return nullptr;
-}
-
-// A player's part in one search: its own correct tap at the search time given, or none (the search was lost to
-// the other player or ran out).
-using SearchPart = std::optional<double>;
-
-// Points of a player's searches in the pipes from a star scale at 0: each own tap pays its time score (halved
-// after the placement help), the 25 pad points, 100 when a four-star tap follows a four-star tap of the previous
-// search, 25 for each star that lands on a full scale; a search without an own tap ends the chain. Returns the
-// points with the scale's reading at the end.
-std::pair<int32_t, int32_t> tapPoints(const std::vector<SearchPart>& searches, bool help) {
-    int32_t points = 0, scale = 0, chain = 0;
-    for (const SearchPart& t : searches) {
-        if (!t) {
-            chain = 0;
-            continue;
-        }
-        const int32_t score = help ? tapTimeScore(*t) >> 1 : tapTimeScore(*t);
-        const int32_t stars = starTier(score);
-        const int32_t gold = std::max(0, scale + stars - 25);
-        scale = std::min(25, scale + stars);
-        points += score + 25 + 25 * gold + (stars == 4 && chain > 0 ? 100 : 0);
-        chain = stars == 4 ? chain + 1 : 0;
-    }
-    return {points, scale};
-}
 
 TEST(WholeGame, DualSearchEndsWithTheSecondPlayerLostAndTheFirstWinning) {
     // The second player taps every dummy pad in its pipes: wrong taps cost 1, 2, 3, 3, ... stars and the cost
