@@ -1,45 +1,114 @@
-// One frame of a running game on the null device (goal: well under the 33 ms of a frame at 30 per second),
-// split into its logic and its render: the whole frame, the frame with the graphics context lost (the game
-// logic goes on, the render is skipped) and the render alone.
-#include "components/Quadrel3D.h"
-#include "gfx/View.h"
-#include "support/GameViewHarness.h"
-
+// Frames of a two-player (Dual Search) and a one-player (Relaxed Search) game of the largest figure of the built-in catalogue (the one with the most
+// pads) at 1280 x 720, the game moving on between frames: pads come down the players' stages and the players
+// tap their shown pads through stage mouse events, so cells open and points fly. A finished game starts again,
+// untimed. Logic: a stage frame (events, timers, the view's frame handler) with drawing skipped on a lost
+// context. Whole frame: the same stage frame drawing the 3D scene on the software GL renderer, then the HUD,
+// finished with glFinish. Each time is reported as a part of the 33 ms frame (goals: logic 1 ms, whole frame
+// 16 ms), with the process's peak resident size in megabytes (goal 200 MB).
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <chrono>
+
+#include <epoxy/gl.h>
+
+#include "LargestFigureGame.h"
+#include "gfx/GlDevice.h"
+#include "modes/DualSearchMode.h"
+#include "modes/RelaxedSearchMode.h"
+#include "support/GlTestContext.h"
+#include "ui/GlRenderer.h"
 
 namespace {
 
-/// A one-player game of a 6 x 6 x 6 figure, set up and playing.
-std::unique_ptr<quadrel::GameViewHarness> playingGame() {
-    auto h = std::make_unique<quadrel::GameViewHarness>(1280, 720);
-    h->desc = std::make_shared<quadrel::ScriptedPadDesc>("bench", 6, 6, 6);
-    if (!h->start()) return nullptr;
-    return h;
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr double kFrameMs = 1000.0 / 30;
+constexpr double kLogicGoalMs = 1, kFrameGoalMs = 16, kResidentGoalMB = 200;
+
+using Clock = std::chrono::steady_clock;
+double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+// The figure's counters and the time per frame of total (ms over the benchmark's iterations) against goal.
+void report(benchmark::State& state, const quadrel::LargestFigureGame& g, const char* name, double totalMs,
+            double goalMs) {
+    const double ms = totalMs / double(state.iterations());
+    state.counters[std::string(name) + "_ms"] = ms;
+    state.counters[std::string(name) + "_part_of_33ms"] = ms / kFrameMs;
+    state.counters[std::string(name) + "_goal_part_of_33ms"] = goalMs / kFrameMs;
+    state.counters["figure_pads"] = g.figurePads();
+    state.counters["players"] = double(g.game.view.gamePlayers().size());
+    state.counters["peak_rss_mb"] = quadrel::LargestFigureGame::PeakResidentMB();
+    state.counters["peak_rss_goal_mb"] = kResidentGoalMB;
 }
 
-void BM_GameFrameWhole(benchmark::State& state) {
-    auto h = playingGame();
-    if (!h) return state.SkipWithError("the game did not start");
-    for (auto _ : state) h->frame(33);
+// Starts the game again when it has ended; false (and the benchmark skipped) when it does not start.
+bool keepPlaying(benchmark::State& state, quadrel::LargestFigureGame& g, quadrel::IGameMode& mode, int& games) {
+    if (games > 0 && !g.game.view.finished()) return true;
+    ++games;
+    if (g.start(mode)) return true;
+    state.SkipWithError(("the game of " + g.figure() + " did not start: " + g.errors()).c_str());
+    return false;
 }
-BENCHMARK(BM_GameFrameWhole)->Unit(benchmark::kMicrosecond);
 
+template <class Mode>
 void BM_GameFrameLogic(benchmark::State& state) {
-    auto h = playingGame();
-    if (!h) return state.SkipWithError("the game did not start");
-    h->device.forceContextLoss();
-    for (auto _ : state) h->frame(33);
+    quadrel::LargestFigureGame g(kWidth, kHeight);
+    Mode mode;
+    int games = 0;
+    int32_t placed = 0;
+    double ms = 0;
+    for (auto _ : state) {
+        if (!keepPlaying(state, g, mode, games)) return;
+        if (!g.game.device.contextLost()) g.game.device.forceContextLoss();  // the figure is built: draw nothing
+        g.act();
+        const auto t0 = Clock::now();
+        g.step();
+        const double frame = msSince(t0);
+        ms += frame;
+        state.SetIterationTime(frame * 0.001);
+        placed = std::max(placed, g.addedPads());
+    }
+    report(state, g, "logic", ms, kLogicGoalMs);
+    state.counters["games"] = games;
+    state.counters["pads_placed"] = placed;
+    state.SetLabel(g.figure());
 }
-BENCHMARK(BM_GameFrameLogic)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_GameFrameLogic, quadrel::DualSearchMode)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(3.0);
+BENCHMARK_TEMPLATE(BM_GameFrameLogic, quadrel::RelaxedSearchMode)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(3.0);
 
-void BM_GameFrameRender(benchmark::State& state) {
-    auto h = playingGame();
-    if (!h) return state.SkipWithError("the game did not start");
-    h->frame(33);
-    for (auto _ : state) benchmark::DoNotOptimize(h->view.view()->render());
+template <class Mode>
+void BM_GameFrameWhole(benchmark::State& state) {
+    gfx::GlTestContext gl(kWidth, kHeight);
+    if (!gl.ok()) return state.SkipWithError(gl.error().c_str());
+    gfx::GlDevice device;
+    quadrel::LargestFigureGame g(kWidth, kHeight, &device);
+    Mode mode;
+    ui::GlRenderer hud(device);
+    int games = 0;
+    int32_t placed = 0;
+    double stepMs = 0, wholeMs = 0;
+    for (auto _ : state) {
+        if (!keepPlaying(state, g, mode, games)) return;
+        g.act();
+        gl.bind();
+        glFinish();
+        const auto t0 = Clock::now();
+        g.step();  // the game's frame with the 3D scene drawn
+        stepMs += msSince(t0);
+        hud.render(*g.game.root, kWidth, kHeight);
+        glFinish();
+        const double frame = msSince(t0);
+        wholeMs += frame;
+        state.SetIterationTime(frame * 0.001);
+        placed = std::max(placed, g.addedPads());
+    }
+    report(state, g, "frame", wholeMs, kFrameGoalMs);
+    state.counters["step_ms"] = stepMs / double(state.iterations());
+    state.counters["games"] = games;
+    state.counters["pads_placed"] = placed;
+    state.counters["hud_draws"] = double(hud.stats().draws);
+    state.SetLabel(g.figure());
 }
-BENCHMARK(BM_GameFrameRender)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_GameFrameWhole, quadrel::DualSearchMode)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+BENCHMARK_TEMPLATE(BM_GameFrameWhole, quadrel::RelaxedSearchMode)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 } // namespace

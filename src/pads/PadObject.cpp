@@ -132,6 +132,10 @@ void PadObject::cloneFrom(const std::shared_ptr<PaddedObject>& root, const std::
     for (size_t m = 0; m < pictures; ++m) {
         const size_t at = bitmapOfs + m;
         auto material = std::make_shared<OpaqueBitmapMaterial>(at < bitmaps.size() ? bitmaps[at] : nullptr, true, true);
+        // The picture's texture is the figure's own: a pad uploads no copy of the whole picture.
+        if (at < bitmaps.size() && at < root->materials().size())
+            if (const auto figure = std::dynamic_pointer_cast<gfx::BitmapMaterial>(root->materials()[at]))
+                material->setTexture(figure->texture());
         material->setLights(lights);
         _bitmapMaterials.push_back(std::move(material));
     }
@@ -219,7 +223,8 @@ void PadObject::invalidateShaderProgram() {
 
 void PadObject::releaseResources() {
     if (_colorFaceMaterial) _colorFaceMaterial->dispose();
-    for (auto& m : _bitmapMaterials) m->dispose();
+    // The picture textures belong to the figure, which releases them: a pad releases only its own part.
+    for (auto& m : _bitmapMaterials) m->gfx::SurfaceMaterial::dispose();
     _extra.reset();
 }
 

@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "PadFlags.h"
 #include "game/Settings.h"
+#include "gfx/BitmapMaterial.h"
 #include "gfx/DirectionalLight.h"
 #include "loader/SoundLoader.h"
 #include "pads/MeshTextReader.h"
@@ -208,6 +210,45 @@ TEST_F(PadObjectTest, DummyPadOfAFigureWithoutSiblingsShowsItsOwnPictures) {
     ASSERT_EQ(dummy->bitmapMaterials().size(), 1u);
     EXPECT_EQ(dummy->bitmapMaterials()[0]->picture(), fig->bitmaps()[0]);
     EXPECT_EQ(platform::Random::Global().next(), platform::Random(7).next()) << "nothing was drawn";
+}
+
+TEST_F(PadObjectTest, PadsDrawTheFiguresPictureTexturesAndLeaveThemToTheFigure) {
+    h.game().setBoxObject(true);
+    // One picture of the object and one of another object, which dummies may show.
+    auto fig = h.figure.load(BoxGridMesh::Make(3, 1, 1), {"M"}, {picture(), picture(0x00FF00FF)});
+    ASSERT_TRUE(fig);
+    h.show(fig);
+    ASSERT_TRUE(h.view().render());
+    ASSERT_GT(device.live(gfx::HandleKind::Texture), 0u);
+    const size_t pictures = fig->bitmaps().size();
+
+    std::vector<std::shared_ptr<PadObject>> pads{pad(fig, 1), pad(fig, 2),
+                                                 PadObject::CloneDummyFrom(fig, fig->cells()[1], &h.player)};
+    for (const auto& p : pads) {
+        ASSERT_EQ(p->bitmapMaterials().size(), 1u);
+        const auto& picture = p->bitmapMaterials()[0]->picture();
+        const auto shown = std::find(fig->bitmaps().begin(), fig->bitmaps().end(), picture);
+        ASSERT_NE(shown, fig->bitmaps().end());
+        const auto& own = std::dynamic_pointer_cast<gfx::BitmapMaterial>(
+            fig->materials()[size_t(shown - fig->bitmaps().begin())]);
+        ASSERT_TRUE(own);
+        EXPECT_EQ(p->bitmapMaterials()[0]->texture().get(), own->texture().get()) << "the figure's texture, not a copy";
+        h.figure.view.scene().addChild(p);
+        p->setPosition({0, 0, 1000});
+        p->setVisible(true);
+    }
+    ASSERT_TRUE(h.view().render());
+    const size_t textures = device.live(gfx::HandleKind::Texture);
+    EXPECT_LE(textures, pictures) << "at most one upload a picture, however many pads show it";
+
+    // A pad that goes releases its own part only: the figure draws on without uploading its pictures again.
+    const int uploads = device.created[gfx::HandleKind::Texture];
+    pads[0]->dispose(true);
+    pads.erase(pads.begin());
+    ASSERT_TRUE(h.view().render());
+    EXPECT_EQ(device.live(gfx::HandleKind::Texture), textures);
+    EXPECT_EQ(device.created[gfx::HandleKind::Texture], uploads);
+    EXPECT_EQ(device.staleUses, 0);
 }
 
 // --- States on the wire and the faces ------------------------------------------------------------------------
