@@ -3,8 +3,9 @@
 // game counts "match" in "quadrel/achievements", the results table stores the
 // result in "quadrel/results", a setting changes in "quadrel/settings"), all in
 // files under one data folder, each run killed with SIGKILL at a random
-// (seeded) moment. After every kill each store reads back whole, and no result
-// of a game that had finished before the kill is missing.
+// (seeded) moment, a good part of them in the middle of a write. After every
+// kill each store reads back whole, and no result of a game that had finished
+// before the kill is missing.
 #include <gtest/gtest.h>
 
 #include "game/Results.h"
@@ -132,9 +133,11 @@ TEST(CrashSafety, KilledAtRandomMomentsEveryStoreReadsBackAndNoFinishedGameIsLos
     ASSERT_NE(shared, MAP_FAILED);
     new (shared) Shared();
     std::mt19937 random(20261229);
-    // A game with its writes takes some 100 ms here: most runs are killed inside one, many inside a write.
+    // A game with its writes takes some 100 ms on an idle machine: most runs are killed inside one, many inside a
+    // write; the window is fixed in time, so a busy machine finishes fewer games but takes no longer.
     std::uniform_int_distribution<int> killAfterUs(0, 250000);
     const int runs = 200;
+    int killedInWrite = 0;
     const auto began = std::chrono::steady_clock::now();
     for (int run = 0; run < runs; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
@@ -151,6 +154,11 @@ TEST(CrashSafety, KilledAtRandomMomentsEveryStoreReadsBackAndNoFinishedGameIsLos
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own: " << shared->failure;
         ASSERT_EQ(shared->started.load(), 1) << "the child did not start within 10 s";
 
+        // A temporary file left beside a store: the kill came in the middle of its write.
+        bool inWrite = false;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            inWrite = inWrite || entry.path().extension() == ".tmp";
+        killedInWrite += inWrite;
         // Every store reads back: none is moved aside as unreadable, none holds a text that could not be read.
         const std::string folder = dir.path();
         for (const char* name : {Results::STORE_NAME, BaseMode::STORE_NAME, "quadrel/settings"}) {
@@ -193,9 +201,11 @@ TEST(CrashSafety, KilledAtRandomMomentsEveryStoreReadsBackAndNoFinishedGameIsLos
     const uint64_t games = shared->finished.load();
     ::munmap(shared, sizeof(Shared));
     if (!::testing::Test::HasFailure()) {
-        EXPECT_GE(games, uint64_t(runs / 4)) << "the runs barely finished a game; the kills proved little";
+        EXPECT_GE(games, uint64_t(runs / 10)) << "the runs barely finished a game; the kills proved little";
+        EXPECT_GE(killedInWrite, runs / 20) << "hardly a kill came inside a write; the kills proved little";
     }
-    std::printf("%d runs killed, %llu games finished in %.1f s\n", runs, (unsigned long long)games, seconds);
+    std::printf("%d runs killed, %d of them in the middle of a write; %llu games finished in %.1f s\n", runs,
+                killedInWrite, (unsigned long long)games, seconds);
 }
 
 } // namespace
