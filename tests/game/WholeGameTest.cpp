@@ -9,9 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "IConveyor.h"
+#include "PadFlags.h"
 #include "components/InfoPanel.h"
 #include "components/Scala.h"
 #include "components/TouchButton.h"
+#include "conveyor/ClickPipeConveyor.h"
+#include "conveyor/ClickTableConveyor.h"
+#include "conveyor/PipeConveyor.h"
 #include "extras/ScoreExtra.h"
 #include "game/Player.h"
 #include "modes/ConveyorMode.h"
@@ -20,9 +24,11 @@
 #include "modes/GameOverOneMode.h"
 #include "modes/StackMode.h"
 #include "modes/StackSearchMode.h"
+#include "modes/DualRelaxedMode.h"
 #include "modes/DualSearchMode.h"
 #include "modes/RelaxedSearchMode.h"
 #include "modes/TableSearchMode.h"
+#include "pads/PadObj.h"
 #include "pads/PadObject.h"
 #include "pads/PaddedObject.h"
 #include "screens/GameContinueScreen.h"
@@ -30,6 +36,7 @@
 #include "support/TestNames.h"
 
 #include <functional>
+#include <optional>
 
 #include <algorithm>
 #include <cmath>
@@ -217,78 +224,304 @@ TEST(WholeGame, FlyToCenterWonByTappingTheFlyingPad) {
 }
 
 // The search modes hide the correct pad among dummies; the player finds the real one and taps it.
-class WholeSearchGame : public testing::TestWithParam<DragModeCase> {};
 
-TEST_P(WholeSearchGame, IsWonByTappingTheCorrectPad) {
-    PlayedGame g;
-    const auto made = GetParam().make();
-    IGameMode& mode = *made;
-    ASSERT_TRUE(g.start(kCube, mode)) << g.errors();
-    Player& player = *g.view.gamePlayers()[0];
+// The stage that judges the player's taps and times its search: the band's pipes or the floor's table.
+double searchTimer(Player& player) {
+    if (auto* pipes = dynamic_cast<ClickPipeConveyor*>(player.band().get())) return pipes->searchTime();
+    if (auto* table = dynamic_cast<ClickTableConveyor*>(player.floor().get())) return table->searchTime();
+    return -1;
+}
+
+// A real pad of the player that shows (in its pipes or on its table), or null.
+std::shared_ptr<PadObject> shownRealPad(Player& player) {
     std::shared_ptr<PadObject> pad;
-    ASSERT_TRUE(g.stepUntil([&] {
-        for (const auto& stage : {player.band(), player.floor()})
-            for (const auto& real : stage->getAllPads())
-                if (real->visible()) pad = real;
-        return pad != nullptr;
-    }, 10)) << "the correct pad shows; " << g.errors();
-    ASSERT_TRUE(restOn(g, pad)) << "the pad comes to rest in its pipe";
+    for (const auto& stage : {player.band(), player.floor()})
+        for (const auto& real : stage->getAllPads())
+            if (real->visible()) pad = real;
+    return pad;
+}
+
+// Taps pad where it shows (hover, press, release) and returns owner's search timer at the release, which judges
+// the tap (the release is delivered before the clock moves on).
+double tap(PlayedGame& g, Player& owner, const std::shared_ptr<PadObject>& pad) {
     const glm::dvec2 at = g.pointOn(*pad);
     g.move(at.x, at.y);
     g.step();
     g.press(at.x, at.y);
     g.step();
+    const double seconds = searchTimer(owner);
     g.release(at.x, at.y);
     g.step();
-    ASSERT_TRUE(g.stepUntil([&] { return g.view.finished(); }, 5)) << "the tapped pad goes into its cell; " << g.errors();
-    EXPECT_EQ(g.view.remainingPads(), 0);
-    EXPECT_GT(player.score(), 0) << GetParam().name;
+    return seconds;
+}
+
+// A tap's time score: full marks within 2 s of the search's start, then 10 points fewer per second, never below 0.
+int32_t tapTimeScore(double seconds) { return int32_t(std::max(100 - std::max(seconds - 2, 0.0) * 100 / 10, 0.0)); }
+
+// The end of a won game as every mode shows it: the player's panel reaches its score, and 1.5 s after the end the
+// way out offers to continue.
+void expectWonGameShown(PlayedGame& g, const Player& player) {
     g.run(1);
-    EXPECT_EQ(g.screen->_infoPanels[0]->actScore(), player.score()) << "the score panel shows it";
+    EXPECT_EQ(g.screen->_infoPanels[player.index()]->actScore(), player.score()) << "the score panel shows it";
     g.run(0.6);
     EXPECT_TRUE(g.screen->_continue->visible()) << "a won game offers to continue";
     EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
 }
 
-// Dual Search: two players share the screen, each with its own pipes; the first to tap its correct pad sets the
-// figure's one open cell and wins it.
-TEST(WholeGame, DualSearchWonByTheFirstPlayerTappingItsCorrectPad) {
+// How a mode pays its one-player search.
+enum class Payment {
+    Pipes,  ///< the tap pays its time score (halved after the placement help) and 25; the end the scale times 2 pads, halved
+    Table,  ///< the tap pays nothing at once; the end pays the scale plus 1, halved, times 4 per judged tap
+};
+
+struct SearchCase {
+    const char* name;
+    std::function<std::unique_ptr<IGameMode>()> make;
+    Payment payment;
+    double wait;           ///< seconds the player looks on once the correct pad has come to rest
+    bool taps;             ///< else the player leaves the search alone until it runs out
+    int32_t timeoutStars;  ///< the stars a search left alone costs
+};
+
+class WholeSearchGame : public testing::TestWithParam<SearchCase> {};
+
+TEST_P(WholeSearchGame, IsWonScoringTheTapByTheSearchTimer) {
+    const SearchCase& c = GetParam();
     PlayedGame g;
-    DualSearchMode mode;
-    ASSERT_TRUE(g.start(kCube, mode)) << g.errors();
+    const auto mode = c.make();
+    ASSERT_TRUE(g.start(kCube, *mode)) << g.errors();
+    Player& player = *g.view.gamePlayers()[0];
+    std::shared_ptr<PadObject> pad;
+    ASSERT_TRUE(g.stepUntil([&] { return (pad = shownRealPad(player)) != nullptr; }, 10)) << "the correct pad shows; " << g.errors();
+    ASSERT_TRUE(restOn(g, pad)) << "the pad comes to rest";
+    g.run(c.wait);
+    const bool help = (g.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
+    double seconds = -1;
+    if (c.taps) seconds = tap(g, player, pad);
+    ASSERT_TRUE(g.stepUntil([&] { return g.view.finished(); }, 15)) << "the pad goes into its cell; " << g.errors();
+    EXPECT_EQ(g.view.remainingPads(), 0);
+
+    // The tap: its time score by the search timer, halved in the pipes when the placement help was on; its star
+    // tier moves the scale up from 0. A search left alone places the pad for nothing at its cost in stars.
+    int32_t score = c.taps ? tapTimeScore(seconds) : 0;
+    if (c.taps && help && c.payment == Payment::Pipes) score >>= 1;
+    const int32_t stars = c.taps ? starTier(score) : -c.timeoutStars;
+    const int32_t reading = stars + 25;  // the scale above its bottom
+    const int32_t expected = c.payment == Payment::Pipes ? (c.taps ? score + 25 : 0) + reading * 2 / 2
+                                                         : (reading + 1) / 2 * 4 * (c.taps ? 1 : 0);
+    EXPECT_EQ(player.score(), expected) << c.name << ": tapped at " << seconds << " s into the search";
+    expectWonGameShown(g, player);
+}
+
+const SearchCase kSearchModes[] = {
+    {"StackSearchAtOnce", make<StackSearchMode>, Payment::Pipes, 0, true, 3},
+    {"StackSearchAfterThreeSeconds", make<StackSearchMode>, Payment::Pipes, 3, true, 3},
+    {"StackSearchLeftAlone", make<StackSearchMode>, Payment::Pipes, 13, false, 3},
+    {"RelaxedSearchAtOnce", make<RelaxedSearchMode>, Payment::Pipes, 0, true, 0},
+    {"RelaxedSearchAfterFiveSeconds", make<RelaxedSearchMode>, Payment::Pipes, 5, true, 0},
+    {"RelaxedSearchLeftAlone", make<RelaxedSearchMode>, Payment::Pipes, 13, false, 0},
+    {"TableSearchAtOnce", make<TableSearchMode>, Payment::Table, 0, true, 3},
+    {"TableSearchAfterEightSeconds", make<TableSearchMode>, Payment::Table, 8, true, 3},
+    {"TableSearchLeftAlone", make<TableSearchMode>, Payment::Table, 13, false, 3},
+};
+INSTANTIATE_TEST_SUITE_P(Modes, WholeSearchGame, testing::ValuesIn(kSearchModes), platform::TestNames());
+
+// The two-player searches: two players share the screen, each with its own pipes; the first to tap its correct
+// pad sets the figure's one open cell and wins it.
+class WholeDualGame : public testing::TestWithParam<DragModeCase> {};
+
+TEST_P(WholeDualGame, IsWonByTheFirstPlayerTappingItsCorrectPad) {
+    PlayedGame g;
+    const auto mode = GetParam().make();
+    ASSERT_TRUE(g.start(kCube, *mode)) << g.errors();
     ASSERT_EQ(g.view.gamePlayers().size(), 2u);
     Player& player = *g.view.gamePlayers()[0];
+    Player& other = *g.view.gamePlayers()[1];
     std::shared_ptr<PadObject> pad;
-    ASSERT_TRUE(g.stepUntil([&] {
-        for (const auto& real : player.band()->getAllPads())
-            if (real->visible()) pad = real;
-        return pad != nullptr;
-    }, 10)) << "the first player's correct pad shows; " << g.errors();
+    ASSERT_TRUE(g.stepUntil([&] { return (pad = shownRealPad(player)) != nullptr; }, 10)) << "the first player's correct pad shows; " << g.errors();
     ASSERT_TRUE(restOn(g, pad)) << "the pad comes to rest in its pipe";
-    const glm::dvec2 at = g.pointOn(*pad);
-    g.move(at.x, at.y);
-    g.step();
-    g.press(at.x, at.y);
-    g.step();
-    g.release(at.x, at.y);
-    g.step();
+    const bool help = (g.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
+    const double seconds = tap(g, player, pad);
     ASSERT_TRUE(g.stepUntil([&] { return g.view.finished(); }, 5)) << "the tapped pad goes into its cell; " << g.errors();
     EXPECT_EQ(g.view.remainingPads(), 0);
-    EXPECT_GT(player.score(), 0);
-    // The second player set nothing: only the end bonus of its untouched star scale, (0 + 25) × 2 pads, quartered.
-    EXPECT_EQ(g.view.gamePlayers()[1]->score(), 25 * 2 / 4);
-    EXPECT_GT(player.score(), g.view.gamePlayers()[1]->score());
-    g.run(1);
-    EXPECT_EQ(g.screen->_infoPanels[0]->actScore(), player.score()) << "the first player's panel shows its score";
-    g.run(0.6);
-    EXPECT_TRUE(g.screen->_continue->visible()) << "a won game offers to continue";
-    EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
+    // The tap: its time score (halved after the placement help) and 25; the end bonus of each player is its
+    // scale's reading above the bottom times the figure's 2 pads, quartered. The second player set nothing.
+    int32_t score = tapTimeScore(seconds);
+    if (help) score >>= 1;
+    EXPECT_EQ(player.score(), score + 25 + (starTier(score) + 25) * 2 / 4) << "tapped at " << seconds << " s";
+    EXPECT_EQ(other.score(), 25 * 2 / 4);
+    expectWonGameShown(g, player);
 }
 
-const DragModeCase kSearchModes[] = {{"StackSearch", make<StackSearchMode>},
-                                     {"RelaxedSearch", make<RelaxedSearchMode>},
-                                     {"TableSearch", make<TableSearchMode>}};
-INSTANTIATE_TEST_SUITE_P(Modes, WholeSearchGame, testing::ValuesIn(kSearchModes), platform::TestNames());
+const DragModeCase kDualModes[] = {{"DualSearch", make<DualSearchMode>}, {"DualRelaxed", make<DualRelaxedMode>}};
+INSTANTIATE_TEST_SUITE_P(Modes, WholeDualGame, testing::ValuesIn(kDualModes), platform::TestNames());
+
+// The pads in a band's pipes, pipe by pipe; whether none of them moves.
+PadList pipePads(const ClickPipeConveyor& band) {
+    PadList all;
+    for (size_t i = 0; i < ClickPipeConveyor::PIPE_COUNT; ++i)
+        for (const auto& pad : band.pipe(i).getAllPads()) all.push_back(pad);
+    return all;
+}
+bool pipesAtRest(const ClickPipeConveyor& band) {
+    for (size_t i = 0; i < ClickPipeConveyor::PIPE_COUNT; ++i)
+        if (band.pipe(i).hasFallingPads()) return false;
+    return !pipePads(band).empty();
+}
+
+// The band's correct pad (its real pad of the open cell) in its pipes, or a dummy pad there; null when none shows.
+std::shared_ptr<PadObject> correctIn(ClickPipeConveyor& band) {
+    const PadList real = band.getAllPads();
+    for (const auto& pad : pipePads(band))
+        if (pad->padObj()->isOpen() && std::find(real.begin(), real.end(), pad) != real.end()) return pad;
+    return nullptr;
+}
+std::shared_ptr<PadObject> dummyIn(ClickPipeConveyor& band) {
+    const PadList real = band.getAllPads();
+    for (const auto& pad : pipePads(band))
+        if (pad->visible() && std::find(real.begin(), real.end(), pad) == real.end()) return pad;
+    return nullptr;
+}
+
+// A player's part in one search: its own correct tap at the search time given, or none (the search was lost to
+// the other player or ran out).
+using SearchPart = std::optional<double>;
+
+// Points of a player's searches in the pipes from a star scale at 0: each own tap pays its time score (halved
+// after the placement help), the 25 pad points, 100 when a four-star tap follows a four-star tap of the previous
+// search, 25 for each star that lands on a full scale; a search without an own tap ends the chain. Returns the
+// points with the scale's reading at the end.
+std::pair<int32_t, int32_t> tapPoints(const std::vector<SearchPart>& searches, bool help) {
+    int32_t points = 0, scale = 0, chain = 0;
+    for (const SearchPart& t : searches) {
+        if (!t) {
+            chain = 0;
+            continue;
+        }
+        const int32_t score = help ? tapTimeScore(*t) >> 1 : tapTimeScore(*t);
+        const int32_t stars = starTier(score);
+        const int32_t gold = std::max(0, scale + stars - 25);
+        scale = std::min(25, scale + stars);
+        points += score + 25 + 25 * gold + (stars == 4 && chain > 0 ? 100 : 0);
+        chain = stars == 4 ? chain + 1 : 0;
+    }
+    return {points, scale};
+}
+
+TEST(WholeGame, DualSearchEndsWithTheSecondPlayerLostAndTheFirstWinning) {
+    // The second player taps every dummy pad in its pipes: wrong taps cost 1, 2, 3, 3, ... stars and the cost
+    // stays when the other player wins a cell, so its scale sinks below the bottom in the second search. The
+    // first player waits until those taps are made, then taps its correct pad, and sets every cell of the figure.
+    PlayedGame g;
+    DualSearchMode mode;
+    ASSERT_TRUE(g.start("Fixture+Flat+ring-4-4-1-12", mode)) << g.errors();
+    Player& first = *g.view.gamePlayers()[0];
+    Player& second = *g.view.gamePlayers()[1];
+    auto& band0 = dynamic_cast<ClickPipeConveyor&>(*first.band());
+    auto& band1 = dynamic_cast<ClickPipeConveyor&>(*second.band());
+    const bool help = (g.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
+    const int32_t cells = g.view.remainingPads();
+    ASSERT_GE(cells, 3);
+    std::vector<SearchPart> taps;
+    int32_t wrongTaps = 0;
+    int32_t setWhenLost = -1;
+    ASSERT_TRUE(g.stepUntil([&] {
+        if (g.view.finished()) return true;
+        if (second.finished() && setWhenLost < 0) {
+            setWhenLost = int32_t(taps.size());
+            EXPECT_TRUE(g.screen->_gameovers[1]->visible()) << "the lost player's game-over picture shows";
+            EXPECT_FALSE(g.screen->_gameovers[0]->visible());
+            EXPECT_TRUE(g.screen->_retry->visible());
+            EXPECT_FALSE(g.view.finished()) << "the first player plays on";
+        }
+        if (!second.finished() && pipesAtRest(band1)) {
+            if (const auto dummy = dummyIn(band1)) {
+                tap(g, second, dummy);
+                ++wrongTaps;
+                return false;
+            }
+        }
+        // The first player waits until the second has no dummy pad left to tap and its stars have landed.
+        const Scala& scale1 = *g.screen->_scalas[1];
+        const bool secondDone =
+            second.finished() || (!dummyIn(band1) && scale1.pointer() == scale1.getFuturePointer() &&
+                                  scale1.getFuturePointer() > Scala::POINTER_MIN);
+        if (secondDone && pipesAtRest(band0))
+            if (const auto pad = correctIn(band0)) taps.push_back(tap(g, first, pad));
+        return false;
+    }, 120)) << "set " << taps.size() << " of " << cells << "; " << g.errors();
+    EXPECT_TRUE(second.finished());
+    EXPECT_TRUE(g.screen->_scalas[1]->gameOver());
+    EXPECT_EQ(setWhenLost, 1) << "lost in the second search";
+    // 1 + 2 + 3 + 3 + 3 in the first search, then 3 each: the fifth tap of the second search sinks the scale
+    // (the player may tap once more while the last stars fly).
+    EXPECT_GE(wrongTaps, 10);
+    EXPECT_LE(wrongTaps, 11);
+    EXPECT_EQ(g.view.remainingPads(), 0);
+    EXPECT_EQ(int32_t(taps.size()), cells) << "the first player set every cell";
+    EXPECT_FALSE(g.screen->_gameovers[0]->visible());
+
+    // The first player's taps, then its end bonus: the scale's reading above the bottom times the figure's
+    // pads, quartered.
+    const auto [points, scale] = tapPoints(taps, help);
+    EXPECT_EQ(first.score(), points + (scale + 25) * g.view.allPads() / 4);
+    expectWonGameShown(g, first);
+}
+
+TEST(WholeGame, DualRelaxedPlayedThroughByTurnsWithOneSearchLeftAlone) {
+    // The two players take turns to find the correct pad, each tapping at once; nobody taps in the third search,
+    // which drops a dummy pad every 12 s without a star lost and, when a band's last dummy goes, places both
+    // players' correct pads for nothing.
+    PlayedGame g;
+    DualRelaxedMode mode;
+    ASSERT_TRUE(g.start("Fixture+Flat+ring-4-4-1-12", mode)) << g.errors();
+    Player* const players[] = {g.view.gamePlayers()[0].get(), g.view.gamePlayers()[1].get()};
+    ClickPipeConveyor* const bands[] = {&dynamic_cast<ClickPipeConveyor&>(*players[0]->band()),
+                                        &dynamic_cast<ClickPipeConveyor&>(*players[1]->band())};
+    const bool help = (g.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
+    const int32_t cells = g.view.remainingPads();
+    constexpr int32_t LEFT_ALONE = 2;
+    std::vector<SearchPart> parts[2];
+    int32_t search = 0, lastSet = -1;
+    double aloneFrom = 0;
+    ASSERT_TRUE(g.stepUntil([&] {
+        if (g.view.finished()) return true;
+        if (search == LEFT_ALONE) {
+            if (g.view.remainingPads() > cells - search - 1) return false;  // until its placed pad has landed
+            EXPECT_GE(g.clock.nowMs() - aloneFrom, 60000) << "five dummy pads fall, one each 12 s";
+            parts[0].push_back(std::nullopt);
+            parts[1].push_back(std::nullopt);
+            ++search;
+            lastSet = -1;
+            return false;
+        }
+        const int32_t turn = search % 2;
+        if (search + 1 == LEFT_ALONE) aloneFrom = g.clock.nowMs();
+        if (!pipesAtRest(*bands[0]) || !pipesAtRest(*bands[1])) return false;
+        const auto pad = correctIn(*bands[turn]);
+        const auto otherPad = correctIn(*bands[1 - turn]);
+        if (!pad || !otherPad || g.view.remainingPads() != cells - search) return false;
+        if (lastSet == 0)
+            EXPECT_NEAR(pad->position().y, otherPad->position().y, 1e-6)
+                << "search " << search << ": after the first player's find both correct pads stand on one line";
+        parts[turn].push_back(tap(g, *players[turn], pad));
+        parts[1 - turn].push_back(std::nullopt);
+        lastSet = turn;
+        ++search;
+        return false;
+    }, 200)) << "search " << search << " of " << cells << "; " << g.errors();
+    EXPECT_EQ(g.view.remainingPads(), 0);
+    EXPECT_EQ(search, cells) << "every search ended with one cell set";
+    for (int p = 0; p < 2; ++p) {
+        EXPECT_EQ(g.screen->_scalas[p]->getFuturePointer(), tapPoints(parts[p], help).second)
+            << "player " << p << ": the dummies that fell cost no stars";
+        // Each player's finds, then its end bonus: the scale's reading above the bottom times the figure's
+        // pads, quartered.
+        const auto [points, scale] = tapPoints(parts[p], help);
+        EXPECT_EQ(players[p]->score(), points + (scale + 25) * g.view.allPads() / 4) << "player " << p;
+    }
+    expectWonGameShown(g, *players[0]);
+}
 
 // Conveyor's band runs along the top of the screen under the first info panel, which lets the press through.
 const FreeModeCase kFreeModes[] = {{"Stack", make<StackMode>, true}, {"Conveyor", make<ConveyorMode>, false}};

@@ -1,5 +1,6 @@
 #include "platform/FilePicker.h"
 #include "support/ScratchDir.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PickCase{"Cancelled", "exit 1", FilePicker::State::Cancelled, ""},
                       PickCase{"NotAPicture", "echo /tmp/notes.txt", FilePicker::State::Failed, ""},
                       PickCase{"TooLong", "head -c 9000 /dev/zero | tr '\\0' a; echo .png", FilePicker::State::Failed, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    platform::TestNames());
 
 TEST(FilePickerTest, NoDialogProgramFailsClearly) {
     ScratchDir dir;

@@ -5,6 +5,7 @@
 #include "screens/CelebrationTable.h"
 #include "support/FakeCatalogue.h"
 #include "support/RecordingStore.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, CelebrationCodeTest,
                                            CodeCase{"Unchanged", true, true, true, true, 0},
                                            CodeCase{"EnabledButHidden", false, false, true, false, 0},
                                            CodeCase{"Locked", true, true, false, true, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         platform::TestNames());
 
 TEST_F(BrowserPageTest, FirstSightIsNeverCelebratedThenUnlocksGetFireworks) {
     auto f = std::make_shared<CatalogueFolder>("top");

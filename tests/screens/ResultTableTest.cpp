@@ -3,6 +3,7 @@
 #include "platform/MemoryStore.h"
 #include "screens/ResultTable.h"
 #include "support/FakePadDesc.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, ExperienceTest,
                                            StarCase{"SecondBelowFirstCountsAsFirst", 100, 50, 300, 100, 2},
                                            StarCase{"ThirdBelowSecondCountsAsSecond", 100, 200, 10, 200, 3},
                                            StarCase{"MissingThresholds", 0, 0, 0, 0, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         platform::TestNames());
 
 TEST_F(ResultTableTest, BestsStoredOnlyWithDefaultSettings) {
     ThresholdObject obj(100, 200, 300);

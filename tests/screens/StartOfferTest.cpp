@@ -2,6 +2,7 @@
 #include "platform/MemoryStore.h"
 #include "screens/StartOffer.h"
 #include "support/FakeCatalogue.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Offers, StartOfferTest,
                                            OfferCase{"ConditionedFinished", true, true, 1, "conveyor", 0b111, 2},
                                            OfferCase{"NoDefaults", true, false, -1, "", 0b111, 2},
                                            OfferCase{"HugeDefaultLevel", true, false, 40, "conveyor", 0b111, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         platform::TestNames());
 
 } // namespace
 } // namespace quadrel

@@ -32,4 +32,49 @@ std::string TestNames::unique(std::string_view text, std::size_t index) {
     return name;
 }
 
+bool TestNames::readsAsWords(std::string_view caseName) {
+    const size_t slash = caseName.rfind('/');
+    const std::string_view last = slash == std::string_view::npos ? caseName : caseName.substr(slash + 1);
+    for (const char c : last)
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+    return false;
+}
+
+namespace {
+
+// Calls visit(test) for every parameterised or typed test of this program.
+template <class Visit>
+void eachParameterised(Visit visit) {
+    const testing::UnitTest& all = *testing::UnitTest::GetInstance();
+    for (int s = 0; s < all.total_test_suite_count(); ++s) {
+        const testing::TestSuite& suite = *all.GetTestSuite(s);
+        for (int t = 0; t < suite.total_test_count(); ++t) {
+            const testing::TestInfo& test = *suite.GetTestInfo(t);
+            if (test.value_param() != nullptr || test.type_param() != nullptr) visit(test);
+        }
+    }
+}
+
+std::string fullName(const testing::TestInfo& test) {
+    return std::string(test.test_suite_name()) + "." + test.name();
+}
+
+} // namespace
+
+std::vector<std::string> TestNames::parameterised() {
+    std::vector<std::string> names;
+    eachParameterised([&](const testing::TestInfo& test) { names.push_back(fullName(test)); });
+    return names;
+}
+
+std::vector<std::string> TestNames::unreadable() {
+    std::vector<std::string> names;
+    eachParameterised([&](const testing::TestInfo& test) {
+        const bool badValue = test.value_param() != nullptr && !readsAsWords(test.name());
+        const bool badType = test.type_param() != nullptr && !readsAsWords(test.test_suite_name());
+        if (badValue || badType) names.push_back(fullName(test));
+    });
+    return names;
+}
+
 } // namespace platform

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -39,6 +40,17 @@ public:
     /// valid(text), with "_2", "_3", ... added where an earlier case of the same suite
     /// (index counts from 0 in each suite) already has that name.
     static std::string unique(std::string_view text, std::size_t index);
+
+    /// Whether the name gtest gave one case (the part after the last '/') reads as words:
+    /// it holds a letter, so it is no bare index as gtest gives a case without a generator.
+    static bool readsAsWords(std::string_view caseName);
+
+    /// The full names ("Prefix/Suite.Test/case") of every parameterised or typed test in this program.
+    static std::vector<std::string> parameterised();
+
+    /// Those of parameterised() whose case name (or, for a typed test, suite name) does not read as
+    /// words; empty when every one does.
+    static std::vector<std::string> unreadable();
 };
 
 } // namespace platform

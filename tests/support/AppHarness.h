@@ -1,0 +1,147 @@
+#pragma once
+// The whole application for end-to-end tests: AppRuntime with every screen,
+// the real game view, pad stages, HUD and scene layer, drawn by GL on an
+// offscreen context (SDL's offscreen driver, no display needed), on a fake
+// stage whose manual clock moves 1/30 s per frame. The real built-in catalogue
+// answers the content loads (the HTTP client answers every request with an
+// error, so nothing leaves the machine), the stores live in a data folder of
+// the harness's own (removed at the end), the random source is seeded and
+// sound goes to a recording audio device.
+//
+// A test drives it as a player would: input is queued as stage events
+// (mouse press, move and release at a stage pixel, touches of several
+// fingers, keys, the back key, activation) and the next frame delivers it;
+// then it reads what a player sees: the current screen, the application, the
+// game view, the UI nodes, a screenshot. Nothing here calls a handler that an
+// event would reach.
+#include "platform/Bitmap.h"
+#include "platform/Clock.h"
+#include "platform/KeyEvent.h"
+#include "platform/Random.h"
+#include "ui/Point.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+class FakeHttpClient;
+class FakeStage;
+class RecordingAudio;
+class ScratchDir;
+}  // namespace platform
+
+namespace gfx {
+class GlDevice;
+class GlTestContext;
+}  // namespace gfx
+
+namespace ui {
+class Node;
+}
+
+namespace quadrel {
+
+class AppRuntime;
+class GameScreen;
+class Quadrel;
+class Quadrel3D;
+
+class AppHarness {
+public:
+    /// Milliseconds of one frame (the stage's 30 frames per second).
+    static constexpr double FRAME_MS = 1000.0 / 30;
+
+    /// The application on a width x height stage, started: the start screen shows, the clock at 1000 ms.
+    /// Without a GL context (ok() false) nothing is built; a test then fails with error().
+    explicit AppHarness(int width = 1280, int height = 720, uint64_t seed = 20261229);
+    ~AppHarness();
+    AppHarness(const AppHarness&) = delete;
+    AppHarness& operator=(const AppHarness&) = delete;
+
+    /// Whether the GL context and the application were made.
+    bool ok() const { return _ok; }
+    /// Why they were not.
+    const std::string& error() const { return _error; }
+
+    // ---------------------------------------------------------- frames
+    /// Runs frames of the stage: the queued input, the main queue, the timers, the frame (game logic, tween
+    /// engine, drawing).
+    void step(int frames = 1);
+    /// Frames until seconds of clock time have passed.
+    void run(double seconds);
+    /// Frames until done() holds or seconds of clock time have passed; whether done() held.
+    bool runUntil(const std::function<bool()>& done, double seconds = 10);
+    /// Frames until the named screen is current (or seconds have passed); whether it is.
+    bool runUntilScreen(const std::string& name, double seconds = 10);
+
+    // ---------------------------------------------------------- input, delivered by the next frame
+    /// Left mouse button down, a move with the button held (or none), and up, at stage pixel (x, y).
+    void press(double x, double y);
+    void move(double x, double y);
+    void release(double x, double y);
+    /// A click: press, one frame, release, one frame.
+    void click(double x, double y);
+    /// A click on the middle of node's box on stage; false (nothing sent) when it is not on stage.
+    bool clickNode(const ui::Node& node);
+    /// A finger id touches, moves and lifts at stage pixel (x, y); several ids may be down at once.
+    void touchBegin(int id, double x, double y);
+    void touchMove(int id, double x, double y);
+    void touchEnd(int id, double x, double y);
+    /// A tap of finger 0: touch and lift, one frame each.
+    void tap(double x, double y);
+    /// Key down and key up (keyCode of platform::KeyEvent), one frame each.
+    void key(uint32_t keyCode, uint32_t charCode = 0);
+    void keyDown(uint32_t keyCode, uint32_t charCode = 0);
+    void keyUp(uint32_t keyCode, uint32_t charCode = 0);
+    /// The back key (Escape on a desktop): the key press with its back-key event.
+    void back();
+    /// The application loses and regains activation.
+    void deactivate();
+    void activate();
+    /// The stage takes a new size.
+    void resize(int width, int height);
+
+    // ---------------------------------------------------------- what a scripted player reads
+    /// The current screen's name.
+    std::string screen() const;
+    Quadrel& quadrel() const;
+    Quadrel3D& gameView() const;
+    GameScreen& gameScreen() const;
+    AppRuntime& runtime() const { return *_runtime; }
+    platform::FakeStage& stage() const { return *_stage; }
+    platform::ManualClock& clock() { return _clock; }
+    platform::RecordingAudio& audio() const { return *_audio; }
+    /// The error log's text so far.
+    std::string errors() const;
+    /// Whether the application asked to exit (the stage is exiting).
+    bool exited() const;
+    /// The harness's data folder (the stores' files).
+    const std::string& dataDir() const;
+    /// The first visible node with this id under the stage root (depth first), or null.
+    std::shared_ptr<ui::Node> find(const std::string& id) const;
+    /// The middle of node's box in stage pixels, or nothing when it or a parent is hidden.
+    std::optional<ui::Point> centreOf(const ui::Node& node) const;
+
+    // ---------------------------------------------------------- pictures
+    /// Draws one frame now (without stepping the clock) and reads it back.
+    platform::Bitmap screenshot();
+    /// screenshot() saved as QUADREL_TEST_OUTPUT/name.png; false when it could not be written.
+    bool saveScreenshot(const std::string& name);
+
+private:
+    platform::ManualClock _clock{1000};
+    platform::Random _random;
+    bool _ok = false;
+    std::string _error;
+    std::unique_ptr<platform::ScratchDir> _dataDir;
+    std::unique_ptr<gfx::GlTestContext> _gl;
+    std::unique_ptr<gfx::GlDevice> _device;
+    std::unique_ptr<platform::FakeStage> _stage;
+    std::unique_ptr<platform::RecordingAudio> _audio;
+    std::unique_ptr<platform::FakeHttpClient> _http;
+    std::unique_ptr<AppRuntime> _runtime;
+};
+
+}  // namespace quadrel
