@@ -271,12 +271,12 @@ std::shared_ptr<PadObject> dummyIn(ClickPipeConveyor& band) {
 // the other player or ran out).
 using SearchPart = std::optional<double>;
 
-// Points of a player's searches in the pipes from a star scale at 0: each own tap pays its time score (halved
+// Points of a player's searches in the pipes from a star scale at start: each own tap pays its time score (halved
 // after the placement help), the 25 pad points, 100 when a four-star tap follows a four-star tap of the previous
 // search, 25 for each star that lands on a full scale; a search without an own tap ends the chain. Returns the
 // points with the scale's reading at the end.
-std::pair<int32_t, int32_t> tapPoints(const std::vector<SearchPart>& searches, bool help) {
-    int32_t points = 0, scale = 0, chain = 0;
+std::pair<int32_t, int32_t> tapPoints(const std::vector<SearchPart>& searches, bool help, int32_t start = 0) {
+    int32_t points = 0, scale = start, chain = 0;
     for (const SearchPart& t : searches) {
         if (!t) {
             chain = 0;
@@ -545,6 +545,36 @@ TEST(WholeGame, DualRelaxedPlayedThroughByTurnsWithOneSearchLeftAlone) {
         EXPECT_EQ(players[p]->score(), points + (scale + 25) * g.view.allPads() / 4) << "player " << p;
     }
     expectWonGameShown(g, *players[0]);
+}
+
+TEST(WholeGame, DualSearchLeftAloneCostsBothPlayersThreeStarsThenThePlayGoesOn) {
+    // Nobody taps in the first search: at 12 s each band places its own copy of the open cell at a cost of
+    // 3 stars (the later copy to land is discarded); then the first player finds every further correct pad.
+    PlayedGame g;
+    DualSearchMode mode;
+    ASSERT_TRUE(g.start("Fixture+Flat+ring-4-4-1-12", mode)) << g.errors();
+    Player& first = *g.view.gamePlayers()[0];
+    Player& second = *g.view.gamePlayers()[1];
+    auto& band0 = dynamic_cast<ClickPipeConveyor&>(*first.band());
+    const bool help = (g.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
+    const int32_t cells = g.view.remainingPads();
+    std::vector<SearchPart> taps{std::nullopt};
+    ASSERT_TRUE(g.stepUntil([&] {
+        if (g.view.finished()) return true;
+        if (g.view.remainingPads() == cells) return false;  // the first search is left alone
+        if (g.view.remainingPads() != cells - int32_t(taps.size())) return false;  // the last tapped pad flies
+        if (pipesAtRest(band0))
+            if (const auto pad = correctIn(band0)) taps.push_back(tap(g, first, pad));
+        return false;
+    }, 120)) << taps.size() << " of " << cells << " searches; " << g.errors();
+    EXPECT_EQ(int32_t(taps.size()), cells);
+    EXPECT_EQ(g.screen->_scalas[1]->getFuturePointer(), -3);
+    // The end bonus of each: the scale's reading above the bottom times the figure's pads, quartered.
+    const auto [points, scale] = tapPoints(taps, help, -3);
+    EXPECT_EQ(g.screen->_scalas[0]->getFuturePointer(), scale);
+    EXPECT_EQ(first.score(), points + (scale + 25) * g.view.allPads() / 4);
+    EXPECT_EQ(second.score(), (-3 + 25) * g.view.allPads() / 4) << "the timeout's placement scores nothing";
+    expectWonGameShown(g, first);
 }
 
 // Conveyor's band runs along the top of the screen under the first info panel, which lets the press through.
