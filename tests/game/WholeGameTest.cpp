@@ -431,19 +431,41 @@ TEST_P(WholeDualGame, IsWonByTheFirstPlayerTappingItsCorrectPad) {
 const DragModeCase kDualModes[] = {{"DualSearch", make<DualSearchMode>}, {"DualRelaxed", make<DualRelaxedMode>}};
 INSTANTIATE_TEST_SUITE_P(Modes, WholeDualGame, testing::ValuesIn(kDualModes), platform::TestNames());
 
+// A two-player search on a ring of cells: the game, both players, their pipes, whether the placement help is on
+// and the cells left to set at the start.
+struct RingForTwo {
+    PlayedGame g;
+    Player* players[2] = {};
+    ClickPipeConveyor* bands[2] = {};
+    bool help = false;
+    int32_t cells = 0;
+
+    /// Starts mode on the ring; whether play began with two players searching in pipes.
+    bool start(IGameMode& mode) {
+        if (!g.start("Fixture+Flat+ring-4-4-1-12", mode) || g.view.gamePlayers().size() != 2) return false;
+        for (size_t p = 0; p < 2; ++p) {
+            players[p] = g.view.gamePlayers()[p].get();
+            bands[p] = dynamic_cast<ClickPipeConveyor*>(players[p]->band().get());
+            if (!bands[p]) return false;
+        }
+        help = (g.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
+        cells = g.view.remainingPads();
+        return true;
+    }
+};
+
 TEST(WholeGame, DualSearchEndsWithTheSecondPlayerLostAndTheFirstWinning) {
     // The second player taps every dummy pad in its pipes: wrong taps cost 1, 2, 3, 3, ... stars and the cost
     // stays when the other player wins a cell, so its scale sinks below the bottom in the second search. The
     // first player waits until those taps are made, then taps its correct pad, and sets every cell of the figure.
-    PlayedGame g;
+    RingForTwo ring;
     DualSearchMode mode;
-    ASSERT_TRUE(g.start("Fixture+Flat+ring-4-4-1-12", mode)) << g.errors();
-    Player& first = *g.view.gamePlayers()[0];
-    Player& second = *g.view.gamePlayers()[1];
-    auto& band0 = dynamic_cast<ClickPipeConveyor&>(*first.band());
-    auto& band1 = dynamic_cast<ClickPipeConveyor&>(*second.band());
-    const bool help = (g.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
-    const int32_t cells = g.view.remainingPads();
+    ASSERT_TRUE(ring.start(mode)) << ring.g.errors();
+    PlayedGame& g = ring.g;
+    Player &first = *ring.players[0], &second = *ring.players[1];
+    ClickPipeConveyor &band0 = *ring.bands[0], &band1 = *ring.bands[1];
+    const bool help = ring.help;
+    const int32_t cells = ring.cells;
     ASSERT_GE(cells, 3);
     std::vector<SearchPart> taps;
     int32_t wrongTaps = 0;
@@ -495,14 +517,14 @@ TEST(WholeGame, DualRelaxedPlayedThroughByTurnsWithOneSearchLeftAlone) {
     // The two players take turns to find the correct pad, each tapping at once; nobody taps in the third search,
     // which drops a dummy pad every 12 s without a star lost and, when a band's last dummy goes, places both
     // players' correct pads for nothing.
-    PlayedGame g;
+    RingForTwo ring;
     DualRelaxedMode mode;
-    ASSERT_TRUE(g.start("Fixture+Flat+ring-4-4-1-12", mode)) << g.errors();
-    Player* const players[] = {g.view.gamePlayers()[0].get(), g.view.gamePlayers()[1].get()};
-    ClickPipeConveyor* const bands[] = {&dynamic_cast<ClickPipeConveyor&>(*players[0]->band()),
-                                        &dynamic_cast<ClickPipeConveyor&>(*players[1]->band())};
-    const bool help = (g.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
-    const int32_t cells = g.view.remainingPads();
+    ASSERT_TRUE(ring.start(mode)) << ring.g.errors();
+    PlayedGame& g = ring.g;
+    Player* const* players = ring.players;
+    ClickPipeConveyor* const* bands = ring.bands;
+    const bool help = ring.help;
+    const int32_t cells = ring.cells;
     constexpr int32_t LEFT_ALONE = 2;
     std::vector<SearchPart> parts[2];
     int32_t search = 0, lastSet = -1;
@@ -550,14 +572,14 @@ TEST(WholeGame, DualRelaxedPlayedThroughByTurnsWithOneSearchLeftAlone) {
 TEST(WholeGame, DualSearchLeftAloneCostsBothPlayersThreeStarsThenThePlayGoesOn) {
     // Nobody taps in the first search: at 12 s each band places its own copy of the open cell at a cost of
     // 3 stars (the later copy to land is discarded); then the first player finds every further correct pad.
-    PlayedGame g;
+    RingForTwo ring;
     DualSearchMode mode;
-    ASSERT_TRUE(g.start("Fixture+Flat+ring-4-4-1-12", mode)) << g.errors();
-    Player& first = *g.view.gamePlayers()[0];
-    Player& second = *g.view.gamePlayers()[1];
-    auto& band0 = dynamic_cast<ClickPipeConveyor&>(*first.band());
-    const bool help = (g.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
-    const int32_t cells = g.view.remainingPads();
+    ASSERT_TRUE(ring.start(mode)) << ring.g.errors();
+    PlayedGame& g = ring.g;
+    Player &first = *ring.players[0], &second = *ring.players[1];
+    ClickPipeConveyor& band0 = *ring.bands[0];
+    const bool help = ring.help;
+    const int32_t cells = ring.cells;
     std::vector<SearchPart> taps{std::nullopt};
     ASSERT_TRUE(g.stepUntil([&] {
         if (g.view.finished()) return true;
