@@ -361,8 +361,9 @@ std::shared_ptr<PadObject> shownOpenPad(Player& player) {
 class WholeSearchGameOnARing : public testing::TestWithParam<SearchCase> {};
 
 TEST_P(WholeSearchGameOnARing, IsPlayedThroughTappingEachCorrectPadOnceItRests) {
-    // Every search of a figure of many cells ends with a tap: the taps' four-star chain and the gold stars of a
-    // full scale add up, in the pipes to the player's score, on the table only to the cells' own scores.
+    // Every search of a figure of many cells ends with a tap (but the first, in the cases that leave it alone):
+    // the taps' four-star chain and the gold stars of a full scale add up, in the pipes to the player's score,
+    // on the table only to the cells' own scores.
     const SearchCase& c = GetParam();
     PlayedGame g;
     const auto mode = c.make();
@@ -371,8 +372,14 @@ TEST_P(WholeSearchGameOnARing, IsPlayedThroughTappingEachCorrectPadOnceItRests) 
     const bool help = (g.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
     const int32_t cells = g.view.remainingPads();
     std::vector<SearchPart> taps;
+    int32_t scaleAfterFirst = 0;
     ASSERT_TRUE(g.stepUntil([&] {
         if (g.view.finished()) return true;
+        if (!c.taps && taps.empty()) {
+            if (g.view.remainingPads() == cells) return false;  // the first search runs out
+            scaleAfterFirst = g.screen->_scalas[0]->getFuturePointer();
+            taps.push_back(std::nullopt);
+        }
         if (g.view.remainingPads() != cells - int32_t(taps.size())) return false;  // the last tapped pad flies
         // A player taps what shows at rest: in the pipes once no pad falls into them or slides down (pads of a
         // fill wait above the screen for their turn).
@@ -385,19 +392,27 @@ TEST_P(WholeSearchGameOnARing, IsPlayedThroughTappingEachCorrectPadOnceItRests) 
         return false;
     }, 200)) << taps.size() << " of " << cells << " set; " << g.errors();
     EXPECT_EQ(int32_t(taps.size()), cells);
-    const auto [points, scale] = tapPoints(taps, help && c.payment == Payment::Pipes);
+    const int32_t start = c.taps ? 0 : -c.timeoutStars;
+    EXPECT_EQ(scaleAfterFirst, start) << "what the search left alone cost";
+    const auto [points, scale] = tapPoints(taps, help && c.payment == Payment::Pipes, start);
     EXPECT_EQ(g.screen->_scalas[0]->getFuturePointer(), scale);
     const int32_t reading = scale + 25;
+    const int32_t judged = int32_t(std::count_if(taps.begin(), taps.end(), [](const SearchPart& t) { return t.has_value(); }));
     const int32_t expected = c.payment == Payment::Pipes ? points + reading * g.view.allPads() / 2
-                                                         : (reading + 1) / 2 * 4 * int32_t(taps.size());
+                                                         : (reading + 1) / 2 * 4 * judged;
     EXPECT_EQ(player.score(), expected);
     expectWonGameShown(g, player);
 }
 
+// The search left alone costs: in the pipes 3 stars at 12 s; in the relaxed pipes at level 0 a dummy falls every
+// 12 s for 1, 2, 3, 3 and 3 stars, and the correct pad is placed with the last; on the table 3 stars at 12 s.
 const SearchCase kRingSearches[] = {
-    {"StackSearch", make<StackSearchMode>, Payment::Pipes, 0, true, 3},
+    {"StackSearch", make<StackSearchMode>, Payment::Pipes, 0, true, 0},
+    {"StackSearchFirstLeftAlone", make<StackSearchMode>, Payment::Pipes, 0, false, 3},
     {"RelaxedSearchAfterThreeSeconds", make<RelaxedSearchMode>, Payment::Pipes, 3, true, 0},
-    {"TableSearch", make<TableSearchMode>, Payment::Table, 0, true, 3},
+    {"RelaxedSearchFirstLeftAlone", make<RelaxedSearchMode>, Payment::Pipes, 0, false, 12},
+    {"TableSearch", make<TableSearchMode>, Payment::Table, 0, true, 0},
+    {"TableSearchFirstLeftAlone", make<TableSearchMode>, Payment::Table, 0, false, 3},
 };
 INSTANTIATE_TEST_SUITE_P(Modes, WholeSearchGameOnARing, testing::ValuesIn(kRingSearches), platform::TestNames());
 
