@@ -117,6 +117,7 @@ Quadrel::Quadrel()
         ScreenSlot* const s = slot(std::string(name));
         if (auto* shell = s ? dynamic_cast<ShellScreen*>(s->node.get()) : nullptr) shell->setQuadrel(this);
     }
+    _browser = _selection.get();
 }
 
 Quadrel::~Quadrel() {
@@ -140,7 +141,10 @@ Quadrel::ScreenSlot* Quadrel::slot(const std::string& name) {
     return it == _screens.end() ? nullptr : &it->second;
 }
 
-void Quadrel::setTimers(platform::Timers* timers) { _loading->setTimers(timers), _timers = timers; }
+void Quadrel::setTimers(platform::Timers* timers) {
+    _loading->setTimers(timers), _timers = timers;
+    _selection->setTimers(timers);
+}
 
 void Quadrel::setGameScreen(std::shared_ptr<GameScreen> gameScreen) {
     if (_gameOwned && _gameOwned->parent() == _root.get()) _root->removeChild(*_gameOwned);
@@ -334,7 +338,7 @@ void Quadrel::switchToSelection() {
 
 void Quadrel::showResults(IGameMode& mode) {
     if (_results) _results(mode);
-    else switchToSelection();
+    else _achievement->showResults(mode);
 }
 
 void Quadrel::startMusic(bool startAfterGame) {

@@ -115,7 +115,8 @@ public:
     void switchToCredits(std::function<void()> onBack);
     /// Shows the content browser (straight "selection" while no browser is registered).
     void switchToSelection() override;
-    /// Hands the won game to the results step registered by setResults (none: the content browser shows).
+    /// Hands the won game to the results step registered by setResults (none: the results screen's own step,
+    /// which stores the result and returns to the content browser).
     void showResults(IGameMode& mode) override;
     /// The results step of a won game.
     void setResults(std::function<void(IGameMode&)> results) { _results = std::move(results); }
