@@ -80,7 +80,7 @@ public:
     /// The top folder (after loading, the folder reached by the descent through single folders).
     const std::shared_ptr<IFolderDesc>& rootFolder() const { return _root; }
     /// The folder whose page shows.
-    const std::shared_ptr<IFolderDesc>& activeFolder() const { return _folder; }
+    IFolderDesc* activeFolder() const override { return _folder.get(); }
     /// The folders above the active one, the outermost first.
     const std::vector<std::shared_ptr<IFolderDesc>>& folderStack() const { return _folderStack; }
     /// The content index of the item in slot 0.

@@ -126,7 +126,7 @@ protected:
         const auto b = s.buttonOf(*cat.tour);
         ASSERT_NE(b, nullptr);
         s.click(*b);
-        ASSERT_EQ(s.browser.activeFolder(), cat.tour);
+        ASSERT_EQ(s.browser.activeFolder(), cat.tour.get());
     }
     TouchButton& button(const IDesc& item) {
         const auto b = s.buttonOf(item);
@@ -361,14 +361,14 @@ TEST_F(SelectionScreenTest, FoldersOpenOnTheirFirstPageAndTheBackKeyGoesUpThenEx
     EXPECT_EQ(s.browser.offset(), 60);
 
     s.app.onKeyBack();
-    EXPECT_EQ(s.browser.activeFolder(), cat.root);
+    EXPECT_EQ(s.browser.activeFolder(), cat.root.get());
     EXPECT_EQ(s.browser.offset(), 0);
     EXPECT_EQ(exits, 0);
     EXPECT_FALSE(BrowserStage::pulsing(s.buttonOf(*cat.tour))) << "an entered folder no longer pulses";
     enterTour();
     EXPECT_EQ(s.browser.offset(), 0) << "a folder always opens on its first page";
     s.click(*s.browser._cancel);
-    EXPECT_EQ(s.browser.activeFolder(), cat.root);
+    EXPECT_EQ(s.browser.activeFolder(), cat.root.get());
     s.app.onKeyBack();
     EXPECT_EQ(exits, 1) << "the back key at the top exits";
 }
@@ -551,7 +551,7 @@ TEST(SelectionPhoto, ThePickedPictureGoesToThePieceCountScreenAndEveryFailureBac
         } else {
             EXPECT_TRUE(photo->images.empty());
             EXPECT_EQ(s.app.getScreen(), "selection");
-            EXPECT_EQ(s.browser.activeFolder(), cat.tour) << "back on the page that was left";
+            EXPECT_EQ(s.browser.activeFolder(), cat.tour.get()) << "back on the page that was left";
             EXPECT_NE(s.buttonOf(*photo), nullptr);
             EXPECT_EQ(photo->pads(), 0);
         }
