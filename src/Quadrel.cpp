@@ -1,15 +1,18 @@
 #include "Quadrel.h"
 
 #include "Advertising.h"
+#include "Analytics.h"
 #include "GameServices.h"
 #include "Native.h"
 #include "RateGame.h"
 #include "TraceSink.h"
 #include "components/Quadrel3D.h"
 #include "game/ISetting.h"
+#include "game/Results.h"
 #include "game/Settings.h"
 #include "platform/Log.h"
 #include "platform/Timers.h"
+#include "pads/PaddedObject.h"
 #include "scene3d/BackgroundRenderer.h"
 #include "screens/AchievementScreen.h"
 #include "screens/AdsScreen.h"
@@ -247,6 +250,7 @@ void Quadrel::onDeactivate() {
     if (view) view->updateMusic();
     if (_deactivatedScreen == GAME && _game && _game->needsPauseScreen()) _game->onClickPause(nullptr);
     else if (_deactivatedScreen == OPTIONS) _options->onDeactivate();
+    Analytics::End();
 }
 
 void Quadrel::onActivate() {
@@ -254,7 +258,6 @@ void Quadrel::onActivate() {
     const std::string screen = _screenName;
     if (screen == PAUSE && _deactivatedScreen == GAME) _pause->onBack(nullptr);
     Quadrel3D* const view = _game ? _game->view() : nullptr;
-    if (view && view->renderer()) view->renderer()->invalidatePolygon();
     if (screen == GAME || screen == PAUSE) {
         if (view) view->updateMusic();
     } else if (screen == OPTIONS) {
@@ -263,6 +266,12 @@ void Quadrel::onActivate() {
     } else {
         startMusic();
     }
+    // The graphics context may have been re-created meanwhile: the background polygon and the figure's
+    // programs are made again at the next draw.
+    if (view && view->renderer()) view->renderer()->invalidatePolygon();
+    if (view && view->paddedObject()) view->paddedObject()->onContextUpdate();
+    Analytics::Start();
+    Results::Instance().updateAllAchievements();
 }
 
 void Quadrel::onChildrenCreated() {

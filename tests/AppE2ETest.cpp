@@ -12,6 +12,7 @@
 #include "modes/ConveyorMode.h"
 #include "pads/FolderDesc.h"
 #include "screens/GameScreen.h"
+#include "components/TouchButton.h"
 #include "screens/IContentBrowser.h"
 #include "support/AppHarness.h"
 #include "support/FakeStage.h"
@@ -99,7 +100,7 @@ TEST_F(AppE2E, TheHandOverWaitsWhileTheApplicationIsDeactivated) {
     EXPECT_LE(app.clock().nowMs() - t0, 2400) << "the wait goes on from where it stood";
 }
 
-TEST_F(AppE2E, DeactivationOverAnUnfinishedGamePausesAndActivationResumes) {
+TEST_F(AppE2E, DeactivationPausesOnlyAnUnfinishedGameAndActivationClosesOnlyThatPause) {
     ASSERT_TRUE(app.runUntilScreen("selection", 3)) << app.errors();
     // The road of the content browser into a game: an object of the built-in catalogue, one mode, level 0.
     auto catalogue = FolderDesc::CreateRoot();
@@ -127,6 +128,28 @@ TEST_F(AppE2E, DeactivationOverAnUnfinishedGamePausesAndActivationResumes) {
     ASSERT_TRUE(app.runUntilScreen("game", 1)) << app.errors();
     app.step(2);
     EXPECT_FALSE(app.gameView().paused());
+
+    // A pause the player opened outlasts a deactivation; the back key then resumes the game.
+    ASSERT_TRUE(app.clickNode(*game._pause));
+    ASSERT_EQ(app.screen(), "pause");
+    app.deactivate();
+    app.step();
+    app.activate();
+    app.run(0.5);
+    EXPECT_EQ(app.screen(), "pause") << "the player's pause stays until the player leaves it";
+    EXPECT_TRUE(app.gameView().paused());
+    app.back();
+    ASSERT_TRUE(app.runUntilScreen("game", 1)) << app.errors();
+    app.step(2);
+    EXPECT_FALSE(app.gameView().paused());
+
+    // A finished game opens no pause screen.
+    app.gameView().setFinishedForTest(true);
+    app.deactivate();
+    app.step();
+    EXPECT_EQ(app.screen(), "game");
+    app.activate();
+    app.step();
     EXPECT_EQ(app.errors(), "");
 }
 

@@ -56,6 +56,9 @@ public:
 
 class PlayScreenTest : public ::testing::Test {
 protected:
+    // These tests load no catalogue: with the content browser left out, a return shows "selection" at once
+    // instead of the browser's wait for its catalogue.
+    PlayScreenTest() { stage.app->setContentBrowser(nullptr); }
     PlayScreen& play() { return *stage.app->_play; }
     // The captions of the visible mode buttons, in order.
     std::vector<std::string> buttons() {
