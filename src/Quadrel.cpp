@@ -106,6 +106,8 @@ Quadrel::Quadrel()
         ScreenSlot* const s = slot(std::string(name));
         if (auto* shell = s ? dynamic_cast<ShellScreen*>(s->node.get()) : nullptr) shell->setQuadrel(this);
     }
+    _ads.onCreateChildren();
+    _ad->setAdvertSource([this] { return getInternalScreen(); });
 }
 
 Quadrel::~Quadrel() {
