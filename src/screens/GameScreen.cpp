@@ -181,12 +181,16 @@ void GameScreen::createChildren(const Services& services, Quadrel3D* view) {
     _gameover0 = image(GFX::GameGameOverImage(), "gameover0");
     _gameover1 = image(GFX::GameGameOverImage(), "gameover1");
     _gameovers = {_gameover0, _gameover1};
+    // These pictures only show: they lie over the buttons at the top of the screen and must not take
+    // the pointer from them (the four-star pictures stay on stage at alpha 0 between their flashes).
     for (const auto& img : {_4stars0, _4stars1, _4stars0Success, _4stars1Success}) {
         img->setAlpha(0);
+        img->setMouseEnabled(false);
         addChild(img);
     }
     for (const auto& img : {_gameover0, _gameover1}) {
         img->setVisible(false);
+        img->setMouseEnabled(false);
         addChild(img);
     }
     _tutorialFinger = image(GFX::TutorialFingerImage(), "tutorialFinger");
