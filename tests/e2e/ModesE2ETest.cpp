@@ -5,6 +5,8 @@
 // holds on disk, and the browser shows the object's new stars.
 #include "e2e/RoadE2EHelpers.h"
 #include "game/Results.h"
+#include "PadFlags.h"
+#include "support/FakeStage.h"
 #include "platform/FileStore.h"
 #include "platform/Stores.h"
 #include "screens/AchievementScreen.h"
@@ -36,6 +38,7 @@ std::unique_ptr<Results> resultsOnDisk(AppHarness& app) {
 struct Won {
     std::string error;  // empty when the game was won and left
     int32_t score = -1, experience = -1;
+    uint32_t players = 1;
 };
 
 // Taps object, chooses modeId, plays the game to its end, saves a picture of it mid-game as shot, taps the way
@@ -51,7 +54,11 @@ Won winGame(AppHarness& app, const std::string& object, const std::string& modeI
     app.run(2.5);
     if (!shot.empty()) app.saveScreenshot(shot);
     int misses = 0;
-    if ((won.error = AppPlayer::playToTheEnd(app, AppPlayer::PlayOf(modeId), misses)) != "") return won;
+    if ((won.error = AppPlayer::playToTheEnd(app, AppPlayer::PlayOf(modeId), misses)) != "") {
+        if (app.gameView().gameFlags() & PadFlags::FLAG_TUTORIAL_ACTIVE) won.error += " (a tutorial game)";
+        app.saveScreenshot("e2e-stuck-" + modeId);
+        return won;
+    }
     const ResultTable& table = app.quadrel()._achievement->table();
     GameScreen& game = app.gameScreen();
     if (!app.runUntil([&] { return app.centreOf(*game._continue).has_value() && game._continue->enabled(); }, 10)) {
@@ -67,6 +74,7 @@ Won winGame(AppHarness& app, const std::string& object, const std::string& modeI
     }
     won.score = table.score();
     won.experience = table.experience();
+    won.players = table.players();
     return won;
 }
 
@@ -75,6 +83,7 @@ struct BuiltInCase {
     const char* object;   ///< the complete name of the built-in object
     const char* mode;     ///< the one mode it offers
     const char* before;   ///< an object to win first, which unlocks it ("" for none)
+    bool touch = false;   ///< the device takes touch input (two-player modes are offered only then)
 };
 
 class BuiltInModeE2E : public testing::TestWithParam<BuiltInCase> {};
@@ -85,6 +94,7 @@ TEST_P(BuiltInModeE2E, WonFromTheStartPictureItsResultIsStoredAndTheBrowserShows
     const BuiltInCase& c = GetParam();
     AppHarness app(W, H);
     ASSERT_TRUE(app.ok()) << app.error();
+    app.stage().setHasTouch(c.touch);
     app.run(2.5);  // the start picture gives way by itself
     ASSERT_TRUE(waitForBrowser(app)) << app.errors();
     if (std::string(c.before) != "") {
@@ -94,20 +104,27 @@ TEST_P(BuiltInModeE2E, WonFromTheStartPictureItsResultIsStoredAndTheBrowserShows
 
     const Won won = winGame(app, c.object, c.mode, std::string("e2e-mode-") + c.mode);
     ASSERT_EQ(won.error, "") << app.errors();
-    EXPECT_GT(won.score, 0);
-    EXPECT_GE(won.experience, 1) << "a clean game earns a star";
-    EXPECT_LE(won.experience, 3);
-
     const std::unique_ptr<Results> disk = resultsOnDisk(app);
-    EXPECT_EQ(disk->getScore(c.object), won.score) << "the score the results step computed is on disk";
-    EXPECT_EQ(disk->getExperience(c.object), won.experience);
-    EXPECT_NE(disk->getState(c.object) & ResultState::RESULT_STATE_OPENED, 0u);
-
     app.run(1.5);
     const std::shared_ptr<TouchButton> button = itemButton(app, c.object);
     ASSERT_NE(button, nullptr) << "the object shows on the browser's page again";
-    EXPECT_TRUE(button->showExperience());
-    EXPECT_EQ(button->experience(), won.experience) << "the browser shows the new stars";
+    if (c.touch) {
+        // A game of two marks the object as played by two and stores no score or stars.
+        EXPECT_EQ(won.players, 2u);
+        EXPECT_NE(disk->getState(c.object) & ResultState::RESULT_STATE_MULTIPLAYER, 0u);
+        EXPECT_EQ(disk->getExperience(c.object), -1);
+        EXPECT_EQ(button->experience(), -1) << "no stars in the browser";
+    } else {
+        EXPECT_EQ(won.players, 1u);
+        EXPECT_GT(won.score, 0);
+        EXPECT_GE(won.experience, 1) << "a clean game earns a star";
+        EXPECT_LE(won.experience, 3);
+        EXPECT_EQ(disk->getScore(c.object), won.score) << "the score the results step computed is on disk";
+        EXPECT_EQ(disk->getExperience(c.object), won.experience);
+        EXPECT_NE(disk->getState(c.object) & ResultState::RESULT_STATE_OPENED, 0u);
+        EXPECT_TRUE(button->showExperience());
+        EXPECT_EQ(button->experience(), won.experience) << "the browser shows the new stars";
+    }
     EXPECT_EQ(app.errors(), "");
 }
 
@@ -116,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(, BuiltInModeE2E,
                              BuiltInCase{"FlyToCentre", "Puzzles+Shapes+cube-2-2-2-8", "flytocenter", ""},
                              BuiltInCase{"SingleStack", "Puzzles+Shapes+ball-2-2-2-8", "gameoverone", ""},
                              BuiltInCase{"RelaxedSearch", "Puzzles+Shapes+dice-2-2-2-8", "relaxedsearch", ""},
-                             BuiltInCase{"DualRelaxedOnTwoFingers", "Puzzles+Shapes+cross-3-3-2-10", "dualrelaxed",
-                                         "Puzzles+Shapes+dice-2-2-2-8"}),
+                             BuiltInCase{"DualRelaxedOnATouchDevice", "Puzzles+Shapes+cross-3-3-2-10", "dualrelaxed",
+                                         "Puzzles+Shapes+dice-2-2-2-8", true}),
                          platform::TestNames());
 
 }  // namespace

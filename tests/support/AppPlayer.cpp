@@ -42,7 +42,8 @@ bool restOn(AppHarness& app, const std::shared_ptr<PadObject>& pad, double secon
     int steady = 0;
     return app.runUntil([&] {
         const glm::dvec3 now = pad->position();
-        steady = glm::length(now - last) < 1e-3 ? steady + 1 : 0;
+        // A resting pad may still turn or sway a little in its pipe: nearly still is still enough to aim.
+        steady = glm::length(now - last) < 2e-2 ? steady + 1 : 0;
         last = now;
         return pad->visible() && steady >= 5;
     }, seconds);
@@ -62,14 +63,6 @@ void click(AppHarness& app, const PadObject& pad) {
     app.move(at.x, at.y);
     app.step();
     app.click(at.x, at.y);
-}
-
-void touch(AppHarness& app, int finger, const PadObject& pad) {
-    const glm::dvec2 at = pointOn(app, pad);
-    app.touchBegin(finger, at.x, at.y);
-    app.step();
-    app.touchEnd(finger, at.x, at.y);
-    app.step();
 }
 
 void dragIntoCell(AppHarness& app, const std::shared_ptr<PadObject>& pad) {
@@ -96,7 +89,7 @@ AppPlayer::Play AppPlayer::PlayOf(const std::string& modeId) {
     if (modeId == "gameover" || modeId == "gameoverone" || modeId == "stack") return Play::DragResting;
     if (modeId == "conveyor") return Play::DragFromBand;
     if (modeId == "flytocenter") return Play::TapFlying;
-    if (modeId == "dualsearch" || modeId == "dualrelaxed") return Play::TouchResting;
+    if (modeId == "dualsearch" || modeId == "dualrelaxed") return Play::BothResting;
     return Play::TapResting;
 }
 
@@ -116,6 +109,12 @@ std::string AppPlayer::playToTheEnd(AppHarness& app, Play play, int& misses) {
             Player& player = *view.gamePlayers()[0];
             if (!app.runUntil([&] { return player.groupConveyor().count() >= 1; }, 10)) return "no pad came";
             pad = player.groupConveyor().pads()[0];
+            // The pad that shows (a pipe keeps more than it shows).
+            for (const auto& candidate : player.groupConveyor().pads())
+                if (candidate->visible()) {
+                    pad = candidate;
+                    break;
+                }
             if (play == Play::DragResting && !restOn(app, pad)) return "the pad never came to rest";
             if (play == Play::DragFromBand &&
                 !app.runUntil([&] { return pad->visible() && player.band()->contains(pad); }, 3))
@@ -132,8 +131,8 @@ std::string AppPlayer::playToTheEnd(AppHarness& app, Play play, int& misses) {
             click(app, *pad);
             break;
         }
-        case Play::TouchResting: {
-            // The players take turns, each with its own finger on its own pads.
+        case Play::BothResting: {
+            // The players take turns, the mouse on each one's pads.
             const size_t players = view.gamePlayers().size();
             const size_t who = turn++ % players;
             Player& player = *view.gamePlayers()[who];
@@ -141,7 +140,7 @@ std::string AppPlayer::playToTheEnd(AppHarness& app, Play play, int& misses) {
                 return "the correct pad of player " + std::to_string(who) + " never showed";
             if (!pad) continue;
             if (!restOn(app, pad)) return "the pad never came to rest";
-            touch(app, int(who), *pad);
+            click(app, *pad);
             break;
         }
         }

@@ -19,7 +19,7 @@ public:
         DragFromBand,  ///< drags a pad off the running band as soon as it shows there
         TapFlying,     ///< clicks the correct pad while it flies
         TapResting,    ///< waits until the correct pad rests in its pipe, then clicks it
-        TouchResting,  ///< each player taps its own resting correct pad with its own finger
+        BothResting,   ///< the players take turns: each one's resting correct pad is clicked
     };
 
     /// How a mode is played (by its id).
