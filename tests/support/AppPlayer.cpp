@@ -85,6 +85,8 @@ void dragIntoCell(AppHarness& app, const std::shared_ptr<PadObject>& pad) {
 
 } // namespace
 
+void AppPlayer::clickPad(AppHarness& app, const PadObject& pad) { click(app, pad); }
+
 AppPlayer::Play AppPlayer::PlayOf(const std::string& modeId) {
     if (modeId == "gameover" || modeId == "gameoverone" || modeId == "stack") return Play::DragResting;
     if (modeId == "conveyor") return Play::DragFromBand;
@@ -128,6 +130,8 @@ std::string AppPlayer::playToTheEnd(AppHarness& app, Play play, int& misses) {
             if (!app.runUntil([&] { return (pad = shownPad(player)) != nullptr; }, 30))
                 return "the correct pad never showed";
             if (play == Play::TapResting && !restOn(app, pad)) return "the pad never came to rest";
+            if (play == Play::TapFlying) app.run(1);  // well inside the frame, as a person takes it
+            if (!pad->visible()) continue;
             click(app, *pad);
             break;
         }

@@ -9,7 +9,7 @@
 namespace quadrel {
 
 class AppHarness;
-class IGameMode;
+class PadObject;
 
 class AppPlayer {
 public:
@@ -24,6 +24,9 @@ public:
 
     /// How a mode is played (by its id).
     static Play PlayOf(const std::string& modeId);
+
+    /// Hovers and clicks pad where it shows (where the game picks it).
+    static void clickPad(AppHarness& app, const PadObject& pad);
 
     /// Plays the running game of app to its end as play says, pad after pad, trying again where a try missed;
     /// waits until the game has finished and its way out shows. An empty text when the game was won, else what
