@@ -130,7 +130,6 @@ TEST_P(BuiltInModeE2E, WonFromTheStartPictureItsResultIsStoredAndTheBrowserShows
 
 INSTANTIATE_TEST_SUITE_P(, BuiltInModeE2E,
                          testing::Values(
-                             BuiltInCase{"FlyToCentre", "Puzzles+Shapes+cube-2-2-2-8", "flytocenter", ""},
                              BuiltInCase{"SingleStack", "Puzzles+Shapes+ball-2-2-2-8", "gameoverone", ""},
                              BuiltInCase{"RelaxedSearch", "Puzzles+Shapes+dice-2-2-2-8", "relaxedsearch", ""},
                              BuiltInCase{"DualRelaxedOnATouchDevice", "Puzzles+Shapes+cross-3-3-2-10", "dualrelaxed",

@@ -22,15 +22,17 @@ glm::dvec2 pixelOf(AppHarness& app, const glm::dvec3& world) {
     return {p.x, p.y};
 }
 
-// A stage pixel where pad shows (where the game picks it), near its centre.
-glm::dvec2 pointOn(AppHarness& app, const PadObject& pad) {
+// A stage pixel where pad shows (where the game picks it), near its centre; with topmost, only where no other
+// pad lies in front of it.
+glm::dvec2 pointOn(AppHarness& app, const PadObject& pad, bool topmost = false) {
     const gfx::View& view = *app.gameView().view();
     const glm::dvec3 centre = pad.screenPosition(view);
     glm::dvec2 sum(0);
     int hits = 0;
     for (int dy = -120; dy <= 120; dy += 4)
         for (int dx = -120; dx <= 120; dx += 4)
-            if (pad.getMouseDistance(view, centre.x + dx, centre.y + dy) < MouseOverResult::NONE) {
+            if (pad.getMouseDistance(view, centre.x + dx, centre.y + dy) < MouseOverResult::NONE &&
+                (!topmost || app.gameView().computeMouseOver(centre.x + dx, centre.y + dy) == &pad)) {
                 sum += glm::dvec2(centre.x + dx, centre.y + dy);
                 ++hits;
             }
@@ -59,7 +61,7 @@ std::shared_ptr<PadObject> shownPad(Player& player) {
 }
 
 void click(AppHarness& app, const PadObject& pad) {
-    const glm::dvec2 at = pointOn(app, pad);
+    const glm::dvec2 at = pointOn(app, pad, true);
     app.move(at.x, at.y);
     app.step();
     app.click(at.x, at.y);
