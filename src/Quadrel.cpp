@@ -118,6 +118,8 @@ Quadrel::Quadrel()
         if (auto* shell = s ? dynamic_cast<ShellScreen*>(s->node.get()) : nullptr) shell->setQuadrel(this);
     }
     _browser = _selection.get();
+    _ads.onCreateChildren();
+    _ad->setAdvertSource([this] { return getInternalScreen(); });
 }
 
 Quadrel::~Quadrel() {

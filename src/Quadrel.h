@@ -9,6 +9,7 @@
 #include "ErrorLogArea.h"
 #include "IApplication.h"
 #include "components/Background.h"
+#include "screens/Ads.h"
 #include "screens/GameContinueScreen.h"
 #include "screens/OptionsScreen.h"
 #include "screens/PauseScreen.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -170,6 +172,14 @@ public:
     void setWebViewPosition(int x, bool rightAligned) override { _webViewX = x, _webViewRight = rightAligned; }
     /// In-house adverts are off: always false.
     bool showAds() const { return false; }
+    /// The in-house advert component and its rotation (switched off: nothing is made, fetched or picked).
+    void loadWebView() { _ads.loadWebView(int32_t(_root->width())); }
+    void resizeWebView() { _ads.resizeWebView(int32_t(_root->width())); }
+    void incInternalBanner() { ++_adsInternalBannerIndex; }
+    std::optional<AdvertRecord> getInternalBanner() const { return _ads.getInternalBanner(_adsInternalBannerIndex); }
+    std::optional<AdvertRecord> getInternalScreen() { return _ads.getInternalScreen(++_adsInternalScreenIndex); }
+    void resetAdsCounter() { _adsInternalBannerIndex = 0, _adsInternalScreenIndex = -1; }
+    Ads& ads() { return _ads; }
 
     // ---------------------------------------------------------- login (passes straight through)
     /// The login answer: the login counts as finished and the post-login start runs once.
@@ -230,6 +240,9 @@ private:
     std::vector<std::string> _startLog;
     int _webViewX = 0;
     bool _webViewRight = false;
+    Ads _ads;
+    int32_t _adsInternalBannerIndex = 0;
+    int32_t _adsInternalScreenIndex = -1;
 };
 
 } // namespace quadrel

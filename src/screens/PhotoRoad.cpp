@@ -31,7 +31,8 @@ std::unique_ptr<platform::IFilePick> desktopDialog() {
 
 PhotoRoad::PhotoRoad() : _factory(desktopDialog) {}
 
-PhotoRoad::~PhotoRoad() { stopPolling(); }
+// The timers may be gone before the browser at the end of a run: a pending poll only finds its road gone.
+PhotoRoad::~PhotoRoad() = default;
 
 void PhotoRoad::start(Quadrel& app, IStartRoad& road, std::shared_ptr<IPadDesc> desc,
                       std::function<void()> onFailed) {

@@ -295,7 +295,7 @@ void SelectionScreen::onResize(const ui::Event*) {
     for (size_t i = 0; i < size_t(_ButtonsPerPage); ++i) {
         const auto& b = set[i];
         const auto* item = std::any_cast<std::shared_ptr<IDesc>>(&b->userValue());
-        if (!b->visible() || !item || !*item || !_page.slots()[i].enabled) continue;
+        if (!b->visible() || !item || !*item || i >= _page.slots().size() || !_page.slots()[i].enabled) continue;
         if (Results::Instance().getState((*item)->completeName()) & ResultState::RESULT_STATE_OPENED) continue;
         // A new pulse takes the scale over from the one running.
         const auto pulse = Tween::to(UiTweenTarget::Of(b), PULSE_SECONDS,

@@ -271,12 +271,12 @@ std::shared_ptr<PadObject> dummyIn(ClickPipeConveyor& band) {
 // the other player or ran out).
 using SearchPart = std::optional<double>;
 
-// Points of a player's searches in the pipes from a star scale at 0: each own tap pays its time score (halved
+// Points of a player's searches in the pipes from a star scale at start: each own tap pays its time score (halved
 // after the placement help), the 25 pad points, 100 when a four-star tap follows a four-star tap of the previous
 // search, 25 for each star that lands on a full scale; a search without an own tap ends the chain. Returns the
 // points with the scale's reading at the end.
-std::pair<int32_t, int32_t> tapPoints(const std::vector<SearchPart>& searches, bool help) {
-    int32_t points = 0, scale = 0, chain = 0;
+std::pair<int32_t, int32_t> tapPoints(const std::vector<SearchPart>& searches, bool help, int32_t start = 0) {
+    int32_t points = 0, scale = start, chain = 0;
     for (const SearchPart& t : searches) {
         if (!t) {
             chain = 0;
@@ -361,8 +361,9 @@ std::shared_ptr<PadObject> shownOpenPad(Player& player) {
 class WholeSearchGameOnARing : public testing::TestWithParam<SearchCase> {};
 
 TEST_P(WholeSearchGameOnARing, IsPlayedThroughTappingEachCorrectPadOnceItRests) {
-    // Every search of a figure of many cells ends with a tap: the taps' four-star chain and the gold stars of a
-    // full scale add up, in the pipes to the player's score, on the table only to the cells' own scores.
+    // Every search of a figure of many cells ends with a tap (but the first, in the cases that leave it alone):
+    // the taps' four-star chain and the gold stars of a full scale add up, in the pipes to the player's score,
+    // on the table only to the cells' own scores.
     const SearchCase& c = GetParam();
     PlayedGame g;
     const auto mode = c.make();
@@ -371,8 +372,14 @@ TEST_P(WholeSearchGameOnARing, IsPlayedThroughTappingEachCorrectPadOnceItRests) 
     const bool help = (g.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
     const int32_t cells = g.view.remainingPads();
     std::vector<SearchPart> taps;
+    int32_t scaleAfterFirst = 0;
     ASSERT_TRUE(g.stepUntil([&] {
         if (g.view.finished()) return true;
+        if (!c.taps && taps.empty()) {
+            if (g.view.remainingPads() == cells) return false;  // the first search runs out
+            scaleAfterFirst = g.screen->_scalas[0]->getFuturePointer();
+            taps.push_back(std::nullopt);
+        }
         if (g.view.remainingPads() != cells - int32_t(taps.size())) return false;  // the last tapped pad flies
         // A player taps what shows at rest: in the pipes once no pad falls into them or slides down (pads of a
         // fill wait above the screen for their turn).
@@ -385,19 +392,27 @@ TEST_P(WholeSearchGameOnARing, IsPlayedThroughTappingEachCorrectPadOnceItRests) 
         return false;
     }, 200)) << taps.size() << " of " << cells << " set; " << g.errors();
     EXPECT_EQ(int32_t(taps.size()), cells);
-    const auto [points, scale] = tapPoints(taps, help && c.payment == Payment::Pipes);
+    const int32_t start = c.taps ? 0 : -c.timeoutStars;
+    EXPECT_EQ(scaleAfterFirst, start) << "what the search left alone cost";
+    const auto [points, scale] = tapPoints(taps, help && c.payment == Payment::Pipes, start);
     EXPECT_EQ(g.screen->_scalas[0]->getFuturePointer(), scale);
     const int32_t reading = scale + 25;
+    const int32_t judged = int32_t(std::count_if(taps.begin(), taps.end(), [](const SearchPart& t) { return t.has_value(); }));
     const int32_t expected = c.payment == Payment::Pipes ? points + reading * g.view.allPads() / 2
-                                                         : (reading + 1) / 2 * 4 * int32_t(taps.size());
+                                                         : (reading + 1) / 2 * 4 * judged;
     EXPECT_EQ(player.score(), expected);
     expectWonGameShown(g, player);
 }
 
+// The search left alone costs: in the pipes 3 stars at 12 s; in the relaxed pipes at level 0 a dummy falls every
+// 12 s for 1, 2, 3, 3 and 3 stars, and the correct pad is placed with the last; on the table 3 stars at 12 s.
 const SearchCase kRingSearches[] = {
-    {"StackSearch", make<StackSearchMode>, Payment::Pipes, 0, true, 3},
+    {"StackSearch", make<StackSearchMode>, Payment::Pipes, 0, true, 0},
+    {"StackSearchFirstLeftAlone", make<StackSearchMode>, Payment::Pipes, 0, false, 3},
     {"RelaxedSearchAfterThreeSeconds", make<RelaxedSearchMode>, Payment::Pipes, 3, true, 0},
-    {"TableSearch", make<TableSearchMode>, Payment::Table, 0, true, 3},
+    {"RelaxedSearchFirstLeftAlone", make<RelaxedSearchMode>, Payment::Pipes, 0, false, 12},
+    {"TableSearch", make<TableSearchMode>, Payment::Table, 0, true, 0},
+    {"TableSearchFirstLeftAlone", make<TableSearchMode>, Payment::Table, 0, false, 3},
 };
 INSTANTIATE_TEST_SUITE_P(Modes, WholeSearchGameOnARing, testing::ValuesIn(kRingSearches), platform::TestNames());
 
@@ -431,19 +446,41 @@ TEST_P(WholeDualGame, IsWonByTheFirstPlayerTappingItsCorrectPad) {
 const DragModeCase kDualModes[] = {{"DualSearch", make<DualSearchMode>}, {"DualRelaxed", make<DualRelaxedMode>}};
 INSTANTIATE_TEST_SUITE_P(Modes, WholeDualGame, testing::ValuesIn(kDualModes), platform::TestNames());
 
+// A two-player search on a ring of cells: the game, both players, their pipes, whether the placement help is on
+// and the cells left to set at the start.
+struct RingForTwo {
+    PlayedGame g;
+    Player* players[2] = {};
+    ClickPipeConveyor* bands[2] = {};
+    bool help = false;
+    int32_t cells = 0;
+
+    /// Starts mode on the ring; whether play began with two players searching in pipes.
+    bool start(IGameMode& mode) {
+        if (!g.start("Fixture+Flat+ring-4-4-1-12", mode) || g.view.gamePlayers().size() != 2) return false;
+        for (size_t p = 0; p < 2; ++p) {
+            players[p] = g.view.gamePlayers()[p].get();
+            bands[p] = dynamic_cast<ClickPipeConveyor*>(players[p]->band().get());
+            if (!bands[p]) return false;
+        }
+        help = (g.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
+        cells = g.view.remainingPads();
+        return true;
+    }
+};
+
 TEST(WholeGame, DualSearchEndsWithTheSecondPlayerLostAndTheFirstWinning) {
     // The second player taps every dummy pad in its pipes: wrong taps cost 1, 2, 3, 3, ... stars and the cost
     // stays when the other player wins a cell, so its scale sinks below the bottom in the second search. The
     // first player waits until those taps are made, then taps its correct pad, and sets every cell of the figure.
-    PlayedGame g;
+    RingForTwo ring;
     DualSearchMode mode;
-    ASSERT_TRUE(g.start("Fixture+Flat+ring-4-4-1-12", mode)) << g.errors();
-    Player& first = *g.view.gamePlayers()[0];
-    Player& second = *g.view.gamePlayers()[1];
-    auto& band0 = dynamic_cast<ClickPipeConveyor&>(*first.band());
-    auto& band1 = dynamic_cast<ClickPipeConveyor&>(*second.band());
-    const bool help = (g.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
-    const int32_t cells = g.view.remainingPads();
+    ASSERT_TRUE(ring.start(mode)) << ring.g.errors();
+    PlayedGame& g = ring.g;
+    Player &first = *ring.players[0], &second = *ring.players[1];
+    ClickPipeConveyor &band0 = *ring.bands[0], &band1 = *ring.bands[1];
+    const bool help = ring.help;
+    const int32_t cells = ring.cells;
     ASSERT_GE(cells, 3);
     std::vector<SearchPart> taps;
     int32_t wrongTaps = 0;
@@ -495,14 +532,14 @@ TEST(WholeGame, DualRelaxedPlayedThroughByTurnsWithOneSearchLeftAlone) {
     // The two players take turns to find the correct pad, each tapping at once; nobody taps in the third search,
     // which drops a dummy pad every 12 s without a star lost and, when a band's last dummy goes, places both
     // players' correct pads for nothing.
-    PlayedGame g;
+    RingForTwo ring;
     DualRelaxedMode mode;
-    ASSERT_TRUE(g.start("Fixture+Flat+ring-4-4-1-12", mode)) << g.errors();
-    Player* const players[] = {g.view.gamePlayers()[0].get(), g.view.gamePlayers()[1].get()};
-    ClickPipeConveyor* const bands[] = {&dynamic_cast<ClickPipeConveyor&>(*players[0]->band()),
-                                        &dynamic_cast<ClickPipeConveyor&>(*players[1]->band())};
-    const bool help = (g.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
-    const int32_t cells = g.view.remainingPads();
+    ASSERT_TRUE(ring.start(mode)) << ring.g.errors();
+    PlayedGame& g = ring.g;
+    Player* const* players = ring.players;
+    ClickPipeConveyor* const* bands = ring.bands;
+    const bool help = ring.help;
+    const int32_t cells = ring.cells;
     constexpr int32_t LEFT_ALONE = 2;
     std::vector<SearchPart> parts[2];
     int32_t search = 0, lastSet = -1;
@@ -545,6 +582,36 @@ TEST(WholeGame, DualRelaxedPlayedThroughByTurnsWithOneSearchLeftAlone) {
         EXPECT_EQ(players[p]->score(), points + (scale + 25) * g.view.allPads() / 4) << "player " << p;
     }
     expectWonGameShown(g, *players[0]);
+}
+
+TEST(WholeGame, DualSearchLeftAloneCostsBothPlayersThreeStarsThenThePlayGoesOn) {
+    // Nobody taps in the first search: at 12 s each band places its own copy of the open cell at a cost of
+    // 3 stars (the later copy to land is discarded); then the first player finds every further correct pad.
+    RingForTwo ring;
+    DualSearchMode mode;
+    ASSERT_TRUE(ring.start(mode)) << ring.g.errors();
+    PlayedGame& g = ring.g;
+    Player &first = *ring.players[0], &second = *ring.players[1];
+    ClickPipeConveyor& band0 = *ring.bands[0];
+    const bool help = ring.help;
+    const int32_t cells = ring.cells;
+    std::vector<SearchPart> taps{std::nullopt};
+    ASSERT_TRUE(g.stepUntil([&] {
+        if (g.view.finished()) return true;
+        if (g.view.remainingPads() == cells) return false;  // the first search is left alone
+        if (g.view.remainingPads() != cells - int32_t(taps.size())) return false;  // the last tapped pad flies
+        if (pipesAtRest(band0))
+            if (const auto pad = correctIn(band0)) taps.push_back(tap(g, first, pad));
+        return false;
+    }, 120)) << taps.size() << " of " << cells << " searches; " << g.errors();
+    EXPECT_EQ(int32_t(taps.size()), cells);
+    EXPECT_EQ(g.screen->_scalas[1]->getFuturePointer(), -3);
+    // The end bonus of each: the scale's reading above the bottom times the figure's pads, quartered.
+    const auto [points, scale] = tapPoints(taps, help, -3);
+    EXPECT_EQ(g.screen->_scalas[0]->getFuturePointer(), scale);
+    EXPECT_EQ(first.score(), points + (scale + 25) * g.view.allPads() / 4);
+    EXPECT_EQ(second.score(), (-3 + 25) * g.view.allPads() / 4) << "the timeout's placement scores nothing";
+    expectWonGameShown(g, first);
 }
 
 // Conveyor's band runs along the top of the screen under the first info panel, which lets the press through.

@@ -103,3 +103,27 @@ TEST_F(AdsScreenTest, AdvertKeepsItsProportionsBetweenTheButtonPlaces) {
 
 } // namespace
 } // namespace quadrel
+
+namespace quadrel {
+namespace {
+
+TEST(AdsScreenFromTheApplication, WithAdvertsOffTheRotationGivesNoneAndThePackagedPictureStays) {
+    ShellStage stage;
+    Quadrel& app = *stage.app;
+    EXPECT_FALSE(app.showAds());
+    app.loadWebView();
+    app.resizeWebView();
+    app.incInternalBanner();
+    EXPECT_FALSE(app.getInternalBanner().has_value());
+    EXPECT_FALSE(app.getInternalScreen().has_value());
+    app.resetAdsCounter();
+    EXPECT_FALSE(app.ads().webViewVisible());
+    const int packagedWidth = app._ad->_screen->sourceWidth();
+    ASSERT_GT(packagedWidth, 0);
+    app._ad->switchTo([] {});
+    EXPECT_EQ(app._ad->_screen->sourceWidth(), packagedWidth);
+    EXPECT_EQ(app._ad->url(), AdsScreen::MakerSiteBase);
+}
+
+} // namespace
+} // namespace quadrel

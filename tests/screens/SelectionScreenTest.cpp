@@ -4,6 +4,7 @@
 // road with a cancelled dialog, a JPEG, a PNG and a picture whose header
 // claims a huge size. Everything is driven by mouse clicks on the real screen
 // and by frames of a manual clock.
+#include "Native.h"
 #include "PadFlags.h"
 #include "components/Fireworks.h"
 #include "components/Quadrel3D.h"
@@ -17,6 +18,8 @@
 #include "screens/ShellStartRoad.h"
 #include "support/BrowserStage.h"
 #include "support/FakeCatalogue.h"
+#include "support/FakeNativeDevice.h"
+#include "support/FakeStage.h"
 #include "support/JpegEncoder.h"
 #include "support/PngBytes.h"
 #include "support/ScratchDir.h"
@@ -371,6 +374,87 @@ TEST_F(SelectionScreenTest, FoldersOpenOnTheirFirstPageAndTheBackKeyGoesUpThenEx
     EXPECT_EQ(s.browser.activeFolder(), cat.root.get());
     s.app.onKeyBack();
     EXPECT_EQ(exits, 1) << "the back key at the top exits";
+}
+
+TEST_F(SelectionScreenTest, OptionsAndCreditsReturnToTheBrowser) {
+    addItem(*cat.tour, "object");
+    s.open(cat.root);
+    enterTour();
+    for (const auto& [control, screen] : {std::pair{s.browser._options, "options"}, std::pair{s.browser._credits, "credits"}}) {
+        SCOPED_TRACE(screen);
+        s.click(*control);
+        EXPECT_EQ(s.app.getScreen(), screen);
+        s.app.onKeyBack();
+        EXPECT_EQ(s.app.getScreen(), "selection");
+        EXPECT_EQ(s.browser.activeFolder(), cat.tour) << "the page that was left";
+    }
+}
+
+TEST(SelectionDevice, OnAnIPhoneTheTopLevelHasNoExitAndTheBackKeyDoesNothingThere) {
+    platform::ManualClock clock{1000};
+    platform::FakeStage stage(clock);
+    FakeNativeDevice device;
+    device.os = "iPhone OS";
+    Native::Init(stage, device);
+    {
+        BrowserStage s;
+        int exits = 0;
+        s.app.setExit([&] { ++exits; });
+        Catalogue cat;
+        s.open(cat.root);
+        EXPECT_FALSE(s.browser._exit->visible());
+        EXPECT_FALSE(s.browser._cancel->visible());
+        s.app.onKeyBack();
+        EXPECT_EQ(exits, 0);
+        EXPECT_EQ(s.app.getScreen(), "selection");
+    }
+    Native::Reset();
+}
+
+// A top folder whose content arrives when the test says so.
+class LoadingPlace : public Place {
+public:
+    using Place::Place;
+    bool contentLoaded() const override { return loaded; }
+    bool loaded = false;
+};
+
+TEST(SelectionLoading, TheBrowserWaitsForTheCatalogueAndSkipsEveryChainOfSingleFolders) {
+    struct Case {
+        const char* what;
+        bool singleFolderChain;  // the top holds one folder, which holds one folder with the objects
+        bool topObject;          // the top holds an object too
+        bool special;            // the top holds a special folder too
+    };
+    for (const Case c : {Case{"a chain of single folders", true, false, false},
+                         Case{"a single folder beside a special folder", true, false, true},
+                         Case{"a folder beside an object", true, true, false}}) {
+        SCOPED_TRACE(c.what);
+        BrowserStage s;
+        auto top = std::make_shared<LoadingPlace>("");
+        auto first = addPlace(*top, "First", 500, 500);
+        auto second = addPlace(*first, "Second", 500, 500);
+        auto object = addItem(*second, "object");
+        if (c.topObject) addItem(*top, "beside");
+        if (c.special) top->addFolder("modes.ini");
+        s.browser.setCatalogue(top);
+        s.browser.loadObjects();
+        EXPECT_FALSE(s.browser.isLoaded());
+        EXPECT_EQ(s.browser.pendingItems(), "the top folder");
+        s.browser.switchTo();
+        s.run(1000);
+        EXPECT_EQ(s.app.getScreen(), "loading") << "the browser waits on the loading screen";
+        top->loaded = true;
+        s.run(250);
+        EXPECT_EQ(s.app.getScreen(), "selection");
+        EXPECT_EQ(s.browser.pendingItems(), "");
+        const std::shared_ptr<IFolderDesc> expected =
+            c.topObject ? std::shared_ptr<IFolderDesc>(top) : std::shared_ptr<IFolderDesc>(second);
+        EXPECT_EQ(s.browser.activeFolder(), expected);
+        EXPECT_EQ(SelectionScreen::Root(), expected);
+        EXPECT_EQ(s.buttonOf(*object) != nullptr, !c.topObject);
+        EXPECT_TRUE(s.browser._exit->visible()) << "the folder reached is the top level";
+    }
 }
 
 TEST(SelectionStore, EnteringAFolderAgainOrBuildingAPageAgainWritesNothing) {
