@@ -1,5 +1,6 @@
 #include "Quadrel.h"
 
+#include "Native.h"
 #include "TraceSink.h"
 #include "components/Quadrel3D.h"
 #include "game/ISetting.h"
@@ -178,6 +179,7 @@ ui::Group* Quadrel::screenNode(const std::string& name) const {
 
 void Quadrel::exit() {
     if (_exit) _exit();
+    else Native::Exit();  // no other exit given: the device facade ends the run
 }
 
 void Quadrel::setScreen(const std::string& name) {
