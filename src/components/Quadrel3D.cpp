@@ -8,9 +8,9 @@
 #include "IPadDesc.h"
 #include "IApplication.h"
 #include "components/Background.h"
-#include "components/NodeTranslation.h"
 #include "components/TouchZoom.h"
 #include "game/Player.h"
+#include "components/Quadrel3DClipPlanes.h"
 #include "components/Quadrel3DEndOfGame.h"
 #include "components/Quadrel3DFrameLoop.h"
 #include "components/Quadrel3DHud.h"
@@ -19,6 +19,7 @@
 #include "components/Quadrel3DPlacement.h"
 #include "components/Quadrel3DPlayerSeat.h"
 #include "components/Quadrel3DSetup.h"
+#include "components/Quadrel3DStageInput.h"
 #include "extras/ExtraFactories.h"
 #include "IExtra.h"
 #include "sound/Channel.h"
@@ -48,11 +49,13 @@ namespace quadrel {
 
 Quadrel3D::Quadrel3D()
     : _physics(std::make_unique<Physics>()),
+      _clipPlanesArea(std::make_unique<Quadrel3DClipPlanes>(*this)),
       _ownInputHost(std::make_unique<Quadrel3DInputHost>(*this)),
       _inputHost(_ownInputHost.get()),
       _rotation(std::make_unique<Quadrel3DRotation>(*this)),
       _touch(std::make_unique<Quadrel3DTouch>(*this)),
       _pointer(std::make_unique<Quadrel3DPointer>(*this)),
+      _stageInput(std::make_unique<Quadrel3DStageInput>(*this)),
       _setup(std::make_unique<Quadrel3DSetup>(*this)),
       _frameLoop(std::make_unique<Quadrel3DFrameLoop>(*this)),
       _musicArea(std::make_unique<Quadrel3DMusic>(*this)),
@@ -181,56 +184,9 @@ void Quadrel3D::removeMouseControl(IMouseControl* ctrl) {
     if (it != _mouseControlChain.end()) _mouseControlChain.erase(it);
 }
 
-void Quadrel3D::initializeClipPlanes(const HudFrame& hud) {
-    const Background* bg = coordinates();
-    if (!_view || !bg) return;
-    const double left = bg->transformPointX(0, true), top = bg->transformPointY(0, true);
-    const double right = bg->transformPointX(0, false, true), bottom = bg->transformPointY(0, false, true);
-    const Rectangle clip{left, top, right - left, bottom - top};
+void Quadrel3D::onNewClipPlanes(const HudFrame& hud) { _clipPlanesArea->onNewClipPlanes(hud); }
 
-    Rectangle center = ViewClipPlanes::CenterBounds(hud, leftHand());
-    center.y = hud.pauseBottom + ViewClipPlanes::HUD_GAP;
-    double centerBottom = bg->transformPointY(-CENTER_BOTTOM_MARGIN, false, true);
-    if (Advertising::HasBanner("53Rora")) centerBottom = hud.bannerTop - bg->transformHeight(CENTER_BOTTOM_MARGIN);
-    center.height = centerBottom - center.y;
-    Rectangle clipArea = clip;
-    for (const auto& player : _players)
-        if (player) player->addClipPlanes(clipArea, center);
-    center = ViewClipPlanes::Intersect(center, clipArea);
-
-    const auto clipPlanes = ViewClipPlanes::FromRectangle(*_view, _cameraY, clipArea, DIST);
-    const auto centerPlanes = ViewClipPlanes::FromRectangle(*_view, _cameraY, center, DIST);
-    _clipPlanes = _flatObject ? std::vector<ClipPlane>{} : std::vector<ClipPlane>(clipPlanes.begin(), clipPlanes.end());
-    _centerPlanes.assign(centerPlanes.begin(), centerPlanes.end());
-}
-
-glm::dvec3 Quadrel3D::computeObjectPosition() {
-    const glm::dvec3 camera = _view ? glm::dvec3(_view->camera().scenePosition()) : glm::dvec3(0.0);
-    const ObjectArea area = ViewClipPlanes::ObjectPosition(_centerPlanes, camera, DIST);
-    _objectWidth = area.width;
-    _objectHeight = area.height;
-    return area.position;
-}
-
-void Quadrel3D::onNewClipPlanes(const HudFrame& hud) {
-    initializeClipPlanes(hud);
-    const glm::dvec3 position = computeObjectPosition();
-    if (!_paddedObject) return;
-    if (!_figureMove || _figureMove->node() != _paddedObject)
-        _figureMove = std::make_shared<NodeTranslation>(_paddedObject);
-    Tween::to(_figureMove, NEW_POSITION_TIME,
-              TweenProperties().set("x", position.x).set("y", position.y).set("z", position.z));
-}
-
-void Quadrel3D::onNewClipPlanes() { onNewClipPlanes(_setup->hudFrame()); }
-
-void Quadrel3D::getMinMaxVisible(std::array<int32_t, 3>& min, std::array<int32_t, 3>& max) const {
-    if (!_paddedObject) return;
-    const std::vector<uint32_t> counts = _paddedObject->getPartition();
-    for (size_t i = 0; i < 3; ++i) min[i] = int32_t(counts[i]), max[i] = 0;
-    _paddedObject->getMinMaxVisible(min, max);
-    for (int32_t& m : max) ++m;
-}
+void Quadrel3D::onNewClipPlanes() { _clipPlanesArea->onNewClipPlanes(_setup->hudFrame()); }
 
 void Quadrel3D::setGamePlayers(std::vector<std::shared_ptr<Player>> players) { _setup->setPlayers(std::move(players)); }
 
@@ -449,38 +405,8 @@ void Quadrel3D::setMouseState(int32_t state) { _pointer->setMouseState(state); }
 
 void Quadrel3D::setInputHost(IViewInputHost* host) { _inputHost = host ? host : _ownInputHost.get(); }
 
-void Quadrel3D::connectInput(platform::Stage& stage) {
-    if (_inputStage == &stage) return;
-    disconnectInput();
-    _inputStage = &stage;
-    _inputIds = {
-        stage.mouseDown.connect([this](const platform::MouseEvent& e) { onMouseDown(e, _inputHost->hitsView(e.x, e.y)); }),
-        stage.mouseMove.connect([this](const platform::MouseEvent& e) { onMouseMove(e); }),
-        stage.mouseUp.connect([this](const platform::MouseEvent& e) { onMouseUp(e, _inputHost->hitsView(e.x, e.y)); }),
-        stage.mouseWheel.connect([this](const platform::MouseEvent& e) { onMouseWheel(e.delta); }),
-        stage.keyDown.connect([this](const platform::KeyEvent& e) { onKeyDown(e); }),
-        stage.keyUp.connect([this](const platform::KeyEvent& e) { onKeyUp(e); }),
-        stage.touchBegin.connect(
-            [this](const platform::TouchEvent& e) { onTouchBegin(e, _inputHost->hitsView(e.x, e.y)); }),
-        stage.touchMove.connect([this](const platform::TouchEvent& e) { onTouchMove(e); }),
-        stage.touchEnd.connect([this](const platform::TouchEvent& e) { onTouchEnd(e, _inputHost->hitsView(e.x, e.y)); }),
-    };
-}
-
-void Quadrel3D::disconnectInput() {
-    platform::Stage* stage = std::exchange(_inputStage, nullptr);
-    if (!stage || _inputIds.size() != 9) return;
-    stage->mouseDown.disconnect(_inputIds[0]);
-    stage->mouseMove.disconnect(_inputIds[1]);
-    stage->mouseUp.disconnect(_inputIds[2]);
-    stage->mouseWheel.disconnect(_inputIds[3]);
-    stage->keyDown.disconnect(_inputIds[4]);
-    stage->keyUp.disconnect(_inputIds[5]);
-    stage->touchBegin.disconnect(_inputIds[6]);
-    stage->touchMove.disconnect(_inputIds[7]);
-    stage->touchEnd.disconnect(_inputIds[8]);
-    _inputIds.clear();
-}
+void Quadrel3D::connectInput(platform::Stage& stage) { _stageInput->connect(stage); }
+void Quadrel3D::disconnectInput() { _stageInput->disconnect(); }
 
 bool Quadrel3D::touchActive() const { return _pointer->touchActive(); }
 

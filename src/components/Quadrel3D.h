@@ -58,10 +58,12 @@ class IScreenLayout;
 class NodeTranslation;
 class PadObject;
 class Player;
+class Quadrel3DClipPlanes;
 class Quadrel3DFrameLoop;
 class Quadrel3DLights;
 class Quadrel3DMusic;
 class Quadrel3DSetup;
+class Quadrel3DStageInput;
 class Sounds;
 class GameScreen;
 class Axis;
@@ -97,6 +99,7 @@ class Quadrel3D : public IGameView, public IZoomView, public IOverlayHost, publi
     friend class Quadrel3DTouch;
     friend class Quadrel3DRotation;
     friend class Quadrel3DInputHost;
+    friend class Quadrel3DClipPlanes;
 
 public:
     /// Height-to-width ratio of the play field (4:3).
@@ -239,13 +242,8 @@ public:
     /// The camera's up direction in world space (only its direction matters), set when the scene is made.
     const glm::dvec3& cameraY() const { return _cameraY; }
     void setCameraY(const glm::dvec3& up) { _cameraY = up; }
-    /// Measures the clip rectangle (the usable area) and the centre rectangle (between the HUD boxes of hud,
-    /// below the pause button, 70 design units above the usable area's bottom or the banner's top), cuts the
-    /// centre to the clip rectangle and builds both plane lists; a flat object gets no clip planes. Nothing
-    /// changes while the view, the game screen or the background is missing.
-    void initializeClipPlanes(const HudFrame& hud);
-    /// The point at the figure's depth in the middle of the centre area; sets objectWidth and objectHeight.
-    glm::dvec3 computeObjectPosition();
+    /// The clip planes, the object position and the figure's glide to it (Quadrel3DClipPlanes).
+    Quadrel3DClipPlanes& clipPlaneArea() { return *_clipPlanesArea; }
     /// Recomputes both plane lists and the object position, then glides the figure there over
     /// NEW_POSITION_TIME seconds with the default easing; its scale stays (the belt stage calls it).
     void onNewClipPlanes(const HudFrame& hud);
@@ -253,9 +251,6 @@ public:
     void onNewClipPlanes();
     /// The planes along the centre rectangle's edges (left, right, top, bottom).
     const std::vector<ClipPlane>& centerPlanes() const { return _centerPlanes; }
-    /// Per axis the index range, upper bound exclusive, of the figure's placed and open cells: min starts at
-    /// the cell count and max at 0 and the cells widen them; max then grows by 1. Untouched without a figure.
-    void getMinMaxVisible(std::array<int32_t, 3>& min, std::array<int32_t, 3>& max) const;
 
     /// The running object's descriptor, or null before the first load.
     const std::shared_ptr<IPadDesc>& padDesc() const override { return _padDesc; }
@@ -614,7 +609,7 @@ private:
     std::array<std::vector<double>, 4> _fraps;     // all, physics, logic, render: the last 20 samples each
     std::string _frapsText;
 
-    std::shared_ptr<NodeTranslation> _figureMove;  // the tween target of the figure's glide
+    std::unique_ptr<Quadrel3DClipPlanes> _clipPlanesArea;
 
     // --- pointer, mouse, keyboard, touch and turning (Quadrel3DPointer, Quadrel3DTouch, Quadrel3DRotation) ---
     std::unique_ptr<Quadrel3DInputHost> _ownInputHost;
@@ -622,8 +617,7 @@ private:
     std::unique_ptr<Quadrel3DRotation> _rotation;
     std::unique_ptr<Quadrel3DTouch> _touch;
     std::unique_ptr<Quadrel3DPointer> _pointer;
-    platform::Stage* _inputStage = nullptr;  // the stage whose input events reach the handlers (not owned)
-    std::vector<uint64_t> _inputIds;         // their connections, in connectInput's order
+    std::unique_ptr<Quadrel3DStageInput> _stageInput;  // the stage whose input events reach the handlers
     template <typename F>
     void guarded(F&& f);
 

@@ -210,6 +210,22 @@ TEST_F(RotationTest, AResumeWhileTheFlipRunsReversesItFromWhereItStands) {
     EXPECT_FALSE(rotation().flipping());
 }
 
+TEST_F(RotationTest, AFullFlipTurnsTheFigureOverInOnePointTwoSecondsAndAStartWhileItRunsChangesNothing) {
+    const glm::dmat3 face = rotationOf(*h.figure);
+    rotation().flipOrientation();
+    ASSERT_TRUE(rotation().flipping());
+    for (int i = 0; i < 6; ++i) rotation().flipAnim(0.1);
+    expectNear(rotationOf(*h.figure), turn(90, {0, 1, 0}) * face);
+    rotation().flipOrientation();
+    EXPECT_DOUBLE_EQ(rotation().flipTime(), 0.6) << "the running flip goes on";
+    EXPECT_EQ(rotation().flipDirection(), 1);
+    for (int i = 0; i < 6; ++i) rotation().flipAnim(0.1);
+    expectNear(rotationOf(*h.figure), turn(180, {0, 1, 0}) * face);
+    rotation().flipAnim(0.1);
+    EXPECT_FALSE(rotation().flipping());
+    expectNear(rotationOf(*h.figure), turn(180, {0, 1, 0}) * face);  // it stays turned over
+}
+
 TEST_F(RotationTest, OnlyAFlatFigureOfAFlipOnPauseGameFlipsAndThePauseScreensNeverFlip) {
     h.view.setGameFlags(PadFlags::FLAG_FLIP_WHEN_PAUSE);
     h.view.setPaused(true);
