@@ -362,23 +362,7 @@ std::vector<IPlayerSeat*> Quadrel3D::playerSeats() const {
 
 Quadrel3DHud Quadrel3D::hud() const {
     if (_hudSource) return _hudSource();
-    Quadrel3DHud hud;
-    const GameScreen* screen = _gameScreen;
-    if (!screen) return hud;
-    hud.overlays = screen->_overlays;
-    hud.scalas = screen->_scalas;
-    hud.infoPanels = screen->_infoPanels;
-    hud.fourStars = screen->_4stars;
-    hud.fourStarsSuccess = screen->_4starsSuccess;
-    hud.stars = screen->sStars;
-    hud.continueButton = screen->_continue;
-    hud.cancel = screen->_cancel;
-    hud.pause = screen->_pause;
-    hud.retry = screen->_retry;
-    hud.clock = screen->_clock;
-    hud.gameover = screen->_gameover;
-    hud.gameovers = screen->_gameovers;
-    return hud;
+    return _gameScreen ? Quadrel3DHud::Of(*_gameScreen) : Quadrel3DHud{};
 }
 
 // --- end of placement, scoring and end of game ---

@@ -49,47 +49,45 @@ struct TouchEvent;
 
 namespace quadrel {
 
+class Axis;
 class Background;
 class BackgroundRenderer;
 class Channel;
 class ExtraFactories;
-class IExtra;
-class IScreenLayout;
-class NodeTranslation;
-class PadObject;
-class Player;
-class Quadrel3DClipPlanes;
-class Quadrel3DFrameLoop;
-class Quadrel3DLights;
-class Quadrel3DMusic;
-class Quadrel3DSetup;
-class Quadrel3DStageInput;
-class Sounds;
 class GameScreen;
-class Axis;
+class IExtra;
 class IGameMode;
 class IPadDesc;
-class PaddedObject;
-class Physics;
-class IViewInputHost;
-class PadObject;
-class Quadrel3DInputHost;
-class Quadrel3DPointer;
-class Quadrel3DRotation;
-class Quadrel3DTouch;
-class Channel;
 class IPlayerSeat;
+class IScreenLayout;
+class IViewInputHost;
 class PadObj;
 class PadObject;
+class PaddedObject;
+class Physics;
+class Player;
+class Quadrel3DClipPlanes;
 class Quadrel3DEndOfGame;
+class Quadrel3DFrameLoop;
+class Quadrel3DInputHost;
+class Quadrel3DLights;
+class Quadrel3DMusic;
 class Quadrel3DPlacement;
 class Quadrel3DPlayerSeat;
+class Quadrel3DPointer;
+class Quadrel3DRotation;
+class Quadrel3DSetup;
+class Quadrel3DStageInput;
+class Quadrel3DTouch;
+class Sounds;
 struct Quadrel3DHud;
 
 // The game view is a facade over the state of the running game. Each area of its behaviour lives in a file
 // pair of its own (components/Quadrel3D<Area>.{h,cpp}), a class made with the view that works on the view's
-// fields as a friend; the view's public operations only forward to it. An area keeps its own block of
-// members below, marked by a comment line, so that the areas stay apart.
+// fields as a friend. The view's public operations are what the rest of the game asks of the one game view;
+// they forward to the area that does the work. Operations that only the view's own screen and tests use are
+// reached through the area's accessor (rotation(), pointer(), frameLoop(), placement(), ...). An area keeps
+// its own block of members below, marked by a comment line, so that the areas stay apart.
 class Quadrel3D : public IGameView, public IZoomView, public IOverlayHost, public IMouseControl, public IInfoPanelHost {
     friend class Quadrel3DSetup;
     friend class Quadrel3DFrameLoop;
