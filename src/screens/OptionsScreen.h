@@ -31,6 +31,8 @@ public:
     static constexpr double FIRST_CYCLE = 0.8, NEXT_CYCLE = 0.5;
     /// Seconds a stopped test sound fades out.
     static constexpr double SOUND_FADE = 0.5;
+    /// Design widths of the back button (as on the pause screen) and of the other buttons.
+    static constexpr double BACK_WIDTH = 140, BUTTON_WIDTH = 170;
     /// The version text.
     static constexpr const char* VERSION = "1.0";
 

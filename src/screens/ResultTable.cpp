@@ -101,6 +101,12 @@ void ResultTable::storeResult(const IPadDesc& object, Results& results) {
     results.setState(key, results.getState(key) | ResultState::RESULT_STATE_OPENED);
 }
 
+void ResultTable::release(Diff which, int32_t amount) {
+    int32_t* const fields[] = {&_diffExps, &_diffGoldExps, &_diffScores, &_diff4Stars, &_diffGoldStars};
+    int32_t& v = *fields[which];
+    v = int32_t(std::max<int64_t>(0, int64_t(v) - amount));
+}
+
 int32_t ResultTable::barHeight(int32_t score, int32_t maxScore, int32_t maskHeight) {
     // Without thresholds every score of 0 or more earns all stars, so the bar is full.
     if (maxScore <= 0) return score >= 0 ? maskHeight : 0;

@@ -39,6 +39,8 @@ public:
 
     /// The text of a cell of row ("" for a row that is not listed).
     const std::string& cell(size_t row, Cell c) const;
+    /// The line keys of the rows, in row order.
+    const std::vector<std::string>& lines() const { return _mapping; }
     /// Whether row is shown.
     bool rowShown(size_t row) const { return row < _mapping.size(); }
     /// The row of "highscore", -1 when the list has none.
@@ -57,8 +59,12 @@ public:
     int32_t exp1Score() const { return _exp1Score; }
     int32_t exp2Score() const { return _exp2Score; }
     int32_t maxScore() const { return _maxScore; }
+    /// Indices into diffs().
+    enum Diff { DIFF_EXPS, DIFF_GOLD_EXPS, DIFF_SCORES, DIFF_4STARS, DIFF_GOLD_STARS };
     /// The held-back gains of experience, three-star objects, scores, four-star and gold-star counts.
     std::array<int32_t, 5> diffs() const { return {_diffExps, _diffGoldExps, _diffScores, _diff4Stars, _diffGoldStars}; }
+    /// Lowers one held-back gain by amount, never below 0 (the tally has revealed that much of it).
+    void release(Diff which, int32_t amount);
     /// Whether the game was started with the object's default settings.
     bool defaultSettings() const { return _defaultSettings; }
     /// Sets whether the game was started with the object's default settings.

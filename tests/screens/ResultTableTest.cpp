@@ -133,6 +133,18 @@ TEST_F(ResultTableTest, TwoPlayerWinStoresOnlyTheMultiplayerBit) {
     EXPECT_EQ(table.exp1Score(), 300) << "thresholds stay from the last one-player result";
 }
 
+TEST_F(ResultTableTest, ReleasedGainsNeverGoBelowZero) {
+    ThresholdObject obj(100, 200, 300);
+    table.setDefaultSettings(true);
+    fillOnePlayer(table, 250, 5, 2, 1);
+    table.storeResult(obj, results);
+    ASSERT_EQ(table.diffs(), (std::array<int32_t, 5>{2, 0, 250, 2, 1}));
+    table.release(ResultTable::DIFF_EXPS, 1);
+    table.release(ResultTable::DIFF_GOLD_EXPS, 1);
+    table.release(ResultTable::DIFF_4STARS, INT32_MAX);
+    EXPECT_EQ(table.diffs(), (std::array<int32_t, 5>{1, 0, 250, 0, 1}));
+}
+
 TEST(ResultTableBarTest, BarWithoutThresholdsIsGuarded) {
     EXPECT_EQ(ResultTable::barHeight(0, 0, 664), 664);
     EXPECT_EQ(ResultTable::barHeight(-5, 0, 664), 0);
