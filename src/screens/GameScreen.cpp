@@ -181,8 +181,10 @@ void GameScreen::createChildren(const Services& services, Quadrel3D* view) {
     _gameover0 = image(GFX::GameGameOverImage(), "gameover0");
     _gameover1 = image(GFX::GameGameOverImage(), "gameover1");
     _gameovers = {_gameover0, _gameover1};
+    // The four-star pictures lie over the top row of buttons (pause, continue): they show, they never take the pointer.
     for (const auto& img : {_4stars0, _4stars1, _4stars0Success, _4stars1Success}) {
         img->setAlpha(0);
+        img->setMouseEnabled(false);
         addChild(img);
     }
     for (const auto& img : {_gameover0, _gameover1}) {
