@@ -386,7 +386,7 @@ TEST_F(SelectionScreenTest, OptionsAndCreditsReturnToTheBrowser) {
         EXPECT_EQ(s.app.getScreen(), screen);
         s.app.onKeyBack();
         EXPECT_EQ(s.app.getScreen(), "selection");
-        EXPECT_EQ(s.browser.activeFolder(), cat.tour) << "the page that was left";
+        EXPECT_EQ(s.browser.activeFolder(), cat.tour.get()) << "the page that was left";
     }
 }
 
@@ -450,7 +450,7 @@ TEST(SelectionLoading, TheBrowserWaitsForTheCatalogueAndSkipsEveryChainOfSingleF
         EXPECT_EQ(s.browser.pendingItems(), "");
         const std::shared_ptr<IFolderDesc> expected =
             c.topObject ? std::shared_ptr<IFolderDesc>(top) : std::shared_ptr<IFolderDesc>(second);
-        EXPECT_EQ(s.browser.activeFolder(), expected);
+        EXPECT_EQ(s.browser.activeFolder(), expected.get());
         EXPECT_EQ(SelectionScreen::Root(), expected);
         EXPECT_EQ(s.buttonOf(*object) != nullptr, !c.topObject);
         EXPECT_TRUE(s.browser._exit->visible()) << "the folder reached is the top level";
