@@ -55,6 +55,8 @@ public:
         platform::Random* random = nullptr;      ///< null: platform::Random::Global()
         /// Whether the UI tree is drawn each frame (false: the frame's logic only, as for a logic benchmark).
         bool draw = true;
+        /// Whether the window keeps its size instead of being maximised (automation runs).
+        bool keepWindowSize = false;
     };
 
     /// Builds everything, hands the facades their stage and device, registers the content browser when the
@@ -98,9 +100,13 @@ private:
     void onStageResize(int width, int height);
     // Runs handler; an exception it throws goes to the error log with where as its prefix.
     void guarded(const char* where, const std::function<void()>& handler);
+    // Connects callback to a stage signal and remembers how to disconnect it.
+    template <class Signal, class Callback>
+    void hook(Signal& signal, Callback callback);
 
     platform::Stage& _stage;
     bool _draw;
+    bool _keepWindowSize;
     std::unique_ptr<platform::Device> _platformDevice;
     std::unique_ptr<PlatformNativeDevice> _nativeDevice;
     std::unique_ptr<gfx::GpuDevice> _ownDevice;
@@ -113,7 +119,7 @@ private:
     std::shared_ptr<ui::Group> _stageRoot;
     std::unique_ptr<ui::PointerRouter> _router;
     std::unique_ptr<ui::GlRenderer> _renderer;
-    std::vector<uint64_t> _connections;
+    std::vector<std::function<void()>> _disconnects;
     std::function<void()> _firstFrame;
     std::vector<std::string> _history;
     uint64_t _frames = 0;

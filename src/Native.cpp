@@ -41,6 +41,8 @@ bool Native::ResizeOnInit() {
 
 bool Native::ResizeOnCreated() { return state().device && state().device->hasActiveWindow() && state().device->canMaximizeWindow(); }
 
+bool Native::HasTouch() { return state().stage && state().stage->hasTouch(); }
+
 void Native::OnCreate(Quadrel&, KeyHandler onKeyDown) {
     if (!state().stage) return;
     if (IsAmazon() && state().device->autoOrients() && !state().orientationTimer) {
@@ -64,6 +66,8 @@ void Native::pollOrientation() {
 void Native::Maximize() {
     if (state().stage) state().stage->maximize();
 }
+
+bool Native::HasTouch() { return state().stage && state().stage->hasTouch(); }
 
 void Native::Exit() {
     if (!state().stage) return;

@@ -1,10 +1,18 @@
 #include "Quadrel.h"
 
+#include "Advertising.h"
+#include "Analytics.h"
+#include "GameServices.h"
+#include "Native.h"
+#include "RateGame.h"
 #include "TraceSink.h"
 #include "components/Quadrel3D.h"
 #include "game/ISetting.h"
+#include "game/Results.h"
 #include "game/Settings.h"
 #include "platform/Log.h"
+#include "platform/Timers.h"
+#include "pads/PaddedObject.h"
 #include "scene3d/BackgroundRenderer.h"
 #include "screens/AchievementScreen.h"
 #include "screens/AdsScreen.h"
@@ -99,6 +107,9 @@ Quadrel::Quadrel()
     addShellScreen(TRAILER, _trailer);
     addShellScreen(IMAGE, _image);
 
+    _root->addChild(_trace);
+    _errorLog.changed.connect([this] { _trace->update(_errorLog.text()); });
+
     _screenName = std::string(START);
     _pause->setQuadrel(this);
     _gameContinue->setQuadrel(this);
@@ -106,9 +117,13 @@ Quadrel::Quadrel()
         ScreenSlot* const s = slot(std::string(name));
         if (auto* shell = s ? dynamic_cast<ShellScreen*>(s->node.get()) : nullptr) shell->setQuadrel(this);
     }
+    _browser = _selection.get();
+    _ads.onCreateChildren();
+    _ad->setAdvertSource([this] { return getInternalScreen(); });
 }
 
 Quadrel::~Quadrel() {
+    if (_timers && _layoutTimer) _timers->cancel(_layoutTimer);
     if (_music) _music->stop();
     TraceSink::Unregister();
     Settings::SetView(nullptr);
@@ -128,7 +143,10 @@ Quadrel::ScreenSlot* Quadrel::slot(const std::string& name) {
     return it == _screens.end() ? nullptr : &it->second;
 }
 
-void Quadrel::setTimers(platform::Timers* timers) { _loading->setTimers(timers), _timers = timers; }
+void Quadrel::setTimers(platform::Timers* timers) {
+    _loading->setTimers(timers), _timers = timers;
+    _selection->setTimers(timers);
+}
 
 void Quadrel::setGameScreen(std::shared_ptr<GameScreen> gameScreen) {
     if (_gameOwned && _gameOwned->parent() == _root.get()) _root->removeChild(*_gameOwned);
@@ -159,7 +177,8 @@ void Quadrel::registerScreen(const std::string& name, ScreenSlot slotValue) {
         _root->removeChild(*s->node);
         _root->addChildAt(slotValue.node, index ? *index : _root->children().size());
     } else if (slotValue.node && !slotValue.node->parent()) {
-        _root->addChild(slotValue.node);
+        const auto traceIndex = _root->childIndex(*_trace);  // the error log stays on top
+        _root->addChildAt(slotValue.node, traceIndex ? *traceIndex : _root->children().size());
     }
     if (slotValue.node) slotValue.node->setVisible(name == _screenName);
     *s = std::move(slotValue);
@@ -174,6 +193,7 @@ ui::Group* Quadrel::screenNode(const std::string& name) const {
 
 void Quadrel::exit() {
     if (_exit) _exit();
+    else Native::Exit();  // no other exit given: the device facade ends the run
 }
 
 void Quadrel::setScreen(const std::string& name) {
@@ -233,6 +253,7 @@ void Quadrel::onDeactivate() {
     if (view) view->updateMusic();
     if (_deactivatedScreen == GAME && _game && _game->needsPauseScreen()) _game->onClickPause(nullptr);
     else if (_deactivatedScreen == OPTIONS) _options->onDeactivate();
+    Analytics::End();
 }
 
 void Quadrel::onActivate() {
@@ -240,7 +261,6 @@ void Quadrel::onActivate() {
     const std::string screen = _screenName;
     if (screen == PAUSE && _deactivatedScreen == GAME) _pause->onBack(nullptr);
     Quadrel3D* const view = _game ? _game->view() : nullptr;
-    if (view && view->renderer()) view->renderer()->invalidatePolygon();
     if (screen == GAME || screen == PAUSE) {
         if (view) view->updateMusic();
     } else if (screen == OPTIONS) {
@@ -249,6 +269,46 @@ void Quadrel::onActivate() {
     } else {
         startMusic();
     }
+    // The graphics context may have been re-created meanwhile: the background polygon and the figure's
+    // programs are made again at the next draw.
+    if (view && view->renderer()) view->renderer()->invalidatePolygon();
+    if (view && view->paddedObject()) view->paddedObject()->onContextUpdate();
+    Analytics::Start();
+    Results::Instance().updateAllAchievements();
+}
+
+void Quadrel::onChildrenCreated() {
+    Native::AddActivateEvents(*this, [this] { onActivate(); }, [this] { onDeactivate(); });
+    checkTrace();
+    RateGame::Start();
+    Native::AddInvokeEvent(*this, [] { RateGame::OnLaunch(); });
+    Advertising::Start([this] {
+        if (_screenName == MAIN || _screenName == SELECTION) resizeActComponent();
+    });
+}
+
+void Quadrel::onInitialize() {
+    GameServices::Start([this] {
+        if (_screenName == MAIN) resizeActComponent();
+    });
+}
+
+void Quadrel::onCreated(bool keepWindowSize) {
+    Native::OnCreate(*this, nullptr);  // the back key comes as the stage's own event (onKeyBack)
+    if (!Native::ResizeOnCreated()) return;
+    if (keepWindowSize || !_timers) {
+        onResize();
+        return;
+    }
+    Native::Maximize();
+    _layoutTimer = _timers->setTimeout(100, [this] {
+        _layoutTimer = 0;
+        onResize();
+    });
+}
+
+void Quadrel::init() {
+    if (Native::ResizeOnInit()) onResize();
 }
 
 void Quadrel::uncaughtErrorHandler(const std::string& message) {
@@ -270,8 +330,13 @@ void Quadrel::switchToOptions(std::function<void()> onBack) {
 void Quadrel::switchToCredits(std::function<void()> onBack) { _credits->switchTo(std::move(onBack)); }
 
 void Quadrel::switchToSelection() {
-    if (_browser) _browser->switchTo();
-    else setScreen(std::string(SELECTION));
+    if (_browser) {
+        _browser->switchTo();
+        return;
+    }
+    // Without a content browser the screen has no picture of its own: the reference picture stands.
+    _background.showImage(0);
+    setScreen(std::string(SELECTION));
 }
 
 void Quadrel::showResults(IGameMode& mode) {

@@ -6,15 +6,19 @@
 // the current screen, pauses an unfinished game when the application is
 // deactivated and plays the menu music.
 #include "ErrorLog.h"
+#include "ErrorLogArea.h"
 #include "IApplication.h"
 #include "components/Background.h"
+#include "screens/Ads.h"
 #include "screens/GameContinueScreen.h"
 #include "screens/OptionsScreen.h"
 #include "screens/PauseScreen.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,7 +92,7 @@ public:
     const std::shared_ptr<ui::Group>& root() const { return _root; }
     /// What exits the application (the content browser's exit).
     void setExit(std::function<void()> exit) { _exit = std::move(exit); }
-    /// Ends the run.
+    /// Ends the run (through the device facade when no exit was given).
     void exit();
 
     // ---------------------------------------------------------- screens
@@ -118,6 +122,19 @@ public:
     void showResults(IGameMode& mode) override;
     /// The results step of a won game.
     void setResults(std::function<void(IGameMode&)> results) { _results = std::move(results); }
+
+    // ---------------------------------------------------------- start-up phases
+    /// The end of child creation, once the stage and the facades stand: the activation hooks, the error-log
+    /// messages cached so far, the rating facade with the invoke hook, the advertising facade.
+    void onChildrenCreated();
+    /// "initialize": the game-services facade starts.
+    void onInitialize();
+    /// "creationComplete": the device facade's key hook; a window that can be maximised is, and is laid out
+    /// 0.1 s later (on a platform timer, so the start screen's drop of every delayed call cannot lose it).
+    /// keepWindowSize (automation runs) leaves the window as it is and lays it out at once instead.
+    void onCreated(bool keepWindowSize = false);
+    /// "applicationComplete": laid out at once where the window cannot be maximised.
+    void init();
 
     // ---------------------------------------------------------- platform events
     /// The stage was resized: the background measures again, the layout memory empties, the current screen is
@@ -155,6 +172,14 @@ public:
     void setWebViewPosition(int x, bool rightAligned) override { _webViewX = x, _webViewRight = rightAligned; }
     /// In-house adverts are off: always false.
     bool showAds() const { return false; }
+    /// The in-house advert component and its rotation (switched off: nothing is made, fetched or picked).
+    void loadWebView() { _ads.loadWebView(int32_t(_root->width())); }
+    void resizeWebView() { _ads.resizeWebView(int32_t(_root->width())); }
+    void incInternalBanner() { ++_adsInternalBannerIndex; }
+    std::optional<AdvertRecord> getInternalBanner() const { return _ads.getInternalBanner(_adsInternalBannerIndex); }
+    std::optional<AdvertRecord> getInternalScreen() { return _ads.getInternalScreen(++_adsInternalScreenIndex); }
+    void resetAdsCounter() { _adsInternalBannerIndex = 0, _adsInternalScreenIndex = -1; }
+    Ads& ads() { return _ads; }
 
     // ---------------------------------------------------------- login (passes straight through)
     /// The login answer: the login counts as finished and the post-login start runs once.
@@ -188,6 +213,8 @@ public:
     std::shared_ptr<AdsScreen> _ad;
     std::shared_ptr<TrailerScreen> _trailer;
     std::shared_ptr<ImageScreen> _image;
+    /// The error-log text area, above every screen; hidden until the first message.
+    std::shared_ptr<ErrorLogArea> _trace = std::make_shared<ErrorLogArea>();
 
 private:
     void addShellScreen(std::string_view name, const std::shared_ptr<ShellScreen>& screen);
@@ -209,9 +236,13 @@ private:
     std::string _deactivatedScreen = "main";
     bool _reqFinished = false;
     bool _started = false;
+    uint32_t _layoutTimer = 0;  // the pending layout after maximising, on _timers
     std::vector<std::string> _startLog;
     int _webViewX = 0;
     bool _webViewRight = false;
+    Ads _ads;
+    int32_t _adsInternalBannerIndex = 0;
+    int32_t _adsInternalScreenIndex = -1;
 };
 
 } // namespace quadrel

@@ -1,13 +1,13 @@
-// The game's executable: parses the automation options, opens the stage and
-// runs the main loop. Until the game's screens stand, each frame shows the
-// test pattern.
+// The game's executable: parses the automation options, opens the stage,
+// builds the running game on it and runs the main loop.
+#include "AppRuntime.h"
+#include "Quadrel.h"
 #include "platform/Bitmap.h"
 #include "platform/Log.h"
 #include "platform/Options.h"
 #include "platform/Random.h"
 #include "platform/SdlStage.h"
 #include "platform/Stores.h"
-#include "platform/TestPattern.h"
 
 #include <SDL.h>
 
@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     config.width = options.width;
     config.height = options.height;
     config.fixedStep = options.fixedStep;
+    int code = 0;
     auto stage = SdlStage::create(config, &error);
     if (!stage) {
         std::fprintf(stderr, "quadrel: %s\n", error.c_str());
@@ -72,26 +73,29 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    auto pattern = std::make_unique<TestPattern>();
-    pattern->init();
     int frames = 0;
     bool screenshotFailed = false;
-    stage->exitRequest.connect([&] { stage->exit(0); });
-    stage->enterFrame.connect([&] { pattern->draw(stage->stageWidth(), stage->stageHeight()); });
-    // Connected last, so it sees the frame that every other listener has drawn.
-    stage->enterFrame.connect([&] {
-        ++frames;
-        if (options.frames && frames >= *options.frames) stage->exit(0);
-        if (stage->exiting() && options.screenshot) {
-            if (!stage->captureFrame().writePng(*options.screenshot)) {
-                Log::error("screenshot could not be written to %s", options.screenshot->c_str());
-                screenshotFailed = true;
+    {
+        quadrel::AppRuntime::Parts parts;
+        parts.stage = stage.get();
+        // An automation run keeps the window at the size it was asked for.
+        parts.keepWindowSize = options.frames.has_value() || options.screenshot.has_value();
+        quadrel::AppRuntime runtime(parts);
+        // Connected last, so it sees the frame that every other listener has drawn.
+        stage->enterFrame.connect([&] {
+            ++frames;
+            if (options.frames && frames >= *options.frames) stage->exit(0);
+            if (stage->exiting() && options.screenshot) {
+                if (!stage->captureFrame().writePng(*options.screenshot)) {
+                    Log::error("screenshot could not be written to %s", options.screenshot->c_str());
+                    screenshotFailed = true;
+                }
             }
-        }
-    });
-
-    int code = stage->run();
-    pattern.reset();   // its GL objects go while the context still exists
+        });
+        runtime.start();
+        code = stage->run();
+        Log::info("screen at exit: \"%s\" after %d frames", runtime.quadrel().getScreen().c_str(), frames);
+    }  // the runtime's GL objects go while the context still exists
     stage.reset();
     SDL_Quit();
     return screenshotFailed && code == 0 ? 1 : code;

@@ -1,5 +1,5 @@
 #include "platform/ChildProcess.h"
-#include "platform/TestPattern.h"
+#include "platform/Bitmap.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <set>
 #include <string>
 #include <vector>
 
 using platform::ChildProcess;
 using platform::TestFiles;
-using platform::TestPattern;
 
 namespace {
 
@@ -50,21 +50,47 @@ std::string outputPath(const std::string& name) {
 
 } // namespace
 
-TEST(MainE2E, ThreeFramesWriteAScreenshotOfTheTestPattern) {
-    const std::string png = outputPath("e2e-three-frames.png");
+// The share of sampled pixels that differ clearly between two pictures of one size.
+double differingShare(const platform::Bitmap& a, const platform::Bitmap& b) {
+    if (a.width() != b.width() || a.height() != b.height() || a.width() == 0) return 1;
+    size_t differ = 0, total = 0;
+    for (int y = 0; y < a.height(); y += 4)
+        for (int x = 0; x < a.width(); x += 4, ++total) {
+            const uint32_t p = a.pixel(x, y), q = b.pixel(x, y);
+            int d = 0;
+            for (int shift = 0; shift < 24; shift += 8) d += std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF));
+            if (d > 48) ++differ;
+        }
+    return double(differ) / double(total);
+}
+
+// How many distinct colours (to 4 bits a channel) a picture's sampled pixels hold.
+size_t colours(const platform::Bitmap& picture) {
+    std::set<uint32_t> seen;
+    for (int y = 0; y < picture.height(); y += 8)
+        for (int x = 0; x < picture.width(); x += 8) seen.insert(picture.pixel(x, y) & 0xF0F0F0);
+    return seen.size();
+}
+
+TEST(MainE2E, TheStartPictureGivesWayToTheContentBrowserWithinFiveSeconds) {
     const std::string data = outputPath("e2e-data");
-    ASSERT_EQ(runGame({"--frames", "3", "--size", "800x480", "--screenshot", png, "--fixed-step", "--seed", "7",
-                       "--data-dir", data}),
-              0);
-    auto picture = TestFiles::readPicture(png);
-    ASSERT_TRUE(picture) << png;
-    EXPECT_EQ(picture->width(), 800);
-    EXPECT_EQ(picture->height(), 480);
-    EXPECT_EQ(picture->pixel(100, 96), TestPattern::kBars[0]);
-    EXPECT_EQ(picture->pixel(300, 96), TestPattern::kBars[1]);
-    EXPECT_EQ(picture->pixel(500, 96), TestPattern::kBars[2]);
-    EXPECT_EQ(picture->pixel(700, 96), TestPattern::kBars[3]);
-    EXPECT_EQ(picture->pixel(20, 460), TestPattern::kBackground);
+    const std::vector<std::string> common{"--size", "1280x720", "--fixed-step", "--seed", "7", "--data-dir", data};
+    auto run = [&](const std::string& frames, const std::string& png) {
+        std::vector<std::string> args{"--frames", frames, "--screenshot", png};
+        args.insert(args.end(), common.begin(), common.end());
+        return runGame(args);
+    };
+    const std::string startPng = outputPath("e2e-start.png"), browserPng = outputPath("e2e-browser.png");
+    ASSERT_EQ(run("3", startPng), 0);
+    ASSERT_EQ(run("150", browserPng), 0);
+    auto start = TestFiles::readPicture(startPng);
+    auto browser = TestFiles::readPicture(browserPng);
+    ASSERT_TRUE(start && browser);
+    EXPECT_EQ(browser->width(), 1280);
+    EXPECT_EQ(browser->height(), 720);
+    EXPECT_GT(colours(*start), 20u) << "the start picture is drawn";
+    EXPECT_GT(colours(*browser), 20u) << "the browser's frame is not empty";
+    EXPECT_GT(differingShare(*start, *browser), 0.02) << "after 150 frames the start picture has gone";
     EXPECT_TRUE(std::filesystem::is_directory(data)) << "the stores' folder is made from --data-dir";
 }
 

@@ -2,6 +2,7 @@
 // back key, the loading screen's wait and the start-up road's order.
 #include "Quadrel.h"
 
+#include "Native.h"
 #include "platform/Clock.h"
 #include "platform/Signal.h"
 #include "platform/Stores.h"
@@ -12,6 +13,8 @@
 #include "screens/MainScreen.h"
 #include "screens/ShellScreen.h"
 #include "screens/StartScreen.h"
+#include "support/FakeNativeDevice.h"
+#include "support/FakeStage.h"
 #include "tween/Tween.h"
 #include "ui/Group.h"
 
@@ -221,6 +224,47 @@ TEST_F(QuadrelTest, DeactivationHoldsTheStartPicture) {
     app.onActivate();
     run(2100);
     EXPECT_TRUE(app._start->handedOver());
+}
+
+// The start-up phases size the application: a window that can be maximised is maximised and laid out
+// 100 ms later (a layout that the start screen's drop of every delayed call cannot lose); an automation run
+// keeps its window and lays out at once; a window that cannot be maximised, or Android, lays out at once.
+TEST_F(QuadrelTest, StartUpPhasesMaximiseAndLayTheApplicationOut) {
+    struct Case {
+        const char* name;
+        bool maximizable;
+        std::string os;
+        bool keepWindowSize;
+        int maximized;
+        bool atOnce;
+    };
+    const Case cases[] = {
+        {"desktop", true, "Linux", false, 1, false},
+        {"automation run", true, "Linux", true, 0, true},
+        {"window that cannot be maximised", false, "Linux", false, 0, true},
+        {"Android", true, "Android 13", false, 1, true},
+    };
+    const Background::Area laidOut = Background::UsableArea(1280, 720);
+    for (const Case& c : cases) {
+        Quadrel fresh;
+        fresh.setTimers(&timers);
+        platform::FakeStage stage(clock, 1280, 720);
+        FakeNativeDevice device;
+        device.maximizable = c.maximizable;
+        device.os = c.os;
+        Native::Init(stage, device);
+        fresh.background().setStage(&stage);
+        fresh.onInitialize();
+        fresh.onCreated(c.keepWindowSize);
+        fresh.init();
+        EXPECT_EQ(stage.maximizeCount(), c.maximized) << c.name;
+        EXPECT_EQ(fresh.background().area() == laidOut, c.atOnce) << c.name;
+        Tween::killAll(false);  // what a click on the start picture does
+        clock.advance(100);
+        timers.update();
+        EXPECT_EQ(fresh.background().area(), laidOut) << c.name << ": laid out by 100 ms";
+        Native::Reset();
+    }
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 #include <string>
 
-TEST(TestNameList, EveryParameterisedCaseOfThisProgramReadsAsWords) {
+TEST(GlTestNames, EveryParameterisedCaseReadsAsWords) {
     std::string list;
     for (const auto& name : platform::TestNames::unreadable()) list += "\n  " + name;
     EXPECT_TRUE(list.empty()) << "give these suites platform::TestNames() as their name generator:" << list;

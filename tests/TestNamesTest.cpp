@@ -68,7 +68,7 @@ const WordsCase kWords[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Names, CaseNameWords, testing::ValuesIn(kWords), TestNames());
 
-TEST(TestNameList, EveryParameterisedCaseOfThisProgramReadsAsWords) {
+TEST(UnitTestNames, EveryParameterisedCaseReadsAsWords) {
     const std::vector<std::string> all = TestNames::parameterised();
     // The walk sees the parameterised suites: this file's own among them.
     EXPECT_NE(std::find(all.begin(), all.end(), "Names/CaseNameWords.ABareIndexDoesNotReadAsWords/index"), all.end());

@@ -8,9 +8,9 @@
 #include "IPadDesc.h"
 #include "IApplication.h"
 #include "components/Background.h"
-#include "components/NodeTranslation.h"
 #include "components/TouchZoom.h"
 #include "game/Player.h"
+#include "components/Quadrel3DClipPlanes.h"
 #include "components/Quadrel3DEndOfGame.h"
 #include "components/Quadrel3DFrameLoop.h"
 #include "components/Quadrel3DHud.h"
@@ -19,6 +19,7 @@
 #include "components/Quadrel3DPlacement.h"
 #include "components/Quadrel3DPlayerSeat.h"
 #include "components/Quadrel3DSetup.h"
+#include "components/Quadrel3DStageInput.h"
 #include "extras/ExtraFactories.h"
 #include "IExtra.h"
 #include "sound/Channel.h"
@@ -48,11 +49,13 @@ namespace quadrel {
 
 Quadrel3D::Quadrel3D()
     : _physics(std::make_unique<Physics>()),
+      _clipPlanesArea(std::make_unique<Quadrel3DClipPlanes>(*this)),
       _ownInputHost(std::make_unique<Quadrel3DInputHost>(*this)),
       _inputHost(_ownInputHost.get()),
       _rotation(std::make_unique<Quadrel3DRotation>(*this)),
       _touch(std::make_unique<Quadrel3DTouch>(*this)),
       _pointer(std::make_unique<Quadrel3DPointer>(*this)),
+      _stageInput(std::make_unique<Quadrel3DStageInput>(*this)),
       _setup(std::make_unique<Quadrel3DSetup>(*this)),
       _frameLoop(std::make_unique<Quadrel3DFrameLoop>(*this)),
       _musicArea(std::make_unique<Quadrel3DMusic>(*this)),
@@ -181,56 +184,9 @@ void Quadrel3D::removeMouseControl(IMouseControl* ctrl) {
     if (it != _mouseControlChain.end()) _mouseControlChain.erase(it);
 }
 
-void Quadrel3D::initializeClipPlanes(const HudFrame& hud) {
-    const Background* bg = coordinates();
-    if (!_view || !bg) return;
-    const double left = bg->transformPointX(0, true), top = bg->transformPointY(0, true);
-    const double right = bg->transformPointX(0, false, true), bottom = bg->transformPointY(0, false, true);
-    const Rectangle clip{left, top, right - left, bottom - top};
+void Quadrel3D::onNewClipPlanes(const HudFrame& hud) { _clipPlanesArea->onNewClipPlanes(hud); }
 
-    Rectangle center = ViewClipPlanes::CenterBounds(hud, leftHand());
-    center.y = hud.pauseBottom + ViewClipPlanes::HUD_GAP;
-    double centerBottom = bg->transformPointY(-CENTER_BOTTOM_MARGIN, false, true);
-    if (Advertising::HasBanner("53Rora")) centerBottom = hud.bannerTop - bg->transformHeight(CENTER_BOTTOM_MARGIN);
-    center.height = centerBottom - center.y;
-    Rectangle clipArea = clip;
-    for (const auto& player : _players)
-        if (player) player->addClipPlanes(clipArea, center);
-    center = ViewClipPlanes::Intersect(center, clipArea);
-
-    const auto clipPlanes = ViewClipPlanes::FromRectangle(*_view, _cameraY, clipArea, DIST);
-    const auto centerPlanes = ViewClipPlanes::FromRectangle(*_view, _cameraY, center, DIST);
-    _clipPlanes = _flatObject ? std::vector<ClipPlane>{} : std::vector<ClipPlane>(clipPlanes.begin(), clipPlanes.end());
-    _centerPlanes.assign(centerPlanes.begin(), centerPlanes.end());
-}
-
-glm::dvec3 Quadrel3D::computeObjectPosition() {
-    const glm::dvec3 camera = _view ? glm::dvec3(_view->camera().scenePosition()) : glm::dvec3(0.0);
-    const ObjectArea area = ViewClipPlanes::ObjectPosition(_centerPlanes, camera, DIST);
-    _objectWidth = area.width;
-    _objectHeight = area.height;
-    return area.position;
-}
-
-void Quadrel3D::onNewClipPlanes(const HudFrame& hud) {
-    initializeClipPlanes(hud);
-    const glm::dvec3 position = computeObjectPosition();
-    if (!_paddedObject) return;
-    if (!_figureMove || _figureMove->node() != _paddedObject)
-        _figureMove = std::make_shared<NodeTranslation>(_paddedObject);
-    Tween::to(_figureMove, NEW_POSITION_TIME,
-              TweenProperties().set("x", position.x).set("y", position.y).set("z", position.z));
-}
-
-void Quadrel3D::onNewClipPlanes() { onNewClipPlanes(_setup->hudFrame()); }
-
-void Quadrel3D::getMinMaxVisible(std::array<int32_t, 3>& min, std::array<int32_t, 3>& max) const {
-    if (!_paddedObject) return;
-    const std::vector<uint32_t> counts = _paddedObject->getPartition();
-    for (size_t i = 0; i < 3; ++i) min[i] = int32_t(counts[i]), max[i] = 0;
-    _paddedObject->getMinMaxVisible(min, max);
-    for (int32_t& m : max) ++m;
-}
+void Quadrel3D::onNewClipPlanes() { _clipPlanesArea->onNewClipPlanes(_setup->hudFrame()); }
 
 void Quadrel3D::setGamePlayers(std::vector<std::shared_ptr<Player>> players) { _setup->setPlayers(std::move(players)); }
 
@@ -342,15 +298,8 @@ void Quadrel3D::onAddedToStage(platform::Stage& stage) { _frameLoop->onAddedToSt
 void Quadrel3D::onRenderTick() { _frameLoop->onRenderTick(); }
 void Quadrel3D::recomputePaddedObject() { _frameLoop->recomputePaddedObject(); }
 gfx::Node* Quadrel3D::computeMouseOver(double viewX, double viewY) { return _frameLoop->computeMouseOver(viewX, viewY); }
-void Quadrel3D::updateTime() { _frameLoop->updateTime(); }
 void Quadrel3D::updateAchievements() { _frameLoop->updateAchievements(); }
-void Quadrel3D::updateAchievementStars(double timeElapsed, double millis) {
-    _frameLoop->updateAchievementStars(timeElapsed, millis);
-}
 void Quadrel3D::updateCounter() { _frameLoop->updateCounter(); }
-void Quadrel3D::updateFraps(double all, double physics, double logic, double render) {
-    _frameLoop->updateFraps(all, physics, logic, render);
-}
 
 std::shared_ptr<Sounds> Quadrel3D::getActMusic(const std::shared_ptr<Sounds>& defaultTrack) const {
     return _musicArea->getActMusic(defaultTrack);
@@ -359,12 +308,10 @@ void Quadrel3D::updateMusic() { _musicArea->updateMusic(); }
 
 void Quadrel3D::applyLights(gfx::Node& container) const { _lightsArea->applyLights(container); }
 void Quadrel3D::onResize() { _lightsArea->onResize(); }
-void Quadrel3D::repositionControls() { _lightsArea->repositionControls(); }
 void Quadrel3D::updateCoins(int32_t buy) { _lightsArea->updateCoins(buy); }
 void Quadrel3D::alignPads() { _lightsArea->alignPads(); }
 void Quadrel3D::sortPads() { _lightsArea->sortPads(); }
 void Quadrel3D::highlightPads() { _lightsArea->highlightPads(); }
-double Quadrel3D::FieldOfView(double width, double height) { return Quadrel3DLights::FieldOfView(width, height); }
 
 // --- placement, scoring and end of game ---
 
@@ -372,8 +319,6 @@ void Quadrel3D::onPadConnected(const std::shared_ptr<PadObject>& pad, double vie
                                bool solvedByUser) {
     _placement->onPadConnected(pad, viewX, viewY, player, solvedByUser);
 }
-
-uint32_t Quadrel3D::computeNeighbours(int32_t bonusPlayer) { return _placement->computeNeighbours(bonusPlayer); }
 
 void Quadrel3D::addScore3D(int32_t points, const glm::dvec3& position, IPlayer& player,
                            const std::optional<std::string>& color) {
@@ -399,11 +344,7 @@ void Quadrel3D::addPadBorder(const std::shared_ptr<PadObj>& cell) { _placement->
 
 void Quadrel3D::removePadBorder(PadObj& cell) { _placement->removePadBorder(cell); }
 
-void Quadrel3D::recomputeBorder() { _placement->recomputeBorder(); }
-
 void Quadrel3D::onFinished(bool win, uint32_t playerIndex) { _endOfGame->onFinished(win, playerIndex); }
-
-bool Quadrel3D::hasWinningSound() const { return _endOfGame->hasWinningSound(); }
 
 std::vector<IPlayerSeat*> Quadrel3D::playerSeats() const {
     if (_seatSource) return _seatSource();
@@ -421,23 +362,7 @@ std::vector<IPlayerSeat*> Quadrel3D::playerSeats() const {
 
 Quadrel3DHud Quadrel3D::hud() const {
     if (_hudSource) return _hudSource();
-    Quadrel3DHud hud;
-    const GameScreen* screen = _gameScreen;
-    if (!screen) return hud;
-    hud.overlays = screen->_overlays;
-    hud.scalas = screen->_scalas;
-    hud.infoPanels = screen->_infoPanels;
-    hud.fourStars = screen->_4stars;
-    hud.fourStarsSuccess = screen->_4starsSuccess;
-    hud.stars = screen->sStars;
-    hud.continueButton = screen->_continue;
-    hud.cancel = screen->_cancel;
-    hud.pause = screen->_pause;
-    hud.retry = screen->_retry;
-    hud.clock = screen->_clock;
-    hud.gameover = screen->_gameover;
-    hud.gameovers = screen->_gameovers;
-    return hud;
+    return _gameScreen ? Quadrel3DHud::Of(*_gameScreen) : Quadrel3DHud{};
 }
 
 // --- end of placement, scoring and end of game ---
@@ -449,38 +374,8 @@ void Quadrel3D::setMouseState(int32_t state) { _pointer->setMouseState(state); }
 
 void Quadrel3D::setInputHost(IViewInputHost* host) { _inputHost = host ? host : _ownInputHost.get(); }
 
-void Quadrel3D::connectInput(platform::Stage& stage) {
-    if (_inputStage == &stage) return;
-    disconnectInput();
-    _inputStage = &stage;
-    _inputIds = {
-        stage.mouseDown.connect([this](const platform::MouseEvent& e) { onMouseDown(e, _inputHost->hitsView(e.x, e.y)); }),
-        stage.mouseMove.connect([this](const platform::MouseEvent& e) { onMouseMove(e); }),
-        stage.mouseUp.connect([this](const platform::MouseEvent& e) { onMouseUp(e, _inputHost->hitsView(e.x, e.y)); }),
-        stage.mouseWheel.connect([this](const platform::MouseEvent& e) { onMouseWheel(e.delta); }),
-        stage.keyDown.connect([this](const platform::KeyEvent& e) { onKeyDown(e); }),
-        stage.keyUp.connect([this](const platform::KeyEvent& e) { onKeyUp(e); }),
-        stage.touchBegin.connect(
-            [this](const platform::TouchEvent& e) { onTouchBegin(e, _inputHost->hitsView(e.x, e.y)); }),
-        stage.touchMove.connect([this](const platform::TouchEvent& e) { onTouchMove(e); }),
-        stage.touchEnd.connect([this](const platform::TouchEvent& e) { onTouchEnd(e, _inputHost->hitsView(e.x, e.y)); }),
-    };
-}
-
-void Quadrel3D::disconnectInput() {
-    platform::Stage* stage = std::exchange(_inputStage, nullptr);
-    if (!stage || _inputIds.size() != 9) return;
-    stage->mouseDown.disconnect(_inputIds[0]);
-    stage->mouseMove.disconnect(_inputIds[1]);
-    stage->mouseUp.disconnect(_inputIds[2]);
-    stage->mouseWheel.disconnect(_inputIds[3]);
-    stage->keyDown.disconnect(_inputIds[4]);
-    stage->keyUp.disconnect(_inputIds[5]);
-    stage->touchBegin.disconnect(_inputIds[6]);
-    stage->touchMove.disconnect(_inputIds[7]);
-    stage->touchEnd.disconnect(_inputIds[8]);
-    _inputIds.clear();
-}
+void Quadrel3D::connectInput(platform::Stage& stage) { _stageInput->connect(stage); }
+void Quadrel3D::disconnectInput() { _stageInput->disconnect(); }
 
 bool Quadrel3D::touchActive() const { return _pointer->touchActive(); }
 
@@ -544,29 +439,17 @@ void Quadrel3D::onMovePressed(gfx::Node*, int32_t, double, double, bool, bool, b
 void Quadrel3D::onMouseOver(const std::shared_ptr<gfx::Node>& target) {
     guarded([&] { _pointer->onMouseOver(target); });
 }
-bool Quadrel3D::lastMouseMoved() const { return _pointer->lastMouseMoved(); }
 void Quadrel3D::dragPadStart(const std::shared_ptr<PadObject>& pad, double viewX, double viewY) {
     _pointer->dragPadStart(pad, viewX, viewY);
 }
 void Quadrel3D::dragPadEnd(double viewX, double viewY) { _pointer->dragPadEnd(viewX, viewY); }
 bool Quadrel3D::isPadDragged() const { return _pointer->isPadDragged(); }
-void Quadrel3D::onTutorialEnd() { _pointer->onTutorialEnd(); }
 void Quadrel3D::endTutorial() { _pointer->endTutorial(); }
 void Quadrel3D::restartTutorial() { _pointer->restartTutorial(); }
 void Quadrel3D::setLastMouse(int32_t x, int32_t y) { _pointer->setLastMouse(x, y); }
 double Quadrel3D::tutorialMouseX() const { return _pointer->tutorialMouseX(); }
 double Quadrel3D::tutorialMouseY() const { return _pointer->tutorialMouseY(); }
-void Quadrel3D::toggleFillEmptyPadsAlpha() { _pointer->toggleFillEmptyPadsAlpha(); }
 
-void Quadrel3D::rotateStart(double viewX, double viewY, uint32_t flag) { _rotation->rotateStart(viewX, viewY, flag); }
-void Quadrel3D::rotateEnd(uint32_t flag) { _rotation->rotateEnd(flag); }
-void Quadrel3D::rotateAction(double viewX, double viewY) { _rotation->rotateAction(viewX, viewY); }
-void Quadrel3D::resetOrientation() { _rotation->resetOrientation(); }
-void Quadrel3D::flipOrientationHalf() { _rotation->flipOrientationHalf(); }
-void Quadrel3D::flipOrientationHalfBack() { _rotation->flipOrientationHalfBack(); }
-bool Quadrel3D::flipping() const { return _rotation->flipping(); }
-void Quadrel3D::flipAnim(double dt) { _rotation->flipAnim(dt); }
-void Quadrel3D::rotateAnim(double dt, bool stop) { _rotation->rotateAnim(dt, stop); }
 
 void Quadrel3D::resetInput() {
     _touch->reset();

@@ -21,6 +21,7 @@
 #include "screens/GameScreen.h"
 #include "ui/Label.h"
 #include "components/Quadrel3D.h"
+#include "components/Quadrel3DClipPlanes.h"
 #include "gfx/DirectionalLight.h"
 #include "gfx/Renderable.h"
 #include "gfx/SurfaceMaterial.h"
@@ -85,8 +86,8 @@ void Quadrel3DLights::onResize() {
     if (view) {
         for (const auto& player : _v._players) player->reposition(_v);
         if (_v._paddedObject && !_v._centerPlanes.empty()) {
-            _v.initializeClipPlanes(_v._setup->hudFrame());
-            _v._paddedObject->setPosition(glm::vec3(_v.computeObjectPosition()));
+            _v._clipPlanesArea->initializeClipPlanes(_v._setup->hudFrame());
+            _v._paddedObject->setPosition(glm::vec3(_v._clipPlanesArea->computeObjectPosition()));
             _v._paddedObject->rescale();
         }
     }

@@ -15,6 +15,7 @@
 #include "components/OverlayBorder.h"
 #include "components/OverlayManager.h"
 #include "components/Quadrel3D.h"
+#include "components/Quadrel3DClipPlanes.h"
 #include "components/Quadrel3DEndOfGame.h"
 #include "components/Quadrel3DHud.h"
 #include "components/Scala.h"
@@ -234,7 +235,7 @@ uint32_t Quadrel3DPlacement::computeNeighbours(int32_t bonusPlayer) {
             batch = stage->addPads(batch, earns ? NewPadBonus(uint32_t(batch.size())) : 0, std::monostate{});
         }
     }
-    _view.getMinMaxVisible(_view._minVisibleInterval, _view._maxVisibleInterval);
+    _view._clipPlanesArea->getMinMaxVisible(_view._minVisibleInterval, _view._maxVisibleInterval);
     if (_view.axes().size() == 3)
         for (const auto& axis : _view.axes())
             if (axis) axis->setMinMax(_view._minVisibleInterval, _view._maxVisibleInterval);

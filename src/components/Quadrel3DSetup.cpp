@@ -17,6 +17,7 @@
 #include "components/InfoPanel.h"
 #include "components/OverlayManager.h"
 #include "components/Quadrel3D.h"
+#include "components/Quadrel3DClipPlanes.h"
 #include "components/Quadrel3DLights.h"
 #include "components/Scala.h"
 #include "components/TouchButton.h"
@@ -204,7 +205,7 @@ void Quadrel3DSetup::setDiffLevel(uint64_t generation) {
 void Quadrel3DSetup::setDiffLevel1(uint64_t) {
     if (_v._difficultyLevel < 0) return;  // the level was taken back: the stages get no level of -1
     for (const auto& player : _v._players) player->setDifficultyLevel(uint32_t(_v._difficultyLevel));
-    _v.repositionControls();
+    _v._lightsArea->repositionControls();
     _v._difficultySet = true;
 }
 
@@ -227,8 +228,8 @@ void Quadrel3DSetup::initializeObject1(uint64_t generation) {
     if (screen)
         for (const auto& panel : screen->_infoPanels)
             if (panel) panel->resetAchievements();
-    _v.initializeClipPlanes(hudFrame());
-    _v.computeObjectPosition();
+    _v._clipPlanesArea->initializeClipPlanes(hudFrame());
+    _v._clipPlanesArea->computeObjectPosition();
     _v._perfectGame = true;
     _v._zoomFactor = 1;
     if (screen && screen->_touchZoom) screen->_touchZoom->onZoomChanged(_v, 1);
@@ -262,7 +263,7 @@ void Quadrel3DSetup::onInited(uint64_t generation, std::shared_ptr<PaddedObject>
 
 void Quadrel3DSetup::initializeObject3(uint64_t generation) {
     PaddedObject& figure = *_v._paddedObject;
-    figure.setPosition(glm::vec3(_v.computeObjectPosition()));
+    figure.setPosition(glm::vec3(_v._clipPlanesArea->computeObjectPosition()));
     const glm::dvec4& rotation = _v._startRotation;
     const glm::dvec3 axis(rotation.x, rotation.y, rotation.z);
     if (rotation.w != 0 && glm::length(axis) > 0)
@@ -295,7 +296,7 @@ void Quadrel3DSetup::initializeObject4(uint64_t generation) {
     _v._minInterval = _v._maxInterval = {0, 0, 0};
     _v._minVisibleInterval = _v._maxVisibleInterval = {0, 0, 0};
     _v.computeNeighboursAtStart();
-    _v.getMinMaxVisible(_v._minInterval, _v._maxInterval);
+    _v._clipPlanesArea->getMinMaxVisible(_v._minInterval, _v._maxInterval);
     later(Quadrel3D::STEP_DELAY, generation, "initializeObject5",
           [this, generation] { initializeObject5(generation); });
 }

@@ -341,24 +341,15 @@ PadList ClickPipeConveyor::tick(int32_t delay, double now, bool paused) {
     if (holdTimer(empty, moving)) _newPadsTime = 0;
 
     if (paused) {
-        if (_countdown) {
-            _countdownPause = std::max(0.0, _countdown->position());
-            _countdown->stop();
-            _countdown = nullptr;
-        }
+        _countdown.pause();
         return {};
     }
-    if (_countdownPause >= 0) {
-        _countdown = _click->playCountdown(_countdownPause);
-        _countdownPause = -1;
-    }
+    _countdown.resume(*_click);
     const double dt = double(delay) * 0.001;
     if (!_pads.empty() && !_click->playerFinished() && _click->ready()) {
         const double before = _newPadsTime;
         _newPadsTime += dt;
-        const double soundAt = MAX_TIME - SOUND_TIME;
-        if (before < soundAt && _newPadsTime >= soundAt && _click->isActivePlayer())
-            _countdown = _click->playCountdown(0);
+        _countdown.startOnReaching(MAX_TIME - SOUND_TIME, before, _newPadsTime, *_click);
         _tutorial->searchTime(_newPadsTime);
         _host->progress4Stars(fourStarProgress());
         if (_newPadsTime >= MAX_TIME) onSearchTimeout();
@@ -373,16 +364,9 @@ PadList ClickPipeConveyor::tick(int32_t delay, double now, bool paused) {
 
 // --- sounds --------------------------------------------------------------------------------------------------
 
-void ClickPipeConveyor::fadeCountdown() {
-    if (_countdown) _countdown->fadeOut(0.1);
-    _countdown = nullptr;
-    _countdownPause = -1;
-}
+void ClickPipeConveyor::fadeCountdown() { _countdown.fadeOut(); }
 
-void ClickPipeConveyor::dropCountdown() {
-    _countdown = nullptr;
-    _countdownPause = -1;
-}
+void ClickPipeConveyor::dropCountdown() { _countdown.drop(); }
 
 void ClickPipeConveyor::playMissed() {
     if (!_click->isActivePlayer()) return;
@@ -506,14 +490,7 @@ void ClickPipeConveyor::onSearchTimeout() {
             pad->padObj()->scores = 0;
             const glm::dvec3 pos = pad->position();
             solve(pad);
-            PlacementScoring::Penalty p;
-            p.stars = 3;
-            p.nstars = 3;
-            p.nstars3 = true;
-            p.npads = true;
-            p.notPerfect = true;
-            p.resetChain = false;
-            _scoring->penalty(p, pos);
+            _scoring->penalty(PlacementScoring::Penalty::SearchTimeout(), pos);
             placed = true;
         } else {
             letPadFall(pad);

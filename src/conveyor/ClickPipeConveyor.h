@@ -13,6 +13,7 @@
 //
 // The relaxed variant (ClickRelaxedPipeConveyor) overrides the hooks below.
 #include "conveyor/ConveyorBase.h"
+#include "conveyor/PausableCountdown.h"
 
 #include <glm/vec3.hpp>
 
@@ -30,7 +31,6 @@ namespace quadrel {
 
 class GameScreen;
 class IClickHost;
-class IClickSound;
 class ClickTutorial;
 class ITutorialHost;
 class PipeConveyor;
@@ -106,7 +106,7 @@ public:
     /// The height at which a falling pad vanishes.
     double fallHeight() const { return _fallHeight; }
     /// The held countdown position (ms) of a pause, -1 when none.
-    double countdownPause() const { return _countdownPause; }
+    double countdownPause() const { return _countdown.pausePosition(); }
     /// The stars the next wrong tap costs.
     int32_t wrongStars() const;
     /// The length of the running four-star chain.
@@ -180,8 +180,7 @@ private:
     int32_t _maxPipes = 3;
     int32_t _padsPerPipe = 8;
     double _fallHeight = 0;
-    std::shared_ptr<IClickSound> _countdown;
-    double _countdownPause = -1;
+    PausableCountdown _countdown;
     bool _helpUsed = false;
     bool _padsAdded = false;
     std::array<std::unique_ptr<PipeConveyor>, PIPE_COUNT> _pipes;

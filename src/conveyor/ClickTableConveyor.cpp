@@ -87,25 +87,14 @@ void ClickTableConveyor::replacePad(const std::shared_ptr<PadObject>& old, const
     ReplaceIn(_pads, old, pad);
 }
 
-void ClickTableConveyor::fadeCountdown() {
-    if (_countdown) _countdown->fadeOut(0.1);
-    _countdown = nullptr;
-    _countdownPause = -1;
-}
+void ClickTableConveyor::fadeCountdown() { _countdown.fadeOut(); }
 
 PadList ClickTableConveyor::tick(int32_t delay, double now, bool paused) {
     if (paused) {
-        if (_countdown) {
-            _countdownPause = std::max(0.0, _countdown->position());
-            _countdown->stop();
-            _countdown = nullptr;
-        }
+        _countdown.pause();
         return {};
     }
-    if (_countdownPause >= 0) {
-        _countdown = _click->playCountdown(_countdownPause);
-        _countdownPause = -1;
-    }
+    _countdown.resume(*_click);
     const glm::dmat4 rotation = _host->getRotation(false);
     for (const auto& pad : _pads) {
         pad->unzoom(now);
@@ -114,17 +103,14 @@ PadList ClickTableConveyor::tick(int32_t delay, double now, bool paused) {
     if (!_pads.empty() && !_click->gameFinished() && _click->ready()) {
         const double before = _newPadsTime;
         _newPadsTime += double(delay) * 0.001;
-        const double soundAt = MAX_TIME - SOUND_TIME;
-        if (before < soundAt && _newPadsTime >= soundAt && _click->isActivePlayer())
-            _countdown = _click->playCountdown(0);
+        _countdown.startOnReaching(MAX_TIME - SOUND_TIME, before, _newPadsTime, *_click);
     }
     if (_newPadsTime >= MAX_TIME) timeout();
     return {};
 }
 
 void ClickTableConveyor::timeout() {
-    _countdown = nullptr;
-    _countdownPause = -1;
+    _countdown.drop();
     PadList settle;
     for (const auto& pad : _pads)
         if (isCorrect(pad)) settle.push_back(pad);
@@ -133,14 +119,7 @@ void ClickTableConveyor::timeout() {
         const glm::dvec3 pos = pad->position();
         _host->solvePad(pad);
         if (contains(pad)) pickPad(pad);
-        PlacementScoring::Penalty p;
-        p.stars = 3;
-        p.nstars = 3;
-        p.nstars3 = true;
-        p.npads = true;
-        p.notPerfect = true;
-        p.resetChain = false;
-        _scoring->penalty(p, pos);
+        _scoring->penalty(PlacementScoring::Penalty::SearchTimeout(), pos);
     }
     if (settle.empty()) return;
     _scoring->reset4StarChain();

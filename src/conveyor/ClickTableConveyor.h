@@ -7,6 +7,7 @@
 // judged with the time score, star tiers and four-star chain; a wrong tap
 // costs 1, 2, 3, 3, ... stars until the next correct tap.
 #include "conveyor/ConveyorBase.h"
+#include "conveyor/PausableCountdown.h"
 
 #include <glm/vec3.hpp>
 
@@ -21,7 +22,6 @@ class View;
 namespace quadrel {
 
 class IClickHost;
-class IClickSound;
 class PlacementScoring;
 class Player;
 
@@ -68,7 +68,7 @@ public:
     /// The search timer in seconds.
     double searchTime() const { return _newPadsTime; }
     /// The held countdown position (ms) of a pause, -1 when none.
-    double countdownPause() const { return _countdownPause; }
+    double countdownPause() const { return _countdown.pausePosition(); }
     /// The stars the next wrong tap costs; the running four-star chain.
     int32_t wrongStars() const;
     int32_t count4Stars() const;
@@ -87,8 +87,7 @@ private:
     std::unique_ptr<PlacementScoring> _scoring;
     glm::dvec3 _box1{0}, _box2{0};
     double _newPadsTime = 0;
-    std::shared_ptr<IClickSound> _countdown;
-    double _countdownPause = -1;
+    PausableCountdown _countdown;
 };
 
 } // namespace quadrel

@@ -10,23 +10,14 @@
 // States: 0 idle; 1 to 7 the tap demo; 13 to 17 the flip demo; 18 to 20
 // leaving and coming back.
 #include "IConveyor.h"
+#include "conveyor/FingerDemo.h"
 
-#include <glm/vec2.hpp>
-
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
-
-namespace platform {
-class Random;
-}
 
 namespace quadrel {
 
-class ITutorialHost;
-
-class ClickTutorial {
+class ClickTutorial final : public FingerDemo {
 public:
     /// The correct pad in the pipes now, or null.
     using CorrectPad = std::function<std::shared_ptr<PadObject>()>;
@@ -35,47 +26,23 @@ public:
     /// The band's judgement of a tap on the pad.
     using Tap = std::function<void(const std::shared_ptr<PadObject>&)>;
 
-    /// Set cells at which the first flip demo runs.
-    static constexpr int32_t FIRST_FLIP_PADS = 5;
     /// Search seconds after which the finger comes back.
     static constexpr double RETURN_TIME = 7;
 
     /// A demo over the band's correct pad, its rest test and its tap, drawing random numbers from random.
     ClickTutorial(CorrectPad correct, AtRest atRest, Tap tap, platform::Random& random);
 
-    /// The game side the demo drives; none: the demo does nothing.
-    void setHost(std::shared_ptr<ITutorialHost> host) { _host = std::move(host); }
-
     /// The game view's call: sends the finger away on the player's touch, or starts a cycle.
     void tutorial();
-    /// The band's unpaused tick: the clock grows by seconds and a running state takes its step.
-    void advance(double seconds);
     /// The band's tick with its search time: the finger comes back from away once a search reaches 7 s.
     void searchTime(double seconds);
     /// One step of the state machine.
-    void onTutorial();
-
-    /// The state (0 idle) and its clock.
-    int32_t state() const { return _tutorialRunning; }
-    double time() const { return _tutorialTime; }
-    /// Set cells at which the next flip demo runs.
-    int32_t flipPads() const { return _tutorialFlipPads; }
+    void onTutorial() override;
 
 private:
-    void setStateNow(int32_t state) { _tutorialRunning = state, _tutorialTime = 0; }
-    glm::dvec2& fingerPoint();
-    void press(const glm::dvec2& from, const glm::dvec2& to);
-    void nextFlipPad();
-
     CorrectPad _correct;
     AtRest _atRest;
     Tap _tap;
-    platform::Random& _random;
-    std::shared_ptr<ITutorialHost> _host;
-    int32_t _tutorialRunning = 0;
-    double _tutorialTime = 0;
-    std::optional<glm::dvec2> _tutorialFingerPoint;
-    int32_t _tutorialFlipPads = FIRST_FLIP_PADS;
 };
 
 } // namespace quadrel

@@ -3,9 +3,9 @@
 #include "IApplication.h"
 #include "IPlayer.h"
 #include "PadFlags.h"
-#include "TraceSink.h"
 #include "components/Background.h"
 #include "components/Quadrel3D.h"
+#include "components/Quadrel3DRotation.h"
 #include "components/TouchButton.h"
 #include "gfx/View.h"
 #include "pads/PadObject.h"
@@ -21,9 +21,6 @@ namespace {
 Background* coordinates(GameScreen& screen) {
     IApplication* app = screen.quadrel();
     return app ? &app->background() : nullptr;
-}
-void notBuilt(const char* op) {
-    TraceSink::Write(std::string("not built yet: GameTutorialHost::") + op + " (the game view's half-turn flip)");
 }
 } // namespace
 
@@ -100,6 +97,6 @@ void GameTutorialHost::dragPadStart(const std::shared_ptr<PadObject>& pad, doubl
 
 void GameTutorialHost::dragPadEnd(double x, double y) { _comp.dragPadEnd(x, y); }
 
-void GameTutorialHost::flipOrientation() { notBuilt("flipOrientation"); }
+void GameTutorialHost::flipOrientation() { _comp.rotation().flipOrientation(); }
 
 } // namespace quadrel

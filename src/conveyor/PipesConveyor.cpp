@@ -1,8 +1,5 @@
 #include "conveyor/PipesConveyor.h"
 
-#include "PadFlags.h"
-#include "conveyor/GameDragHost.h"
-#include "conveyor/GameStageHost.h"
 #include "conveyor/IDragHost.h"
 #include "conveyor/PipeBandLayout.h"
 #include "conveyor/PipeConveyor.h"
@@ -17,27 +14,18 @@ namespace {
 constexpr double FIRST_PIPE_OFFSET = 1.5;
 /// The clip edge lies this many spacings inward from the innermost active pipe.
 constexpr double CLIP_OFFSET = 0.5;
-/// Seconds an automatic flip would block the next one.
-constexpr double AUTO_FLIP_IGNORE = 10;
-/// The four-star indicator runs through its pictures over this many seconds after a placement.
-constexpr double FOUR_STAR_SECONDS = 4;
 } // namespace
 
 PipesConveyor::PipesConveyor(gfx::View& view, GameScreen& gameScreen, Quadrel3D& quadrel3D, bool redrop,
                              Player& player)
-    : PipesConveyor(std::make_shared<GameStageHost>(view, quadrel3D, player),
-                    std::make_shared<GameDragHost>(view, quadrel3D, &gameScreen, player), redrop) {}
-
-PipesConveyor::PipesConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IDragHost> drag, bool redrop)
-    : ConveyorBase(std::move(host)), _drag(std::move(drag)), _redropPads(redrop),
-      _tutorial([this] { return getAllPads(); }, [this](const std::shared_ptr<PadObject>& p) { return contains(p); }) {
-    for (auto& pipe : _pipes) pipe = std::make_unique<PipeConveyor>(_host);
-    _drag->addMouseControl(this);
-    _tutorial.setHost(_drag->tutorialHost());
+    : DragPipeBand(view, gameScreen, quadrel3D, redrop, player, PIPE_COUNT) {
     layout();
 }
 
-PipesConveyor::~PipesConveyor() = default;
+PipesConveyor::PipesConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IDragHost> drag, bool redrop)
+    : DragPipeBand(std::move(host), std::move(drag), redrop, PIPE_COUNT) {
+    layout();
+}
 
 void PipesConveyor::layout() {
     const glm::dvec3 anchor = PipeBandLayout::AnchorPoint(*_host, *_drag);
@@ -45,8 +33,6 @@ void PipesConveyor::layout() {
     for (size_t i = 0; i < _pipes.size(); ++i)
         _pipes[i]->setStartPos(anchor + glm::dvec3(inward * (FIRST_PIPE_OFFSET + double(i)) * sDist, 0, 0));
 }
-
-void PipesConveyor::reposition(Quadrel3D&, const glm::dvec4&, const glm::dvec4&) { layout(); }
 
 glm::dvec3 PipesConveyor::destPosition() const { return _pipes[size_t(_nextPipe)]->destPos(); }
 
@@ -61,9 +47,7 @@ void PipesConveyor::init() { _nextPipe = 0; }
 
 PadList PipesConveyor::addPads(const PadList& pads, int32_t scores, PadDestination dest) {
     if (pads.empty()) return {};
-    const uint32_t flags = _host->gameFlags();
-    if (scores == 0 && (flags & PadFlags::FLAG_OUTLINE_NEW_PADS) && !(flags & PadFlags::FLAG_SHOW_ALL_PADS))
-        for (const auto& pad : pads) pad->setTutorial(true);
+    outlineNewPads(pads, scores);
     std::vector<PadList> shares(static_cast<size_t>(_maxPipes));
     for (const auto& pad : pads) {
         shares[size_t(_nextPipe)].push_back(pad);
@@ -78,14 +62,7 @@ PadList PipesConveyor::addPads(const PadList& pads, int32_t scores, PadDestinati
     return {};
 }
 
-PadList PipesConveyor::getAllPads() {
-    PadList all;
-    for (auto& pipe : _pipes) {
-        const PadList pads = pipe->getAllPads();
-        all.insert(all.end(), pads.begin(), pads.end());
-    }
-    return all;
-}
+PadList PipesConveyor::getAllPads() { return pipePads(); }
 
 std::shared_ptr<PadObject> PipesConveyor::choosePad(bool pick, bool ignoreExtra) {
     for (auto& pipe : _pipes) {
@@ -106,37 +83,17 @@ void PipesConveyor::pickPad(const std::shared_ptr<PadObject>& pad) {
         if (pipe->contains(pad)) return pipe->pickPad(pad);
 }
 
-bool PipesConveyor::framePaused(bool paused) const { return paused || _drag->tutorialDialogVisible(); }
-
-PadList PipesConveyor::tick(int32_t delay, double now, bool paused) {
-    const bool still = framePaused(paused);
-    _drag->setAutoFlipIgnoreDefaultTime(AUTO_FLIP_IGNORE);
-    _host->notPerfect();
+PadList PipesConveyor::tickPipes(int32_t delay, double now, bool still) {
     PadList out;
     for (auto& pipe : _pipes) {
         const PadList left = pipe->tick(delay, now, still);
         out.insert(out.end(), left.begin(), left.end());
     }
-    if (!still) {
-        _tutorial.advance(delay / 1000.0);
-        _host->progress4Stars(_drag->timeSinceLastConnect() / FOUR_STAR_SECONDS);
-    }
     return out;
 }
 
-void PipesConveyor::tutorial() { _tutorial.tutorial(); }
-
 void PipesConveyor::replacePad(const std::shared_ptr<PadObject>& old, const std::shared_ptr<PadObject>& pad) {
     for (auto& pipe : _pipes) pipe->replacePad(old, pad);
-}
-
-void PipesConveyor::onStylus() {
-    for (auto& pipe : _pipes) pipe->onStylus();
-}
-
-void PipesConveyor::clear() {
-    for (auto& pipe : _pipes) pipe->clear();
-    _drag->removeMouseControl(this);
 }
 
 std::shared_ptr<PadObject> PipesConveyor::dropNextPad() {
@@ -152,9 +109,7 @@ std::shared_ptr<PadObject> PipesConveyor::dropNextPad() {
 }
 
 void PipesConveyor::addClipPlanes(Rectangle& clip, Rectangle&) {
-    const glm::dvec3 r = _pipes[size_t(_maxPipes - 1)]->startPos() +
-                         glm::dvec3(PipeBandLayout::Inward(*_drag) * CLIP_OFFSET * sDist, 0, 0);
-    PipeBandLayout::ClipAt(*_host, *_drag, r, clip);
+    clipInwardOf(_pipes[size_t(_maxPipes - 1)]->startPos(), CLIP_OFFSET, clip);
 }
 
 int32_t PipesConveyor::getPipe(double viewX, double viewY) const {
@@ -163,17 +118,9 @@ int32_t PipesConveyor::getPipe(double viewX, double viewY) const {
     return -1;
 }
 
-bool PipesConveyor::check(gfx::Node*, double viewX, double viewY) {
-    return _redropPads && getPipe(viewX, viewY) >= 0;
-}
-
-void PipesConveyor::onClick(gfx::Node* target, double viewX, double viewY, bool altKey, bool ctrlKey,
-                            bool shiftKey) {
+PipeConveyor* PipesConveyor::pipeAt(double viewX, double viewY) const {
     const int32_t i = getPipe(viewX, viewY);
-    const std::shared_ptr<PadObject> held = _host->activePad();
-    if (i < 0 || !held || !_redropPads) return _drag->viewClick(target, viewX, viewY, altKey, ctrlKey, shiftKey);
-    _pipes[size_t(i)]->takeBack(held);
-    _host->rethrowPad(held);
+    return i >= 0 ? _pipes[size_t(i)].get() : nullptr;
 }
 
 } // namespace quadrel

@@ -7,6 +7,17 @@
 
 namespace quadrel {
 
+PlacementScoring::Penalty PlacementScoring::Penalty::SearchTimeout() {
+    Penalty p;
+    p.stars = 3;
+    p.nstars = 3;
+    p.nstars3 = true;
+    p.npads = true;
+    p.notPerfect = true;
+    p.resetChain = false;
+    return p;
+}
+
 int32_t PlacementScoring::TimeScore(double seconds, double minTime, double maxTime, double maxScores) {
     // A measured time that is no number scores nothing; so does any time past minTime on a span of no length.
     if (std::isnan(seconds)) return 0;

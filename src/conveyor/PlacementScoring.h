@@ -57,6 +57,10 @@ public:
         bool npads = false;      ///< "npads" + 1
         bool notPerfect = false; ///< marks the game not perfect
         bool resetChain = true;  ///< ends this stage's four-star chain
+
+        /// A search timer ran out and the pad is placed for the player: 3 stars, "nstars" 3, "nstars3" and
+        /// "npads" 1, not perfect; the chain is ended once for the whole timeout by the stage.
+        static Penalty SearchTimeout();
     };
 
     /// Scoring for the player behind host.

@@ -1,6 +1,5 @@
 #include "game/LocalSetting.h"
 
-#include "TraceSink.h"
 #include "game/Settings.h"
 #include "helper/NumberParse.h"
 #include "platform/Log.h"
@@ -48,7 +47,7 @@ double LocalSetting::readVolume(std::string_view field, const char* what) {
         std::string message = std::string("settings: the stored ") + what + " \"" + std::string(field) + "\" " +
                               (std::isnan(value) ? "is no number" : "lies outside 0..1") + ", read as " +
                               shortest(volume);
-        TraceSink::Write(message);
+        platform::Log::warn("%s", message.c_str());  // a repair of its own: the debug log only
     }
     return volume;
 }

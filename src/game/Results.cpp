@@ -30,6 +30,9 @@ constexpr const char* RESERVED_KEYS[] = {Results::KEY_EXPERIENCE, Results::KEY_A
 
 void trace(const std::string& msg) { TraceSink::Write(msg); }
 
+// A repair the results make on their own (a damaged field read as 0): the debug log, not the player's error log.
+void debugLog(const std::string& msg) { platform::Log::warn("%s", msg.c_str()); }
+
 std::vector<std::string_view> split(std::string_view text, char sep) {
     std::vector<std::string_view> parts;
     size_t start = 0;
@@ -129,7 +132,7 @@ void Results::load() {
     auto word = [this](const char* key) {
         auto v = _localStorage->get(key);
         if (!v) return 0u;
-        if (!NumberParse::scanInteger(*v)) trace(std::string("Results: the stored \"") + key + "\" holds no number; it reads 0");
+        if (!NumberParse::scanInteger(*v)) debugLog(std::string("Results: the stored \"") + key + "\" holds no number; it reads 0");
         return NumberParse::toUint(*v);
     };
     _experience = word(KEY_EXPERIENCE);
@@ -143,19 +146,19 @@ void Results::load() {
     for (std::string_view part : split(*list, '/')) {
         std::string name(part);
         if (!isValidItemName(name) || _index.count(name)) {
-            trace("Results: skipped the entry \"" + name + "\" of the stored item list (" +
+            debugLog("Results: skipped the entry \"" + name + "\" of the stored item list (" +
                   (isValidItemName(name) ? "listed twice" : "not an item name") + ")");
             continue;
         }
         int i = record(name);
         auto rec = _localStorage->get(name);
         if (!rec) {
-            trace("Results: the listed item \"" + name + "\" has no stored record; it reads 0 in every field");
+            debugLog("Results: the listed item \"" + name + "\" has no stored record; it reads 0 in every field");
             _experiences[size_t(i)] = 0;
             continue;
         }
         // A short record is an older one and reads 0 for what it lacks; a field that is there
-        // but holds no number is damage, which the error log notes.
+        // but holds no number is damage, which the debug log notes.
         auto fields = split(*rec, '/');
         std::string damaged;
         auto field = [&](size_t k) {
@@ -169,7 +172,7 @@ void Results::load() {
         _4Stars[size_t(i)] = NumberParse::toInt(field(3));
         _goldStars[size_t(i)] = NumberParse::toInt(field(4));
         if (!damaged.empty())
-            trace("Results: the stored record of \"" + name + "\" has no number in field " + damaged + "; it reads 0");
+            debugLog("Results: the stored record of \"" + name + "\" has no number in field " + damaged + "; it reads 0");
     }
 }
 

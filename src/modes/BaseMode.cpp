@@ -8,6 +8,7 @@
 #include "modes/ModeKinds.h"
 #include "pads/PaddedObject.h"
 #include "platform/LocalStore.h"
+#include "platform/Log.h"
 #include "platform/MemoryStore.h"
 #include "platform/Stores.h"
 #include "platform/World.h"
@@ -143,8 +144,11 @@ void BaseMode::finalizeAchievements() {
         if (!why.empty()) {
             // The readable part is merged and written back clean; the text as it was is kept aside.
             const std::string aside = key + UNREADABLE_SUFFIX;
-            TraceSink::Write("Game mode " + quoted(key) + ": the stored totals are not well formed (" + why +
-                             "); what could be read is kept and the stored text is saved under " + quoted(aside));
+            // A repair of its own: the debug log only.
+            const std::string message = "Game mode " + quoted(key) + ": the stored totals are not well formed (" + why +
+                                        "); what could be read is kept and the stored text is saved under " +
+                                        quoted(aside);
+            platform::Log::warn("%s", message.c_str());
             const std::optional<std::string> earlier = store->get(aside);
             writes[aside] = earlier && !earlier->empty() ? *earlier + "\n" + *stored : *stored;
         }

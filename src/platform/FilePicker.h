@@ -3,6 +3,8 @@
 // child process without a shell, filtered to JPEG and PNG in any letter case.
 // The answer is read on a worker thread (at most 4096 bytes), so the frame
 // loop only polls and never waits for the player.
+#include "platform/IFilePick.h"
+
 #include <memory>
 #include <mutex>
 #include <string>
@@ -13,10 +15,9 @@ namespace platform {
 
 class ChildProcess;
 
-class FilePicker {
+class FilePicker : public IFilePick {
 public:
-    /// Where the pick stands.
-    enum class State { Pending, Chosen, Cancelled, Failed };
+    using State = IFilePick::State;
 
     /// Longest answer read from the dialog.
     static constexpr size_t MAX_ANSWER = 4096;
@@ -29,16 +30,16 @@ public:
     /// Opens the first dialog program found on searchPath; Failed (with a log line) when there is none.
     explicit FilePicker(const std::string& searchPath);
     /// Closes a dialog still open and waits for the worker.
-    ~FilePicker();
+    ~FilePicker() override;
     FilePicker(const FilePicker&) = delete;
     FilePicker& operator=(const FilePicker&) = delete;
 
     /// The state now; never blocks.
-    State poll();
+    State poll() override;
     /// The chosen file (State::Chosen only).
-    std::string path();
+    std::string path() override;
     /// Why the pick failed, "" otherwise.
-    std::string error();
+    std::string error() override;
 
 private:
     void finish(State state, std::string path, std::string error);

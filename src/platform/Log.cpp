@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
 
 namespace platform {
 
@@ -26,14 +27,51 @@ static std::atomic<Log::Level>& levelRef() {
 void Log::setLevel(Level level) { levelRef() = level; }
 Log::Level Log::level() { return levelRef(); }
 
+static std::mutex& logMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// The capture that takes the lines, guarded by logMutex().
+static Log::Capture*& captureRef() {
+    static Log::Capture* capture = nullptr;
+    return capture;
+}
+
 void Log::write(Level level, const char* fmt, va_list args) {
     if (level < levelRef().load()) return;
     static const char* names[] = {"debug", "info", "warn", "error"};
-    static std::mutex mutex;
-    std::lock_guard<std::mutex> lock(mutex);
-    std::fprintf(stderr, "[%s] ", names[static_cast<int>(level)]);
-    std::vfprintf(stderr, fmt, args);
-    std::fputc('\n', stderr);
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(nullptr, 0, fmt, again);
+    va_end(again);
+    std::string line(length > 0 ? size_t(length) : 0, '\0');
+    if (length > 0) std::vsnprintf(line.data(), line.size() + 1, fmt, args);
+    std::lock_guard<std::mutex> lock(logMutex());
+    std::fprintf(stderr, "[%s] %s\n", names[static_cast<int>(level)], line.c_str());
+    if (Capture* capture = captureRef()) capture->_lines.emplace_back(line);
+}
+
+Log::Capture::Capture() {
+    std::lock_guard<std::mutex> lock(logMutex());
+    _previous = captureRef();
+    captureRef() = this;
+}
+
+Log::Capture::~Capture() {
+    std::lock_guard<std::mutex> lock(logMutex());
+    if (captureRef() == this) captureRef() = _previous;
+}
+
+std::vector<std::string> Log::Capture::lines() const {
+    std::lock_guard<std::mutex> lock(logMutex());
+    return _lines;
+}
+
+std::string Log::Capture::text() const {
+    std::string out;
+    for (const std::string& line : lines()) out += line + "\n";
+    return out;
 }
 
 #define QUADREL_LOG_FN(name, lvl)            \

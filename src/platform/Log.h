@@ -2,6 +2,8 @@
 // The developers' debug log, written to stderr. The player-facing error log is
 // the game's own and lives above this layer.
 #include <cstdarg>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -15,6 +17,26 @@ public:
     /// Messages below this level are dropped (default Info; QUADREL_LOG=debug|info|warn|error|off).
     static void setLevel(Level level);
     static Level level();
+
+    /// Test aid: while a capture lives, every line written at or above the level is also kept in it
+    /// (without its level prefix). Captures do not nest: the newest one takes the lines.
+    class Capture {
+    public:
+        Capture();
+        ~Capture();
+        Capture(const Capture&) = delete;
+        Capture& operator=(const Capture&) = delete;
+        /// The lines kept so far, oldest first.
+        std::vector<std::string> lines() const;
+        /// The lines joined, each followed by "\n".
+        std::string text() const;
+
+    private:
+        friend class Log;
+        std::vector<std::string> _lines;
+        Capture* _previous = nullptr;
+    };
+
 private:
     static void write(Level level, const char* fmt, va_list args);
 };

@@ -26,12 +26,21 @@ public:
     /// The app-store address listing the maker's apps; empty hides the more-apps button.
     static constexpr const char* MoreAppsLink = "";
 
+    /// Design widths of the back button (as on the pause screen) and of the more-apps button before its
+    /// global scale of 4.
+    static constexpr double BACK_WIDTH = 140, MORE_WIDTH = 64;
+    /// Design units between the credits picture's box and the bottom edge of the usable area.
+    static constexpr double PICTURE_BOTTOM = 360;
     /// The screen with its picture, empty white texts and its two buttons.
     CreditsScreen();
     ~CreditsScreen() override;
 
+    /// What opens a link in the app store or the system browser; false when it was not opened.
+    using LinkOpener = std::function<bool(const std::string&)>;
     /// The device that opens links (not owning; none: the link is only logged).
-    void setDevice(platform::Device* device) { _device = device; }
+    void setDevice(platform::Device* device);
+    /// Opens links with opener instead of a device.
+    void setLinkOpener(LinkOpener opener) { _openLink = std::move(opener); }
     /// Keeps onBack, makes "credits" current and shows background picture 0.
     void switchTo(std::function<void()> onBack);
     /// The back button and the back key: the opener's callback.
@@ -50,7 +59,7 @@ public:
 
 private:
     std::function<void()> _onBack;
-    platform::Device* _device = nullptr;
+    LinkOpener _openLink;
     std::string _moreAppsLink = MoreAppsLink;
 };
 

@@ -1,12 +1,90 @@
 #include "screens/DifficultyScreen.h"
 
+#include "GFX.h"
+#include "IGameMode.h"
+#include "Quadrel.h"
+#include "components/Background.h"
+#include "components/Quadrel3D.h"
+#include "components/TouchButton.h"
+#include "screens/GameScreen.h"
+#include "tween/Tween.h"
+#include "tween/UiTweenTarget.h"
+
+#include <stdexcept>
+
 namespace quadrel {
 
-DifficultyScreen::DifficultyScreen() = default;
+const std::vector<ChoiceScreen::Position>& DifficultyScreen::DefaultPositions() {
+    static const std::vector<Position> positions = {{500, 680}, {660, 590}, {840, 510}, {1030, 440}, {1230, 420}};
+    return positions;
+}
+
+DifficultyScreen::DifficultyScreen()
+    : ChoiceScreen(std::string(IApplication::DIFFICULTY), size_t(ChoiceOffer::LEVEL_COUNT), DefaultPositions()) {}
+
 DifficultyScreen::~DifficultyScreen() = default;
 
-void DifficultyScreen::setGameAvailableDiffLevels(uint32_t levels) { _levels = levels; }
+void DifficultyScreen::setQuadrel(Quadrel* quadrel) {
+    ChoiceScreen::setQuadrel(quadrel);
+    if (quadrel)
+        _backgroundIndex = quadrel->background().addImage(GFX::ChoiceBackgroundImage(), FILL_MODE, GAP_LEFT, GAP_TOP);
+}
 
-void DifficultyScreen::switchTo() {}
+void DifficultyScreen::setGameAvailableDiffLevels(uint32_t levels) {
+    _gameAvailableDiffLevels = levels;
+    const auto& records = ChoiceOffer::Levels();
+    for (size_t i = 0; i < records.size(); ++i) {
+        if ((levels >> i) & 1u)
+            offer(i, &records[i], records[i].caption);
+        else
+            withdraw(i);
+    }
+}
+
+void DifficultyScreen::setUseDefault() {
+    if (_gameAvailableDiffDefault < 0 || _gameAvailableDiffDefault >= ChoiceOffer::LEVEL_COUNT) return;
+    const uint32_t single = 1u << uint32_t(_gameAvailableDiffDefault);
+    if (_gameAvailableDiffLevels != single) setGameAvailableDiffLevels(single);
+}
+
+void DifficultyScreen::switchTo() {
+    const uint32_t mask = _gameAvailableDiffLevels;
+    if (ChoiceOffer::levelCount(mask) <= 1) return chooseLevel(uint32_t(ChoiceOffer::highestLevel(mask)));
+    if (!_quadrel) return;
+    const Quadrel3D* const view = gameScreen().view();
+    const IGameMode* const mode = view ? view->gameSettings() : nullptr;
+    const std::string modeId = mode ? mode->id() : std::string();
+    if (showBackground(ChoiceOffer::levelsFolderNames(mask, modeId), _backgroundIndex, DefaultPositions())) {
+        const auto& records = ChoiceOffer::Levels();
+        for (size_t k = 0; k < records.size(); ++k)
+            if ((mask >> k) & 1u) dress(k, records[k].id, records[k].caption);
+    }
+    onResize(nullptr);
+    _quadrel->setScreen(std::string(IApplication::DIFFICULTY));
+}
+
+void DifficultyScreen::onClickStart(const ui::Event* event) {
+    TouchButton* const button = clickedButton(event);
+    const ChoiceOffer::Level* const* const record =
+        button ? std::any_cast<const ChoiceOffer::Level*>(&button->userValue()) : nullptr;
+    if (!record || !*record) throw std::logic_error("a level button without its level");
+    beforeLeave();
+    chooseLevel(uint32_t((*record)->level));
+}
+
+void DifficultyScreen::chooseLevel(uint32_t level) {
+    GameScreen& game = gameScreen();
+    game.setDifficultyLevel(level);
+    game.switchTo();
+}
+
+void DifficultyScreen::beforeLeave() {
+    for (const auto& button : _buttons) Tween::killTweensOf(UiTweenTarget::Of(button), true);
+}
+
+void DifficultyScreen::onResize(const ui::Event* event) {
+    ChoiceScreen::onResize(event);
+    for (const auto& button : _buttons) Tween::UpdateScale(UiTweenTarget::Of(button));
+}
 
 } // namespace quadrel

@@ -1,10 +1,13 @@
 #pragma once
 // What the start-up road and the application object ask of the content
 // browser: start loading the catalogue, say when it has loaded, put its folder
-// background up, and show itself.
+// background up, and show itself; the choice screens ask it for the folder
+// whose page shows.
 #include <string>
 
 namespace quadrel {
+
+class IFolderDesc;
 
 class IContentBrowser {
 public:
@@ -19,6 +22,9 @@ public:
     virtual void switchTo() = 0;
     /// What has not loaded yet, for the log when the start road stops waiting ("" when nothing is missing).
     virtual std::string pendingItems() const = 0;
+    /// The folder whose page shows (where the choice screens start looking for their special folders);
+    /// null while there is none.
+    virtual IFolderDesc* activeFolder() const { return nullptr; }
 };
 
 } // namespace quadrel

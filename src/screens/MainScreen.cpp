@@ -20,7 +20,8 @@ void MainScreen::switchTo() {
 void MainScreen::check(int checks) {
     if (!_quadrel) return;
     IContentBrowser* const browser = _quadrel->contentBrowser();
-    const bool loaded = browser && browser->isLoaded();
+    // Without a content browser there is no catalogue to wait for.
+    const bool loaded = !browser || browser->isLoaded();
     if (!loaded && checks < CATALOGUE_CHECKS) {
         Tween::delayedCall(CHECK_DELAY, [this, checks] { check(checks + 1); });
         return;

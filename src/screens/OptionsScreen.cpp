@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "GFX.h"
+#include "Native.h"
 #include "Quadrel.h"
 #include "components/Quadrel3D.h"
 #include "components/SkinPictures.h"
@@ -19,9 +20,10 @@ namespace quadrel {
 
 namespace {
 
-std::shared_ptr<TouchButton> makeButton(const char* id, std::string_view icon) {
+std::shared_ptr<TouchButton> makeButton(const char* id, std::string_view icon, double width = OptionsScreen::BUTTON_WIDTH) {
     auto button = std::make_shared<TouchButton>();
     button->setId(id);
+    button->setTouchWidth(width);
     button->setIcon(SkinPictures::Get(icon));
     return button;
 }
@@ -29,7 +31,7 @@ std::shared_ptr<TouchButton> makeButton(const char* id, std::string_view icon) {
 } // namespace
 
 OptionsScreen::OptionsScreen()
-    : _back(makeButton("back", GFX::BackIcon())),
+    : _back(makeButton("back", GFX::BackIcon(), BACK_WIDTH)),
       _fullscreen(makeButton("fullscreen", GFX::FullscreenIcon())),
       _lefthand(makeButton("lefthand", GFX::LeftHandIcon())),
       _mouse(makeButton("mouse", GFX::MouseIcon())),
@@ -81,6 +83,8 @@ OptionsScreen::~OptionsScreen() {
     if (_channel) _channel->stop();
 }
 
+bool OptionsScreen::touchAvailable() const { return _touch ? *_touch : Native::HasTouch(); }
+
 int32_t OptionsScreen::control() const {
     if (_lefthand->selected()) return Settings::ControlLeftHand;
     if (_righthand->selected()) return Settings::ControlRightHand;
@@ -102,6 +106,7 @@ void OptionsScreen::showSettings(bool music, bool sound, double musicVolume, dou
 }
 
 void OptionsScreen::switchTo(std::function<void()> onBack, Quadrel3D* quadrel3d) {
+    createChildren();  // on the first opening, when the tween engine runs
     _onBack = std::move(onBack);
     _quadrel3d = quadrel3d;
     if (_quadrel) {
@@ -190,7 +195,7 @@ void OptionsScreen::onClickControl(int32_t value) {
 }
 
 void OptionsScreen::updateControlButtons() {
-    const bool hands = _quadrel3d == nullptr && _touch;
+    const bool hands = _quadrel3d == nullptr && touchAvailable();
     _lefthand->setVisible(hands);
     _righthand->setVisible(hands);
     _mouse->setVisible(hands && !Settings::IsAndroid() && !Settings::IsIOS());
@@ -199,14 +204,15 @@ void OptionsScreen::updateControlButtons() {
 void OptionsScreen::onResize(const ui::Event*) {
     if (_quadrel) {
         Background& bg = _quadrel->background();
-        bg.transformSlider(*_volMusic, -177, -200);
-        bg.transformSlider(*_volSound, 50, -200);
-        bg.transformButton(*_music, -114, -270);
-        bg.transformButton(*_sound, 114, -270);
+        // Sliders by their top-left corner, buttons by their centre; all four anchors: the usable area's centre.
+        bg.transformSlider(*_volMusic, -177, -200, true, true, true, true);
+        bg.transformSlider(*_volSound, 50, -200, true, true, true, true);
+        bg.transformButton(*_music, -114, -270, true, true, true, true);
+        bg.transformButton(*_sound, 114, -270, true, true, true, true);
         bg.transformButton(*_back, 100, 90, true, true);
-        bg.transformButton(*_lefthand, -100, 360);
-        bg.transformButton(*_righthand, 100, 360);
-        bg.transformButton(*_mouse, 400, 360);
+        bg.transformButton(*_lefthand, -100, 360, true, true, true, true);
+        bg.transformButton(*_righthand, 100, 360, true, true, true, true);
+        bg.transformButton(*_mouse, 400, 360, true, true, true, true);
         bg.transformButton(*_fullscreen, -100, 90, false, true, true);
         bg.transformButton(*_window, -250, 90, false, true, true);
         bg.transformFontSize(*_version, Fonts::Version);

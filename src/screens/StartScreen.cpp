@@ -5,12 +5,19 @@
 #include "screens/LoginScreen.h"
 #include "tween/Tween.h"
 #include "ui/Event.h"
+#include "ui/Rect.h"
 
 namespace quadrel {
 
 StartScreen::StartScreen() {
     setId("start");
     setVisible(true);
+    // The picture lies in the background layer beneath: a clear area over the whole screen takes the clicks.
+    auto clickArea = std::make_shared<ui::Rect>();
+    clickArea->setId("startClickArea");
+    clickArea->setFillsParent(true);
+    clickArea->setAlpha(0);
+    addChild(clickArea);
 }
 
 StartScreen::~StartScreen() = default;

@@ -1,4 +1,5 @@
 #include "components/Quadrel3D.h"
+#include "components/Quadrel3DClipPlanes.h"
 #include "components/Background.h"
 #include "components/ViewClipPlanes.h"
 
@@ -126,7 +127,7 @@ protected:
 };
 
 TEST_P(ClipPlanesOnStage, ClipPlanesRunAlongTheUsableAreaAndCentrePlanesAlongTheFreeCentre) {
-    on.game().initializeClipPlanes(hud());
+    on.game().clipPlaneArea().initializeClipPlanes(hud());
     on.expectPlanesAlong(on.game().clipPlanes(), usableArea());
     on.expectPlanesAlong(on.game().centerPlanes(), centerArea());
     for (const ClipPlane& p : on.game().clipPlanes())
@@ -134,8 +135,8 @@ TEST_P(ClipPlanesOnStage, ClipPlanesRunAlongTheUsableAreaAndCentrePlanesAlongThe
 }
 
 TEST_P(ClipPlanesOnStage, ObjectPositionLiesInTheMiddleOfTheCentreAreaWhichItMeasures) {
-    on.game().initializeClipPlanes(hud());
-    const glm::dvec3 position = on.game().computeObjectPosition();
+    on.game().clipPlaneArea().initializeClipPlanes(hud());
+    const glm::dvec3 position = on.game().clipPlaneArea().computeObjectPosition();
     const Rectangle c = centerArea();
     const glm::vec3 onScreen = on.view.project(glm::vec3(position));
     EXPECT_DOUBLE_EQ(position.z, kDist);
@@ -156,10 +157,10 @@ TEST_P(ClipPlanesOnStage, ObjectPositionLiesInTheMiddleOfTheCentreAreaWhichItMea
 
 TEST_P(ClipPlanesOnStage, AFlatObjectFadesNowhereButStillHasItsCentre) {
     on.game().setFlatObject(true);
-    on.game().initializeClipPlanes(hud());
+    on.game().clipPlaneArea().initializeClipPlanes(hud());
     EXPECT_TRUE(on.game().clipPlanes().empty());
     on.expectPlanesAlong(on.game().centerPlanes(), centerArea());
-    on.game().computeObjectPosition();
+    on.game().clipPlaneArea().computeObjectPosition();
     EXPECT_GT(on.game().objectWidth(), 0);
     EXPECT_GT(on.game().objectHeight(), 0);
 }
@@ -169,20 +170,20 @@ TEST_P(ClipPlanesOnStage, ACentreReachingBeyondTheUsableAreaCountsOnlyWhereTheyO
     const Rectangle usable = usableArea();
     wide.zoomSlider = {usable.x - 400, usable.y, 10, 10};  // left bound far outside the usable area
     wide.pauseBottom = usable.y - 300;                      // top bound above it
-    on.game().initializeClipPlanes(wide);
+    on.game().clipPlaneArea().initializeClipPlanes(wide);
     const Rectangle c = centerArea();
     const Rectangle expected{usable.x, usable.y, c.x + c.width - usable.x, c.y + c.height - usable.y};
     on.expectPlanesAlong(on.game().centerPlanes(), expected);
 }
 
 TEST_P(ClipPlanesOnStage, ARaisedCentreTopMovesTheObjectUpAndMakesItTaller) {
-    on.game().initializeClipPlanes(hud());
-    const glm::dvec3 before = on.game().computeObjectPosition();
+    on.game().clipPlaneArea().initializeClipPlanes(hud());
+    const glm::dvec3 before = on.game().clipPlaneArea().computeObjectPosition();
     const double heightBefore = on.game().objectHeight();
     HudFrame lower = hud();
     lower.pauseBottom -= 40;  // the top edge of the centre area moves up by 40 pixels
-    on.game().initializeClipPlanes(lower);
-    const glm::dvec3 after = on.game().computeObjectPosition();
+    on.game().clipPlaneArea().initializeClipPlanes(lower);
+    const glm::dvec3 after = on.game().clipPlaneArea().computeObjectPosition();
     EXPECT_GT(after.y, before.y);
     EXPECT_GT(on.game().objectHeight(), heightBefore);
     EXPECT_NEAR(after.x, before.x, 0.01) << "a change of the height keeps the horizontal centre";
@@ -199,7 +200,7 @@ TEST_P(ClipPlanesOnStage, EveryPlayersStagesNarrowBothAreasBeforeTheCentreIsCutT
         players.push_back(std::make_shared<Player>(mode, 0, on.game(), i));
     }
     on.game().setGamePlayers(players);
-    on.game().initializeClipPlanes(hud());
+    on.game().clipPlaneArea().initializeClipPlanes(hud());
 
     Rectangle usable = usableArea();
     usable.width -= 100;
@@ -228,7 +229,7 @@ TEST_P(ClipPlanesOnStage, NewPlanesGlideTheFigureToTheNewObjectPositionAndTwiceE
     HudFrame lower = hud();
     lower.pauseBottom += 60;
     on.game().onNewClipPlanes(lower);
-    const glm::dvec3 target = on.game().computeObjectPosition();
+    const glm::dvec3 target = on.game().clipPlaneArea().computeObjectPosition();
     on.harness.frame(0);
     on.harness.frame(375);
     const glm::dvec3 halfway(figure->position());
@@ -248,13 +249,13 @@ TEST_P(ClipPlanesOnStage, TheVisibleRangeCoversThePlacedAndOpenCellsOnly) {
     ASSERT_NE(figure, nullptr);
     figure->computeDistances(false, false, false, false);  // nothing placed: every cell unreached
     std::array<int32_t, 3> min{}, max{};
-    on.game().getMinMaxVisible(min, max);
+    on.game().clipPlaneArea().getMinMaxVisible(min, max);
     EXPECT_EQ(min, (std::array<int32_t, 3>{4, 3, 2})) << "no placed or open cell: min stays at the counts";
     EXPECT_EQ(max, (std::array<int32_t, 3>{1, 1, 1})) << "and max at 1";
 
     figure->findStartPad(false);
     figure->computeDistances(false, false, false, false);
-    on.game().getMinMaxVisible(min, max);
+    on.game().clipPlaneArea().getMinMaxVisible(min, max);
     // The start cell is the first corner; it and its three open neighbours span two cells per axis.
     EXPECT_EQ(min, (std::array<int32_t, 3>{0, 0, 0}));
     EXPECT_EQ(max, (std::array<int32_t, 3>{2, 2, 2}));

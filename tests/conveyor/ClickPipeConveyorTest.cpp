@@ -53,6 +53,26 @@ protected:
         band->init();
         return band;
     }
+    // A band of the level over a row of n cells with cell 1 open, holding every real pad, its first fill at rest.
+    template <class Band = ClickPipeConveyor>
+    std::unique_ptr<Band> searching(uint32_t n, uint32_t level) {
+        load(n);
+        open(1);
+        auto band = make<Band>(level);
+        band->addPads(pads, 0, std::monostate{});
+        settle(*band);
+        return band;
+    }
+    // The host of a second player in a two-player game (this fixture's host becoming the first player's).
+    std::shared_ptr<FakeClickStageHost> secondPlayer() {
+        host->players = 2;
+        auto second = std::make_shared<FakeClickStageHost>(fx.h.view(), &fx.h.game(), &fx.h.player);
+        second->index = 1;
+        second->players = 2;
+        second->active = false;
+        second->figurePads = host->figurePads;
+        return second;
+    }
     static bool moving(const ClickPipeConveyor& band) {
         for (size_t i = 0; i < ClickPipeConveyor::PIPE_COUNT; ++i)
             if (band.pipe(i).hasFallingPads()) return true;
@@ -189,12 +209,8 @@ TEST_F(ClickPipeTest, SevenCellsAtLevelZeroShowSixDifferentCells) {
 }
 
 TEST_F(ClickPipeTest, SixCellsMayRepeatACellButNeverShowTheOpenCellAsADummy) {
-    load(6);
-    open(1);
     host->figurePads = 6;
-    auto band = make(0);
-    band->addPads(pads, 0, std::monostate{});
-    settle(*band);
+    auto band = searching(6, 0);
     const PadList shown = inPipes(*band);
     ASSERT_EQ(shown.size(), 6u);
     int open = 0;
@@ -235,11 +251,7 @@ TEST_P(ClickPipeTwoPlayers, BothCorrectPadsStandOnTheActivePlayersLine) {
     load(20);  // enough cells for full pipes at level 3
     open(1);
     host->rng.seed(GetParam().seed);
-    host->players = 2;
-    auto second = std::make_shared<FakeClickStageHost>(fx.h.view(), &fx.h.game(), &fx.h.player);
-    second->index = 1;
-    second->players = 2;
-    second->active = false;
+    auto second = secondPlayer();
     second->rng.seed(GetParam().seed * 7 + 1);
     auto first = make(3);
     auto other = make(3, second);
@@ -322,11 +334,7 @@ struct TierCase {
 class ClickPipeTiers : public ClickPipeTest, public testing::WithParamInterface<TierCase> {};
 
 TEST_P(ClickPipeTiers, ACorrectTapScoresTheTimeScoreAndItsTier) {
-    load(6);
-    open(1);
-    auto band = make(0);
-    band->addPads(pads, 0, std::monostate{});
-    settle(*band);
+    auto band = searching(6, 0);
     runTo(*band, GetParam().at);
     const auto pad = correctIn(*band);
     ASSERT_TRUE(pad);
@@ -346,11 +354,7 @@ constexpr TierCase kTiers[] = {
 INSTANTIATE_TEST_SUITE_P(Tiers, ClickPipeTiers, testing::ValuesIn(kTiers), platform::TestNames());
 
 TEST_F(ClickPipeTest, TheCountdownStartsAtSixSecondsAndAPauseResumesItWhereItStopped) {
-    load(6);
-    open(1);
-    auto band = make(0);
-    band->addPads(pads, 0, std::monostate{});
-    settle(*band);
+    auto band = searching(6, 0);
     runTo(*band, 5.9);
     EXPECT_TRUE(host->countdowns.empty());
     runTo(*band, 6.0);
@@ -387,12 +391,8 @@ TEST_F(ClickPipeTest, OnlyTheActivePlayersBandPlaysTheCountdown) {
 }
 
 TEST_F(ClickPipeTest, WrongTapsCost123ThenThreeUntilAnOwnCorrectTap) {
-    load(12);
-    open(1);
     host->figurePads = 12;
-    auto band = make(4);
-    band->addPads(pads, 0, std::monostate{});
-    settle(*band);
+    auto band = searching(12, 4);
     for (int i = 0; i < 4; ++i) band->onPadClicked(dummyIn(*band));
     std::vector<int32_t> taken;
     for (const auto& s : host->stars) taken.push_back(s.stars);
@@ -406,11 +406,7 @@ TEST_F(ClickPipeTest, WrongTapsCost123ThenThreeUntilAnOwnCorrectTap) {
 }
 
 TEST_F(ClickPipeTest, ATimeoutAndAnotherPlayersCorrectTapKeepTheWrongTapCost) {
-    load(12);
-    open(1);
-    auto band = make(2);
-    band->addPads(pads, 0, std::monostate{});
-    settle(*band);
+    auto band = searching(12, 2);
     band->onPadClicked(dummyIn(*band));
     band->onPadClicked(dummyIn(*band));
     ASSERT_EQ(band->wrongStars(), 3);
@@ -439,11 +435,7 @@ TEST_F(ClickPipeTest, ATimeoutAndAnotherPlayersCorrectTapKeepTheWrongTapCost) {
 }
 
 TEST_F(ClickPipeTest, StackSearchRestartsTheTimerAfterAWrongTapLetsPadsSlideDown) {
-    load(12);
-    open(1);
-    auto band = make(4);
-    band->addPads(pads, 0, std::monostate{});
-    settle(*band);
+    auto band = searching(12, 4);
     runTo(*band, 3);
     std::shared_ptr<PadObject> bottom = band->pipe(0).getPadAt(0);
     if (bottom == correctIn(*band)) bottom = band->pipe(1).getPadAt(0);
@@ -453,11 +445,7 @@ TEST_F(ClickPipeTest, StackSearchRestartsTheTimerAfterAWrongTapLetsPadsSlideDown
 }
 
 TEST_F(ClickPipeTest, RelaxedSearchKeepsTheTimerRunningThroughSlidingPads) {
-    load(12);
-    open(1);
-    auto band = make<ClickRelaxedPipeConveyor>(4);
-    band->addPads(pads, 0, std::monostate{});
-    settle(*band);
+    auto band = searching<ClickRelaxedPipeConveyor>(12, 4);
     runTo(*band, 3);
     std::shared_ptr<PadObject> bottom = band->pipe(0).getPadAt(0);
     if (bottom == correctIn(*band)) bottom = band->pipe(1).getPadAt(0);
@@ -467,12 +455,8 @@ TEST_F(ClickPipeTest, RelaxedSearchKeepsTheTimerRunningThroughSlidingPads) {
 }
 
 TEST_F(ClickPipeTest, RelaxedSearchLeftAloneDropsOneDummyEveryTwelveSecondsThenPlacesThePadForNothing) {
-    load(12);
-    open(1);
     host->figurePads = 12;
-    auto band = make<ClickRelaxedPipeConveyor>(0);
-    band->addPads(pads, 0, std::monostate{});
-    settle(*band);
+    auto band = searching<ClickRelaxedPipeConveyor>(12, 0);
     for (int i = 0; i < 3600 && host->solved.empty(); ++i) tick(*band);
     std::vector<int32_t> taken;
     for (const auto& s : host->stars) taken.push_back(s.stars);
@@ -485,11 +469,7 @@ TEST_F(ClickPipeTest, RelaxedSearchLeftAloneDropsOneDummyEveryTwelveSecondsThenP
 }
 
 TEST_F(ClickPipeTest, RelaxedSearchAfterATimeoutScoresZeroForTheCorrectTap) {
-    load(12);
-    open(1);
-    auto band = make<ClickRelaxedPipeConveyor>(2);
-    band->addPads(pads, 0, std::monostate{});
-    settle(*band);
+    auto band = searching<ClickRelaxedPipeConveyor>(12, 2);
     runTo(*band, 11.99);
     tick(*band, 2);
     ASSERT_TRUE(band->ignoreScore());
@@ -515,11 +495,7 @@ TEST_F(ClickPipeTest, TheLastRealPadLeavingDisablesCancelAndAFourStarTapOnItHide
 }
 
 TEST_F(ClickPipeTest, AFinishedPlayersPipesEmptyAndTheEndOfAllTakesTheBordersOff) {
-    load(6);
-    open(1);
-    auto band = make(0);
-    band->addPads(pads, 0, std::monostate{});
-    settle(*band);
+    auto band = searching(6, 0);
     band->onFinished(false);
     EXPECT_TRUE(inPipes(*band).empty());
     EXPECT_TRUE(host->bordersRemoved.empty());
@@ -530,11 +506,7 @@ TEST_F(ClickPipeTest, AFinishedPlayersPipesEmptyAndTheEndOfAllTakesTheBordersOff
 }
 
 TEST_F(ClickPipeTest, FallingPadsVanishBelowTheFallLimitAndFreeTheirPoolEntries) {
-    load(6);
-    open(1);
-    auto band = make(0);
-    band->addPads(pads, 0, std::monostate{});
-    settle(*band);
+    auto band = searching(6, 0);
     band->onPadClicked(correctIn(*band));
     ASSERT_FALSE(band->fallingPads().empty());
     for (int i = 0; i < 500 && !band->fallingPads().empty(); ++i) tick(*band);
@@ -546,12 +518,7 @@ TEST_F(ClickPipeTest, DualRelaxedDropsDummiesWithoutStarsAndPlacesBothCorrectPad
     load(12);
     open(1);
     host->figurePads = 12;
-    host->players = 2;
-    auto second = std::make_shared<FakeClickStageHost>(fx.h.view(), &fx.h.game(), &fx.h.player);
-    second->index = 1;
-    second->players = 2;
-    second->active = false;
-    second->figurePads = 12;
+    auto second = secondPlayer();
     auto first = make<ClickRelaxedPipeConveyor>(0);
     auto other = make<ClickRelaxedPipeConveyor>(0, second);
     host->others = {other.get()};

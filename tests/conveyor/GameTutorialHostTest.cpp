@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "PadFlags.h"
+#include "components/Quadrel3DRotation.h"
+#include "pads/PaddedObject.h"
 #include "gfx/View.h"
 #include "layouts/GameOverScreenLayout.h"
 #include "support/GameScreenStage.h"
@@ -64,6 +66,16 @@ TEST_F(GameTutorialHostTest, TheDialogAndTheFlagsAreTheGames) {
     host.setLastMouse(10.4, 20.6);
     EXPECT_DOUBLE_EQ(stage.view.tutorialMouseX(), 10) << "the held pad follows whole pixels";
     EXPECT_DOUBLE_EQ(stage.view.tutorialMouseY(), 21);
+}
+
+TEST_F(GameTutorialHostTest, TheFlipStepTurnsTheFigureOverByTheViewsFullFlip) {
+    play(false);
+    auto figure = std::make_shared<PaddedObject>();
+    stage.view.setPaddedObject(figure);
+    host.flipOrientation();
+    ASSERT_TRUE(stage.view.rotation().flipping());
+    EXPECT_DOUBLE_EQ(stage.view.rotation().flipMaxTime(), Quadrel3D::sFlipTime) << "a whole turn over, not a half";
+    EXPECT_EQ(stage.view.rotation().flipDirection(), 1);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "support/RecordingStore.h"
 #include "support/TestNames.h"
 
+#include "platform/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -145,6 +147,7 @@ class RecordLoad : public ::testing::TestWithParam<RecordCase> {};
 TEST_P(RecordLoad, ReadsFieldByFieldWithZeroForWhatIsMissingOrDamaged) {
     const RecordCase& c = GetParam();
     ErrorLogCapture log;
+    platform::Log::Capture debug;
     auto store = std::make_shared<platform::RecordingStore>("quadrel/results");
     std::map<std::string, std::string> stored{{"~items~", "x"}};
     if (c.text) stored["x"] = c.text;
@@ -155,10 +158,12 @@ TEST_P(RecordLoad, ReadsFieldByFieldWithZeroForWhatIsMissingOrDamaged) {
     EXPECT_EQ(r.getScore("x"), c.score);
     EXPECT_EQ(r.get4Stars("x"), c.stars4);
     EXPECT_EQ(r.getGoldStars("x"), c.goldStars);
+    // A damaged record is repaired on its own: the debug log says so, the player's error log stays empty.
+    EXPECT_EQ(log.text(), "");
     if (*c.logged)
-        EXPECT_NE(log.text().find(c.logged), std::string::npos) << log.text();
+        EXPECT_NE(debug.text().find(c.logged), std::string::npos) << debug.text();
     else
-        EXPECT_EQ(log.text(), "");
+        EXPECT_EQ(debug.text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -177,13 +182,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ResultsFixture, LoadsTotalsWithZeroForMissingOrDamagedText) {
     ErrorLogCapture log;
+    platform::Log::Capture debug;
     auto r = open({{"~experience~", "12 stars"}, {"~achievements~", "five"}, {"~4stars~", "-1"}});
     EXPECT_EQ(r->experience(), 12u);
     EXPECT_EQ(r->achievements(), 0u);
     EXPECT_EQ(r->sum4Stars(), 0xFFFFFFFFu);
     EXPECT_EQ(r->sumGoldStars(), 0u);
     EXPECT_EQ(r->achievementsShown(), 0u);
-    EXPECT_NE(log.text().find("\"~achievements~\" holds no number"), std::string::npos) << log.text();
+    EXPECT_NE(debug.text().find("\"~achievements~\" holds no number"), std::string::npos) << debug.text();
+    EXPECT_EQ(log.text(), "") << "a repair of its own stays out of the error log";
 }
 
 TEST_F(ResultsFixture, ReloadsWhatItStored) {
@@ -256,12 +263,14 @@ INSTANTIATE_TEST_SUITE_P(Results, RefusedName,
 
 TEST_F(ResultsFixture, SkipsDamagedEntriesOfTheStoredItemList) {
     ErrorLogCapture log;
+    platform::Log::Capture debug;
     auto r = open({{"~items~", "a/~experience~/a//b"}, {"~experience~", "7"}, {"a", "1/1"}, {"b", "2/0"}});
     EXPECT_EQ(r->items(), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(r->getExperience("a"), 1);
     EXPECT_EQ(r->experience(), 7u);
-    EXPECT_NE(log.text().find("\"~experience~\""), std::string::npos);
-    EXPECT_NE(log.text().find("listed twice"), std::string::npos);
+    EXPECT_NE(debug.text().find("\"~experience~\""), std::string::npos) << debug.text();
+    EXPECT_NE(debug.text().find("listed twice"), std::string::npos) << debug.text();
+    EXPECT_EQ(log.text(), "") << "a repair of its own stays out of the error log";
 }
 
 TEST(Results, AFailedWriteIsLoggedAndTheChangeHoldsForTheRun) {

@@ -10,6 +10,8 @@
 #include "support/FakeNativeDevice.h"
 #include "support/FakeStage.h"
 
+#include "platform/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -143,13 +145,16 @@ TEST_F(SettingsTest, SettingTheValueItHasWritesNothing) {
     EXPECT_EQ(stored(), std::nullopt);
 }
 
-TEST_F(SettingsTest, DamagedVolumesAreLoggedAndWrittenBackRepaired) {
+TEST_F(SettingsTest, DamagedVolumesGoToTheDebugLogAndAreWrittenBackRepaired) {
     store()->set("data", "1/loud/0/-0.5/1/0/0");
+    platform::Log::Capture debug;
     LocalSetting setting;
     setting.load({});
-    EXPECT_EQ(app.errorLog().cached(),
+    EXPECT_EQ(debug.lines(),
               (std::vector<std::string>{"settings: the stored music volume \"loud\" is no number, read as 1",
                                         "settings: the stored effect volume \"-0.5\" lies outside 0..1, read as 0"}));
+    EXPECT_TRUE(app.errorLog().cached().empty()) << "a repair of its own stays out of the error log";
+    EXPECT_EQ(app.errorLog().text(), "");
     setting.setControl(Settings::ControlMouse);
     EXPECT_EQ(stored(), "1/1/0/0/2/0/0");
 }

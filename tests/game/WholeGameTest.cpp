@@ -76,68 +76,6 @@ double dragIntoCell(PlayedGame& g, const std::shared_ptr<PadObject>& pad) {
     return seconds;
 }
 
-// A drag placement's drag time score: full marks within 4 s, then 10 points fewer per second, never below 0.
-int32_t dragTimeScore(double seconds) { return int32_t(std::max(100 - std::max(seconds - 4, 0.0) * 100 / 10, 0.0)); }
-
-// The star tier of a drag time score.
-int32_t starTier(int32_t t) { return t >= 100 ? 4 : t >= 80 ? 3 : t >= 60 ? 2 : 1; }
-
-// The stack modes whose pads are dragged from a floor row; both pay the star scale's reading times the pad count,
-// halved, at the end.
-struct DragModeCase {
-    const char* name;
-    std::function<std::unique_ptr<IGameMode>()> make;
-};
-
-
-const DragModeCase kDragModes[] = {{"MultiStack", make<GameOverMode>}, {"SingleStack", make<GameOverOneMode>}};
-
-class WholeDragGame : public testing::TestWithParam<DragModeCase> {};
-
-TEST_P(WholeDragGame, IsWonByDraggingTheLastPadIntoTheFigure) {
-    PlayedGame g;
-    const auto mode = GetParam().make();
-    ASSERT_TRUE(g.start(kCube, *mode)) << g.errors();
-    ASSERT_EQ(g.view.gamePlayers().size(), 1u);
-    Player& player = *g.view.gamePlayers()[0];
-    ASSERT_EQ(g.view.allPads(), 2);
-    ASSERT_EQ(g.view.addedPads(), 1) << "the figure starts with one cell set";
-    ASSERT_TRUE(g.stepUntil([&] { return player.groupConveyor().count() == 1; }, 2));
-    const auto pad = player.groupConveyor().pads()[0];
-    // A player waits until the pad has come to rest on its stage.
-    glm::dvec3 last = pad->position();
-    int steady = 0;
-    ASSERT_TRUE(g.stepUntil([&] {
-        const glm::dvec3 now = pad->position();
-        steady = glm::length(now - last) < 1e-3 ? steady + 1 : 0;
-        last = now;
-        return pad->visible() && steady >= 5;
-    }, 6)) << "the pad comes to rest on its stage";
-
-    const double seconds = dragIntoCell(g, pad);
-    EXPECT_EQ(g.view.addedPads(), 2) << "the pad is set into the figure";
-    EXPECT_EQ(g.view.remainingPads(), 0);
-    EXPECT_EQ(player.activePad(), nullptr);
-    ASSERT_TRUE(g.stepUntil([&] { return g.view.finished(); }, 5)) << "the game ends once the points have landed; score " << player.score() << " released at " << seconds << " s; " << g.errors();
-
-    // The placement: drag time score, no new pads, the floor row's 25 pad points (no gold star, no chain);
-    // the end bonus: the star scale's reading above its bottom (the tier's stars above 0, bottom -25) times
-    // the figure's 2 pads, halved.
-    const int32_t t = dragTimeScore(seconds);
-    const int32_t placement = t + 10 * 0 + 25;
-    const int32_t endBonus = (starTier(t) + 25) * 2 / 2;
-    EXPECT_EQ(player.score(), placement + endBonus) << "released " << seconds << " s after the set-up";
-    g.run(1);
-    EXPECT_EQ(g.screen->_infoPanels[0]->actScore(), placement + endBonus) << "the score panel shows it";
-
-    // The way out shows 1.5 s after the end: a won game offers to continue.
-    EXPECT_FALSE(g.screen->_continue->visible());
-    g.run(0.6);
-    EXPECT_TRUE(g.screen->_continue->visible());
-    EXPECT_FALSE(g.screen->_retry->visible());
-    EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
-}
-
 // Waits until pad has come to rest where it shows; whether it did within seconds.
 bool restOn(PlayedGame& g, const std::shared_ptr<PadObject>& pad, double seconds = 6) {
     glm::dvec3 last = pad->position();
@@ -150,80 +88,11 @@ bool restOn(PlayedGame& g, const std::shared_ptr<PadObject>& pad, double seconds
     }, seconds);
 }
 
-// The free modes: a placement earns 2 points per placed neighbour, the end pays the time left.
-struct FreeModeCase {
-    const char* name;
-    std::function<std::unique_ptr<IGameMode>()> make;
-    bool padRests;  ///< the pad comes to rest in a pipe; else it rides the band, and is taken from there
-};
+// A drag placement's drag time score: full marks within 4 s, then 10 points fewer per second, never below 0.
+int32_t dragTimeScore(double seconds) { return int32_t(std::max(100 - std::max(seconds - 4, 0.0) * 100 / 10, 0.0)); }
 
-class WholeFreeGame : public testing::TestWithParam<FreeModeCase> {};
-
-TEST_P(WholeFreeGame, IsWonScoringTheNeighboursAndTheTimeLeft) {
-    PlayedGame g;
-    const auto made = GetParam().make();
-    IGameMode& mode = *made;
-    ASSERT_TRUE(g.start(kCube, mode)) << g.errors();
-    const double started = g.clock.nowMs();
-    Player& player = *g.view.gamePlayers()[0];
-    ASSERT_TRUE(g.stepUntil([&] { return player.groupConveyor().count() == 1; }, 2));
-    const auto pad = player.groupConveyor().pads()[0];
-    if (GetParam().padRests)
-        ASSERT_TRUE(restOn(g, pad)) << "the pad comes to rest in its pipe";
-    else
-        ASSERT_TRUE(g.stepUntil([&] { return pad->visible() && player.band()->contains(pad); }, 3)) << "on the band";
-    // These modes hand out score extras; one riding on the pad pays 150 once the pad is set.
-    const bool scoreExtra = dynamic_cast<ScoreExtra*>(pad->special().get()) != nullptr;
-    dragIntoCell(g, pad);
-    const double gameSeconds = (g.clock.nowMs() - started) / 1000;
-    EXPECT_EQ(g.view.remainingPads(), 0) << "the pad is set into the figure";
-    ASSERT_TRUE(g.stepUntil([&] { return g.view.finished(); }, 5)) << g.errors();
-    // 2 points for the one placed neighbour; the end bonus: a point for every started 5 s left under 18 s for
-    // each of the 10 pads the figure's 2 round up to; the first score extra of a game pays 150.
-    const int32_t secs = int32_t(gameSeconds);
-    EXPECT_EQ(player.score(), 2 + (18 * 10 - secs + 4) / 5 + (scoreExtra ? 150 : 0)) << "after " << gameSeconds << " s";
-    g.run(1);
-    EXPECT_EQ(g.screen->_infoPanels[0]->actScore(), player.score());
-    g.run(0.6);
-    EXPECT_TRUE(g.screen->_continue->visible()) << "a won game offers to continue";
-    EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
-}
-
-TEST(WholeGame, FlyToCenterWonByTappingTheFlyingPad) {
-    PlayedGame g;
-    FlyToCenterMode mode;
-    ASSERT_TRUE(g.start(kCube, mode)) << g.errors();
-    Player& player = *g.view.gamePlayers()[0];
-    // The band launches a correct pad now and then among dummies; the player waits for the real one.
-    std::shared_ptr<PadObject> pad;
-    ASSERT_TRUE(g.stepUntil([&] {
-        for (const auto& real : player.band()->getAllPads())
-            if (real->visible()) pad = real;
-        return pad != nullptr;
-    }, 30)) << "a correct pad flies";
-    const double launched = g.clock.nowMs();
-    const glm::dvec2 at = g.pointOn(*pad);
-    g.move(at.x, at.y);
-    g.step();
-    g.press(at.x, at.y);
-    g.step();
-    g.release(at.x, at.y);
-    g.step();
-    const double flown = (g.clock.nowMs() - launched) / 1000;
-    ASSERT_TRUE(g.stepUntil([&] { return g.view.finished(); }, 5)) << "the tapped pad flies into its cell; " << g.errors();
-    EXPECT_EQ(g.view.remainingPads(), 0);
-    // Tapped within 2 s of its launch: the full time score of 100, four stars and the 25 pad points; the end
-    // bonus is the star scale's reading above its bottom (4 + 25) times the 2 pads, halved.
-    ASSERT_LT(flown, 2);
-    EXPECT_EQ(player.score(), 100 + 25 + (4 + 25) * 2 / 2);
-    g.run(1);
-    EXPECT_EQ(g.screen->_infoPanels[0]->actScore(), player.score());
-    g.run(0.6);
-    EXPECT_TRUE(g.screen->_continue->visible());
-    EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
-}
-
-// The search modes hide the correct pad among dummies; the player finds the real one and taps it.
+// The star tier of a drag time score.
+int32_t starTier(int32_t t) { return t >= 100 ? 4 : t >= 80 ? 3 : t >= 60 ? 2 : 1; }
 
 // The stage that judges the player's taps and times its search: the band's pipes or the floor's table.
 double searchTimer(Player& player) {
@@ -263,9 +132,164 @@ int32_t tapTimeScore(double seconds) { return int32_t(std::max(100 - std::max(se
 void expectWonGameShown(PlayedGame& g, const Player& player) {
     g.run(1);
     EXPECT_EQ(g.screen->_infoPanels[player.index()]->actScore(), player.score()) << "the score panel shows it";
+    EXPECT_FALSE(g.screen->_continue->visible()) << "not yet";
     g.run(0.6);
     EXPECT_TRUE(g.screen->_continue->visible()) << "a won game offers to continue";
     EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
+}
+
+// The stack modes whose pads are dragged from a floor row; both pay the star scale's reading times the pad count,
+// halved, at the end.
+struct DragModeCase {
+    const char* name;
+    std::function<std::unique_ptr<IGameMode>()> make;
+};
+
+
+const DragModeCase kDragModes[] = {{"MultiStack", make<GameOverMode>}, {"SingleStack", make<GameOverOneMode>}};
+
+class WholeDragGame : public testing::TestWithParam<DragModeCase> {};
+
+TEST_P(WholeDragGame, IsWonByDraggingTheLastPadIntoTheFigure) {
+    PlayedGame g;
+    const auto mode = GetParam().make();
+    ASSERT_TRUE(g.start(kCube, *mode)) << g.errors();
+    ASSERT_EQ(g.view.gamePlayers().size(), 1u);
+    Player& player = *g.view.gamePlayers()[0];
+    ASSERT_EQ(g.view.allPads(), 2);
+    ASSERT_EQ(g.view.addedPads(), 1) << "the figure starts with one cell set";
+    ASSERT_TRUE(g.stepUntil([&] { return player.groupConveyor().count() == 1; }, 2));
+    const auto pad = player.groupConveyor().pads()[0];
+    ASSERT_TRUE(restOn(g, pad)) << "a player waits until the pad has come to rest on its stage";
+
+    const double seconds = dragIntoCell(g, pad);
+    EXPECT_EQ(g.view.addedPads(), 2) << "the pad is set into the figure";
+    EXPECT_EQ(g.view.remainingPads(), 0);
+    EXPECT_EQ(player.activePad(), nullptr);
+    ASSERT_TRUE(g.stepUntil([&] { return g.view.finished(); }, 5)) << "the game ends once the points have landed; score " << player.score() << " released at " << seconds << " s; " << g.errors();
+
+    // The placement: drag time score, no new pads, the floor row's 25 pad points (no gold star, no chain);
+    // the end bonus: the star scale's reading above its bottom (the tier's stars above 0, bottom -25) times
+    // the figure's 2 pads, halved.
+    const int32_t t = dragTimeScore(seconds);
+    const int32_t placement = t + 10 * 0 + 25;
+    const int32_t endBonus = (starTier(t) + 25) * 2 / 2;
+    EXPECT_EQ(player.score(), placement + endBonus) << "released " << seconds << " s after the set-up";
+    expectWonGameShown(g, player);
+    EXPECT_FALSE(g.screen->_retry->visible());
+}
+
+// The free modes: a placement earns 2 points per placed neighbour, the end pays the time left.
+struct FreeModeCase {
+    const char* name;
+    std::function<std::unique_ptr<IGameMode>()> make;
+    bool padRests;  ///< the pad comes to rest in a pipe; else it rides the band, and is taken from there
+};
+
+class WholeFreeGame : public testing::TestWithParam<FreeModeCase> {};
+
+TEST_P(WholeFreeGame, IsWonScoringTheNeighboursAndTheTimeLeft) {
+    PlayedGame g;
+    const auto made = GetParam().make();
+    IGameMode& mode = *made;
+    ASSERT_TRUE(g.start(kCube, mode)) << g.errors();
+    const double started = g.clock.nowMs();
+    Player& player = *g.view.gamePlayers()[0];
+    ASSERT_TRUE(g.stepUntil([&] { return player.groupConveyor().count() == 1; }, 2));
+    const auto pad = player.groupConveyor().pads()[0];
+    if (GetParam().padRests)
+        ASSERT_TRUE(restOn(g, pad)) << "the pad comes to rest in its pipe";
+    else
+        ASSERT_TRUE(g.stepUntil([&] { return pad->visible() && player.band()->contains(pad); }, 3)) << "on the band";
+    // These modes hand out score extras; one riding on the pad pays 150 once the pad is set.
+    const bool scoreExtra = dynamic_cast<ScoreExtra*>(pad->special().get()) != nullptr;
+    dragIntoCell(g, pad);
+    const double gameSeconds = (g.clock.nowMs() - started) / 1000;
+    EXPECT_EQ(g.view.remainingPads(), 0) << "the pad is set into the figure";
+    ASSERT_TRUE(g.stepUntil([&] { return g.view.finished(); }, 5)) << g.errors();
+    // 2 points for the one placed neighbour; the end bonus: a point for every started 5 s left under 18 s for
+    // each of the 10 pads the figure's 2 round up to; the first score extra of a game pays 150.
+    const int32_t secs = int32_t(gameSeconds);
+    EXPECT_EQ(player.score(), 2 + (18 * 10 - secs + 4) / 5 + (scoreExtra ? 150 : 0)) << "after " << gameSeconds << " s";
+    expectWonGameShown(g, player);
+}
+
+TEST(WholeGame, FlyToCenterWonByTappingTheFlyingPad) {
+    PlayedGame g;
+    FlyToCenterMode mode;
+    ASSERT_TRUE(g.start(kCube, mode)) << g.errors();
+    Player& player = *g.view.gamePlayers()[0];
+    // The band launches a correct pad now and then among dummies; the player waits for the real one.
+    std::shared_ptr<PadObject> pad;
+    ASSERT_TRUE(g.stepUntil([&] {
+        for (const auto& real : player.band()->getAllPads())
+            if (real->visible()) pad = real;
+        return pad != nullptr;
+    }, 30)) << "a correct pad flies";
+    const double launched = g.clock.nowMs();
+    tap(g, player, pad);
+    const double flown = (g.clock.nowMs() - launched) / 1000;
+    ASSERT_TRUE(g.stepUntil([&] { return g.view.finished(); }, 5)) << "the tapped pad flies into its cell; " << g.errors();
+    EXPECT_EQ(g.view.remainingPads(), 0);
+    // Tapped within 2 s of its launch: the full time score of 100, four stars and the 25 pad points; the end
+    // bonus is the star scale's reading above its bottom (4 + 25) times the 2 pads, halved.
+    ASSERT_LT(flown, 2);
+    EXPECT_EQ(player.score(), 100 + 25 + (4 + 25) * 2 / 2);
+    expectWonGameShown(g, player);
+}
+
+// The search modes hide the correct pad among dummies; the player finds the real one and taps it.
+
+// The pads in a band's pipes, pipe by pipe; whether none of them moves.
+PadList pipePads(const ClickPipeConveyor& band) {
+    PadList all;
+    for (size_t i = 0; i < ClickPipeConveyor::PIPE_COUNT; ++i)
+        for (const auto& pad : band.pipe(i).getAllPads()) all.push_back(pad);
+    return all;
+}
+bool pipesAtRest(const ClickPipeConveyor& band) {
+    for (size_t i = 0; i < ClickPipeConveyor::PIPE_COUNT; ++i)
+        if (band.pipe(i).hasFallingPads()) return false;
+    return !pipePads(band).empty();
+}
+
+// The band's correct pad (its real pad of the open cell) in its pipes, or a dummy pad there; null when none shows.
+std::shared_ptr<PadObject> correctIn(ClickPipeConveyor& band) {
+    const PadList real = band.getAllPads();
+    for (const auto& pad : pipePads(band))
+        if (pad->padObj()->isOpen() && std::find(real.begin(), real.end(), pad) != real.end()) return pad;
+    return nullptr;
+}
+std::shared_ptr<PadObject> dummyIn(ClickPipeConveyor& band) {
+    const PadList real = band.getAllPads();
+    for (const auto& pad : pipePads(band))
+        if (pad->visible() && std::find(real.begin(), real.end(), pad) == real.end()) return pad;
+    return nullptr;
+}
+
+// A player's part in one search: its own correct tap at the search time given, or none (the search was lost to
+// the other player or ran out).
+using SearchPart = std::optional<double>;
+
+// Points of a player's searches in the pipes from a star scale at start: each own tap pays its time score (halved
+// after the placement help), the 25 pad points, 100 when a four-star tap follows a four-star tap of the previous
+// search, 25 for each star that lands on a full scale; a search without an own tap ends the chain. Returns the
+// points with the scale's reading at the end.
+std::pair<int32_t, int32_t> tapPoints(const std::vector<SearchPart>& searches, bool help, int32_t start = 0) {
+    int32_t points = 0, scale = start, chain = 0;
+    for (const SearchPart& t : searches) {
+        if (!t) {
+            chain = 0;
+            continue;
+        }
+        const int32_t score = help ? tapTimeScore(*t) >> 1 : tapTimeScore(*t);
+        const int32_t stars = starTier(score);
+        const int32_t gold = std::max(0, scale + stars - 25);
+        scale = std::min(25, scale + stars);
+        points += score + 25 + 25 * gold + (stars == 4 && chain > 0 ? 100 : 0);
+        chain = stars == 4 ? chain + 1 : 0;
+    }
+    return {points, scale};
 }
 
 // How a mode pays its one-player search.
@@ -326,6 +350,72 @@ const SearchCase kSearchModes[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Modes, WholeSearchGame, testing::ValuesIn(kSearchModes), platform::TestNames());
 
+// A real pad of the player's open cell that shows (in its pipes or on its table), or null.
+std::shared_ptr<PadObject> shownOpenPad(Player& player) {
+    for (const auto& stage : {player.band(), player.floor()})
+        for (const auto& real : stage->getAllPads())
+            if (real->visible() && real->padObj() && real->padObj()->isOpen()) return real;
+    return nullptr;
+}
+
+class WholeSearchGameOnARing : public testing::TestWithParam<SearchCase> {};
+
+TEST_P(WholeSearchGameOnARing, IsPlayedThroughTappingEachCorrectPadOnceItRests) {
+    // Every search of a figure of many cells ends with a tap (but the first, in the cases that leave it alone):
+    // the taps' four-star chain and the gold stars of a full scale add up, in the pipes to the player's score,
+    // on the table only to the cells' own scores.
+    const SearchCase& c = GetParam();
+    PlayedGame g;
+    const auto mode = c.make();
+    ASSERT_TRUE(g.start("Fixture+Flat+ring-4-4-1-12", *mode)) << g.errors();
+    Player& player = *g.view.gamePlayers()[0];
+    const bool help = (g.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
+    const int32_t cells = g.view.remainingPads();
+    std::vector<SearchPart> taps;
+    int32_t scaleAfterFirst = 0;
+    ASSERT_TRUE(g.stepUntil([&] {
+        if (g.view.finished()) return true;
+        if (!c.taps && taps.empty()) {
+            if (g.view.remainingPads() == cells) return false;  // the first search runs out
+            scaleAfterFirst = g.screen->_scalas[0]->getFuturePointer();
+            taps.push_back(std::nullopt);
+        }
+        if (g.view.remainingPads() != cells - int32_t(taps.size())) return false;  // the last tapped pad flies
+        // A player taps what shows at rest: in the pipes once no pad falls into them or slides down (pads of a
+        // fill wait above the screen for their turn).
+        const auto* pipes = dynamic_cast<const ClickPipeConveyor*>(player.band().get());
+        if (pipes && !pipesAtRest(*pipes)) return false;
+        const auto pad = shownOpenPad(player);
+        if (!pad || !restOn(g, pad)) return false;
+        g.run(c.wait);
+        taps.push_back(tap(g, player, pad));
+        return false;
+    }, 200)) << taps.size() << " of " << cells << " set; " << g.errors();
+    EXPECT_EQ(int32_t(taps.size()), cells);
+    const int32_t start = c.taps ? 0 : -c.timeoutStars;
+    EXPECT_EQ(scaleAfterFirst, start) << "what the search left alone cost";
+    const auto [points, scale] = tapPoints(taps, help && c.payment == Payment::Pipes, start);
+    EXPECT_EQ(g.screen->_scalas[0]->getFuturePointer(), scale);
+    const int32_t reading = scale + 25;
+    const int32_t judged = int32_t(std::count_if(taps.begin(), taps.end(), [](const SearchPart& t) { return t.has_value(); }));
+    const int32_t expected = c.payment == Payment::Pipes ? points + reading * g.view.allPads() / 2
+                                                         : (reading + 1) / 2 * 4 * judged;
+    EXPECT_EQ(player.score(), expected);
+    expectWonGameShown(g, player);
+}
+
+// The search left alone costs: in the pipes 3 stars at 12 s; in the relaxed pipes at level 0 a dummy falls every
+// 12 s for 1, 2, 3, 3 and 3 stars, and the correct pad is placed with the last; on the table 3 stars at 12 s.
+const SearchCase kRingSearches[] = {
+    {"StackSearch", make<StackSearchMode>, Payment::Pipes, 0, true, 0},
+    {"StackSearchFirstLeftAlone", make<StackSearchMode>, Payment::Pipes, 0, false, 3},
+    {"RelaxedSearchAfterThreeSeconds", make<RelaxedSearchMode>, Payment::Pipes, 3, true, 0},
+    {"RelaxedSearchFirstLeftAlone", make<RelaxedSearchMode>, Payment::Pipes, 0, false, 12},
+    {"TableSearch", make<TableSearchMode>, Payment::Table, 0, true, 0},
+    {"TableSearchFirstLeftAlone", make<TableSearchMode>, Payment::Table, 0, false, 3},
+};
+INSTANTIATE_TEST_SUITE_P(Modes, WholeSearchGameOnARing, testing::ValuesIn(kRingSearches), platform::TestNames());
+
 // The two-player searches: two players share the screen, each with its own pipes; the first to tap its correct
 // pad sets the figure's one open cell and wins it.
 class WholeDualGame : public testing::TestWithParam<DragModeCase> {};
@@ -356,71 +446,41 @@ TEST_P(WholeDualGame, IsWonByTheFirstPlayerTappingItsCorrectPad) {
 const DragModeCase kDualModes[] = {{"DualSearch", make<DualSearchMode>}, {"DualRelaxed", make<DualRelaxedMode>}};
 INSTANTIATE_TEST_SUITE_P(Modes, WholeDualGame, testing::ValuesIn(kDualModes), platform::TestNames());
 
-// The pads in a band's pipes, pipe by pipe; whether none of them moves.
-PadList pipePads(const ClickPipeConveyor& band) {
-    PadList all;
-    for (size_t i = 0; i < ClickPipeConveyor::PIPE_COUNT; ++i)
-        for (const auto& pad : band.pipe(i).getAllPads()) all.push_back(pad);
-    return all;
-}
-bool pipesAtRest(const ClickPipeConveyor& band) {
-    for (size_t i = 0; i < ClickPipeConveyor::PIPE_COUNT; ++i)
-        if (band.pipe(i).hasFallingPads()) return false;
-    return !pipePads(band).empty();
-}
+// A two-player search on a ring of cells: the game, both players, their pipes, whether the placement help is on
+// and the cells left to set at the start.
+struct RingForTwo {
+    PlayedGame g;
+    Player* players[2] = {};
+    ClickPipeConveyor* bands[2] = {};
+    bool help = false;
+    int32_t cells = 0;
 
-// The band's correct pad (its real pad of the open cell) in its pipes, or a dummy pad there; null when none shows.
-std::shared_ptr<PadObject> correctIn(ClickPipeConveyor& band) {
-    const PadList real = band.getAllPads();
-    for (const auto& pad : pipePads(band))
-        if (pad->padObj()->isOpen() && std::find(real.begin(), real.end(), pad) != real.end()) return pad;
-    return nullptr;
-}
-std::shared_ptr<PadObject> dummyIn(ClickPipeConveyor& band) {
-    const PadList real = band.getAllPads();
-    for (const auto& pad : pipePads(band))
-        if (pad->visible() && std::find(real.begin(), real.end(), pad) == real.end()) return pad;
-    return nullptr;
-}
-
-// A player's part in one search: its own correct tap at the search time given, or none (the search was lost to
-// the other player or ran out).
-using SearchPart = std::optional<double>;
-
-// Points of a player's searches in the pipes from a star scale at 0: each own tap pays its time score (halved
-// after the placement help), the 25 pad points, 100 when a four-star tap follows a four-star tap of the previous
-// search, 25 for each star that lands on a full scale; a search without an own tap ends the chain. Returns the
-// points with the scale's reading at the end.
-std::pair<int32_t, int32_t> tapPoints(const std::vector<SearchPart>& searches, bool help) {
-    int32_t points = 0, scale = 0, chain = 0;
-    for (const SearchPart& t : searches) {
-        if (!t) {
-            chain = 0;
-            continue;
+    /// Starts mode on the ring; whether play began with two players searching in pipes.
+    bool start(IGameMode& mode) {
+        if (!g.start("Fixture+Flat+ring-4-4-1-12", mode) || g.view.gamePlayers().size() != 2) return false;
+        for (size_t p = 0; p < 2; ++p) {
+            players[p] = g.view.gamePlayers()[p].get();
+            bands[p] = dynamic_cast<ClickPipeConveyor*>(players[p]->band().get());
+            if (!bands[p]) return false;
         }
-        const int32_t score = help ? tapTimeScore(*t) >> 1 : tapTimeScore(*t);
-        const int32_t stars = starTier(score);
-        const int32_t gold = std::max(0, scale + stars - 25);
-        scale = std::min(25, scale + stars);
-        points += score + 25 + 25 * gold + (stars == 4 && chain > 0 ? 100 : 0);
-        chain = stars == 4 ? chain + 1 : 0;
+        help = (g.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
+        cells = g.view.remainingPads();
+        return true;
     }
-    return {points, scale};
-}
+};
 
 TEST(WholeGame, DualSearchEndsWithTheSecondPlayerLostAndTheFirstWinning) {
     // The second player taps every dummy pad in its pipes: wrong taps cost 1, 2, 3, 3, ... stars and the cost
     // stays when the other player wins a cell, so its scale sinks below the bottom in the second search. The
     // first player waits until those taps are made, then taps its correct pad, and sets every cell of the figure.
-    PlayedGame g;
+    RingForTwo ring;
     DualSearchMode mode;
-    ASSERT_TRUE(g.start("Fixture+Flat+ring-4-4-1-12", mode)) << g.errors();
-    Player& first = *g.view.gamePlayers()[0];
-    Player& second = *g.view.gamePlayers()[1];
-    auto& band0 = dynamic_cast<ClickPipeConveyor&>(*first.band());
-    auto& band1 = dynamic_cast<ClickPipeConveyor&>(*second.band());
-    const bool help = (g.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
-    const int32_t cells = g.view.remainingPads();
+    ASSERT_TRUE(ring.start(mode)) << ring.g.errors();
+    PlayedGame& g = ring.g;
+    Player &first = *ring.players[0], &second = *ring.players[1];
+    ClickPipeConveyor &band0 = *ring.bands[0], &band1 = *ring.bands[1];
+    const bool help = ring.help;
+    const int32_t cells = ring.cells;
     ASSERT_GE(cells, 3);
     std::vector<SearchPart> taps;
     int32_t wrongTaps = 0;
@@ -472,14 +532,14 @@ TEST(WholeGame, DualRelaxedPlayedThroughByTurnsWithOneSearchLeftAlone) {
     // The two players take turns to find the correct pad, each tapping at once; nobody taps in the third search,
     // which drops a dummy pad every 12 s without a star lost and, when a band's last dummy goes, places both
     // players' correct pads for nothing.
-    PlayedGame g;
+    RingForTwo ring;
     DualRelaxedMode mode;
-    ASSERT_TRUE(g.start("Fixture+Flat+ring-4-4-1-12", mode)) << g.errors();
-    Player* const players[] = {g.view.gamePlayers()[0].get(), g.view.gamePlayers()[1].get()};
-    ClickPipeConveyor* const bands[] = {&dynamic_cast<ClickPipeConveyor&>(*players[0]->band()),
-                                        &dynamic_cast<ClickPipeConveyor&>(*players[1]->band())};
-    const bool help = (g.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
-    const int32_t cells = g.view.remainingPads();
+    ASSERT_TRUE(ring.start(mode)) << ring.g.errors();
+    PlayedGame& g = ring.g;
+    Player* const* players = ring.players;
+    ClickPipeConveyor* const* bands = ring.bands;
+    const bool help = ring.help;
+    const int32_t cells = ring.cells;
     constexpr int32_t LEFT_ALONE = 2;
     std::vector<SearchPart> parts[2];
     int32_t search = 0, lastSet = -1;
@@ -501,9 +561,10 @@ TEST(WholeGame, DualRelaxedPlayedThroughByTurnsWithOneSearchLeftAlone) {
         const auto pad = correctIn(*bands[turn]);
         const auto otherPad = correctIn(*bands[1 - turn]);
         if (!pad || !otherPad || g.view.remainingPads() != cells - search) return false;
-        if (lastSet == 0)
+        if (lastSet == 0) {
             EXPECT_NEAR(pad->position().y, otherPad->position().y, 1e-6)
                 << "search " << search << ": after the first player's find both correct pads stand on one line";
+        }
         parts[turn].push_back(tap(g, *players[turn], pad));
         parts[1 - turn].push_back(std::nullopt);
         lastSet = turn;
@@ -521,6 +582,36 @@ TEST(WholeGame, DualRelaxedPlayedThroughByTurnsWithOneSearchLeftAlone) {
         EXPECT_EQ(players[p]->score(), points + (scale + 25) * g.view.allPads() / 4) << "player " << p;
     }
     expectWonGameShown(g, *players[0]);
+}
+
+TEST(WholeGame, DualSearchLeftAloneCostsBothPlayersThreeStarsThenThePlayGoesOn) {
+    // Nobody taps in the first search: at 12 s each band places its own copy of the open cell at a cost of
+    // 3 stars (the later copy to land is discarded); then the first player finds every further correct pad.
+    RingForTwo ring;
+    DualSearchMode mode;
+    ASSERT_TRUE(ring.start(mode)) << ring.g.errors();
+    PlayedGame& g = ring.g;
+    Player &first = *ring.players[0], &second = *ring.players[1];
+    ClickPipeConveyor& band0 = *ring.bands[0];
+    const bool help = ring.help;
+    const int32_t cells = ring.cells;
+    std::vector<SearchPart> taps{std::nullopt};
+    ASSERT_TRUE(g.stepUntil([&] {
+        if (g.view.finished()) return true;
+        if (g.view.remainingPads() == cells) return false;  // the first search is left alone
+        if (g.view.remainingPads() != cells - int32_t(taps.size())) return false;  // the last tapped pad flies
+        if (pipesAtRest(band0))
+            if (const auto pad = correctIn(band0)) taps.push_back(tap(g, first, pad));
+        return false;
+    }, 120)) << taps.size() << " of " << cells << " searches; " << g.errors();
+    EXPECT_EQ(int32_t(taps.size()), cells);
+    EXPECT_EQ(g.screen->_scalas[1]->getFuturePointer(), -3);
+    // The end bonus of each: the scale's reading above the bottom times the figure's pads, quartered.
+    const auto [points, scale] = tapPoints(taps, help, -3);
+    EXPECT_EQ(g.screen->_scalas[0]->getFuturePointer(), scale);
+    EXPECT_EQ(first.score(), points + (scale + 25) * g.view.allPads() / 4);
+    EXPECT_EQ(second.score(), (-3 + 25) * g.view.allPads() / 4) << "the timeout's placement scores nothing";
+    expectWonGameShown(g, first);
 }
 
 // Conveyor's band runs along the top of the screen under the first info panel, which lets the press through.

@@ -3,6 +3,8 @@
 // text, a store that fails, and the lines a mode writes into the results screen.
 #include "modes/BaseMode.h"
 
+#include "platform/Log.h"
+
 #include <gtest/gtest.h>
 
 #include "TraceSink.h"
@@ -119,17 +121,20 @@ const MalformedCase kMalformed[] = {
 
 class ModeMalformedTotals : public ModeTotals, public testing::WithParamInterface<MalformedCase> {};
 
-TEST_P(ModeMalformedTotals, AreMergedAsFarAsReadableAndKeptAsideWithALogLine) {
+TEST_P(ModeMalformedTotals, AreMergedAsFarAsReadableAndKeptAsideWithADebugLogLine) {
     const MalformedCase& c = GetParam();
     store->preload({{"Multi Stack", c.stored}});
     GameOverMode mode;
     mode.achieve(0, "match", 1);
+    platform::Log::Capture debug;
     mode.finalizeAchievements();
     EXPECT_EQ(store->get("Multi Stack"), c.merged);
     EXPECT_EQ(store->get(std::string("Multi Stack") + BaseMode::UNREADABLE_SUFFIX), c.stored);
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_NE(log[0].find("Multi Stack"), std::string::npos) << log[0];
-    EXPECT_NE(log[0].find("not well formed"), std::string::npos) << log[0];
+    // A repair of its own: one debug-log line, nothing in the player's error log.
+    EXPECT_TRUE(log.empty());
+    ASSERT_EQ(debug.lines().size(), 1u);
+    EXPECT_NE(debug.lines()[0].find("Multi Stack"), std::string::npos) << debug.text();
+    EXPECT_NE(debug.lines()[0].find("not well formed"), std::string::npos) << debug.text();
     // Both keys land in one write.
     ASSERT_EQ(store->writes().size(), 1u);
     EXPECT_EQ(store->writes()[0].size(), 2u);

@@ -6,8 +6,10 @@
 #include "components/Fireworks.h"
 #include "components/InfoPanel.h"
 #include "components/Scala.h"
+#include "components/Quadrel3DRotation.h"
 #include "components/TouchButton.h"
 #include "layouts/GameOverScreenLayout.h"
+#include "pads/PaddedObject.h"
 #include "screens/PauseScreen.h"
 #include "support/FakePadDesc.h"
 #include "support/GameScreenStage.h"
@@ -204,6 +206,21 @@ TEST_F(GameScreenActions, TheHelpToggleSwitchesTheFaintFillOfTheEmptyCells) {
     ui::Event click(TouchButton::TOGGLE_CLICKED, true);
     screen()._help->dispatchEvent(click);
     EXPECT_NE((stage.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0, before);
+}
+
+TEST_F(GameScreenActions, TheResetViewAndFlipButtonsTurnTheFigure) {
+    stage.view.setPaddedObject(std::make_shared<PaddedObject>());
+    stage.view.setZoomMin(1.5);
+    stage.view.setZoomFactor(3);
+    ui::Event reset(TouchButton::PUSH_CLICKED, true);
+    screen()._orientation->dispatchEvent(reset);
+    EXPECT_DOUBLE_EQ(stage.view.zoomFactor(), 1.5) << "back to the start rotation at the least zoom";
+
+    EXPECT_FALSE(stage.view.rotation().flipping());
+    ui::Event flip(TouchButton::PUSH_CLICKED, true);
+    screen()._flip->dispatchEvent(flip);
+    EXPECT_TRUE(stage.view.rotation().flipping());
+    EXPECT_DOUBLE_EQ(stage.view.rotation().flipMaxTime(), Quadrel3D::sFlipTime) << "a whole turn over";
 }
 
 TEST_F(GameScreenActions, TheTutorialDialogButtonsHideItAndAct) {

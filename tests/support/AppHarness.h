@@ -125,7 +125,7 @@ public:
     std::optional<ui::Point> centreOf(const ui::Node& node) const;
 
     // ---------------------------------------------------------- pictures
-    /// Draws one frame now (without stepping the clock) and reads it back.
+    /// The last frame drawn, read back (one frame is run first when none has been).
     platform::Bitmap screenshot();
     /// screenshot() saved as QUADREL_TEST_OUTPUT/name.png; false when it could not be written.
     bool saveScreenshot(const std::string& name);

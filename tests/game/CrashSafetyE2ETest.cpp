@@ -1,0 +1,212 @@
+// Crash safety of the stores: 200 runs of a child process that plays whole
+// games and writes their results through the game's own code (the end of the
+// game counts "match" in "quadrel/achievements", the results table stores the
+// result in "quadrel/results", a setting changes in "quadrel/settings"), all in
+// files under one data folder, each run killed with SIGKILL at a random
+// (seeded) moment, a good part of them in the middle of a write. After every
+// kill each store reads back whole, and no result of a game that had finished
+// before the kill is missing.
+#include <gtest/gtest.h>
+
+#include "game/Results.h"
+#include "game/Settings.h"
+#include "modes/BaseMode.h"
+#include "modes/ConveyorMode.h"
+#include "modes/FlyToCenterMode.h"
+#include "modes/GameOverMode.h"
+#include "modes/StackSearchMode.h"
+#include "modes/TableSearchMode.h"
+#include "platform/FileStore.h"
+#include "platform/Stores.h"
+#include "screens/ResultTable.h"
+#include "support/FakePadDesc.h"
+#include "support/PlayedGame.h"
+#include "support/ScratchDir.h"
+#include "support/SoakPlayer.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace quadrel {
+namespace {
+
+const char* const kCube = "Fixture+Shapes+cube-2-1-1-2";
+
+// What the child tells the parent, in memory both share. Games are numbered over all runs.
+struct Shared {
+    static constexpr size_t kMaxGames = 8192;
+    std::atomic<int> started{0};             ///< the child has read its stores and plays
+    std::atomic<uint64_t> begun{0};          ///< games begun
+    std::atomic<uint64_t> finished{0};       ///< games whose result has been stored
+    std::atomic<bool> stored[kMaxGames];     ///< whether game n's result has been stored
+    std::atomic<int32_t> scores[kMaxGames];  ///< the score stored for game n
+    char failure[512] = {};                  ///< why the child gave up, when it did
+};
+
+// The name game n's result is filed under, so that every earlier result can be looked up again.
+std::string resultName(uint64_t n) { return "Soak+game" + std::to_string(n); }
+
+// The sum of the "match" counters of every mode's totals in the store ("key,player,value;" entries); -1 for text that
+// is not such a list.
+int64_t matches(const platform::LocalStore& totals) {
+    int64_t sum = 0;
+    for (const std::string& mode : totals.keys()) {
+        const std::string text = totals.get(mode).value_or("");
+        size_t begin = 0;
+        while (begin < text.size()) {
+            const size_t end = text.find(';', begin);
+            if (end == std::string::npos) return -1;
+            const std::string entry = text.substr(begin, end - begin);
+            char key[64] = {};
+            unsigned player = 0;
+            long value = 0;
+            if (std::sscanf(entry.c_str(), "%63[^,],%u,%ld", key, &player, &value) != 3) return -1;
+            if (std::string(key) == "match") sum += value;
+            begin = end + 1;
+        }
+    }
+    return sum;
+}
+
+[[noreturn]] void giveUp(Shared& shared, const std::string& why) {
+    std::snprintf(shared.failure, sizeof shared.failure, "%s", why.c_str());
+    ::_exit(3);
+}
+
+// The child, forked from a process with the game built and its stores in memory: reads its stores from the data
+// folder as the game does at start-up (settings, results, the modes' totals), then plays game after game, each to
+// its end, and stores its result as the results screen does, until it is killed.
+[[noreturn]] void playUntilKilled(PlayedGame& g, const std::string& dir, Shared& shared) {
+    platform::Stores::setDataDir(dir);
+    Settings::Reset();
+    Settings::Init({});
+    Results::dropInstance();
+    Results& results = Results::Instance();
+    GameOverMode multiStack;
+    StackSearchMode search;
+    ConveyorMode conveyor;
+    FlyToCenterMode flyToCenter;
+    TableSearchMode tableSearch;
+    const std::pair<IGameMode*, SoakPlayer::Play> modes[] = {
+        {&multiStack, SoakPlayer::Play::DragResting}, {&search, SoakPlayer::Play::TapResting},
+        {&conveyor, SoakPlayer::Play::DragFromBand},  {&flyToCenter, SoakPlayer::Play::TapFlying},
+        {&tableSearch, SoakPlayer::Play::TapResting},
+    };
+    if (!g.errors().empty()) giveUp(shared, "the stores did not read back: " + g.errors());
+    shared.started.store(1);
+    int misses = 0;
+    for (uint64_t n = shared.begun++; n < Shared::kMaxGames; n = shared.begun++) {
+        const auto& [mode, play] = modes[n % std::size(modes)];
+        if (!g.start(kCube, *mode)) giveUp(shared, "game " + std::to_string(n) + " did not start: " + g.errors());
+        const std::string failed = SoakPlayer::playToTheEnd(g, play, misses);
+        if (!failed.empty()) giveUp(shared, "game " + std::to_string(n) + ": " + failed);
+        ResultTable table;
+        table.setDefaultSettings(true);
+        mode->showAchievements(table);
+        table.storeResult(FakePadDesc(resultName(n)), results);
+        Settings::Instance()->setSoundVolume(double(n % 10) / 10);
+        shared.scores[n].store(table.score());
+        shared.stored[n].store(true);
+        ++shared.finished;
+    }
+    giveUp(shared, "ran out of games before it was killed");
+}
+
+TEST(CrashSafety, KilledAtRandomMomentsEveryStoreReadsBackAndNoFinishedGameIsLost) {
+    // The game is built once here; each run forks from it, so a run starts at once, with the state a fresh start
+    // of the game has before it reads its stores.
+    PlayedGame g;
+    platform::ScratchDir dir;
+    auto* shared = static_cast<Shared*>(
+        ::mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(shared, MAP_FAILED);
+    new (shared) Shared();
+    std::mt19937 random(20261229);
+    // A game with its writes takes some 100 ms on an idle machine: most runs are killed inside one, many inside a
+    // write; the window is fixed in time, so a busy machine finishes fewer games but takes no longer.
+    std::uniform_int_distribution<int> killAfterUs(0, 250000);
+    const int runs = 200;
+    int killedInWrite = 0;
+    const auto began = std::chrono::steady_clock::now();
+    for (int run = 0; run < runs; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        shared->started.store(0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) playUntilKilled(g, dir.path(), *shared);
+        for (int waited = 0; shared->started.load() == 0 && waited < 20000; ++waited)
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        if (shared->started.load() == 1) std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs(random)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own: " << shared->failure;
+        ASSERT_EQ(shared->started.load(), 1) << "the child did not start within 10 s";
+
+        // A temporary file left beside a store: the kill came in the middle of its write.
+        bool inWrite = false;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            inWrite = inWrite || entry.path().extension() == ".tmp";
+        killedInWrite += inWrite;
+        // Every store reads back: none is moved aside as unreadable, none holds a text that could not be read.
+        const std::string folder = dir.path();
+        for (const char* name : {Results::STORE_NAME, BaseMode::STORE_NAME, "quadrel/settings"}) {
+            const std::string path = folder + "/" + platform::Stores::fileName(name);
+            platform::FileStore store(name, path);
+            EXPECT_FALSE(std::filesystem::exists(path + ".corrupt")) << name << " was not whole";
+        }
+        // Every stored result is there as stored; the result of a game under way at a kill may be there too, whole.
+        const uint64_t begun = shared->begun.load();
+        const uint64_t finished = shared->finished.load();
+        platform::FileStore settings("quadrel/settings", folder + "/" + platform::Stores::fileName("quadrel/settings"));
+        if (finished > 0) {
+            EXPECT_TRUE(settings.get("data").has_value()) << "the settings record is there";
+        }
+        Results results(std::make_shared<platform::FileStore>(
+            Results::STORE_NAME, folder + "/" + platform::Stores::fileName(Results::STORE_NAME)));
+        uint64_t found = 0;
+        for (uint64_t n = 0; n < begun && n < Shared::kMaxGames; ++n) {
+            const int32_t score = results.getScore(resultName(n));
+            if (shared->stored[n].load()) {
+                ASSERT_EQ(score, shared->scores[n].load()) << resultName(n) << " is lost or changed";
+            } else if (score == -1) {
+                continue;
+            }
+            ASSERT_EQ(results.getExperience(resultName(n)), 3) << resultName(n);
+            ++found;
+        }
+        EXPECT_EQ(results.items().size(), found) << "no result of a game never played";
+        EXPECT_EQ(results.experience(), 3 * found) << "the running total counts what is there";
+        // The end of every finished game counted one "match"; a game under way at a kill may have counted its own.
+        platform::FileStore totals(BaseMode::STORE_NAME,
+                                   folder + "/" + platform::Stores::fileName(BaseMode::STORE_NAME));
+        const int64_t counted = matches(totals);
+        EXPECT_GE(counted, int64_t(finished)) << "a finished game's match is lost";
+        EXPECT_LE(counted, int64_t(begun)) << "a match counted twice";
+        EXPECT_EQ(g.errors(), "") << "reading the stores back wrote no error";
+        if (::testing::Test::HasFailure()) break;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    const uint64_t games = shared->finished.load();
+    ::munmap(shared, sizeof(Shared));
+    if (!::testing::Test::HasFailure()) {
+        EXPECT_GE(games, uint64_t(runs / 10)) << "the runs barely finished a game; the kills proved little";
+        EXPECT_GE(killedInWrite, runs / 20) << "hardly a kill came inside a write; the kills proved little";
+    }
+    std::printf("%d runs killed, %d of them in the middle of a write; %llu games finished in %.1f s\n", runs,
+                killedInWrite, (unsigned long long)games, seconds);
+}
+
+} // namespace
+} // namespace quadrel

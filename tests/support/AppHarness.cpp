@@ -1,0 +1,189 @@
+#include "support/AppHarness.h"
+
+#include "AppRuntime.h"
+#include "Quadrel.h"
+#include "gfx/GlDevice.h"
+#include "platform/MainQueue.h"
+#include "platform/StageEvent.h"
+#include "platform/Stores.h"
+#include "screens/GameScreen.h"
+#include "support/FakeHttpClient.h"
+#include "support/FakeStage.h"
+#include "support/GlTestContext.h"
+#include "support/RecordingAudio.h"
+#include "support/ScratchDir.h"
+#include "ui/Group.h"
+#include "ui/Node.h"
+
+#include <cmath>
+
+namespace quadrel {
+
+namespace {
+
+using Type = platform::StageEvent::Type;
+
+bool shownOnStage(const ui::Node& node) {
+    for (const ui::Node* n = &node; n; n = n->parent())
+        if (!n->visible()) return false;
+    return true;
+}
+
+std::shared_ptr<ui::Node> findIn(const std::shared_ptr<ui::Node>& node, const std::string& id) {
+    if (!node || !node->visible()) return nullptr;
+    if (node->id() == id) return node;
+    if (auto* group = dynamic_cast<ui::Group*>(node.get()))
+        for (const auto& child : group->children())
+            if (auto found = findIn(child, id)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+AppHarness::AppHarness(int width, int height, uint64_t seed) : _random(seed) {
+    _dataDir = std::make_unique<platform::ScratchDir>();
+    platform::Stores::setDataDir(_dataDir->path());
+    platform::Random::Global().seed(seed);
+    _gl = std::make_unique<gfx::GlTestContext>(width, height);
+    if (!_gl->ok()) {
+        _error = "no GL context: " + _gl->error();
+        return;
+    }
+    _device = std::make_unique<gfx::GlDevice>();
+    _stage = std::make_unique<platform::FakeStage>(_clock, width, height);
+    _audio = std::make_unique<platform::RecordingAudio>();
+    _http = std::make_unique<platform::FakeHttpClient>(platform::MainQueue::Main());
+    AppRuntime::Parts parts;
+    parts.stage = _stage.get();
+    parts.device = _device.get();
+    parts.audio = _audio.get();
+    parts.http = _http.get();
+    parts.random = &_random;
+    parts.keepWindowSize = true;
+    _runtime = std::make_unique<AppRuntime>(parts);
+    _runtime->start();
+    _ok = true;
+}
+
+AppHarness::~AppHarness() {
+    if (_gl && _gl->ok()) _gl->bind();
+    _runtime.reset();
+    _http.reset();
+    _device.reset();
+    _gl.reset();
+    platform::Stores::useMemory();
+}
+
+void AppHarness::step(int frames) {
+    if (!_ok) return;
+    for (int i = 0; i < frames; ++i) {
+        _gl->bind();
+        _stage->step();
+    }
+}
+
+void AppHarness::run(double seconds) {
+    const double end = _clock.nowMs() + seconds * 1000;
+    while (_ok && _clock.nowMs() < end) step();
+}
+
+bool AppHarness::runUntil(const std::function<bool()>& done, double seconds) {
+    const double end = _clock.nowMs() + seconds * 1000;
+    while (_ok && !done()) {
+        if (_clock.nowMs() >= end) return false;
+        step();
+    }
+    return _ok && done();
+}
+
+bool AppHarness::runUntilScreen(const std::string& name, double seconds) {
+    return runUntil([&] { return screen() == name; }, seconds);
+}
+
+void AppHarness::press(double x, double y) { _stage->injectMouse(Type::MouseDown, x, y); }
+
+void AppHarness::move(double x, double y) {
+    _stage->injectMouse(Type::MouseMove, x, y, platform::MouseEvent::kNone);
+}
+
+void AppHarness::release(double x, double y) { _stage->injectMouse(Type::MouseUp, x, y); }
+
+void AppHarness::click(double x, double y) {
+    press(x, y);
+    step();
+    release(x, y);
+    step();
+}
+
+bool AppHarness::clickNode(const ui::Node& node) {
+    const std::optional<ui::Point> centre = centreOf(node);
+    if (!centre) return false;
+    click(centre->x, centre->y);
+    return true;
+}
+
+void AppHarness::touchBegin(int id, double x, double y) { _stage->injectTouch(Type::TouchBegin, id, x, y); }
+void AppHarness::touchMove(int id, double x, double y) { _stage->injectTouch(Type::TouchMove, id, x, y); }
+void AppHarness::touchEnd(int id, double x, double y) { _stage->injectTouch(Type::TouchEnd, id, x, y); }
+
+void AppHarness::tap(double x, double y) {
+    touchBegin(0, x, y);
+    step();
+    touchEnd(0, x, y);
+    step();
+}
+
+void AppHarness::keyDown(uint32_t keyCode, uint32_t charCode) { _stage->injectKey(Type::KeyDown, keyCode, charCode); }
+void AppHarness::keyUp(uint32_t keyCode, uint32_t charCode) { _stage->injectKey(Type::KeyUp, keyCode, charCode); }
+
+void AppHarness::key(uint32_t keyCode, uint32_t charCode) {
+    keyDown(keyCode, charCode);
+    step();
+    keyUp(keyCode, charCode);
+    step();
+}
+
+void AppHarness::back() {
+    // What the real stage makes of an Escape press: the key itself and the back-key event.
+    keyDown(platform::KeyEvent::kEscape, 27);
+    _stage->injectSimple(Type::BackKey);
+    step();
+    keyUp(platform::KeyEvent::kEscape, 27);
+    step();
+}
+
+void AppHarness::deactivate() { _stage->injectSimple(Type::Deactivate); }
+void AppHarness::activate() { _stage->injectSimple(Type::Activate); }
+void AppHarness::resize(int width, int height) { _stage->injectResize(width, height); }
+
+std::string AppHarness::screen() const { return _runtime ? _runtime->quadrel().getScreen() : std::string(); }
+Quadrel& AppHarness::quadrel() const { return _runtime->quadrel(); }
+Quadrel3D& AppHarness::gameView() const { return _runtime->gameView(); }
+GameScreen& AppHarness::gameScreen() const { return _runtime->gameScreen(); }
+std::string AppHarness::errors() const { return _runtime ? _runtime->quadrel().errorLog().text() : _error; }
+bool AppHarness::exited() const { return _stage && _stage->exiting(); }
+const std::string& AppHarness::dataDir() const { return _dataDir->path(); }
+
+std::shared_ptr<ui::Node> AppHarness::find(const std::string& id) const {
+    return _runtime ? findIn(_runtime->stageRoot(), id) : nullptr;
+}
+
+std::optional<ui::Point> AppHarness::centreOf(const ui::Node& node) const {
+    if (!shownOnStage(node)) return std::nullopt;
+    return node.localToGlobal({node.width() / 2, node.height() / 2});
+}
+
+platform::Bitmap AppHarness::screenshot() {
+    if (!_ok) return platform::Bitmap();
+    if (_runtime->frames() == 0) step();
+    _gl->bind();
+    std::optional<platform::Bitmap> picture = _device->readPixels(_gl->width(), _gl->height());
+    return picture ? *picture : platform::Bitmap();
+}
+
+bool AppHarness::saveScreenshot(const std::string& name) {
+    const platform::Bitmap picture = screenshot();
+    return picture.width() > 0 && gfx::GlTestContext::save(picture, name);
+}
+
+}  // namespace quadrel

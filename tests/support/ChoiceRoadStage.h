@@ -1,0 +1,91 @@
+#pragma once
+// The application with the choice screens on a stage for tests, driven as a
+// player drives the game: the real application object with every screen, the
+// real game screen and game view (null GPU device), the small test catalogue,
+// a fake stage on a manual clock whose frames deliver the queued input, run
+// the platform timers and the view's frame (the tween engine's), a pointer
+// router over the application's tree fed by the stage's mouse events, a
+// content browser that only records its calls and names the active folder,
+// and the device's touch answer. Settings, results and totals live in memory.
+#include "components/Quadrel3D.h"
+#include "pads/FolderDesc.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "Quadrel.h"
+#include "screens/GameScreen.h"
+#include "screens/IContentBrowser.h"
+#include "support/ContentFixture.h"
+#include "support/FakeNativeDevice.h"
+#include "support/FakeStage.h"
+#include "support/NullDevice.h"
+#include "support/RecordingAudio.h"
+#include "ui/Group.h"
+#include "ui/PointerRouter.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quadrel {
+
+class TouchButton;
+
+/// A content browser that records what is asked of it and shows "selection" when told to show itself.
+class RecordingBrowser : public IContentBrowser {
+public:
+    void loadObjects() override {}
+    bool isLoaded() const override { return true; }
+    void onLoaded() override {}
+    void switchTo() override;
+    std::string pendingItems() const override { return ""; }
+    IFolderDesc* activeFolder() const override { return folder; }
+
+    Quadrel* app = nullptr;
+    IFolderDesc* folder = nullptr;
+    int shown = 0;  ///< how often switchTo ran
+};
+
+class ChoiceRoadStage {
+public:
+    /// A stage of width x height pixels with the application laid out on it; touch as given; "selection"
+    /// current.
+    explicit ChoiceRoadStage(int width = 1280, int height = 720, bool touch = false);
+    ~ChoiceRoadStage();
+    ChoiceRoadStage(const ChoiceRoadStage&) = delete;
+    ChoiceRoadStage& operator=(const ChoiceRoadStage&) = delete;
+
+    /// The catalogue's object of this complete name, or null.
+    std::shared_ptr<IPadDesc> object(const std::string& completeName) const;
+    /// Runs frames of the stage.
+    void step(int frames = 1);
+    /// Frames until done() holds or seconds have passed; whether it held.
+    bool stepUntil(const std::function<bool()>& done, double seconds = 5);
+    /// A mouse click (press, release) at the centre of node as the stage shows it, then two frames.
+    void click(const ui::Node& node);
+    /// A mouse click at a stage point, then two frames.
+    void clickAt(double x, double y);
+    /// The stage point at the centre of node.
+    static ui::Point centreOf(const ui::Node& node);
+    /// The visible choice buttons of a choice screen, in button order, with their captions.
+    static std::vector<std::string> captions(const std::vector<std::shared_ptr<TouchButton>>& buttons);
+    /// The error log's text.
+    const std::string& errors() { return app.errorLog().text(); }
+
+    platform::ManualClock clock{1000};
+    platform::FakeStage stage;
+    FakeNativeDevice native;
+    platform::Random random{20261229};
+    platform::RecordingAudio audio;
+    gfx::NullDevice device;
+    ContentFixture content;
+    std::shared_ptr<FolderDesc> catalogue;
+    Quadrel3D view;  ///< outlives the application, whose game screen points at it
+    Quadrel app;
+    std::shared_ptr<GameScreen> screen = std::make_shared<GameScreen>();
+    RecordingBrowser browser;
+    std::shared_ptr<ui::Group> root = std::make_shared<ui::Group>();
+    ui::PointerRouter router{root};
+};
+
+} // namespace quadrel
