@@ -141,8 +141,10 @@ void GameScreenControls::Make(GameScreen& s, const GameScreen::Services& service
     s._gameover0 = image(GFX::GameGameOverImage(), "gameover0");
     s._gameover1 = image(GFX::GameGameOverImage(), "gameover1");
     s._gameovers = {s._gameover0, s._gameover1};
+    // The four-star pictures lie over the top row of buttons (pause, continue): they show, they never take the pointer.
     for (const auto& img : {s._4stars0, s._4stars1, s._4stars0Success, s._4stars1Success}) {
         img->setAlpha(0);
+        img->setMouseEnabled(false);
         s.addChild(img);
     }
     for (const auto& img : {s._gameover0, s._gameover1}) {
