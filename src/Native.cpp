@@ -67,8 +67,6 @@ void Native::Maximize() {
     if (state().stage) state().stage->maximize();
 }
 
-bool Native::HasTouch() { return state().stage && state().stage->hasTouch(); }
-
 void Native::Exit() {
     if (!state().stage) return;
     // An analytics session that still has work to send gets a moment first.

@@ -55,8 +55,6 @@ public:
     static void OnCreate(Quadrel& app, KeyHandler onKeyDown);
     /// Maximises the active window.
     static void Maximize();
-    /// Whether the stage delivers touch events; false before Init.
-    static bool HasTouch();
     /// Ends the application with exit code 0.
     static void Exit();
     /// Would start a camera-roll pick for pd; the platform layer has no camera-roll browser, so it
