@@ -67,6 +67,7 @@ void Native::Maximize() {
     if (state().stage) state().stage->maximize();
 }
 
+
 void Native::Exit() {
     if (!state().stage) return;
     // An analytics session that still has work to send gets a moment first.

@@ -386,11 +386,11 @@ TEST_F(SelectionScreenTest, OptionsAndCreditsReturnToTheBrowser) {
         EXPECT_EQ(s.app.getScreen(), screen);
         s.app.onKeyBack();
         EXPECT_EQ(s.app.getScreen(), "selection");
-        EXPECT_EQ(s.browser.activeFolder(), cat.tour) << "the page that was left";
+        EXPECT_EQ(s.browser.activeFolder(), cat.tour.get()) << "the page that was left";
     }
 }
 
-TEST(SelectionDevice, OnAnIPhoneTheTopLevelHasNoExitAndTheBackKeyDoesNothingThere) {
+TEST(SelectionDevice, OnAnIPhoneTheTopLevelHasNoExitAndElsewhereTheExitEndsTheRun) {
     platform::ManualClock clock{1000};
     platform::FakeStage stage(clock);
     FakeNativeDevice device;
@@ -398,15 +398,22 @@ TEST(SelectionDevice, OnAnIPhoneTheTopLevelHasNoExitAndTheBackKeyDoesNothingTher
     Native::Init(stage, device);
     {
         BrowserStage s;
-        int exits = 0;
-        s.app.setExit([&] { ++exits; });
         Catalogue cat;
         s.open(cat.root);
         EXPECT_FALSE(s.browser._exit->visible());
         EXPECT_FALSE(s.browser._cancel->visible());
         s.app.onKeyBack();
-        EXPECT_EQ(exits, 0);
+        EXPECT_FALSE(stage.exiting());
         EXPECT_EQ(s.app.getScreen(), "selection");
+    }
+    device.os = "Linux";
+    {
+        BrowserStage s;
+        Catalogue cat;
+        s.open(cat.root);
+        ASSERT_TRUE(s.browser._exit->visible());
+        s.click(*s.browser._exit);
+        EXPECT_TRUE(stage.exiting()) << "elsewhere the exit button ends the run through the device";
     }
     Native::Reset();
 }
@@ -450,7 +457,7 @@ TEST(SelectionLoading, TheBrowserWaitsForTheCatalogueAndSkipsEveryChainOfSingleF
         EXPECT_EQ(s.browser.pendingItems(), "");
         const std::shared_ptr<IFolderDesc> expected =
             c.topObject ? std::shared_ptr<IFolderDesc>(top) : std::shared_ptr<IFolderDesc>(second);
-        EXPECT_EQ(s.browser.activeFolder(), expected);
+        EXPECT_EQ(s.browser.activeFolder(), expected.get());
         EXPECT_EQ(SelectionScreen::Root(), expected);
         EXPECT_EQ(s.buttonOf(*object) != nullptr, !c.topObject);
         EXPECT_TRUE(s.browser._exit->visible()) << "the folder reached is the top level";
