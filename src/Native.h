@@ -55,13 +55,13 @@ public:
     static void OnCreate(Quadrel& app, KeyHandler onKeyDown);
     /// Maximises the active window.
     static void Maximize();
+    /// Whether the stage delivers touch events; false before Init.
+    static bool HasTouch();
     /// Ends the application with exit code 0.
     static void Exit();
     /// Would start a camera-roll pick for pd; the platform layer has no camera-roll browser, so it
     /// answers false and the caller opens a file dialog.
     static bool CheckCamera(Quadrel& app, const std::shared_ptr<IPadDesc>& pd, Handler onError);
-    /// Whether the device takes touch input (false before Init).
-    static bool HasTouch();
     /// The runtime's manufacturer text of the operating system.
     static std::string GetOS();
     /// True only on Android when the device model is one of the recognised tablets.

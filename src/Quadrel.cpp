@@ -193,6 +193,7 @@ ui::Group* Quadrel::screenNode(const std::string& name) const {
 
 void Quadrel::exit() {
     if (_exit) _exit();
+    else Native::Exit();  // no other exit given: the device facade ends the run
 }
 
 void Quadrel::setScreen(const std::string& name) {

@@ -92,7 +92,7 @@ public:
     const std::shared_ptr<ui::Group>& root() const { return _root; }
     /// What exits the application (the content browser's exit).
     void setExit(std::function<void()> exit) { _exit = std::move(exit); }
-    /// Ends the run.
+    /// Ends the run (through the device facade when no exit was given).
     void exit();
 
     // ---------------------------------------------------------- screens

@@ -1,7 +1,8 @@
 // The whole application on the offscreen GL context, driven through stage
 // input and frames: the start picture gives way to the content browser after
 // 2 s of clock or at the first click, waits while the application is
-// deactivated, an unfinished game pauses behind the pause screen when the
+// deactivated, two clicks in the browser lead through the choices into a
+// game, an unfinished game pauses behind the pause screen when the
 // application is deactivated and resumes on activation, and the back key at
 // the top of the content browser ends the run.
 #include "AppRuntime.h"
@@ -10,10 +11,10 @@
 #include "Quadrel.h"
 #include "components/Quadrel3D.h"
 #include "modes/ConveyorMode.h"
-#include "pads/FolderDesc.h"
 #include "screens/GameScreen.h"
 #include "components/TouchButton.h"
 #include "screens/IContentBrowser.h"
+#include "screens/SelectionScreen.h"
 #include "support/AppHarness.h"
 #include "support/FakeStage.h"
 #include "ui/Group.h"
@@ -44,7 +45,7 @@ double differingShare(const platform::Bitmap& a, const platform::Bitmap& b) {
     return double(differ) / double(total);
 }
 
-// The first object of the built-in catalogue, depth first, outside the special folders.
+// The first object of a catalogue folder, depth first, outside the special folders.
 std::shared_ptr<IPadDesc> firstObject(const IFolderDesc& folder) {
     if (!folder.objects().empty()) return folder.objects().front();
     for (const auto& sub : folder.folders())
@@ -56,6 +57,14 @@ std::shared_ptr<IPadDesc> firstObject(const IFolderDesc& folder) {
 class AppE2E : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(app.ok()) << app.error(); }
+    // Clicks the first item button of the browser's page that shows and is enabled; false when there is none.
+    bool clickFirstItem() {
+        SelectionScreen& browser = *app.quadrel()._selection;
+        for (const auto* set : {&browser._buttons, &browser._buttons2})
+            for (const auto& button : *set)
+                if (button && button->enabled() && app.centreOf(*button)) return app.clickNode(*button);
+        return false;
+    }
     AppHarness app{W, H};
 };
 
@@ -100,13 +109,25 @@ TEST_F(AppE2E, TheHandOverWaitsWhileTheApplicationIsDeactivated) {
     EXPECT_LE(app.clock().nowMs() - t0, 2400) << "the wait goes on from where it stood";
 }
 
+TEST_F(AppE2E, TwoClicksInTheBrowserLeadThroughTheChoicesIntoAGame) {
+    ASSERT_TRUE(app.runUntilScreen("selection", 3)) << app.errors();
+    // The first item of the top page is a folder; its first object is offered one way only, so the
+    // choices pass through.
+    ASSERT_TRUE(clickFirstItem()) << "an item on the top page";
+    app.run(0.5);
+    ASSERT_EQ(app.screen(), "selection");
+    ASSERT_TRUE(clickFirstItem()) << "an object in the first folder";
+    ASSERT_TRUE(app.runUntilScreen("game", 20)) << app.errors();
+    ASSERT_TRUE(app.runUntil([&] { return app.gameView().active(); }, 10)) << app.errors();
+    EXPECT_EQ(app.errors(), "");
+}
+
 TEST_F(AppE2E, DeactivationPausesOnlyAnUnfinishedGameAndActivationClosesOnlyThatPause) {
     ASSERT_TRUE(app.runUntilScreen("selection", 3)) << app.errors();
-    // The road of the content browser into a game: an object of the built-in catalogue, one mode, level 0.
-    auto catalogue = FolderDesc::CreateRoot();
-    catalogue->loadContent();
-    ASSERT_TRUE(app.runUntil([&] { return catalogue->contentLoaded(); }, 10)) << app.errors();
-    const std::shared_ptr<IPadDesc> object = firstObject(*catalogue);
+    // The content browser's road into a game of a free mode (its pause button opens the pause screen):
+    // an object of the built-in catalogue, the mode, level 0.
+    ASSERT_TRUE(app.runUntil([] { return SelectionScreen::Root() && SelectionScreen::Root()->contentLoaded(); }, 10));
+    const std::shared_ptr<IPadDesc> object = firstObject(*SelectionScreen::Root());
     ASSERT_NE(object, nullptr);
     ConveyorMode mode;
     GameScreen& game = app.gameScreen();

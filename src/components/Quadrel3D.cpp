@@ -298,15 +298,8 @@ void Quadrel3D::onAddedToStage(platform::Stage& stage) { _frameLoop->onAddedToSt
 void Quadrel3D::onRenderTick() { _frameLoop->onRenderTick(); }
 void Quadrel3D::recomputePaddedObject() { _frameLoop->recomputePaddedObject(); }
 gfx::Node* Quadrel3D::computeMouseOver(double viewX, double viewY) { return _frameLoop->computeMouseOver(viewX, viewY); }
-void Quadrel3D::updateTime() { _frameLoop->updateTime(); }
 void Quadrel3D::updateAchievements() { _frameLoop->updateAchievements(); }
-void Quadrel3D::updateAchievementStars(double timeElapsed, double millis) {
-    _frameLoop->updateAchievementStars(timeElapsed, millis);
-}
 void Quadrel3D::updateCounter() { _frameLoop->updateCounter(); }
-void Quadrel3D::updateFraps(double all, double physics, double logic, double render) {
-    _frameLoop->updateFraps(all, physics, logic, render);
-}
 
 std::shared_ptr<Sounds> Quadrel3D::getActMusic(const std::shared_ptr<Sounds>& defaultTrack) const {
     return _musicArea->getActMusic(defaultTrack);
@@ -315,12 +308,10 @@ void Quadrel3D::updateMusic() { _musicArea->updateMusic(); }
 
 void Quadrel3D::applyLights(gfx::Node& container) const { _lightsArea->applyLights(container); }
 void Quadrel3D::onResize() { _lightsArea->onResize(); }
-void Quadrel3D::repositionControls() { _lightsArea->repositionControls(); }
 void Quadrel3D::updateCoins(int32_t buy) { _lightsArea->updateCoins(buy); }
 void Quadrel3D::alignPads() { _lightsArea->alignPads(); }
 void Quadrel3D::sortPads() { _lightsArea->sortPads(); }
 void Quadrel3D::highlightPads() { _lightsArea->highlightPads(); }
-double Quadrel3D::FieldOfView(double width, double height) { return Quadrel3DLights::FieldOfView(width, height); }
 
 // --- placement, scoring and end of game ---
 
@@ -328,8 +319,6 @@ void Quadrel3D::onPadConnected(const std::shared_ptr<PadObject>& pad, double vie
                                bool solvedByUser) {
     _placement->onPadConnected(pad, viewX, viewY, player, solvedByUser);
 }
-
-uint32_t Quadrel3D::computeNeighbours(int32_t bonusPlayer) { return _placement->computeNeighbours(bonusPlayer); }
 
 void Quadrel3D::addScore3D(int32_t points, const glm::dvec3& position, IPlayer& player,
                            const std::optional<std::string>& color) {
@@ -355,11 +344,7 @@ void Quadrel3D::addPadBorder(const std::shared_ptr<PadObj>& cell) { _placement->
 
 void Quadrel3D::removePadBorder(PadObj& cell) { _placement->removePadBorder(cell); }
 
-void Quadrel3D::recomputeBorder() { _placement->recomputeBorder(); }
-
 void Quadrel3D::onFinished(bool win, uint32_t playerIndex) { _endOfGame->onFinished(win, playerIndex); }
-
-bool Quadrel3D::hasWinningSound() const { return _endOfGame->hasWinningSound(); }
 
 std::vector<IPlayerSeat*> Quadrel3D::playerSeats() const {
     if (_seatSource) return _seatSource();
@@ -377,23 +362,7 @@ std::vector<IPlayerSeat*> Quadrel3D::playerSeats() const {
 
 Quadrel3DHud Quadrel3D::hud() const {
     if (_hudSource) return _hudSource();
-    Quadrel3DHud hud;
-    const GameScreen* screen = _gameScreen;
-    if (!screen) return hud;
-    hud.overlays = screen->_overlays;
-    hud.scalas = screen->_scalas;
-    hud.infoPanels = screen->_infoPanels;
-    hud.fourStars = screen->_4stars;
-    hud.fourStarsSuccess = screen->_4starsSuccess;
-    hud.stars = screen->sStars;
-    hud.continueButton = screen->_continue;
-    hud.cancel = screen->_cancel;
-    hud.pause = screen->_pause;
-    hud.retry = screen->_retry;
-    hud.clock = screen->_clock;
-    hud.gameover = screen->_gameover;
-    hud.gameovers = screen->_gameovers;
-    return hud;
+    return _gameScreen ? Quadrel3DHud::Of(*_gameScreen) : Quadrel3DHud{};
 }
 
 // --- end of placement, scoring and end of game ---
@@ -470,29 +439,17 @@ void Quadrel3D::onMovePressed(gfx::Node*, int32_t, double, double, bool, bool, b
 void Quadrel3D::onMouseOver(const std::shared_ptr<gfx::Node>& target) {
     guarded([&] { _pointer->onMouseOver(target); });
 }
-bool Quadrel3D::lastMouseMoved() const { return _pointer->lastMouseMoved(); }
 void Quadrel3D::dragPadStart(const std::shared_ptr<PadObject>& pad, double viewX, double viewY) {
     _pointer->dragPadStart(pad, viewX, viewY);
 }
 void Quadrel3D::dragPadEnd(double viewX, double viewY) { _pointer->dragPadEnd(viewX, viewY); }
 bool Quadrel3D::isPadDragged() const { return _pointer->isPadDragged(); }
-void Quadrel3D::onTutorialEnd() { _pointer->onTutorialEnd(); }
 void Quadrel3D::endTutorial() { _pointer->endTutorial(); }
 void Quadrel3D::restartTutorial() { _pointer->restartTutorial(); }
 void Quadrel3D::setLastMouse(int32_t x, int32_t y) { _pointer->setLastMouse(x, y); }
 double Quadrel3D::tutorialMouseX() const { return _pointer->tutorialMouseX(); }
 double Quadrel3D::tutorialMouseY() const { return _pointer->tutorialMouseY(); }
-void Quadrel3D::toggleFillEmptyPadsAlpha() { _pointer->toggleFillEmptyPadsAlpha(); }
 
-void Quadrel3D::rotateStart(double viewX, double viewY, uint32_t flag) { _rotation->rotateStart(viewX, viewY, flag); }
-void Quadrel3D::rotateEnd(uint32_t flag) { _rotation->rotateEnd(flag); }
-void Quadrel3D::rotateAction(double viewX, double viewY) { _rotation->rotateAction(viewX, viewY); }
-void Quadrel3D::resetOrientation() { _rotation->resetOrientation(); }
-void Quadrel3D::flipOrientationHalf() { _rotation->flipOrientationHalf(); }
-void Quadrel3D::flipOrientationHalfBack() { _rotation->flipOrientationHalfBack(); }
-bool Quadrel3D::flipping() const { return _rotation->flipping(); }
-void Quadrel3D::flipAnim(double dt) { _rotation->flipAnim(dt); }
-void Quadrel3D::rotateAnim(double dt, bool stop) { _rotation->rotateAnim(dt, stop); }
 
 void Quadrel3D::resetInput() {
     _touch->reset();

@@ -49,47 +49,45 @@ struct TouchEvent;
 
 namespace quadrel {
 
+class Axis;
 class Background;
 class BackgroundRenderer;
 class Channel;
 class ExtraFactories;
-class IExtra;
-class IScreenLayout;
-class NodeTranslation;
-class PadObject;
-class Player;
-class Quadrel3DClipPlanes;
-class Quadrel3DFrameLoop;
-class Quadrel3DLights;
-class Quadrel3DMusic;
-class Quadrel3DSetup;
-class Quadrel3DStageInput;
-class Sounds;
 class GameScreen;
-class Axis;
+class IExtra;
 class IGameMode;
 class IPadDesc;
-class PaddedObject;
-class Physics;
-class IViewInputHost;
-class PadObject;
-class Quadrel3DInputHost;
-class Quadrel3DPointer;
-class Quadrel3DRotation;
-class Quadrel3DTouch;
-class Channel;
 class IPlayerSeat;
+class IScreenLayout;
+class IViewInputHost;
 class PadObj;
 class PadObject;
+class PaddedObject;
+class Physics;
+class Player;
+class Quadrel3DClipPlanes;
 class Quadrel3DEndOfGame;
+class Quadrel3DFrameLoop;
+class Quadrel3DInputHost;
+class Quadrel3DLights;
+class Quadrel3DMusic;
 class Quadrel3DPlacement;
 class Quadrel3DPlayerSeat;
+class Quadrel3DPointer;
+class Quadrel3DRotation;
+class Quadrel3DSetup;
+class Quadrel3DStageInput;
+class Quadrel3DTouch;
+class Sounds;
 struct Quadrel3DHud;
 
 // The game view is a facade over the state of the running game. Each area of its behaviour lives in a file
 // pair of its own (components/Quadrel3D<Area>.{h,cpp}), a class made with the view that works on the view's
-// fields as a friend; the view's public operations only forward to it. An area keeps its own block of
-// members below, marked by a comment line, so that the areas stay apart.
+// fields as a friend. The view's public operations are what the rest of the game asks of the one game view;
+// they forward to the area that does the work. Operations that only the view's own screen and tests use are
+// reached through the area's accessor (rotation(), pointer(), frameLoop(), placement(), ...). An area keeps
+// its own block of members below, marked by a comment line, so that the areas stay apart.
 class Quadrel3D : public IGameView, public IZoomView, public IOverlayHost, public IMouseControl, public IInfoPanelHost {
     friend class Quadrel3DSetup;
     friend class Quadrel3DFrameLoop;
@@ -224,20 +222,12 @@ public:
 
     /// Pays buy coins, then writes the coin label and the coin tools' captions and enabled states.
     void updateCoins(int32_t buy);
-    /// Writes the play time into the first info panel and gives it to the clock.
-    void updateTime();
     /// Shows the running mode's achievement counters in the info panels.
     void updateAchievements();
-    /// Shows, hides or blinks the clock stars by game time millis (ms); while paused game time stands still.
-    void updateAchievementStars(double timeElapsed, double millis);
     /// Hands the floor limits to every player's floor gauges.
     void updateCounter();
     /// The floor limits d, 2d and 3d of the running game (empty before the figure is built).
     const std::vector<int32_t>& floorLimits() const { return _padsOnFloorLimits; }
-    /// Adds one frame's timings (ms) to the timing display.
-    void updateFraps(double all, double physics, double logic, double render);
-    /// The timing display's text of the last 20 frames, as updateFraps writes it.
-    const std::string& frapsText() const { return _frapsText; }
 
     /// The camera's up direction in world space (only its direction matters), set when the scene is made.
     const glm::dvec3& cameraY() const { return _cameraY; }
@@ -368,9 +358,6 @@ public:
     /// flying stage without): sets it, opens the next cells, scores, handles its extra, pays the end bonus.
     void onPadConnected(const std::shared_ptr<PadObject>& pad, double viewX, double viewY, IPlayer& player,
                         bool solvedByUser);
-    /// Hands every unfinished player its new pads, the new-pad bonus to player bonusPlayer (-1: nobody);
-    /// returns the batch size of the last player served.
-    uint32_t computeNeighbours(int32_t bonusPlayer);
     /// Flies points from a scene point to player's score panel; they are credited when they land.
     void addScore3D(int32_t points, const glm::dvec3& position, IPlayer& player,
                     const std::optional<std::string>& color = std::nullopt);
@@ -389,12 +376,8 @@ public:
     void addPadBorder(const std::shared_ptr<PadObj>& cell);
     /// The cell's runners shrink away.
     void removePadBorder(PadObj& cell);
-    /// Once a frame: refreshes the outlines the runners asked for and drops the others.
-    void recomputeBorder();
     /// Ends the game as won or lost (a two-player loss ends only playerIndex's part while the other plays).
     void onFinished(bool win, uint32_t playerIndex);
-    /// Whether the end bonus or the end of the game started a winning (or game-over) sound.
-    bool hasWinningSound() const;
     /// The players as placement and end of game see them, in index order.
     std::vector<IPlayerSeat*> playerSeats() const;
     /// Where the seats come from (the game's players by default; tests hand fakes).
@@ -446,32 +429,16 @@ public:
                        bool shiftKey) override;
     /// The hover update (the frame loop calls it every active frame).
     void onMouseOver(const std::shared_ptr<gfx::Node>& target);
-    /// While true the frame loop hovers the object under lastMouse every frame, else nothing.
-    bool lastMouseMoved() const;
     /// Player 0 takes pad at the point; lets it go at the point; a pad is held through dragPadStart.
     void dragPadStart(const std::shared_ptr<PadObject>& pad, double viewX, double viewY);
     void dragPadEnd(double viewX, double viewY);
     bool isPadDragged() const;
-    /// The tutorial's interruption, end and restart, and its pointer (whole pixels).
-    void onTutorialEnd();
+    /// The tutorial's end and restart, and its pointer (whole pixels).
     void endTutorial();
     void restartTutorial();
     void setLastMouse(int32_t x, int32_t y);
     double tutorialMouseX() const;
     double tutorialMouseY() const;
-    /// The help toggle: the empty cells' faint fill fades in or out.
-    void toggleFillEmptyPadsAlpha();
-    /// Turning sources (ROTATE_* bit numbers), once per frame the turning, and the reset-view button.
-    void rotateStart(double viewX, double viewY, uint32_t flag);
-    void rotateEnd(uint32_t flag);
-    void rotateAction(double viewX, double viewY);
-    void resetOrientation();
-    /// The quarter flips of pause and resume, the flip step and the self-rotation step (dt seconds).
-    void flipOrientationHalf();
-    void flipOrientationHalfBack();
-    bool flipping() const;
-    void flipAnim(double dt);
-    void rotateAnim(double dt, bool stop);
     /// Switched off in this game: they exist for their callers and do nothing.
     void autoFlipOrientation() {}
     void autoFlipAfterInactivePad() {}
@@ -528,6 +495,8 @@ public:
     PadObject* highlightedPad() const { return _highlightedPad.get(); }
     /// The last pointer position, which hover, the held pads and turning follow.
     const glm::dvec2& lastMouse() const { return _lastMouse; }
+    /// The frame loop and the HUD it writes every frame (time, clock stars, timing display).
+    Quadrel3DFrameLoop& frameLoop() { return *_frameLoop; }
 
     // --- music, lights, resize and coin tools (Quadrel3DMusic, Quadrel3DLights) ---
 
@@ -539,16 +508,11 @@ public:
     /// Fits the 3D view, camera and lens to the stage, the layout, the stages, the clip planes and the figure,
     /// marks the baked background stale and repositions the game screen's controls.
     void onResize();
-    /// Shows and hides the game screen's orientation, flip, help and coin-tool buttons for the mode and object.
-    void repositionControls();
     /// Coin tools: every player's floor stage aligns or sorts its pads; highlighting makes picked pads pulse
     /// the open cells of their colour for the rest of the game.
     void alignPads();
     void sortPads();
     void highlightPads();
-    /// The lens's field of view in degrees for a view of width x height pixels: 1.02 x atan2(525 x s, 5000),
-    /// s = 1 unless the view is narrower than 4:3, then (height x 4) / (width x 3).
-    static double FieldOfView(double width, double height);
 
 private:
     // --- state, accessors and HUD counters ---
@@ -606,8 +570,6 @@ private:
     glm::dvec2 _lastMouse{0, 0};
     bool _lastMouseMoved = true;
     double _tutorialMouseX = 0, _tutorialMouseY = 0;
-    std::array<std::vector<double>, 4> _fraps;     // all, physics, logic, render: the last 20 samples each
-    std::string _frapsText;
 
     std::unique_ptr<Quadrel3DClipPlanes> _clipPlanesArea;
 

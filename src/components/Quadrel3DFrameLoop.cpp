@@ -315,7 +315,7 @@ void Quadrel3DFrameLoop::updateFraps(double all, double physics, double logic, d
     const double samples[4] = {all, physics, logic, render};
     double averages[4];
     for (size_t i = 0; i < 4; ++i) {
-        std::vector<double>& list = _v._fraps[i];
+        std::vector<double>& list = _fraps[i];
         list.push_back(samples[i]);
         if (list.size() > FRAPS_SAMPLES) list.erase(list.begin());
         double sum = 0;
@@ -324,12 +324,12 @@ void Quadrel3DFrameLoop::updateFraps(double all, double physics, double logic, d
     }
     // A frame measured at 0 ms on average has no frame rate to show (and must not divide by zero).
     const std::string fps = averages[0] > 0 ? twoDigits(1000 / averages[0]) : "-";
-    _v._frapsText = "all: " + twoDigits(averages[0]) + "ms (" + fps + " fps)" + "  phy: " + twoDigits(averages[1]) +
+    _frapsText = "all: " + twoDigits(averages[0]) + "ms (" + fps + " fps)" + "  phy: " + twoDigits(averages[1]) +
                     "ms  game: " + twoDigits(averages[2]) + "ms  3d: " + twoDigits(averages[3]) +
                     "ms  rest: " + twoDigits(averages[0] - averages[1] - averages[2] - averages[3]) + "ms";
     GameScreen* screen = _v._gameScreen;
     if (!screen) return;
-    if (screen->_fraps) screen->_fraps->setText(_v._frapsText);
+    if (screen->_fraps) screen->_fraps->setText(_frapsText);
     if (screen->_rotation && _v._paddedObject) {
         const glm::dquat q = glm::quat_cast(glm::dmat3(_v.getRotation()));
         const double angle = glm::angle(q);

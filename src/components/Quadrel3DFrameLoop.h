@@ -6,9 +6,11 @@
 // counters, lost and won checks), or only a render. Stages receive elapsed
 // milliseconds; physics, extras and pad groups seconds. It also keeps the HUD
 // counters that the loop refreshes.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "pads/MouseOverResult.h"
 
@@ -50,11 +52,16 @@ public:
     gfx::Node* computeMouseOver(double viewX, double viewY);
 
     /// The HUD counters the loop refreshes (see Quadrel3D).
-    void updateTime();
     void updateAchievements();
-    void updateAchievementStars(double timeElapsed, double millis);
     void updateCounter();
+    /// Writes the play time into the first info panel and gives it to the clock.
+    void updateTime();
+    /// Shows, hides or blinks the clock stars by game time millis (ms); while paused game time stands still.
+    void updateAchievementStars(double timeElapsed, double millis);
+    /// Adds one frame's timings (ms) to the timing display.
     void updateFraps(double all, double physics, double logic, double render);
+    /// The timing display's text of the last 20 frames, as updateFraps writes it.
+    const std::string& frapsText() const { return _frapsText; }
 
 private:
     Quadrel3D& _v;
@@ -62,6 +69,8 @@ private:
     uint64_t _stageFrame = 0;   // the stage's frame listener that fires the view's frame event
     bool _frameHooked = false;  // the view's frame event runs onRenderTick
     bool _hadContext = false;   // the viewport has had a graphics context once
+    std::array<std::vector<double>, 4> _fraps;  // all, physics, logic, render: the last 20 samples each
+    std::string _frapsText;
 
     /// The nearest object under the view point, with its distance.
     MouseOverResult mouseOver(double viewX, double viewY);

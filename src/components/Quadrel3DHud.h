@@ -16,6 +16,7 @@ class Image;
 namespace quadrel {
 
 class Clock;
+class GameScreen;
 class InfoPanel;
 class OverlayManager;
 class Scala;
@@ -24,6 +25,9 @@ class TouchButton;
 struct Quadrel3DHud {
     /// Number of stage pictures of the four-star indicator.
     static constexpr size_t FOUR_STAR_STAGES = 9;
+
+    /// The controls of screen.
+    static Quadrel3DHud Of(const GameScreen& screen);
 
     std::shared_ptr<OverlayManager> overlays;                   ///< flying numbers, stars, switch icon, runners
     std::array<std::shared_ptr<Scala>, 2> scalas;               ///< star scale by player index

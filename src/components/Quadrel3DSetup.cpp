@@ -205,7 +205,7 @@ void Quadrel3DSetup::setDiffLevel(uint64_t generation) {
 void Quadrel3DSetup::setDiffLevel1(uint64_t) {
     if (_v._difficultyLevel < 0) return;  // the level was taken back: the stages get no level of -1
     for (const auto& player : _v._players) player->setDifficultyLevel(uint32_t(_v._difficultyLevel));
-    _v.repositionControls();
+    _v._lightsArea->repositionControls();
     _v._difficultySet = true;
 }
 

@@ -14,6 +14,7 @@
 #include "components/InfoPanel.h"
 #include "components/OverlayManager.h"
 #include "components/Quadrel3D.h"
+#include "components/Quadrel3DPointer.h"
 #include "components/Quadrel3DRotation.h"
 #include "components/Scala.h"
 #include "components/SkinPictures.h"
@@ -22,6 +23,7 @@
 #include "components/TouchZoom.h"
 #include "pads/PaddedObject.h"
 #include "screens/GameContinueScreen.h"
+#include "screens/GameScreenControls.h"
 #include "screens/PauseScreen.h"
 #include "tween/Tween.h"
 #include "tween/UiTweenTarget.h"
@@ -36,33 +38,6 @@
 namespace quadrel {
 
 namespace {
-
-std::shared_ptr<const platform::Bitmap> picture(std::string_view path) { return SkinPictures::Get(path); }
-
-// Design width of the HUD buttons: the top row's slots lie 120 units apart.
-constexpr double HUD_BUTTON_WIDTH = 110;
-
-std::shared_ptr<TouchButton> button(std::string_view icon, const char* id) {
-    auto b = std::make_shared<TouchButton>();
-    b->setTouchWidth(HUD_BUTTON_WIDTH);
-    b->setIcon(picture(icon));
-    b->setId(id);
-    return b;
-}
-
-std::shared_ptr<ui::Image> image(std::string_view path, const char* id) {
-    auto img = std::make_shared<ui::Image>();
-    if (!path.empty()) img->setPicture(picture(path));
-    img->setId(id);
-    return img;
-}
-
-std::shared_ptr<ui::Label> label(const char* id, const char* color) {
-    auto l = std::make_shared<ui::Label>();
-    l->setId(id);
-    if (color) l->setColor(std::string_view(color));
-    return l;
-}
 
 // The banner frame pictures (transparent; the banner never shows): a phone's and a tablet's strip.
 constexpr int PHONE_BANNER_W = 320, PHONE_BANNER_H = 50;
@@ -92,134 +67,7 @@ void GameScreen::createChildren(const Services& services, Quadrel3D* view) {
     }
     _quadrel3d = view;
 
-    // Pictures and the diagnostic and hint labels.
-    _touch2ndImg = image(GFX::TouchHintImage(), "touch2ndImg");
-    _gameover = image(GFX::GameGameOverImage(), "gameover");
-    _fraps = label("fraps", nullptr);
-    _rotation = label("rotation", "#3f3f3f");
-    _ctrl = label("ctrl", "#ffffff");
-    _touch2nd = label("touch2nd", "#ffffff");
-    _banner = image("", "banner");
-    setBanner(false);
-    for (const auto& n : std::initializer_list<std::shared_ptr<ui::Node>>{_touch2ndImg, _gameover, _fraps, _rotation,
-                                                                         _ctrl, _touch2nd, _banner}) {
-        n->setVisible(false);
-        addChild(n);
-    }
-    _fraps->setPosition(4, 4);
-    _rotation->setPosition(4, 24);
-
-    // The two info panels.
-    _infoPanel0 = std::make_shared<InfoPanel>(services.clock);
-    _infoPanel1 = std::make_shared<InfoPanel>(services.clock);
-    _infoPanel0->setId("infoPanel0");
-    _infoPanel1->setId("infoPanel1");
-    _infoPanel1->setVisible(false);
-    _infoPanels = {_infoPanel0, _infoPanel1};
-    for (const auto& panel : _infoPanels) {
-        panel->setHost(_quadrel3d);
-        // A panel only shows: presses pass through it to the pads riding beneath it.
-        panel->setMouseEnabled(false);
-        panel->setMouseChildren(false);
-    }
-    addChild(_infoPanel0);
-    addChild(_infoPanel1);
-
-    // The HUD buttons.
-    _continue = button(GFX::ContinueIcon(), "continue");
-    _cancel = button(GFX::BackIcon(), "cancel");
-    _retry = button(GFX::RetryIcon(), "retry");
-    _pause = button(GFX::PauseIcon(), "pause");
-    _music = button(GFX::OptionsIcon(), "music");
-    _orientation = button(GFX::ResetViewIcon(), "orientation");
-    _flip = button(GFX::FlipIcon(), "flip");
-    _help = button(GFX::HelpIcon(), "help");
-    _help->setToggle(true);
-    _highlight = button("", "highlight");
-    _align = button("", "align");
-    _sort = button("", "sort");
-    for (const auto& b : {_continue, _retry, _flip, _align, _sort}) b->setVisible(false);
-    for (const auto& b : {_continue, _cancel, _retry, _pause, _music, _orientation, _flip, _help, _highlight, _align,
-                          _sort})
-        addChild(b);
-
-    // The time stars, the clock, the zoom slider and the two star scales.
-    _clockStar0 = std::make_shared<Star>();
-    _clockStar1 = std::make_shared<Star>();
-    _clockStar2 = std::make_shared<Star>();
-    _clockAchievements = {_clockStar0, _clockStar1, _clockStar2};
-    for (const auto& s : _clockAchievements) addChild(s);
-    _clock = std::make_shared<Clock>();
-    _clock->setVisible(false);
-    addChild(_clock);
-    _touchZoom = std::make_shared<TouchZoom>(view->touchInput());
-    _touchZoom->setView(view);
-    addChild(_touchZoom);
-    _scala0 = std::make_shared<Scala>();
-    _scala1 = std::make_shared<Scala>();
-    _scala0->setId("scala0");
-    _scala1->setId("scala1");
-    _scalas = {_scala0, _scala1};
-    addChild(_scala0);
-    addChild(_scala1);
-
-    _coins = label("coins", "#ffffff");
-    addChild(_coins);
-
-    _overlays = std::make_shared<OverlayManager>(services.timers);
-    _overlays->setFillsParent(true);
-    addChild(_overlays);
-
-    // Further pictures and the tutorial dialog.
-    for (size_t i = 0; i < sStars.size(); ++i) sStars[i] = picture(GFX::FourStarsImage(int(i)));
-    _4stars0 = image(GFX::FourStarsImage(0), "4stars0");
-    _4stars1 = image(GFX::FourStarsImage(0), "4stars1");
-    _4stars0Success = image(GFX::FourStarsSuccessImage(), "4stars0Success");
-    _4stars1Success = image(GFX::FourStarsSuccessImage(), "4stars1Success");
-    _4stars = {_4stars0, _4stars1};
-    _4starsSuccess = {_4stars0Success, _4stars1Success};
-    _gameover0 = image(GFX::GameGameOverImage(), "gameover0");
-    _gameover1 = image(GFX::GameGameOverImage(), "gameover1");
-    _gameovers = {_gameover0, _gameover1};
-    // These pictures only show: they lie over the buttons at the top of the screen and must not take
-    // the pointer from them (the four-star pictures stay on stage at alpha 0 between their flashes).
-    for (const auto& img : {_4stars0, _4stars1, _4stars0Success, _4stars1Success}) {
-        img->setAlpha(0);
-        img->setMouseEnabled(false);
-        addChild(img);
-    }
-    for (const auto& img : {_gameover0, _gameover1}) {
-        img->setVisible(false);
-        img->setMouseEnabled(false);
-        addChild(img);
-    }
-    _tutorialFinger = image(GFX::TutorialFingerImage(), "tutorialFinger");
-    _tutorialFinger->setVisible(false);
-    addChild(_tutorialFinger);
-    _tutorialDialog = std::make_shared<ui::Group>();
-    _tutorialDialog->setId("tutorialDialog");
-    _tutorialDialog->setVisible(false);
-    _tutorialCancel = button(GFX::BackIcon(), "tutorialCancel");
-    _tutorialContinue = button(GFX::ContinueIcon(), "tutorialContinue");
-    _tutorialRetry = button(GFX::RetryIcon(), "tutorialRetry");
-    for (const auto& b : {_tutorialCancel, _tutorialContinue, _tutorialRetry}) _tutorialDialog->addChild(b);
-    addChild(_tutorialDialog);
-
-    _fireworks = std::make_shared<Fireworks>(services.random);
-    _fireworks->setFillsParent(true);
-    addChild(_fireworks);
-
-    // The masks that cut the star scales to the usable area.
-    _screenMask0 = std::make_shared<ui::Group>();
-    _screenMask1 = std::make_shared<ui::Group>();
-    _screenClip0 = std::make_shared<ui::Rect>();
-    _screenClip1 = std::make_shared<ui::Rect>();
-    _screenMask0->addChild(_screenClip0);
-    _screenMask1->addChild(_screenClip1);
-    addChild(_screenMask0);
-    addChild(_screenMask1);
-    _scala0->setMask(_screenMask0);
-    _scala1->setMask(_screenMask1);
+    GameScreenControls::Make(*this, services);
 
     wire();
     _quadrel3d->setGameScreen(this);
@@ -466,11 +314,11 @@ void GameScreen::onBack(const ui::Event*) {
     else if (usable(_continue)) onClickContinue(nullptr);
 }
 
-void GameScreen::onClickOrientation(const ui::Event*) { viewRef().resetOrientation(); }
+void GameScreen::onClickOrientation(const ui::Event*) { viewRef().rotation().resetOrientation(); }
 
 void GameScreen::onClickFlip(const ui::Event*) { viewRef().rotation().flipOrientation(); }
 
-void GameScreen::onToggleHelp(const ui::Event*) { viewRef().toggleFillEmptyPadsAlpha(); }
+void GameScreen::onToggleHelp(const ui::Event*) { viewRef().pointer().toggleFillEmptyPadsAlpha(); }
 
 void GameScreen::onClickHighlight(const ui::Event*) {
     Quadrel3D& view = viewRef();

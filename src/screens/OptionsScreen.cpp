@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "GFX.h"
+#include "Native.h"
 #include "Quadrel.h"
 #include "components/Quadrel3D.h"
 #include "components/SkinPictures.h"
@@ -82,6 +83,8 @@ OptionsScreen::~OptionsScreen() {
     if (_channel) _channel->stop();
 }
 
+bool OptionsScreen::touchAvailable() const { return _touch ? *_touch : Native::HasTouch(); }
+
 int32_t OptionsScreen::control() const {
     if (_lefthand->selected()) return Settings::ControlLeftHand;
     if (_righthand->selected()) return Settings::ControlRightHand;
@@ -103,6 +106,7 @@ void OptionsScreen::showSettings(bool music, bool sound, double musicVolume, dou
 }
 
 void OptionsScreen::switchTo(std::function<void()> onBack, Quadrel3D* quadrel3d) {
+    createChildren();  // on the first opening, when the tween engine runs
     _onBack = std::move(onBack);
     _quadrel3d = quadrel3d;
     if (_quadrel) {
@@ -191,7 +195,7 @@ void OptionsScreen::onClickControl(int32_t value) {
 }
 
 void OptionsScreen::updateControlButtons() {
-    const bool hands = _quadrel3d == nullptr && _touch;
+    const bool hands = _quadrel3d == nullptr && touchAvailable();
     _lefthand->setVisible(hands);
     _righthand->setVisible(hands);
     _mouse->setVisible(hands && !Settings::IsAndroid() && !Settings::IsIOS());

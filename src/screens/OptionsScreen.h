@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace ui {
 class Label;
@@ -40,7 +41,7 @@ public:
     OptionsScreen();
     ~OptionsScreen() override;
     /// Makes the hand and display buttons radio buttons and the music and sound buttons check-box toggles
-    /// (their looks fade, so the tween engine must run).
+    /// (their looks fade, so the tween engine must run); the first switchTo calls it.
     void createChildren();
 
     /// Opens the screen: keeps onBack and the game view (none outside a game), makes "options" current, shows
@@ -59,7 +60,9 @@ public:
     /// Fades a playing test sound out over 0.5 s.
     void stopSound();
     /// Whether the device delivers touch events (the hand choice shows only then).
+    /// (Unset, the device's stage answers.)
     void setTouchAvailable(bool touch) { _touch = touch; }
+    bool touchAvailable() const;
 
     /// The control choice: left hand when `_lefthand` is selected, else right hand when
     /// `_righthand` is, else mouse.
@@ -99,7 +102,7 @@ private:
     std::function<void()> _onBack;
     std::shared_ptr<Channel> _channel;
     std::shared_ptr<Tween> _tween;
-    bool _touch = false;
+    std::optional<bool> _touch;
     bool _childrenCreated = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -1,6 +1,7 @@
 #include "screens/PlayScreen.h"
 
 #include "GFX.h"
+#include "Native.h"
 #include "IFolderDesc.h"
 #include "IGameMode.h"
 #include "IPadDesc.h"
@@ -126,6 +127,8 @@ void PlayScreen::setQuadrel(Quadrel* quadrel) {
         _backgroundIndex = quadrel->background().addImage(GFX::ChoiceBackgroundImage(), "zoom", 50, 50);
 }
 
+bool PlayScreen::touchAvailable() const { return _touch ? *_touch : Native::HasTouch(); }
+
 void PlayScreen::setGameAvailableDiffLevels(uint32_t levels) {
     _gameAvailableDiffLevels = levels;
     const uint32_t offered = levels & ((1u << LEVELS) - 1);
@@ -135,7 +138,7 @@ void PlayScreen::setGameAvailableDiffLevels(uint32_t levels) {
 }
 
 bool PlayScreen::offered(const IGameMode& mode) const {
-    if (mode.players() != 1 && !_touch) return false;
+    if (mode.players() != 1 && !touchAvailable()) return false;
     return std::find(_gameAvailableConveyors.begin(), _gameAvailableConveyors.end(), mode.id()) !=
            _gameAvailableConveyors.end();
 }
@@ -155,7 +158,7 @@ void PlayScreen::setGameAvailableConveyors(const std::vector<std::string>& ids) 
     bool defaultFound = false;
     for (const auto& mode : _Conveyors) {
         const bool listedHere = std::find(ids.begin(), ids.end(), mode->id()) != ids.end();
-        if (!listedHere || (mode->players() != 1 && !_touch)) continue;
+        if (!listedHere || (mode->players() != 1 && !touchAvailable())) continue;
         if (j == MODE_BUTTONS) {
             // More offered modes than buttons: the rest get none (a debug line, the mode screen says so on screen).
             platform::Log::info("advanced set-up: mode \"%s\" has no button (only %zu)", mode->id().c_str(),

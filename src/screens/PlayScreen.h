@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,7 +86,9 @@ public:
     void onResize(const ui::Event* event) override;
 
     /// Whether the device delivers touch events (two-player modes are offered only then).
+    /// (Unset, the device's stage answers.)
     void setTouchAvailable(bool touch) { _touch = touch; }
+    bool touchAvailable() const;
     /// The random source of the rotation's sign (none: always positive).
     void setRandom(platform::Random* random) { _random = random; }
     /// What gives the content browser's active folder, where the look-up of the modes folder starts (none:
@@ -132,7 +135,7 @@ private:
     std::vector<uint32_t> _cutCodes;
     std::vector<std::pair<double, double>> _positions;
     bool _positionsFromCentre = false;  // a modes folder's column; else the picture positions from its origin
-    bool _touch = false;
+    std::optional<bool> _touch;
     platform::Random* _random = nullptr;
     std::function<IFolderDesc*()> _activeFolder;
 };

@@ -174,7 +174,7 @@ TEST(EndOfGame, LostGameStoresNothingAndPlaysTheGameOverSound) {
     EXPECT_EQ(h.mode.finalized, 0);
     EXPECT_EQ(h.playsOf(Sounds::GameOver()), 1u);
     EXPECT_EQ(h.playsOf(Sounds::Ending()), 0u);
-    EXPECT_TRUE(h.view().hasWinningSound()) << "a reset fades it";
+    EXPECT_TRUE(h.view().endOfGame().hasWinningSound()) << "a reset fades it";
     EXPECT_TRUE(h.hud.gameover->visible());
 }
 
@@ -198,7 +198,7 @@ TEST(EndOfGame, WithSoundOffNothingPlaysAndNoChannelIsKept) {
     PlacementHarness h(1, 0, false);
     h.view().onFinished(false, 0);
     EXPECT_TRUE(h.audio.plays().empty());
-    EXPECT_FALSE(h.view().hasWinningSound());
+    EXPECT_FALSE(h.view().endOfGame().hasWinningSound());
 }
 
 class TwoPlayerEnd : public testing::Test {
@@ -302,7 +302,7 @@ TEST(EndBonus, EachPlayerWithPointsStartsAWinningSoundAndAResetFadesThemAll) {
     h.run(1200);
     EXPECT_FALSE(h.audio.plays()[before + 1].running()) << "both faded out";
     EXPECT_FALSE(h.audio.plays()[before + 2].running());
-    EXPECT_FALSE(h.view().hasWinningSound());
+    EXPECT_FALSE(h.view().endOfGame().hasWinningSound());
 }
 
 TEST(EndBonus, NoPointsNoWinningSound) {
@@ -313,7 +313,7 @@ TEST(EndBonus, NoPointsNoWinningSound) {
     h.view().onPadConnected(pad, at.x, at.y, h.seats[0]->player(), true);
     EXPECT_EQ(h.mode.endScoreCalls.size(), 1u);
     EXPECT_EQ(h.playsOf(Sounds::Ending()), 0u);
-    EXPECT_FALSE(h.view().hasWinningSound());
+    EXPECT_FALSE(h.view().endOfGame().hasWinningSound());
 }
 
 } // namespace

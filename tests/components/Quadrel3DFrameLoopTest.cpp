@@ -3,6 +3,7 @@
 // of a game frame's steps with the units each consumer gets, paused frames,
 // renders and empty frames, and the timing display.
 #include "components/Quadrel3D.h"
+#include "components/Quadrel3DFrameLoop.h"
 
 #include "IApplication.h"
 #include "IExtra.h"
@@ -217,8 +218,8 @@ class TimingDisplay : public testing::TestWithParam<FrapsCase> {};
 TEST_P(TimingDisplay, ShowsAveragesWithTwoDigitsAndNoRateForAZeroFrame) {
     GameViewHarness h;
     const FrapsCase& c = GetParam();
-    h.view.updateFraps(c.all, c.physics, c.logic, c.render);
-    EXPECT_EQ(h.view.frapsText(), c.text);
+    h.view.frameLoop().updateFraps(c.all, c.physics, c.logic, c.render);
+    EXPECT_EQ(h.view.frameLoop().frapsText(), c.text);
     EXPECT_EQ(h.screen._fraps->text(), c.text);
 }
 
@@ -238,9 +239,9 @@ TEST_F(FrameLoop, OnTheStageTheViewRunsAtThirtyFramesASecondFromTheStagesFrames)
 }
 
 TEST_F(FrameLoop, TheTimingDisplayAveragesTheLastTwentyFrames) {
-    for (int i = 0; i < 20; ++i) h.view.updateFraps(100, 0, 0, 0);
-    for (int i = 0; i < 20; ++i) h.view.updateFraps(10, 0, 0, 0);
-    EXPECT_EQ(h.view.frapsText().substr(0, 27), "all: 10.00ms (100.00 fps)  ");
+    for (int i = 0; i < 20; ++i) h.view.frameLoop().updateFraps(100, 0, 0, 0);
+    for (int i = 0; i < 20; ++i) h.view.frameLoop().updateFraps(10, 0, 0, 0);
+    EXPECT_EQ(h.view.frameLoop().frapsText().substr(0, 27), "all: 10.00ms (100.00 fps)  ");
 }
 
 TEST_F(FrameLoop, ThePlayTimeShowsHoursMinutesAndSeconds) {
@@ -268,7 +269,7 @@ TEST_P(ClockStars, ShowBlinkAndGoByTheTimePerPadOfTheRoundedCount) {
     const double start = h.clock.nowMs();
     const auto shownAt = [&](double wallMs) {
         h.clock.advance(wallMs - h.clock.nowMs());
-        h.view.updateAchievementStars(0, c.gameSeconds * 1000);
+        h.view.frameLoop().updateAchievementStars(0, c.gameSeconds * 1000);
         return !h.screen._clockAchievements[0]->hidden();
     };
     const double even = std::ceil(start / 2000) * 2000 + 2000;  // wall-clock ms % 2000 == 0: the blink shows

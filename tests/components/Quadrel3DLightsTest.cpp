@@ -42,7 +42,7 @@ class ViewLens : public testing::TestWithParam<LensCase> {};
 
 TEST_P(ViewLens, FollowsOneRuleAtCreation) {
     const LensCase& c = GetParam();
-    EXPECT_NEAR(Quadrel3D::FieldOfView(c.width, c.height), c.degrees, 0.001);
+    EXPECT_NEAR(Quadrel3DLights::FieldOfView(c.width, c.height), c.degrees, 0.001);
     GameViewHarness made(c.width, c.height);
     EXPECT_NEAR(made.view.view()->camera().lens().fieldOfView(), c.degrees, 0.001) << "from the first frame";
 }

@@ -66,7 +66,7 @@ TEST_P(NewPadChain, TheBonusGoesWithTheBatchEachStageIsHanded) {
     h.seats[0]->bandStage->keep = c.bandKeeps;
     h.seats[0]->conveyorStage->keep = c.conveyorKeeps;
 
-    EXPECT_EQ(h.view().computeNeighbours(c.bonusPlayer), 3u);
+    EXPECT_EQ(h.view().placement().computeNeighbours(c.bonusPlayer), 3u);
     EXPECT_EQ(offersOf(*h.seats[0]->bandStage), c.band);
     EXPECT_EQ(offersOf(*h.seats[0]->conveyorStage), c.conveyor);
     EXPECT_EQ(offersOf(*h.seats[0]->floorStage), c.floor);
@@ -87,8 +87,8 @@ TEST(NewPads, BonusGrowsWithTheBatch) {
 TEST(NewPads, ShowAllDealsEveryCellOnceAndThenNothing) {
     PlacementHarness h(1, PadFlags::FLAG_SHOW_ALL_PADS);
     ASSERT_TRUE(h.box(3, 1, 1, {0}));
-    EXPECT_EQ(h.view().computeNeighbours(0), 2u) << "both unplaced cells, also the unreached one";
-    EXPECT_EQ(h.view().computeNeighbours(0), 0u);
+    EXPECT_EQ(h.view().placement().computeNeighbours(0), 2u) << "both unplaced cells, also the unreached one";
+    EXPECT_EQ(h.view().placement().computeNeighbours(0), 0u);
     EXPECT_EQ(offersOf(*h.seats[0]->bandStage), (Offers{{2, 12}, {0, 0}}));
 }
 
@@ -96,7 +96,7 @@ TEST(NewPads, FinishedPlayerGetsNone) {
     PlacementHarness h(2);
     ASSERT_TRUE(h.box(2, 2, 2, {0}));
     h.seats[1]->isFinished = true;
-    EXPECT_EQ(h.view().computeNeighbours(0), 3u) << "the batch of the last player served";
+    EXPECT_EQ(h.view().placement().computeNeighbours(0), 3u) << "the batch of the last player served";
     EXPECT_TRUE(h.seats[1]->bandStage->offers.empty());
 }
 
@@ -127,7 +127,7 @@ protected:
     // A box with the listed cells placed and player 0's pads dealt for the open cells, as the set-up does.
     void start(uint32_t px, uint32_t py, uint32_t pz, const std::vector<size_t>& placed) {
         ASSERT_TRUE(h.box(px, py, pz, placed));
-        h.view().computeNeighbours(-1);
+        h.view().placement().computeNeighbours(-1);
     }
     // Player 0's dealt pad of cell (a new one when none was dealt).
     std::shared_ptr<PadObject> padOf(size_t cell) {
@@ -404,7 +404,7 @@ TEST_F(ViewPlacement, AtMostThirtyTwoCellsShowRunners) {
     h.view().addPadBorder(h.figure->cells()[32]);
     EXPECT_EQ(h.figure->cells()[32]->_borderObjects.size(), 3u) << "a freed place is taken";
     h.run(1000);
-    for (size_t i = 0; i < 3; ++i) h.view().recomputeBorder();
+    for (size_t i = 0; i < 3; ++i) h.view().placement().recomputeBorder();
     EXPECT_LE(h.view().placement().borderPadCount(), Quadrel3DPlacement::MAX_BORDER_PADS);
 }
 

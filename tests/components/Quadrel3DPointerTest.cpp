@@ -39,7 +39,7 @@ protected:
     // The frame loop's hover step.
     void hover() {
         const glm::dvec2 p = h.view.lastMouse();
-        h.view.onMouseOver(h.view.lastMouseMoved() ? h.host.computeMouseOver(p.x, p.y) : nullptr);
+        h.view.onMouseOver(h.view.pointer().lastMouseMoved() ? h.host.computeMouseOver(p.x, p.y) : nullptr);
     }
     // Zoom limits 1 and 4 at zoom 2.
     void zoomAtTwo() {
@@ -553,7 +553,7 @@ TEST_F(PointerTest, AClickOfAFinishedPlayerOrWhileTheScreenIsHiddenDoesNothing) 
 
 TEST_F(PointerTest, TheHelpToggleFadesTheEmptyCellsInAndOutAndStoresTheButtonState) {
     h.host.helpSelected = true;
-    h.view.toggleFillEmptyPadsAlpha();
+    h.view.pointer().toggleFillEmptyPadsAlpha();
     EXPECT_NE(h.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA, 0u);
     EXPECT_TRUE(Settings::Instance()->destPadAlpha());
     h.pads.figure.tweens.frame(0);  // the tween starts
@@ -565,7 +565,7 @@ TEST_F(PointerTest, TheHelpToggleFadesTheEmptyCellsInAndOutAndStoresTheButtonSta
     h.pads.figure.tweens.frame(200);
     EXPECT_EQ(h.view.destPadColor(), Quadrel3DPointer::HELP_ON_COLOR);
     h.host.helpSelected = false;
-    h.view.toggleFillEmptyPadsAlpha();
+    h.view.pointer().toggleFillEmptyPadsAlpha();
     h.pads.figure.tweens.frame(0);
     h.pads.figure.tweens.frame(400);
     EXPECT_EQ(h.view.destPadColor(), Quadrel3DPointer::HELP_OFF_COLOR);

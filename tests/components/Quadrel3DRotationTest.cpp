@@ -161,7 +161,7 @@ TEST_F(RotationTest, TheResetViewButtonTurnsToTheStartRotationAtTheLeastZoomEven
     h.figure->appendRotation(33, {0, 1, 0}, h.figure->position());
     const glm::vec3 position = h.figure->position();
     h.view.setStartRotationForTest({0, 0, 1, kPi / 2});
-    h.view.resetOrientation();
+    h.view.rotation().resetOrientation();
     EXPECT_DOUBLE_EQ(h.view.zoomFactor(), h.view.zoomMin());
     expectNear(rotationOf(*h.figure), turn(90, {0, 0, 1}));
     EXPECT_NEAR(glm::length(glm::vec3(h.figure->transform()[0])), h.view.zoomMin(), 1e-3);
@@ -172,7 +172,7 @@ TEST_F(RotationTest, TheResetViewButtonTurnsToTheStartRotationAtTheLeastZoomEven
 TEST_F(RotationTest, AStartRotationWithoutAnAxisIsNoRotation) {
     h.figure->appendRotation(33, {0, 1, 0}, h.figure->position());
     h.view.setStartRotationForTest({0, 0, 0, 1});
-    h.view.resetOrientation();
+    h.view.rotation().resetOrientation();
     expectNear(rotationOf(*h.figure), glm::dmat3(1.0));
 }
 

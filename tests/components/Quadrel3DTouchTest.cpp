@@ -68,7 +68,7 @@ TEST_F(TouchTest, AScriptedGameOfDragPinchAndTwistThroughTheStagesTouchEvents) {
     EXPECT_EQ(h.host.logged("deactivate"), Strings{"deactivate 0 " + at(pad.x + 60, pad.y - lift)});
     EXPECT_FALSE(h.view.isPadDragged());
     EXPECT_TRUE(slots().allSlotsFree());
-    EXPECT_FALSE(h.view.lastMouseMoved());
+    EXPECT_FALSE(h.view.pointer().lastMouseMoved());
 
     // Pinch: after the guard, a first finger on empty space turns, a second makes the two a pinch.
     waitGuard();

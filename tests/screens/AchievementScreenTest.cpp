@@ -208,6 +208,7 @@ TEST_F(AchievementScreenTest, ContinueButtonOfTheGameScreenLeadsThroughTheResult
     EXPECT_EQ(app.getScreen(), "selection");
     EXPECT_EQ(results.getScore(object->completeName()), 320);
     EXPECT_EQ(results.getExperience(object->completeName()), 3);
+    app.setGameScreen(nullptr);  // the stage's tree would keep the screen past the view
 }
 
 // ------------------------------------------------------------ the tally, as the player sees it

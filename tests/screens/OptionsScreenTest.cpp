@@ -4,6 +4,7 @@
 // audio device.
 #include "screens/OptionsScreen.h"
 
+#include "Native.h"
 #include "Quadrel.h"
 #include "components/Background.h"
 #include "components/Quadrel3D.h"
@@ -12,6 +13,8 @@
 #include "game/ISetting.h"
 #include "game/Settings.h"
 #include "sound/LoopedSound.h"
+#include "support/FakeNativeDevice.h"
+#include "support/FakeStage.h"
 #include "support/ShellStage.h"
 #include "ui/Label.h"
 
@@ -22,9 +25,7 @@ namespace {
 
 class OptionsScreenTest : public ::testing::Test {
 protected:
-    explicit OptionsScreenTest(const std::string& record = "") : stage(1280, 720, record) {
-        options().createChildren();
-    }
+    explicit OptionsScreenTest(const std::string& record = "") : stage(1280, 720, record) {}
     OptionsScreen& options() { return *stage.app->_options; }
     ISetting& settings() { return *Settings::Instance(); }
     // Test sounds asked for so far, and those still running.
@@ -224,6 +225,21 @@ TEST_F(OptionsScreenTest, HandChoiceShowsOnlyOutsideAGameOnTouchDevices) {
     for (const auto& b : {options()._lefthand, options()._righthand, options()._mouse}) EXPECT_FALSE(b->visible());
     EXPECT_FALSE(options()._fullscreen->visible());
     EXPECT_FALSE(options()._window->visible());
+}
+
+TEST_F(OptionsScreenTest, HandChoiceFollowsTheTouchInputOfTheStage) {
+    platform::FakeStage device_stage{stage.clock};
+    FakeNativeDevice device;
+    for (const bool touch : {true, false}) {
+        SCOPED_TRACE(touch ? "touch" : "no touch");
+        device_stage.setHasTouch(touch);
+        Native::Init(device_stage, device);
+        options().switchTo([] {});
+        EXPECT_EQ(options()._lefthand->visible(), touch);
+        EXPECT_EQ(options()._righthand->visible(), touch);
+        options().onBack(nullptr);
+        Native::Reset();
+    }
 }
 
 } // namespace

@@ -390,7 +390,7 @@ TEST_F(SelectionScreenTest, OptionsAndCreditsReturnToTheBrowser) {
     }
 }
 
-TEST(SelectionDevice, OnAnIPhoneTheTopLevelHasNoExitAndTheBackKeyDoesNothingThere) {
+TEST(SelectionDevice, OnAnIPhoneTheTopLevelHasNoExitAndElsewhereTheExitEndsTheRun) {
     platform::ManualClock clock{1000};
     platform::FakeStage stage(clock);
     FakeNativeDevice device;
@@ -398,15 +398,22 @@ TEST(SelectionDevice, OnAnIPhoneTheTopLevelHasNoExitAndTheBackKeyDoesNothingTher
     Native::Init(stage, device);
     {
         BrowserStage s;
-        int exits = 0;
-        s.app.setExit([&] { ++exits; });
         Catalogue cat;
         s.open(cat.root);
         EXPECT_FALSE(s.browser._exit->visible());
         EXPECT_FALSE(s.browser._cancel->visible());
         s.app.onKeyBack();
-        EXPECT_EQ(exits, 0);
+        EXPECT_FALSE(stage.exiting());
         EXPECT_EQ(s.app.getScreen(), "selection");
+    }
+    device.os = "Linux";
+    {
+        BrowserStage s;
+        Catalogue cat;
+        s.open(cat.root);
+        ASSERT_TRUE(s.browser._exit->visible());
+        s.click(*s.browser._exit);
+        EXPECT_TRUE(stage.exiting()) << "elsewhere the exit button ends the run through the device";
     }
     Native::Reset();
 }

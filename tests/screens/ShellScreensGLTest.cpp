@@ -30,7 +30,6 @@ struct Shot {
 std::vector<Shot> shots() {
     return {{"options_browser",
              [](Quadrel& app) {
-                 app._options->createChildren();
                  app._options->setTouchAvailable(true);
                  app._options->switchTo([] {});
              }},

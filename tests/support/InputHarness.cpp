@@ -2,6 +2,7 @@
 
 #include "IGameView.h"
 #include "components/Quadrel3D.h"
+#include "components/Quadrel3DRotation.h"
 #include "game/ISetting.h"
 #include "game/Settings.h"
 #include "platform/Stores.h"
@@ -50,7 +51,7 @@ void InputHarness::frame(double ms) {
     (void)ms;
     stage.step();
     const glm::dvec2 p = view.lastMouse();
-    view.rotateAction(p.x, p.y);
+    view.rotation().rotateAction(p.x, p.y);
 }
 
 } // namespace quadrel
