@@ -40,6 +40,13 @@ std::optional<std::vector<uint8_t>> ContentPackage::read(std::string_view path) 
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+bool ContentPackage::exists(std::string_view path) {
+    if (path.starts_with(PREFIX)) path.remove_prefix(PREFIX.size());
+    if (!IsPlainPath(path)) return false;
+    if (state().folder.empty()) return platform::Assets::Packed().exists(path);
+    return std::ifstream(state().folder + "/" + std::string(path), std::ios::binary).good();
+}
+
 void ContentPackage::useFolder(std::string folder) { state().folder = std::move(folder); }
 
 std::optional<std::string> ContentPackage::readText(std::string_view path) {

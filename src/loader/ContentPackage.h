@@ -20,6 +20,8 @@ public:
     /// The bytes of the package file at path ("app:/Object_/A/x.png" or "Object_/A/x.png"),
     /// or nothing when there is none or the path is not a plain package path.
     static std::optional<std::vector<uint8_t>> read(std::string_view path);
+    /// Whether read(path) finds a file, without reading it.
+    static bool exists(std::string_view path);
     /// The package file at path as text, or nothing (as read()).
     static std::optional<std::string> readText(std::string_view path);
     /// Calls entry(lineNumber, fields) for every entry of a built-in index text: lines end

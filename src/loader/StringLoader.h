@@ -3,7 +3,9 @@
 // text that the built-in table lists (looked up by the address before its
 // query) is present from construction; any other is fetched from the content
 // server, query included, once per call until it has arrived. Texts are not
-// shared between loaders.
+// shared between loaders. A built-in text that is a package file is read from
+// the package when first asked for, so a catalogue of many objects does not
+// hold every object's text.
 #include "loader/AbstractLoader.h"
 #include "platform/HttpClient.h"
 
@@ -30,14 +32,18 @@ public:
     /// delivers nothing and calls onFailed.
     void post(TextCallback callback, const platform::FormVars* vars = nullptr, std::function<void()> onFailed = {});
     /// True once the text is present.
-    bool loaded() const override { return _content.has_value(); }
+    bool loaded() const override { return _content.has_value() || !_packagePath.empty(); }
     /// The present text, or null.
-    const std::string* content() const { return _content ? &*_content : nullptr; }
+    const std::string* content() const;
     /// True when the last request failed and no text is present.
     using AbstractLoader::failed;
 
 private:
-    std::optional<std::string> _content;
+    /// Reads the package file of a built-in text not read yet.
+    void readPackaged() const;
+
+    mutable std::optional<std::string> _content;
+    mutable std::string _packagePath;  // the package file of a built-in text not read yet
 };
 
 } // namespace quadrel

@@ -7,6 +7,7 @@
 #include "support/ContentFixture.h"
 #include "support/ErrorLogCapture.h"
 #include "support/FakeHttpClient.h"
+#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,36 @@ TEST_F(StringLoaderTest, ListedTextsArePresentFromConstruction) {
     ASSERT_TRUE(embedded.content());
     EXPECT_EQ(embedded.content()->substr(0, 13), "cube-2-1-1-2/");
     EXPECT_TRUE(http.requests().empty());
+}
+
+// A built-in text that is a package file is present from construction but read only when asked for: a catalogue
+// of many objects holds no object's text until it is played. A package file that is not there is no text.
+TEST(StringLoaderPackaged, APackageFileIsPresentAtOnceAndReadWhenAskedFor) {
+    ErrorLogCapture log;
+    platform::ScratchDir dir;
+    dir.write("Object_/a.txt", "first");
+    ContentFixture fixture(dir.path(), false);
+    OfflineContentTable::use(OfflineContentTable::Parse("A/\t@\tObject_/a.txt\nB/\t@\tObject_/a.txt\n"
+                                                        "M/\t@\tObject_/missing.txt\n"));
+    StringLoader byContent(kBase + "A/?rnd=1"), byCallback(kBase + "B/");
+    EXPECT_TRUE(byContent.loaded());
+    EXPECT_TRUE(byCallback.loaded());
+    dir.write("Object_/a.txt", "second");  // the loaders have read nothing yet
+    ASSERT_TRUE(byContent.content());
+    EXPECT_EQ(*byContent.content(), "second");
+    std::string got = "none";
+    byCallback.load([&](const std::string& t) { got = t; });
+    EXPECT_EQ(got, "second") << "called back at once with the package file";
+    dir.write("Object_/a.txt", "third");
+    EXPECT_EQ(*byContent.content(), "second") << "a present text never changes";
+    byCallback.load([&](const std::string& t) { got = t; });
+    EXPECT_EQ(got, "second");
+    EXPECT_EQ(log.text(), "");
+
+    StringLoader missing(kBase + "M/");
+    EXPECT_FALSE(missing.loaded());
+    EXPECT_EQ(missing.content(), nullptr);
+    EXPECT_NE(log.text().find("the built-in file Object_/missing.txt is missing"), std::string::npos);
 }
 
 TEST_F(StringLoaderTest, LookupKeyCutsTheQueryOnlyAfterTheFirstCharacter) {
