@@ -151,6 +151,7 @@ void SelectionScreen::setQuadrel(Quadrel* quadrel) {
 
 void SelectionScreen::setCatalogue(std::shared_ptr<IFolderDesc> root) {
     _root = std::move(root);
+    _tree = _root;
     _folder = _root;
     _folderStack.clear();
     _offset = 0;
@@ -187,6 +188,7 @@ void SelectionScreen::waitForCatalogue() {
 void SelectionScreen::finishLoading() {
     if (_descended) return;
     _descended = true;
+    _tree = _root;
     _root = BrowserPage::descend(_root);
     setRoot(_root);
     _folder = _root;

@@ -146,6 +146,9 @@ private:
     IStartRoad& road();
 
     std::shared_ptr<IFolderDesc> _root;
+    // The catalogue's own root, above the folder the browser descends to: the folders keep plain pointers to
+    // their parents, and the choice screens look up the special folders ("modes.ini", ...) through them.
+    std::shared_ptr<IFolderDesc> _tree;
     std::shared_ptr<IFolderDesc> _folder;
     std::array<Position, _ButtonsPerPage> _positions{};
     int32_t _offset = 0;
