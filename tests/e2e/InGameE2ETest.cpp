@@ -12,6 +12,7 @@
 #include "e2e/RoadE2EHelpers.h"
 #include "game/Player.h"
 #include "game/Settings.h"
+#include "gfx/View.h"
 #include "pads/PadObject.h"
 #include "screens/OptionsScreen.h"
 #include "screens/PauseScreen.h"
@@ -74,6 +75,11 @@ TEST(InGameE2E, LeftHandMirrorsTheGameAndSoundSwitchedOffInTheGameSilencesItUnti
     // Right-handed, the star scale stands at the right edge and the buttons at the left: mirrored here.
     EXPECT_LT(scale->x, W / 2.0) << "the star scale moves to the left edge";
     EXPECT_GT(music->x, W / 2.0) << "the buttons move to the right edge";
+    Player& player = *app.gameView().gamePlayers()[0];
+    ASSERT_TRUE(app.runUntil([&] { return !shownPads(player).empty(); }, 10)) << "pads come onto the stage";
+    app.run(1);
+    for (const auto& [pad, at] : shownPads(player))
+        EXPECT_LT(pad->screenPosition(*app.gameView().view()).x, W / 2.0) << "the pads' stage moves to the left";
     app.saveScreenshot("e2e-left-hand");
 
     // The sound, switched off from the game's options button.
