@@ -25,7 +25,9 @@ GameContinueScreen::GameContinueScreen() {
     _buy = std::make_shared<TouchButton>(std::make_shared<TouchDesc2Skin>());
     _back->setId("back");
     _buy->setId("buy");
-    for (const auto& b : {_back, _buy}) {
+    // The video button's touch box (at three times the size, pulsing) reaches over the give-up button below
+    // it: the give-up button lies on top, so that a tap on it gives up.
+    for (const auto& b : {_buy, _back}) {
         b->setTouchWidth(BUTTON_WIDTH);
         addChild(b);
     }

@@ -113,6 +113,8 @@ public:
     platform::FakeStage& stage() const { return *_stage; }
     platform::ManualClock& clock() { return _clock; }
     platform::RecordingAudio& audio() const { return *_audio; }
+    /// The GL device everything draws with (its test hooks force a context loss and a new context).
+    gfx::GlDevice& device() const { return *_device; }
     /// The error log's text so far.
     std::string errors() const;
     /// Whether the application asked to exit (the stage is exiting).

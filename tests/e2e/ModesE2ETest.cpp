@@ -1,0 +1,140 @@
+// Whole games on the whole application, driven as a player drives it: from the
+// start picture through the content browser and the choices into a game, won
+// by a scripted player through the stage's input, out through the way out back
+// to the browser. What the results step computed is what "quadrel/results"
+// holds on disk, and the browser shows the object's new stars.
+#include "e2e/RoadE2EHelpers.h"
+#include "game/Results.h"
+#include "PadFlags.h"
+#include "support/FakeStage.h"
+#include "platform/FileStore.h"
+#include "platform/Stores.h"
+#include "screens/AchievementScreen.h"
+#include "screens/ResultTable.h"
+#include "support/AppPlayer.h"
+#include "support/TestNames.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace quadrel {
+namespace {
+
+using e2e::chooseAndPlay;
+using e2e::itemButton;
+using e2e::tapObject;
+using e2e::waitForBrowser;
+
+constexpr int W = 1280, H = 720;
+
+// The results store as the file in the data folder holds it.
+std::unique_ptr<Results> resultsOnDisk(AppHarness& app) {
+    const std::string path = app.dataDir() + "/" + platform::Stores::fileName(Results::STORE_NAME);
+    return std::make_unique<Results>(std::make_shared<platform::FileStore>(Results::STORE_NAME, path));
+}
+
+struct Won {
+    std::string error;  // empty when the game was won and left
+    int32_t score = -1, experience = -1;
+    uint32_t players = 1;
+};
+
+// Taps object, chooses modeId, plays the game to its end, saves a picture of it mid-game as shot, taps the way
+// out and waits for the browser; the score and experience the results step computed.
+Won winGame(AppHarness& app, const std::string& object, const std::string& modeId, const std::string& shot) {
+    Won won;
+    if ((won.error = tapObject(app, object)) != "") return won;
+    if ((won.error = chooseAndPlay(app, modeId)) != "") return won;
+    if (app.gameView().gameSettings() == nullptr || app.gameView().gameSettings()->id() != modeId) {
+        won.error = "the game runs another mode";
+        return won;
+    }
+    app.run(2.5);
+    if (!shot.empty()) app.saveScreenshot(shot);
+    int misses = 0;
+    if ((won.error = AppPlayer::playToTheEnd(app, AppPlayer::PlayOf(modeId), misses)) != "") {
+        if (app.gameView().gameFlags() & PadFlags::FLAG_TUTORIAL_ACTIVE) won.error += " (a tutorial game)";
+        app.saveScreenshot("e2e-stuck-" + modeId);
+        return won;
+    }
+    const ResultTable& table = app.quadrel()._achievement->table();
+    GameScreen& game = app.gameScreen();
+    if (!app.runUntil([&] { return app.centreOf(*game._continue).has_value() && game._continue->enabled(); }, 10)) {
+        won.error = "the way out never showed";
+        return won;
+    }
+    app.saveScreenshot("e2e-way-out-" + modeId);
+    app.clickNode(*game._continue);
+    if (!waitForBrowser(app, 10)) {
+        app.saveScreenshot("e2e-no-way-out-" + modeId);
+        won.error = "the browser did not come back (screen \"" + app.screen() + "\")";
+        return won;
+    }
+    won.score = table.score();
+    won.experience = table.experience();
+    won.players = table.players();
+    return won;
+}
+
+struct BuiltInCase {
+    const char* name;
+    const char* object;   ///< the complete name of the built-in object
+    const char* mode;     ///< the one mode it offers
+    const char* before;   ///< an object to win first, which unlocks it ("" for none)
+    bool touch = false;   ///< the device takes touch input (two-player modes are offered only then)
+};
+
+class BuiltInModeE2E : public testing::TestWithParam<BuiltInCase> {};
+
+// Each mode the built-in catalogue offers, won from the start picture on one of its objects; the result of the
+// won game is on disk as the results step computed it and the browser shows its stars afterwards.
+TEST_P(BuiltInModeE2E, WonFromTheStartPictureItsResultIsStoredAndTheBrowserShowsTheStars) {
+    const BuiltInCase& c = GetParam();
+    AppHarness app(W, H);
+    ASSERT_TRUE(app.ok()) << app.error();
+    app.stage().setHasTouch(c.touch);
+    app.run(2.5);  // the start picture gives way by itself
+    ASSERT_TRUE(waitForBrowser(app)) << app.errors();
+    if (std::string(c.before) != "") {
+        ASSERT_EQ(winGame(app, c.before, "relaxedsearch", "").error, "") << app.errors();
+    }
+    EXPECT_EQ(Results::Instance().getExperience(c.object), -1) << "never finished before";
+
+    const Won won = winGame(app, c.object, c.mode, std::string("e2e-mode-") + c.mode);
+    ASSERT_EQ(won.error, "") << app.errors();
+    const std::unique_ptr<Results> disk = resultsOnDisk(app);
+    app.run(1.5);
+    const std::shared_ptr<TouchButton> button = itemButton(app, c.object);
+    ASSERT_NE(button, nullptr) << "the object shows on the browser's page again";
+    if (c.touch) {
+        // A game of two marks the object as played by two and stores no score or stars.
+        EXPECT_EQ(won.players, 2u);
+        EXPECT_NE(disk->getState(c.object) & ResultState::RESULT_STATE_MULTIPLAYER, 0u);
+        EXPECT_EQ(disk->getExperience(c.object), -1);
+        EXPECT_EQ(button->experience(), -1) << "no stars in the browser";
+    } else {
+        EXPECT_EQ(won.players, 1u);
+        EXPECT_GT(won.score, 0);
+        EXPECT_GE(won.experience, 1) << "a clean game earns a star";
+        EXPECT_LE(won.experience, 3);
+        EXPECT_EQ(disk->getScore(c.object), won.score) << "the score the results step computed is on disk";
+        EXPECT_EQ(disk->getExperience(c.object), won.experience);
+        EXPECT_NE(disk->getState(c.object) & ResultState::RESULT_STATE_OPENED, 0u);
+        EXPECT_TRUE(button->showExperience());
+        EXPECT_EQ(button->experience(), won.experience) << "the browser shows the new stars";
+    }
+    EXPECT_EQ(app.errors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, BuiltInModeE2E,
+                         testing::Values(
+                             BuiltInCase{"SingleStack", "Puzzles+Shapes+ball-2-2-2-8", "gameoverone", ""},
+                             BuiltInCase{"RelaxedSearch", "Puzzles+Shapes+dice-2-2-2-8", "relaxedsearch", ""},
+                             BuiltInCase{"DualRelaxedOnATouchDevice", "Puzzles+Shapes+cross-3-3-2-10", "dualrelaxed",
+                                         "Puzzles+Shapes+dice-2-2-2-8", true}),
+                         platform::TestNames());
+
+}  // namespace
+}  // namespace quadrel

@@ -1,0 +1,128 @@
+#pragma once
+// The road of a player through the whole application on AppHarness, as a
+// player takes it: wait for the content browser, tap an object's button
+// (entering the folders above it), answer the mode and level choices that
+// show, wait for play to begin; after a won game tap the way out.
+#include "IDesc.h"
+#include "Quadrel.h"
+#include "components/Quadrel3D.h"
+#include "components/TouchButton.h"
+#include "screens/ConveyorScreen.h"
+#include "screens/DifficultyScreen.h"
+#include "screens/GameScreen.h"
+#include "screens/SelectionScreen.h"
+#include "support/AppHarness.h"
+#include "IGameMode.h"
+
+#include <any>
+#include <memory>
+#include <string>
+
+namespace quadrel::e2e {
+
+inline SelectionScreen& browser(AppHarness& app) { return *app.quadrel()._selection; }
+
+// The shown item button of the browser's page whose item has this complete name, or null.
+inline std::shared_ptr<TouchButton> itemButton(AppHarness& app, const std::string& name) {
+    SelectionScreen& b = browser(app);
+    for (const auto* set : {&b._buttons, &b._buttons2})
+        for (const auto& button : *set) {
+            if (!button || !app.centreOf(*button)) continue;
+            const auto* held = std::any_cast<std::shared_ptr<IDesc>>(&button->userValue());
+            if (held && *held && (*held)->completeName() == name) return button;
+        }
+    return nullptr;
+}
+
+// The complete names of the items whose buttons show on the browser's page, comma-separated.
+inline std::string pageItems(AppHarness& app) {
+    std::string names;
+    SelectionScreen& b = browser(app);
+    for (const auto* set : {&b._buttons, &b._buttons2})
+        for (const auto& button : *set) {
+            if (!button || !app.centreOf(*button)) continue;
+            const auto* held = std::any_cast<std::shared_ptr<IDesc>>(&button->userValue());
+            if (held && *held) names += (names.empty() ? "" : ",") + (*held)->completeName();
+        }
+    return names;
+}
+
+// The browser shows with its page built (within seconds of clock).
+inline bool waitForBrowser(AppHarness& app, double seconds = 10) {
+    return app.runUntil([&] { return app.screen() == "selection" && browser(app).isLoaded() &&
+                                     browser(app).activeFolder() != nullptr; }, seconds);
+}
+
+// Taps the object of this complete name in the browser, entering each folder above it that shows on the page.
+// An empty text when the tap was made, else what went wrong.
+inline std::string tapObject(AppHarness& app, const std::string& name) {
+    if (!waitForBrowser(app)) return "the content browser never showed";
+    app.run(1.5);  // the page's fade-ins and fireworks
+    for (int depth = 0; depth < 4; ++depth) {
+        if (auto button = itemButton(app, name)) {
+            app.clickNode(*button);
+            return "";
+        }
+        // A folder's complete name may carry a doubled "+" between its parts: compared without it.
+        bool entered = false;
+        SelectionScreen& b = browser(app);
+        for (const auto* set : {&b._buttons, &b._buttons2}) {
+            for (const auto& button : *set) {
+                if (!button || !app.centreOf(*button)) continue;
+                const auto* held = std::any_cast<std::shared_ptr<IDesc>>(&button->userValue());
+                if (!held || !*held || !(*held)->isFolder()) continue;
+                std::string folder = (*held)->completeName();
+                for (size_t at; (at = folder.find("++")) != std::string::npos;) folder.erase(at, 1);
+                if (name.starts_with(folder + "+")) {
+                    app.clickNode(*button);
+                    app.run(1.5);
+                    entered = true;
+                    break;
+                }
+            }
+            if (entered) break;
+        }
+        if (!entered) return "no button of \"" + name + "\" nor of a folder above it on the page: " + pageItems(app);
+    }
+    return "\"" + name + "\" not reached";
+}
+
+// Answers the choice screens that show (the mode of this id, the first level offered) and waits until play
+// has begun. An empty text when it did, else what went wrong.
+inline std::string chooseAndPlay(AppHarness& app, const std::string& modeId) {
+    const double end = app.clock().nowMs() + 30000;
+    while (app.clock().nowMs() < end) {
+        const std::string s = app.screen();
+        if (s == "game" && app.gameView().active()) return "";
+        if (s == "conveyor") {
+            app.run(1);  // the buttons fly in
+            bool clicked = false;
+            for (const auto& button : app.quadrel()._conveyor->buttons()) {
+                const auto* mode = std::any_cast<IGameMode*>(&button->userValue());
+                if (mode && *mode && (*mode)->id() == modeId && app.clickNode(*button)) {
+                    clicked = true;
+                    break;
+                }
+            }
+            if (!clicked) return "no button of mode \"" + modeId + "\" on the mode screen";
+            app.step(2);
+            continue;
+        }
+        if (s == "difficulty") {
+            app.run(1);
+            bool clicked = false;
+            for (const auto& button : app.quadrel()._difficulty->buttons())
+                if (app.clickNode(*button)) {
+                    clicked = true;
+                    break;
+                }
+            if (!clicked) return "no level button shows";
+            app.step(2);
+            continue;
+        }
+        app.step();
+    }
+    return "play did not begin within 30 s (screen \"" + app.screen() + "\")";
+}
+
+}  // namespace quadrel::e2e

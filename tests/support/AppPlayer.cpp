@@ -1,0 +1,160 @@
+#include "support/AppPlayer.h"
+
+#include "IConveyor.h"
+#include "components/Quadrel3D.h"
+#include "game/Player.h"
+#include "gfx/View.h"
+#include "pads/MouseOverResult.h"
+#include "pads/PadObject.h"
+#include "support/AppHarness.h"
+
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+
+#include <memory>
+
+namespace quadrel {
+
+namespace {
+
+glm::dvec2 pixelOf(AppHarness& app, const glm::dvec3& world) {
+    const glm::vec3 p = app.gameView().view()->project(glm::vec3(world));
+    return {p.x, p.y};
+}
+
+// A stage pixel where pad shows (where the game picks it), near its centre; with topmost, only where no other
+// pad lies in front of it.
+glm::dvec2 pointOn(AppHarness& app, const PadObject& pad, bool topmost = false) {
+    const gfx::View& view = *app.gameView().view();
+    const glm::dvec3 centre = pad.screenPosition(view);
+    glm::dvec2 sum(0);
+    int hits = 0;
+    for (int dy = -120; dy <= 120; dy += 4)
+        for (int dx = -120; dx <= 120; dx += 4)
+            if (pad.getMouseDistance(view, centre.x + dx, centre.y + dy) < MouseOverResult::NONE &&
+                (!topmost || app.gameView().computeMouseOver(centre.x + dx, centre.y + dy) == &pad)) {
+                sum += glm::dvec2(centre.x + dx, centre.y + dy);
+                ++hits;
+            }
+    return hits > 0 ? sum / double(hits) : glm::dvec2(centre.x, centre.y);
+}
+
+bool restOn(AppHarness& app, const std::shared_ptr<PadObject>& pad, double seconds = 6) {
+    glm::dvec3 last = pad->position();
+    int steady = 0;
+    return app.runUntil([&] {
+        const glm::dvec3 now = pad->position();
+        // A resting pad may still turn or sway a little in its pipe: nearly still is still enough to aim.
+        steady = glm::length(now - last) < 2e-2 ? steady + 1 : 0;
+        last = now;
+        return pad->visible() && steady >= 5;
+    }, seconds);
+}
+
+std::shared_ptr<PadObject> shownPad(Player& player) {
+    std::shared_ptr<PadObject> pad;
+    for (const auto& stage : {player.band(), player.floor()})
+        if (stage)
+            for (const auto& real : stage->getAllPads())
+                if (real->visible()) pad = real;
+    return pad;
+}
+
+void click(AppHarness& app, const PadObject& pad) {
+    const glm::dvec2 at = pointOn(app, pad, true);
+    app.move(at.x, at.y);
+    app.step();
+    app.click(at.x, at.y);
+}
+
+void dragIntoCell(AppHarness& app, const std::shared_ptr<PadObject>& pad) {
+    const glm::dvec2 from = pointOn(app, *pad);
+    app.move(from.x, from.y);
+    app.step();
+    app.press(from.x, from.y);
+    app.step();
+    for (int i = 1; i <= 10; ++i) {
+        const glm::dvec2 to = pixelOf(app, pad->destPosition());
+        app.move(from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10);
+        app.step();
+    }
+    const glm::dvec2 to = pixelOf(app, pad->destPosition());
+    app.move(to.x, to.y);
+    app.step();
+    app.release(to.x, to.y);
+    app.step();
+}
+
+} // namespace
+
+void AppPlayer::clickPad(AppHarness& app, const PadObject& pad) { click(app, pad); }
+
+AppPlayer::Play AppPlayer::PlayOf(const std::string& modeId) {
+    if (modeId == "gameover" || modeId == "gameoverone" || modeId == "stack") return Play::DragResting;
+    if (modeId == "conveyor") return Play::DragFromBand;
+    if (modeId == "flytocenter") return Play::TapFlying;
+    if (modeId == "dualsearch" || modeId == "dualrelaxed") return Play::BothResting;
+    return Play::TapResting;
+}
+
+std::string AppPlayer::playToTheEnd(AppHarness& app, Play play, int& misses) {
+    Quadrel3D& view = app.gameView();
+    if (view.gamePlayers().empty()) return "no player in the game";
+    const double end = app.clock().nowMs() + 120000;
+    size_t turn = 0;
+    while (view.remainingPads() > 0 && !view.finished()) {
+        if (app.clock().nowMs() >= end) return "the game did not end within two minutes (" + std::to_string(view.remainingPads()) +
+                   " pads left, " + std::to_string(misses) + " tries missed)";
+        const int32_t remaining = view.remainingPads();
+        std::shared_ptr<PadObject> pad;
+        switch (play) {
+        case Play::DragResting:
+        case Play::DragFromBand: {
+            Player& player = *view.gamePlayers()[0];
+            if (!app.runUntil([&] { return player.groupConveyor().count() >= 1; }, 10)) return "no pad came";
+            pad = player.groupConveyor().pads()[0];
+            // The pad that shows (a pipe keeps more than it shows).
+            for (const auto& candidate : player.groupConveyor().pads())
+                if (candidate->visible()) {
+                    pad = candidate;
+                    break;
+                }
+            if (play == Play::DragResting && !restOn(app, pad)) return "the pad never came to rest";
+            if (play == Play::DragFromBand &&
+                !app.runUntil([&] { return pad->visible() && player.band()->contains(pad); }, 3))
+                return "the pad never showed on the band";
+            dragIntoCell(app, pad);
+            break;
+        }
+        case Play::TapFlying:
+        case Play::TapResting: {
+            Player& player = *view.gamePlayers()[0];
+            if (!app.runUntil([&] { return (pad = shownPad(player)) != nullptr; }, 30))
+                return "the correct pad never showed";
+            if (play == Play::TapResting && !restOn(app, pad)) return "the pad never came to rest";
+            if (play == Play::TapFlying) app.run(1);  // well inside the frame, as a person takes it
+            if (!pad->visible()) continue;
+            click(app, *pad);
+            break;
+        }
+        case Play::BothResting: {
+            // The players take turns, the mouse on each one's pads.
+            const size_t players = view.gamePlayers().size();
+            const size_t who = turn++ % players;
+            Player& player = *view.gamePlayers()[who];
+            if (!app.runUntil([&] { return (pad = shownPad(player)) != nullptr || view.remainingPads() == 0; }, 30))
+                return "the correct pad of player " + std::to_string(who) + " never showed";
+            if (!pad) continue;
+            if (!restOn(app, pad)) return "the pad never came to rest";
+            click(app, *pad);
+            break;
+        }
+        }
+        if (!app.runUntil([&] { return view.remainingPads() < remaining; }, 3)) ++misses;
+    }
+    if (!app.runUntil([&] { return view.finished(); }, 10)) return "the game did not end after its last pad was set";
+    app.run(1.6);  // the way out shows
+    return "";
+}
+
+} // namespace quadrel
