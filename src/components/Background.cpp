@@ -196,6 +196,7 @@ uint32_t Background::enter(std::shared_ptr<platform::Bitmap> picture, double w, 
     _images.push_back(std::move(image));
     _pictures.push_back(std::move(picture));
     _packagePaths.emplace_back();
+    _sourcePaths.emplace_back();
     _fillModes.push_back(fillMode);
     _gapsLeft.push_back(checkedGap(gapLeft, "gap left"));
     _gapsTop.push_back(checkedGap(gapTop, "gap top"));
@@ -211,7 +212,7 @@ uint32_t Background::enterPackaged(std::string_view path, const std::string& fil
     // The skin's table knows a skin picture's size: it is decoded when first shown or asked for.
     if (const GFX::Picture* skin = GFX::Find(path)) {
         const uint32_t index = enter(nullptr, skin->width, skin->height, fillMode, gapLeft, gapTop, 1, 1);
-        _packagePaths[index] = std::string(path);
+        _packagePaths[index] = _sourcePaths[index] = std::string(path);
         return index;
     }
     double w, h;
@@ -233,6 +234,15 @@ std::shared_ptr<platform::Bitmap> Background::sized(std::shared_ptr<platform::Bi
 
 void Background::decode(uint32_t index) const {
     if (index >= _packagePaths.size() || _packagePaths[index].empty()) return;
+    // A picture of the same package file decoded before is shown again, not decoded once more.
+    for (size_t other = 0; other < _pictures.size(); ++other)
+        if (other != index && _pictures[other] && _packagePaths[other].empty() &&
+            _sourcePaths[other] == _packagePaths[index]) {
+            _packagePaths[index].clear();
+            _pictures[index] = _pictures[other];
+            _images[index]->setPicture(std::shared_ptr<const platform::Bitmap>(_pictures[index]));
+            return;
+        }
     auto picture = packagedPicture(_packagePaths[index]);
     _packagePaths[index].clear();
     if (!picture || picture->empty()) return;
@@ -262,6 +272,14 @@ uint32_t Background::addImage(std::shared_ptr<platform::Bitmap> picture, const s
 
 uint32_t Background::addImage(std::string_view packagePath, const std::string& fillMode, int32_t gapLeft,
                               int32_t gapTop, double aspectRatio, double buttonScale) {
+    // The skin's table knows a skin picture's size: it is decoded when first shown or asked for.
+    if (const GFX::Picture* skin = GFX::Find(packagePath)) {
+        const uint32_t index =
+            enter(nullptr, skin->width, skin->height, fillMode, gapLeft, gapTop, aspectRatio, buttonScale);
+        _packagePaths[index] = _sourcePaths[index] = std::string(packagePath);
+        place(index);
+        return index;
+    }
     return addImage(packagedPicture(packagePath), fillMode, gapLeft, gapTop, aspectRatio, buttonScale);
 }
 

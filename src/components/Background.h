@@ -263,7 +263,8 @@ private:
     std::vector<std::shared_ptr<ui::Image>> _images;
     // The pictures shown; a built-in one is decoded from its package path on first need.
     mutable std::vector<std::shared_ptr<platform::Bitmap>> _pictures;
-    mutable std::vector<std::string> _packagePaths;
+    mutable std::vector<std::string> _packagePaths;  // the package file of a picture not decoded yet
+    std::vector<std::string> _sourcePaths;            // the package file a picture comes from ("" for none)
     std::vector<std::string> _fillModes;
     std::vector<int32_t> _gapsLeft, _gapsTop;
     std::vector<double> _aspectRatios;

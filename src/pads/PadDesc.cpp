@@ -62,9 +62,22 @@ PadDesc::PadDesc(IFolderDesc* parent, std::string path, std::string addressPath,
 
     const std::string& iconStamp = field(ICON_STAMP);
     if (iconStamp != "0") {
-        _iconLoader =
-            std::make_shared<BitmapLoader>(ContentUrlScheme::ObjectIcon(_objectName.base, _addressPath, iconStamp));
-        _iconLoader->load([](const BitmapLoader::Picture&) {});
+        const std::string iconUrl = ContentUrlScheme::ObjectIcon(_objectName.base, _addressPath, iconStamp);
+        _iconLoader = std::make_shared<BitmapLoader>(iconUrl);
+        if (!_iconLoader->local()) {
+            _iconLoader->load([](const BitmapLoader::Picture&) {});
+        } else {
+            // A packaged icon is decoded once to learn whether it arrives, then let go and decoded again when
+            // asked for: a catalogue of many objects holds no icon that is not shown. The cache holds pictures
+            // weakly, so the new loader decodes it anew unless another loader holds it.
+            auto arrived = std::make_shared<bool>(false);
+            _iconLoader->load([arrived](const BitmapLoader::Picture&) { *arrived = true; });
+            _iconArrived = *arrived;
+            if (_iconArrived) {
+                _iconLoader.reset();
+                _iconLoader = std::make_shared<BitmapLoader>(iconUrl);
+            }
+        }
     }
     buildCuts();
 }
@@ -84,9 +97,13 @@ int32_t PadDesc::score1stStar() const { return NumberParse::toInt(field(FIRST_ST
 int32_t PadDesc::score2ndStar() const { return NumberParse::toInt(field(SECOND_STAR)); }
 int32_t PadDesc::score3rdStar() const { return NumberParse::toInt(field(THIRD_STAR)); }
 
-std::shared_ptr<platform::Bitmap> PadDesc::icon() const { return _iconLoader ? _iconLoader->content() : nullptr; }
+std::shared_ptr<platform::Bitmap> PadDesc::icon() const {
+    if (!_iconLoader) return nullptr;
+    if (_iconArrived && !_iconLoader->loaded()) _iconLoader->load([](const BitmapLoader::Picture&) {});
+    return _iconLoader->content();
+}
 
-bool PadDesc::iconLoaded() const { return !_iconLoader || _iconLoader->loaded(); }
+bool PadDesc::iconLoaded() const { return !_iconLoader || _iconArrived || _iconLoader->loaded(); }
 
 std::shared_ptr<platform::Bitmap> PadDesc::getImage(int32_t index) const {
     if (index < 0 || size_t(index) >= _pictureLoaders.size()) return nullptr;

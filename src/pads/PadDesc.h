@@ -132,7 +132,8 @@ public:
     const std::shared_ptr<StringLoader>& loader() const { return _textLoader; }
     /// The picture loaders, in picture order.
     const std::vector<std::shared_ptr<BitmapLoader>>& pictureLoaders() const { return _pictureLoaders; }
-    /// The icon loader, or null when the object has no icon.
+    /// The icon loader, or null when the object has no icon. A packaged icon is decoded at construction to
+    /// learn whether it arrives, then let go; icon() decodes it again when first asked for.
     const std::shared_ptr<BitmapLoader>& iconLoader() const { return _iconLoader; }
     /// The offered cuts, ascending.
     const std::vector<CutCode>& gameAvailableCuts() const { return _cuts; }
@@ -161,6 +162,7 @@ private:
     std::shared_ptr<StringLoader> _textLoader;
     std::vector<std::shared_ptr<BitmapLoader>> _pictureLoaders;
     std::shared_ptr<BitmapLoader> _iconLoader;
+    bool _iconArrived = false;  // a picture arrived for the icon (which the loader may hold again only when asked)
     std::vector<CutCode> _cuts;
 };
 

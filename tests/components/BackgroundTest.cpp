@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "GFX.h"
 #include "gfx/View.h"
+#include "platform/Assets.h"
+#include "ui/Image.h"
 #include "support/BackgroundOnStage.h"
 #include "support/NullDevice.h"
 #include "support/TestNames.h"
@@ -222,6 +225,51 @@ TEST_F(BackgroundConversion, TutorialFingerRestsRightOfTheCentreAboveTheBottom) 
     EXPECT_EQ(background.transformTutorialFingerX(100.5, false), 86) << "85.5 rounds up";
     EXPECT_EQ(background.transformTutorialFingerY(100), 55);
     EXPECT_EQ(background.transformTutorialFingerY(-14.5), -59) << "-59.5 rounds up to -59";
+}
+
+// A skin picture added by its package path is decoded when first shown, placed meanwhile by the skin table's size
+// as the decoded picture would be; a second picture of the same package file shows the same pixels, decoded once.
+TEST(BackgroundPackagedPicture, IsDecodedWhenFirstShownAndOncePerPackageFile) {
+    BackgroundOnStage s;
+    s.stage(1280, 720);
+    Background& background = s.background;
+    const std::string_view path = GFX::ChoiceBackgroundImage();
+    ASSERT_TRUE(GFX::Find(path));
+    auto shownPicture = [&](uint32_t index) {
+        for (const auto& child : background.layer()->children())
+            if (child->id() == "background-" + std::to_string(index))
+                return std::dynamic_pointer_cast<ui::Image>(child)->picture();
+        ADD_FAILURE() << "no layer image " << index;
+        return std::shared_ptr<const platform::Bitmap>{};
+    };
+    const uint32_t a = background.addImage(path, "zoom", 50, 50);
+    const uint32_t b = background.addImage(path, "zoomh", 100, 50);
+    EXPECT_FALSE(shownPicture(a)) << "nothing decoded before it is shown";
+    EXPECT_FALSE(shownPicture(b));
+
+    const auto bytes = platform::Assets::Packed().read(path);
+    ASSERT_TRUE(bytes);
+    auto decoded = platform::Bitmap::decode(*bytes, platform::Bitmap::kDefaultMaxPixels, true);
+    ASSERT_TRUE(decoded);
+    const uint32_t eagerA = background.addImage(std::make_shared<platform::Bitmap>(*decoded), "zoom", 50, 50);
+    const uint32_t eagerB = background.addImage(std::make_shared<platform::Bitmap>(*decoded), "zoomh", 100, 50);
+    EXPECT_EQ(background.placement(a), background.placement(eagerA)) << "placed as the decoded picture is";
+    EXPECT_EQ(background.placement(b), background.placement(eagerB));
+
+    background.showImage(a);
+    const auto picture = shownPicture(a);
+    ASSERT_TRUE(picture);
+    const auto eager = shownPicture(eagerA);
+    ASSERT_TRUE(eager);
+    EXPECT_EQ(picture->width(), eager->width());
+    EXPECT_EQ(picture->height(), eager->height());
+    EXPECT_EQ(picture->pixel(picture->width() / 2, picture->height() / 2),
+              eager->pixel(eager->width() / 2, eager->height() / 2));
+    EXPECT_EQ(background.placement(a), background.placement(eagerA));
+    EXPECT_FALSE(shownPicture(b)) << "the other one is not shown yet";
+    background.showImage(b);
+    EXPECT_EQ(shownPicture(b), picture) << "the same package file is decoded once";
+    EXPECT_EQ(background.picture(b), background.picture(a));
 }
 
 } // namespace

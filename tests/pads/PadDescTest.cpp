@@ -11,6 +11,11 @@
 #include "platform/Bitmap.h"
 #include "support/ContentFixture.h"
 #include "support/ErrorLogCapture.h"
+#include "support/ScratchDir.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +135,48 @@ TEST_F(PadDescTest, AddressesAndStamps) {
             EXPECT_FALSE(object.icon());
         }
     }
+}
+
+// A packaged icon is decoded at construction to learn whether it arrives, and let go: the catalogue holds no icon
+// until it is asked for, and then the icon is the package file's picture. A package file that is no picture
+// leaves the icon failed, also when asked for.
+TEST_F(PadDescTest, APackagedIconIsHeldOnlyOnceAskedFor) {
+    PadDesc object(nullptr, "Fixture+Flat", line("sky-3-2-1-6", "png", "0,0,1,0,1", "1", "2", "1383650013"));
+    ASSERT_TRUE(object.iconLoader());
+    EXPECT_TRUE(object.iconLoader()->local());
+    EXPECT_TRUE(object.iconLoaded()) << "the icon arrived";
+    EXPECT_FALSE(object.iconLoader()->loaded()) << "but nobody holds its picture";
+    EXPECT_FALSE(BitmapLoader(object.iconLoader()->url()).loaded()) << "nor the cache";
+
+    std::ifstream in(ContentFixture::CatalogueFolder() + "/Object_/Fixture+Flat/sky.icon.png", std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto expected = platform::Bitmap::decode(bytes, platform::Bitmap::kDefaultMaxPixels, true);
+    ASSERT_TRUE(expected);
+    const auto icon = object.icon();
+    ASSERT_TRUE(icon);
+    ASSERT_EQ(icon->width(), expected->width());
+    ASSERT_EQ(icon->height(), expected->height());
+    EXPECT_EQ(std::memcmp(icon->data(), expected->data(), size_t(icon->width()) * size_t(icon->height()) * 4), 0);
+    EXPECT_EQ(object.icon(), icon) << "asked again, the same picture";
+    EXPECT_TRUE(object.iconLoaded());
+    EXPECT_EQ(log.text(), "");
+}
+
+TEST(PadDescIcons, APackagedIconThatIsNoPictureStaysFailed) {
+    ErrorLogCapture log;
+    platform::ScratchDir dir;
+    dir.write("Catalogue/pictures.txt", "Object_/bad.icon.png/F/\tObject_/bad.icon.png/F/\n");
+    dir.write("Catalogue/texts.txt", "");
+    dir.write("Object_/F/bad.icon.png", "not a picture");
+    ContentFixture fixture(dir.path());
+    PadDesc object(nullptr, "F", line("bad-1-1-1-1", "png", "0,0,1,0,1", "1", "2", "3"));
+    ASSERT_TRUE(object.iconLoader());
+    EXPECT_TRUE(object.iconLoader()->local());
+    EXPECT_FALSE(object.iconLoaded());
+    EXPECT_TRUE(object.iconLoader()->failed());
+    EXPECT_FALSE(object.icon());
+    EXPECT_FALSE(object.iconLoaded());
+    EXPECT_NE(log.text().find("is no picture"), std::string::npos) << log.text();
 }
 
 TEST_F(PadDescTest, ReservedCharactersAreEscapedInAddressesOnly) {
