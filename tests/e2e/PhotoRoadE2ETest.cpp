@@ -18,6 +18,7 @@
 #include "support/ContentFixture.h"
 #include "support/JpegEncoder.h"
 #include "support/PngBytes.h"
+#include "support/ScratchCatalogue.h"
 #include "support/ScratchDir.h"
 #include "support/TestFiles.h"
 #include "support/TestNames.h"
@@ -43,33 +44,18 @@ constexpr int W = 1280, H = 720;
 // The photo object goes by one name wherever its folder is.
 const std::string kPhoto = "Generated2D";
 
-// The built-in catalogue with the player's photo object among the shapes: the package's folders are linked,
-// the shapes' list and the picture index are copied with the photo's lines added (its icon shares the cube's).
+// The built-in catalogue with the player's photo object among the shapes (its icon shares the cube's).
 class PhotoCatalogue {
 public:
     PhotoCatalogue() {
-        const fs::path assets = platform::TestFiles::source("assets");
-        const fs::path root = _dir.path();
-        for (const auto& entry : fs::directory_iterator(assets))
-            if (entry.path().filename() != "Catalogue") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
-        const fs::path catalogue = assets / "Catalogue";
-        _dir.write("Catalogue/texts.txt", platform::TestFiles::read(catalogue / "texts.txt"));
-        _dir.write("Catalogue/pictures.txt",
-                   platform::TestFiles::read(catalogue / "pictures.txt") +
-                       "Object_/photo.icon.png/Puzzles+Shapes/\tObject_/cube.icon.png/Puzzles+Shapes/\n");
-        for (const auto& entry : fs::directory_iterator(catalogue / "lists")) {
-            std::string list = platform::TestFiles::read(entry.path());
-            if (entry.path().filename() == "Puzzles+Shapes.txt")
-                list += std::string(list.ends_with('\n') ? "" : "\n") + "photo-1-1-1-0/jpg/0/1/3/1,1,0,0.5,1/1391009991/1391009992/1391009993/gameoverone/gameoverone"
-                        "/0/0/1170/560///80/160/240/\n";
-            _dir.write("Catalogue/lists/" + entry.path().filename().string(), list);
-        }
-        _fixture = std::make_unique<ContentFixture>(_dir.path());
+        _catalogue.addPicture("Object_/photo.icon.png/Puzzles+Shapes/\tObject_/cube.icon.png/Puzzles+Shapes/");
+        _catalogue.addObject("Puzzles+Shapes.txt",
+                             "photo-1-1-1-0/jpg/0/1/3/1,1,0,0.5,1/1391009991/1391009992/1391009993/gameoverone/gameoverone"
+                             "/0/0/1170/560///80/160/240/");
     }
 
 private:
-    platform::ScratchDir _dir;
-    std::unique_ptr<ContentFixture> _fixture;
+    ScratchCatalogue _catalogue;
 };
 
 // What the fake dialog does: stays open for some looks, then answers.
