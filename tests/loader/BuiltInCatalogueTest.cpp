@@ -128,7 +128,7 @@ TEST_F(BuiltInCatalogue, TablesHaveTheirShape) {
 
     // Pictures: rows, self rows and aliases per file kind; files shared by how many rows.
     const auto& mapping = BitmapLoaderHelper::Instance().Mapping();
-    EXPECT_EQ(mapping.size(), 277u);
+    EXPECT_EQ(mapping.size(), 278u);
     std::map<std::string, std::array<int, 2>> rows;  // kind -> self, alias
     std::map<std::string, int> uses;
     int sameFolder = 0, otherFolder = 0;
@@ -149,7 +149,7 @@ TEST_F(BuiltInCatalogue, TablesHaveTheirShape) {
     }
     EXPECT_EQ(rows["icon"], (std::array<int, 2>{105, 36}));
     EXPECT_EQ(rows["png"], (std::array<int, 2>{7, 84}));
-    EXPECT_EQ(rows["jpg"], (std::array<int, 2>{1, 44}));
+    EXPECT_EQ(rows["jpg"], (std::array<int, 2>{2, 44})) << "the solids' texture and the top page's picture";
     EXPECT_EQ(sameFolder, 38);
     EXPECT_EQ(otherFolder, 126);
     std::map<std::string, std::map<int, int>> shared;  // kind -> rows per file -> files
@@ -157,7 +157,7 @@ TEST_F(BuiltInCatalogue, TablesHaveTheirShape) {
         ++shared[file.find(".icon.png/") != file.npos ? "icon" : file.find(".png/") != file.npos ? "png" : "jpg"][n];
     EXPECT_EQ(shared["icon"], (std::map<int, int>{{1, 96}, {5, 9}}));
     EXPECT_EQ(shared["png"], (std::map<int, int>{{13, 7}}));
-    EXPECT_EQ(shared["jpg"], (std::map<int, int>{{45, 1}}));
+    EXPECT_EQ(shared["jpg"], (std::map<int, int>{{1, 1}, {45, 1}}));
 
     // Every self row's packaged file is there and decodes.
     int decoded = 0;
@@ -173,7 +173,7 @@ TEST_F(BuiltInCatalogue, TablesHaveTheirShape) {
         EXPECT_TRUE(picture && !picture->empty()) << *path << ": " << why;
         decoded += picture.has_value();
     }
-    EXPECT_EQ(decoded, 113);
+    EXPECT_EQ(decoded, 114);
 }
 
 TEST_F(BuiltInCatalogue, TreeHasItsFoldersListsAndLines) {
@@ -189,11 +189,16 @@ TEST_F(BuiltInCatalogue, TreeHasItsFoldersListsAndLines) {
     EXPECT_TRUE(root.count("modes.ini/0/0/0//0///zoom/50/50/0/1/0"));
     const auto top = c.root->content();
     ASSERT_EQ(top.size(), 1u);
-    EXPECT_TRUE(root.count(top[0]->name() + "/1550/500/0//0///zoom/50/50/0/1/0"));
+    // The top page has a picture of its own, and with it the scale of the buttons on that page.
+    EXPECT_TRUE(root.count(top[0]->name() + "/1550/500/0//1390000001/jpg//zoom/50/50/0/0.75/0"));
+    EXPECT_TRUE(BitmapLoaderHelper::Instance().Mapping().count("Object_/background.jpg/" + top[0]->name() + "/"));
 
     // Which folders hold what.
     const auto content = std::dynamic_pointer_cast<IFolderDesc>(top[0]);
     ASSERT_TRUE(content);
+    ASSERT_TRUE(content->background()) << "the top page's picture loads with the catalogue";
+    EXPECT_EQ(content->background()->width(), 1920);
+    EXPECT_EQ(content->background()->height(), 1080);
     ASSERT_EQ(content->folders().size(), 5u);
     EXPECT_TRUE(content->objects().empty());
     std::multiset<size_t> listSizes, folderCounts;
@@ -211,7 +216,8 @@ TEST_F(BuiltInCatalogue, TreeHasItsFoldersListsAndLines) {
         for (size_t i = 1; !f->isSpecial() && i < f->objects().size(); ++i)
             EXPECT_LE(f->objects()[i - 1]->pads(), f->objects()[i]->pads()) << "easiest first: " << f->objects()[i]->completeName();
 
-    // Folder lines: 14 fields; no background, scala or flags; icons below the root only.
+    // Folder lines: 14 fields; no background (the top page's picture shows through), scala or flags; icons
+    // below the root only.
     int conditioned = 0;
     for (const auto& f : c.folders) {
         const std::string parentKey = keyOf(*f->parent());
@@ -220,10 +226,11 @@ TEST_F(BuiltInCatalogue, TreeHasItsFoldersListsAndLines) {
         for (const auto& line : siblings)
             if (line.starts_with(f->name() + "/")) fields = ContentList::Split(line, '/');
         ASSERT_EQ(fields.size(), 14u) << f->name();
+        const bool topFolder = f.get() == content.get();
         EXPECT_EQ(std::vector<std::string>(fields.begin() + 8, fields.end()),
-                  (std::vector<std::string>{"zoom", "50", "50", "0", "1", "0"}));
-        EXPECT_EQ(fields[5], "0");
-        EXPECT_EQ(fields[6], "");
+                  (std::vector<std::string>{"zoom", "50", "50", "0", topFolder ? "0.75" : "1", "0"}));
+        EXPECT_EQ(fields[5], topFolder ? "1390000001" : "0");
+        EXPECT_EQ(fields[6], topFolder ? "jpg" : "");
         EXPECT_EQ(fields[4], fields[7]) << "enabled and visible alike: " << f->name();
         EXPECT_EQ(fields[3] != "0", !parentKey.empty()) << "icon stamps below the root only: " << f->name();
         if (!parentKey.empty()) {
@@ -242,7 +249,8 @@ TEST_F(BuiltInCatalogue, TreeHasItsFoldersListsAndLines) {
     EXPECT_EQ(conditioned, 2);
 
     // Object lines: 21 fields, the last empty; one picture type, one mode, one level.
-    int hidden = 0;
+    int iconless = 0;
+    std::set<std::string> places;  // folder key and icon position
     const auto& mapping = BitmapLoaderHelper::Instance().Mapping();
     for (const auto& o : c.objects) {
         const auto* d = dynamic_cast<PadDesc*>(o.get());
@@ -264,16 +272,22 @@ TEST_F(BuiltInCatalogue, TreeHasItsFoldersListsAndLines) {
             << "picture row of " << o->completeName();
         EXPECT_LT(o->score1stStar(), o->score2ndStar());
         EXPECT_LT(o->score2ndStar(), o->score3rdStar());
+        // Every object has a place of its own on its folder's page, inside the middle of the picture that
+        // a 4:3 screen shows and right of the buttons down its left edge; also one without an icon.
+        EXPECT_GE(o->iconX(), 500) << o->completeName();
+        EXPECT_LE(o->iconX(), 1580) << o->completeName();
+        EXPECT_GE(o->iconY(), 150) << o->completeName();
+        EXPECT_LE(o->iconY(), 930) << o->completeName();
+        EXPECT_TRUE(places.insert(d->path() + " " + std::to_string(o->iconX()) + "," + std::to_string(o->iconY())).second)
+            << "two objects at one place: " << o->completeName();
         if (f[8] == "0") {
-            ++hidden;
-            EXPECT_EQ(o->iconX(), 10000);
-            EXPECT_EQ(o->iconY(), 0);
+            ++iconless;
         } else {
             EXPECT_TRUE(o->icon()) << o->completeName();
             EXPECT_TRUE(mapping.count("Object_/" + o->pureName() + ".icon.png/" + d->path() + "/")) << "icon row of " << o->completeName();
         }
     }
-    EXPECT_EQ(hidden, 6);
+    EXPECT_EQ(iconless, 6);
     size_t flat = 0;
     for (const auto& o : c.objects) flat += o->flatObject();
     EXPECT_EQ(flat, 91u);

@@ -9,6 +9,7 @@
 #include "loader/OfflineContentTable.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <iterator>
 
@@ -19,10 +20,21 @@ namespace {
 constexpr const char* kFolderTail = "/0//0///zoom/50/50/0/1/0";  // icon stamp 0 onwards, for the root's lines
 constexpr uint32_t kFolderStamp = 1390000000;
 constexpr uint32_t kObjectStamp = 1391000000;
-// Buttons of a page: six across, three down, in design units.
-constexpr int kColumns = 6, kRows = 3;
-constexpr int kLeft = 300, kTop = 260, kStepX = 290, kStepY = 300;
-constexpr int kHiddenX = 10000;
+constexpr uint32_t kTopPictureStamp = 1390000001;
+constexpr const char* kTopPicture = "top picture";  // the identity of the top picture's row
+// The object buttons of a folder's page, in design units of its 1920 x 1080 picture: six across,
+// four down. A button is 170 wide and its icon 170 high; the grid keeps clear of the back, options
+// and credits buttons down the left edge and stays inside the 1440 wide middle that a 4:3 screen
+// shows of the picture.
+constexpr int kColumns = 6, kRows = 4;
+constexpr int kLeft = 520, kTop = 160, kStepX = 210, kStepY = 250;
+
+// A number as the shortest text that reads back as it.
+std::string numberText(double value) {
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : "1";
+}
 
 std::string ge(const std::string& prefix) { return "<ge><exp>" + prefix + "<~exp><val>0<~val><~ge>"; }
 
@@ -126,7 +138,14 @@ bool CatalogueBuilder::makeFolders(std::string& error) {
     Folder top;
     top.name = top.key = _d.top;
     top.address = esc(_d.top);
-    top.line = _d.top + "/" + std::to_string(_d.topX) + "/" + std::to_string(_d.topY) + kFolderTail;
+    if (_d.topPicture.empty()) {
+        top.line = _d.top + "/" + std::to_string(_d.topX) + "/" + std::to_string(_d.topY) + kFolderTail;
+    } else {
+        // The top page's own picture, which carries the button scale of that page.
+        top.line = _d.top + "/" + std::to_string(_d.topX) + "/" + std::to_string(_d.topY) + "/0//" +
+                   std::to_string(kTopPictureStamp) + "/" + topPictureExtension() + "//zoom/50/50/0/" +
+                   numberText(_d.topButtonScale) + "/0";
+    }
     _folders.push_back(top);
     _folders[0].folders.push_back(1);
     uint32_t stamp = kFolderStamp;
@@ -179,6 +198,15 @@ bool CatalogueBuilder::makeFolders(std::string& error) {
         error = "an object's folder is not below the top folder";
         return false;
     }
+    for (const auto& f : _folders)
+        if (f.objects.size() > size_t(kColumns * kRows)) {
+            // Named by the first object that finds no place.
+            const auto& extra = *_objects[f.objects[size_t(kColumns * kRows)]].desc;
+            error = "line " + std::to_string(extra.line) + ": a page has places for " +
+                    std::to_string(kColumns * kRows) + " objects; the folder " + f.name + " holds " +
+                    std::to_string(f.objects.size());
+            return false;
+        }
     return true;
 }
 
@@ -257,12 +285,9 @@ void CatalogueBuilder::makeLines() {
             const uint32_t stamp = kObjectStamp + uint32_t(n) * 10;
             const int level = o.level == "auto" ? int(std::min<size_t>(4, at * 5 / f.objects.size()))
                                                 : CatalogueDescription::LevelIndex(o.level);
-            int x = kHiddenX, y = 0;
-            if (o.icon) {
-                const int s = slot++ % (kColumns * kRows);
-                x = kLeft + kStepX * (s % kColumns);
-                y = kTop + kStepY * (s / kColumns);
-            }
+            // Every object has a place of its own on the page, also one without an icon.
+            const int s = slot++;
+            const int x = kLeft + kStepX * (s % kColumns), y = kTop + kStepY * (s / kColumns);
             const int colours = o.solid ? 3 * (1 + std::min(level, 3)) : 1;
             obj.line = obj.listName + "/" + (o.solid ? "jpg" : "png") + "/0/" + std::to_string(1 << level) + "/" +
                        std::to_string(colours) + "/" + (o.solid ? "1,1,0,0.5,1" : "0,0,1,0,1") + "/" +
@@ -323,6 +348,7 @@ void CatalogueBuilder::makeRows() {
         }
         _rows.push_back(r);
     };
+    if (!_d.topPicture.empty()) add(1, "background." + topPictureExtension(), kTopPicture, false, 0);
     for (size_t fi = 1; fi < _folders.size(); ++fi) {
         const Folder& f = _folders[fi];
         for (size_t s : f.folders) add(fi, _folders[s].name + ".icon.png", "folder:" + _folders[s].key, true, s);
@@ -345,10 +371,20 @@ bool CatalogueBuilder::makePictures(std::string& error) {
         if (!b) error = "the picture " + path + " " + (data ? "does not decode: " + why : "is missing");
         return b;
     };
+    if (!_d.topPicture.empty()) {
+        // The top page's picture, copied as it is from the package.
+        const auto picture = readAsset(_d.topPicture);
+        std::string why;
+        if (!picture || !platform::Bitmap::decode(*picture, platform::Bitmap::kDefaultMaxPixels, false, &why)) {
+            error = "the top picture assets/" + _d.topPicture + (picture ? " does not decode: " + why : " is missing");
+            return false;
+        }
+        _files["Object_/" + _folders[1].address + "/background." + topPictureExtension()] = *picture;
+    }
     // Object icons first, so that folder icons can show them.
     for (int pass = 0; pass < 2; ++pass)
         for (const auto& r : _rows) {
-            if (r.packagedPath.empty() || r.folderIcon != (pass == 1)) continue;
+            if (r.packagedPath.empty() || r.folderIcon != (pass == 1) || r.identity == kTopPicture) continue;
             if (r.folderIcon) {
                 // The folder's first four object icons, or the first of each sub-folder.
                 std::vector<const platform::Bitmap*> parts;
@@ -393,6 +429,10 @@ bool CatalogueBuilder::makePictures(std::string& error) {
             _files[r.packagedPath] = _iconOf[r.identity].encodePng();
         }
     return true;
+}
+
+std::string CatalogueBuilder::topPictureExtension() const {
+    return _d.topPicture.substr(_d.topPicture.size() - 3);
 }
 
 std::vector<const platform::Bitmap*> CatalogueBuilder::icons() const {

@@ -8,7 +8,8 @@
 // and are embedded as they are; the pictures come from the source folder
 // content/ (solids/ holds the solid texture and the solids' icons, pictures/
 // the flat pictures and their icons), which is not packed, and are copied to
-// the package paths of their self rows. Two addresses
+// the package paths of their self rows. The top page's picture is a picture of
+// the package itself, copied to the top folder's background file. Two addresses
 // showing the same picture (every solid's texture, a flat picture, a solid's
 // icon, or the icon of one picture with one cut) share one packaged file: the
 // first in catalogue order is the self row, the later ones are aliases of it.
@@ -76,6 +77,8 @@ private:
 
     bool makeFolders(std::string& error);
     bool makeObject(size_t index, std::string& error);
+    /// "jpg" or "png": the file type of the top page's picture.
+    std::string topPictureExtension() const;
     std::string prefixOf(const std::string& reference, std::string& error) const;
     std::string condition(const CatalogueDescription::Object& o, size_t index, std::string& error) const;
     void makeLines();

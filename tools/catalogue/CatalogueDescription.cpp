@@ -40,6 +40,25 @@ bool plainName(const std::string& name) {
     return true;
 }
 
+// A picture file of the package named by a relative path of plain names.
+bool packagePicture(const std::string& path) {
+    if (!path.ends_with(".jpg") && !path.ends_with(".png")) return false;
+    size_t start = 0;
+    const std::string stem = path.substr(0, path.size() - 4);
+    while (start <= stem.size()) {
+        size_t slash = stem.find('/', start);
+        if (slash == stem.npos) slash = stem.size();
+        if (!plainName(stem.substr(start, slash - start))) return false;
+        start = slash + 1;
+    }
+    return true;
+}
+
+bool factor(const std::string& text, double& value) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() && value > 0 && value <= 4;
+}
+
 bool reference(const std::string& ref) {
     const size_t colon = ref.find(':');
     return colon != ref.npos && plainName(ref.substr(0, colon)) && plainName(ref.substr(colon + 1));
@@ -99,9 +118,14 @@ std::optional<CatalogueDescription> CatalogueDescription::Parse(std::string_view
         if (w.empty() || w[0].front() == '#') continue;
         const std::string& kind = w[0];
         if (kind == "top") {
-            if (w.size() != 4 || !plainName(w[1]) || !number(w[2], d.topX) || !number(w[3], d.topY))
-                return fail("top NAME X Y");
+            if ((w.size() != 4 && w.size() != 6) || !plainName(w[1]) || !number(w[2], d.topX) || !number(w[3], d.topY))
+                return fail("top NAME X Y [PICTURE SCALE]");
             d.top = w[1];
+            if (w.size() == 6) {
+                if (!packagePicture(w[4])) return fail("PICTURE is a .jpg or .png path below assets/");
+                if (!factor(w[5], d.topButtonScale)) return fail("SCALE is a number above 0 and at most 4");
+                d.topPicture = w[4];
+            }
         } else if (kind == "folder") {
             Folder f;
             f.line = number_;

@@ -3,7 +3,9 @@
 // folder, the folders below it, every object with its source and its cut,
 // and the verbatim lines of the special folders. One entry a line, fields
 // separated by blanks, "#" starting a comment:
-//   top NAME X Y
+//   top NAME X Y [PICTURE SCALE]
+//       PICTURE: the page picture of the top folder's page (a .jpg or .png below assets/), which the
+//       folders below show too; SCALE: the button scale of that page (its item cards and its controls)
 //   folder PARENT NAME X Y LIST [unlock FOLDER:BASE FOLDER:BASE]
 //       PARENT "-" for the top folder; LIST inline, embedded or none (no objects)
 //   solid FOLDER BASE SHAPE MODE LEVEL CHAIN
@@ -55,6 +57,8 @@ public:
 
     std::string top;
     int topX = 0, topY = 0;
+    std::string topPicture;      ///< below assets/; empty: the top folder has no picture of its own
+    double topButtonScale = 1;   ///< the button scale of the top folder's picture
     std::vector<Folder> folders;    ///< in description order
     std::vector<Object> objects;    ///< in description order
     std::vector<Special> specials;  ///< in description order

@@ -99,17 +99,33 @@ platform::Bitmap CutIcon::flat(const platform::Bitmap& pictureIcon, int pictureW
 }
 
 platform::Bitmap CutIcon::collage(const std::vector<const platform::Bitmap*>& icons, int size) {
+    // A button shows its icon as a square as wide as itself, centred on it, and the browser's buttons
+    // are half as high as wide: everything is painted inside the button's band, within its frame.
     platform::Bitmap out(size, size, 0);
-    const int half = size / 2, pad = std::max(1, size / 64);
-    out.fillRect({pad, pad, size - 2 * pad, size - 2 * pad}, 0x2A3140E0);
-    for (size_t i = 0; i < icons.size() && i < 4; ++i) {
-        const platform::Bitmap& icon = *icons[i];
+    const CardBand band = cardBand(size);
+    out.fillRect({band.x, band.y, band.width, band.height}, 0x2A3140E0);
+    const int n = int(std::min<size_t>(icons.size(), 4));
+    if (n == 0) return out;
+    const int gap = std::max(1, size / 64);
+    const double cell = std::min(double(band.height - 2 * gap), double(band.width - (n + 1) * gap) / n);
+    const double left = band.x + (band.width - n * cell - (n - 1) * gap) / 2.0;
+    const double top = band.y + (band.height - cell) / 2.0;
+    for (int i = 0; i < n; ++i) {
+        const platform::Bitmap& icon = *icons[size_t(i)];
         if (icon.empty()) continue;
-        const double fit = double(half - 2 * pad) / std::max(icon.width(), icon.height());
-        const int cx = int(i % 2) * half + pad, cy = int(i / 2) * half + pad;
-        out.draw(icon, platform::Affine::scaling(fit, fit).then(platform::Affine::translation(cx, cy)));
+        const double fit = cell / std::max(icon.width(), icon.height());
+        const double x = left + i * (cell + gap) + (cell - icon.width() * fit) / 2;
+        const double y = top + (cell - icon.height() * fit) / 2;
+        out.draw(icon, platform::Affine::scaling(fit, fit).then(platform::Affine::translation(x, y)));
     }
     return out;
+}
+
+CutIcon::CardBand CutIcon::cardBand(int size) {
+    // The frame of the button pictures is about a twentieth of the button's width.
+    const int inset = std::max(1, size / 20);
+    const int top = size / 4;
+    return {inset, top + inset, size - 2 * inset, size / 2 - 2 * inset};
 }
 
 platform::Bitmap CutIcon::sheet(const std::vector<const platform::Bitmap*>& icons, int columns, int cellSize) {

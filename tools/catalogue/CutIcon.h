@@ -1,8 +1,8 @@
 #pragma once
 // Icons the catalogue generator paints itself: a flat object's icon (its
 // picture's icon with the outline of every piece drawn over it, the part a
-// disc leaves out faded), a folder's icon (the first icons of its content as
-// a 2 x 2 collage) and a contact sheet of many icons.
+// disc leaves out faded), a folder's icon (the first icons of its content side
+// by side across the middle of the button it shows on) and a contact sheet of many icons.
 #include "pads/MeshData.h"
 #include "platform/Bitmap.h"
 
@@ -16,7 +16,14 @@ public:
     /// scaled to 92 % of the icon's side and centred; record is the object's cut.
     static platform::Bitmap flat(const platform::Bitmap& pictureIcon, int pictureWidth, int pictureHeight,
                                  const MeshData& record);
-    /// A folder icon of size x size from up to four icons.
+    /// Where a folder icon of size x size paints: the inside of the button it shows on, a band half as
+    /// high as wide across its middle.
+    struct CardBand {
+        int x, y, width, height;
+    };
+    static CardBand cardBand(int size);
+    /// A folder icon of size x size from up to four icons, side by side inside cardBand(size);
+    /// the rest of the square stays transparent.
     static platform::Bitmap collage(const std::vector<const platform::Bitmap*>& icons, int size);
     /// All icons in rows of columns, each in a cell of cellSize pixels.
     static platform::Bitmap sheet(const std::vector<const platform::Bitmap*>& icons, int columns, int cellSize);
