@@ -1,13 +1,18 @@
 // The catalogue generator's input and the tables it makes from a small description.
 #include "catalogue/CatalogueBuilder.h"
 #include "catalogue/CatalogueDescription.h"
+#include "catalogue/CutIcon.h"
+#include "platform/Bitmap.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 
 using quadrel::tools::CatalogueBuilder;
 using quadrel::tools::CatalogueDescription;
+using quadrel::tools::CutIcon;
 
 namespace {
 
@@ -118,6 +123,152 @@ TEST(CatalogueBuilder, RefusesChainsThatNameNoObject) {
         CatalogueBuilder b(*d, std::string(QUADREL_SOURCE_DIR) + "/assets", std::string(QUADREL_SOURCE_DIR) + "/content");
         EXPECT_FALSE(b.build(false, error)) << chain;
         EXPECT_NE(error.find("line 4: "), error.npos) << chain << ": " << error;
+    }
+}
+
+TEST(CatalogueDescription, TopPageTakesAPictureOfThePackageAndAButtonScale) {
+    std::string error;
+    const auto d = CatalogueDescription::Parse("top Top 1 2 skin/backdrop-selection.jpg 0.75\n", error);
+    ASSERT_TRUE(d) << error;
+    EXPECT_EQ(d->topPicture, "skin/backdrop-selection.jpg");
+    EXPECT_EQ(d->topButtonScale, 0.75);
+    const auto plain = CatalogueDescription::Parse("top Top 1 2\n", error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_EQ(plain->topPicture, "");
+    EXPECT_EQ(plain->topButtonScale, 1);
+
+    const struct {
+        const char* line;
+        const char* why;
+    } cases[] = {
+        {"top Top 1 2 skin/backdrop.gif 1", "PICTURE is"},
+        {"top Top 1 2 ../backdrop.jpg 1", "PICTURE is"},
+        {"top Top 1 2 /backdrop.jpg 1", "PICTURE is"},
+        {"top Top 1 2 skin//backdrop.jpg 1", "PICTURE is"},
+        {"top Top 1 2 backdrop.jpg 0", "SCALE is"},
+        {"top Top 1 2 backdrop.jpg -1", "SCALE is"},
+        {"top Top 1 2 backdrop.jpg 5", "SCALE is"},
+        {"top Top 1 2 backdrop.jpg big", "SCALE is"},
+        {"top Top 1 2 backdrop.jpg", "top NAME X Y [PICTURE SCALE]"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(CatalogueDescription::Parse(std::string(c.line) + "\n", error)) << c.line;
+        EXPECT_NE(error.find(c.why), error.npos) << c.line << ": " << error;
+    }
+}
+
+TEST(CatalogueBuilder, TopPictureBecomesTheTopFoldersBackgroundWithItsButtonScale) {
+    std::string error;
+    const auto d = CatalogueDescription::Parse("top Top 1 2 skin/backdrop-selection.jpg 0.75\n"
+                                               "folder - A 10 20 inline\n"
+                                               "flat A one valley rect:2x1 gameoverone simple - icon\n",
+                                               error);
+    ASSERT_TRUE(d) << error;
+    CatalogueBuilder b(*d, std::string(QUADREL_SOURCE_DIR) + "/assets", std::string(QUADREL_SOURCE_DIR) + "/content");
+    ASSERT_TRUE(b.build(true, error)) << error;
+    const std::string texts = fileText(b, "Catalogue/texts.txt");
+    EXPECT_NE(texts.find("FolderList_//\t=\tTop/1/2/0//1390000001/jpg//zoom/50/50/0/0.75/0"), texts.npos) << texts;
+    EXPECT_NE(texts.find("FolderList_/Top/\t=\tA/10/20/1390000010//0///zoom/50/50/0/1/0"), texts.npos)
+        << "the folders below have no picture of their own: " << texts;
+    const std::string pictures = fileText(b, "Catalogue/pictures.txt");
+    EXPECT_NE(pictures.find("Object_/background.jpg/Top/\tObject_/background.jpg/Top/\n"), pictures.npos) << pictures;
+    const auto& copied = b.files().at("Object_/Top/background.jpg");
+    std::string why;
+    const auto picture = platform::Bitmap::decode(copied, platform::Bitmap::kDefaultMaxPixels, false, &why);
+    ASSERT_TRUE(picture) << why;
+    EXPECT_EQ(picture->width(), 1920);
+
+    const auto missing = CatalogueDescription::Parse("top Top 1 2 skin/nothing-here.jpg 1\n", error);
+    ASSERT_TRUE(missing) << error;
+    CatalogueBuilder none(*missing, std::string(QUADREL_SOURCE_DIR) + "/assets", std::string(QUADREL_SOURCE_DIR) + "/content");
+    EXPECT_FALSE(none.build(true, error));
+    EXPECT_NE(error.find("skin/nothing-here.jpg is missing"), error.npos) << error;
+}
+
+TEST(CatalogueBuilder, EveryObjectHasAPlaceOfItsOwnAndAFullPageIsRefused) {
+    // 24 objects fill a page, one of them without an icon; a 25th finds no place.
+    std::string list = "top Top 1 2\nfolder - A 10 20 inline\n";
+    for (int i = 0; i < 25; ++i)
+        list += "flat A o" + std::to_string(i) + " valley rect:2x1 gameoverone simple - " + (i == 5 ? "none" : "icon") + "\n";
+    std::string error;
+    const auto full = CatalogueDescription::Parse(list.substr(0, list.rfind("flat A o24")), error);
+    ASSERT_TRUE(full) << error;
+    CatalogueBuilder b(*full, std::string(QUADREL_SOURCE_DIR) + "/assets", std::string(QUADREL_SOURCE_DIR) + "/content");
+    ASSERT_TRUE(b.build(false, error)) << error;
+    const std::string texts = fileText(b, "Catalogue/texts.txt");
+    const std::string lists = texts.substr(texts.find("ObjectList_/Top+A/"));
+    std::set<std::string> places;
+    for (size_t at = lists.find("/gameoverone/gameoverone/"); at != lists.npos;
+         at = lists.find("/gameoverone/gameoverone/", at + 1)) {
+        // level / 0 / x / y
+        const size_t x = lists.find('/', lists.find('/', at + 25) + 1) + 1;
+        const size_t y = lists.find('/', x) + 1;
+        places.insert(lists.substr(x, lists.find('/', y) - x));
+    }
+    EXPECT_EQ(places.size(), 24u) << "24 objects at 24 places: " << lists;
+    EXPECT_EQ(places.count("10000/0"), 0u) << "no object is put off the page";
+
+    const auto over = CatalogueDescription::Parse(list, error);
+    ASSERT_TRUE(over) << error;
+    CatalogueBuilder c(*over, std::string(QUADREL_SOURCE_DIR) + "/assets", std::string(QUADREL_SOURCE_DIR) + "/content");
+    EXPECT_FALSE(c.build(false, error));
+    EXPECT_TRUE(error.starts_with("line 27: ")) << error;
+    EXPECT_NE(error.find("places for 24"), error.npos) << error;
+}
+
+// A folder icon shows on a button half as high as wide, as a square as wide as the button and centred on it:
+// whatever it paints outside the middle half of its height spills over the button.
+TEST(CutIcon, FolderIconPaintsItsItemsInsideTheButtonSideBySide) {
+    const uint32_t colours[] = {0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0xFFFF00FF, 0x00FFFFFF};
+    const struct {
+        const char* name;
+        int count, width, height, size;
+    } cases[] = {
+        {"one square icon", 1, 256, 256, 256},   {"two square icons", 2, 256, 256, 256},
+        {"four square icons", 4, 256, 256, 256}, {"five icons, four shown", 5, 256, 256, 256},
+        {"wide icons", 3, 300, 100, 256},         {"tall icons", 4, 80, 240, 256},
+        {"a small folder icon", 4, 256, 256, 170},
+    };
+    for (const auto& c : cases) {
+        std::vector<platform::Bitmap> icons;
+        for (int i = 0; i < c.count; ++i) icons.emplace_back(c.width, c.height, colours[i]);
+        std::vector<const platform::Bitmap*> parts;
+        for (const auto& icon : icons) parts.push_back(&icon);
+        const auto out = CutIcon::collage(parts, c.size);
+        ASSERT_EQ(out.width(), c.size) << c.name;
+        ASSERT_EQ(out.height(), c.size) << c.name;
+        // The button's frame is about a twentieth of its width wide.
+        const int frame = c.size / 25;
+        struct Box {
+            int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+        } boxes[5];
+        int spilled = 0;
+        for (int y = 0; y < c.size; ++y)
+            for (int x = 0; x < c.size; ++x) {
+                const uint32_t p = out.pixel(x, y);
+                const bool inside = y >= c.size / 4 + frame && y < c.size * 3 / 4 - frame && x >= frame && x < c.size - frame;
+                if ((p & 255) != 0 && !inside) ++spilled;
+                for (int i = 0; i < c.count; ++i)
+                    if (p == colours[i]) {
+                        Box& b = boxes[i];
+                        b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y), b.x1 = std::max(b.x1, x), b.y1 = std::max(b.y1, y);
+                    }
+            }
+        EXPECT_EQ(spilled, 0) << c.name << ": pixels painted outside the button's inside";
+        const int shown = std::min(c.count, 4);
+        for (int i = 0; i < c.count; ++i) {
+            if (i >= shown) {
+                EXPECT_EQ(boxes[i].x1, -1) << c.name << ": icon " << i << " is past the fourth";
+                continue;
+            }
+            ASSERT_GE(boxes[i].x1, 0) << c.name << ": icon " << i << " not painted";
+            // Each shown icon is big enough to be seen: a fifth of the button's height at least.
+            EXPECT_GE(std::max(boxes[i].x1 - boxes[i].x0, boxes[i].y1 - boxes[i].y0) + 1, c.size / 10) << c.name << " " << i;
+            if (i > 0) EXPECT_LT(boxes[i - 1].x1, boxes[i].x0) << c.name << ": icons " << i - 1 << " and " << i << " side by side";
+        }
+        // The row is centred on the button.
+        const int left = boxes[0].x0, right = c.size - 1 - boxes[shown - 1].x1;
+        EXPECT_NEAR(left, right, 2) << c.name;
     }
 }
 
