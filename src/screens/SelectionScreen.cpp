@@ -299,7 +299,9 @@ void SelectionScreen::onResize(const ui::Event*) {
         const auto* item = std::any_cast<std::shared_ptr<IDesc>>(&b->userValue());
         if (!b->visible() || !item || !*item || i >= _page.slots().size() || !_page.slots()[i].enabled) continue;
         if (Results::Instance().getState((*item)->completeName()) & ResultState::RESULT_STATE_OPENED) continue;
-        // A new pulse takes the scale over from the one running.
+        // A new pulse takes the scale over from the one running, from the button's rest size: started from
+        // where the old one stood, each new layout would leave the button a little larger for good.
+        b->setPulse(1);
         const auto pulse = Tween::to(UiTweenTarget::Of(b), PULSE_SECONDS,
                                      TweenProperties()
                                          .set("scale", PULSE_EXTREME)
