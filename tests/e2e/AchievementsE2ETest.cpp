@@ -155,11 +155,15 @@ private:
             s.pulseMin = std::min(s.pulseMin, b.pulse());
             s.pulseMax = std::max(s.pulseMax, b.pulse());
         }
-        // The celebration's sound: a play of the sound its entry keeps ready.
+        // The celebration's sound: a play of the sound its entry keeps ready. The clip is let run out at once, so
+        // that its sound goes back to the entry for the next celebration.
         const auto& entry = Sounds::AchievementRecord();
-        const auto& plays = _app.audio().plays();
-        for (; _plays < plays.size(); ++_plays)
-            if (_ready.count(plays[_plays].sound.get())) _sounds.push_back(t);
+        for (; _plays < _app.audio().plays().size(); ++_plays) {
+            const platform::RecordingAudio::Play play = _app.audio().plays()[_plays];
+            if (!_ready.count(play.sound.get())) continue;
+            _sounds.push_back(t);
+            if (play.running()) _app.audio().finish(play.handle);
+        }
         if (entry)
             for (const auto& sound : entry->freeSounds()) _ready.insert(sound.get());
     }
@@ -251,9 +255,9 @@ TEST(AchievementsE2E, AWinUnlocksTheNextObjectWithFireworksAndASecondStartShowsI
         }
 
         PageWatch watch(app, {cross, dice, cube});
-        watch.run(1.15);
+        watch.run(1.45);
         app.saveScreenshot("achievements-unlocked-cross-fireworks");
-        watch.run(2.35);
+        watch.run(2.05);
         EXPECT_AT(watch[0].fireworks, 1.0);
         EXPECT_AT(watch[0].appears, 1.0);
         EXPECT_AT(watch[0].opaque, 1.5);
@@ -354,6 +358,129 @@ TEST(AchievementsE2E, AWinUnlocksAFolderCelebratedOnTheTopPageThatPulsesUntilEnt
     EXPECT_EQ(after[0].pulseMax, 1);
     EXPECT_EQ(after[0].fireworks, -1) << "seen enabled before: no second celebration";
     EXPECT_EQ(after[0].lowestAlpha, 1);
+    EXPECT_EQ(app.errors(), "");
+}
+
+// ------------------------------------------------------------------ a catalogue with every kind of unlock
+
+// The shapes as built in, with two objects more that the dice's win concerns: one shown but locked until then
+// (the lantern), one that the win shows but leaves locked (the beacon); the cross is played in the dice's mode.
+class UnlockCatalogue {
+public:
+    static constexpr const char* kLantern = "Puzzles+Shapes+lantern-2-2-2-8";
+    static constexpr const char* kBeacon = "Puzzles+Shapes+beacon-2-2-2-8";
+
+    UnlockCatalogue() {
+        const std::string diceWon = "<ge><exp>Puzzles+Shapes+dice<~exp><val>0<~val><~ge>";
+        const std::string never = "<ge><exp>Puzzles+Shapes+nowhere<~exp><val>0<~val><~ge>";
+        _catalogue.addPicture("Object_/lantern.icon.png/Puzzles+Shapes/\tObject_/ball.icon.png/Puzzles+Shapes/");
+        _catalogue.addPicture("Object_/beacon.icon.png/Puzzles+Shapes/\tObject_/egg.icon.png/Puzzles+Shapes/");
+        _catalogue.addObject("Puzzles+Shapes.txt", "lantern-2-2-2-8/jpg/0/1/3/1,1,0,0.5,1/1391009981/1391009982/"
+                                                   "1391009983/relaxedsearch/relaxedsearch/0/0/1460/860/" +
+                                                       diceWon + "//80/160/240/");
+        _catalogue.addObject("Puzzles+Shapes.txt", "beacon-2-2-2-8/jpg/0/1/3/1,1,0,0.5,1/1391009971/1391009972/"
+                                                   "1391009973/relaxedsearch/relaxedsearch/0/0/1750/860/" +
+                                                       never + "/" + diceWon + "/80/160/240/");
+        ok = _catalogue.setModes("Puzzles+Shapes.txt", "cross-3-3-2-10", "relaxedsearch", "relaxedsearch");
+    }
+
+    bool ok = false;
+
+private:
+    ScratchCatalogue _catalogue;
+};
+
+// One win brings every kind of unlock, celebrated one after the other: the item that was shown locked gets its
+// fireworks first, after a second; two seconds and a half later the item newly shown and unlocked gets its
+// fireworks while it fades in; another second and a half later the item newly shown but still locked fades in
+// without fireworks. A locked item takes no taps and does not pulse; a new item pulses until its own first win,
+// which unlocks the next one; the mode's counters on disk sum both games as their results showed them.
+TEST(AchievementsE2E, EveryKindOfUnlockIsCelebratedInItsTurnAndANewItemPulsesUntilItsFirstWin) {
+    UnlockCatalogue catalogue;
+    ASSERT_TRUE(catalogue.ok);
+    AppHarness app(W, H);
+    ASSERT_TRUE(app.ok()) << app.error();
+    app.run(2.5);
+    ASSERT_EQ(tapObject(app, kShapes), "") << app.errors();
+    const auto lantern = itemButton(app, UnlockCatalogue::kLantern);
+    ASSERT_NE(lantern, nullptr) << pageItems(app);
+    EXPECT_EQ(itemButton(app, UnlockCatalogue::kBeacon), nullptr);
+    EXPECT_EQ(itemButton(app, kCross), nullptr);
+    EXPECT_FALSE(lantern->enabled());
+    {
+        PageWatch locked(app, {lantern});
+        locked.run(2.2);
+        EXPECT_EQ(locked[0].pulseMax, 1) << "a locked item does not pulse";
+        ASSERT_TRUE(app.clickNode(*lantern));
+        app.run(1);
+        EXPECT_EQ(app.screen(), "selection") << "a locked item takes no taps";
+    }
+
+    ASSERT_EQ(playToTheWayOut(app, kDice, "relaxedsearch"), "") << app.errors();
+    ASSERT_TRUE(leaveWonGame(app)) << app.errors();
+    const Tally first = tallyOf(app);
+    const auto cross = itemButton(app, kCross), beacon = itemButton(app, UnlockCatalogue::kBeacon);
+    ASSERT_NE(cross, nullptr) << pageItems(app);
+    ASSERT_NE(beacon, nullptr) << pageItems(app);
+    ASSERT_EQ(itemButton(app, UnlockCatalogue::kLantern), lantern);
+    EXPECT_TRUE(lantern->enabled());
+    EXPECT_TRUE(cross->enabled());
+    EXPECT_FALSE(beacon->enabled());
+    {
+        const auto disk = resultsOnDisk(app.dataDir());
+        EXPECT_NE(disk->getState(UnlockCatalogue::kBeacon) & ResultState::RESULT_STATE_REVEALED, 0u);
+        EXPECT_NE(disk->getState(kCross) & ResultState::RESULT_STATE_REVEALED, 0u);
+        EXPECT_EQ(disk->getState(UnlockCatalogue::kLantern) & ResultState::RESULT_STATE_REVEALED, 0u)
+            << "shown without a condition of its own";
+    }
+
+    PageWatch watch(app, {lantern, cross, beacon});
+    watch.run(1.45);
+    app.saveScreenshot("achievements-unlock-kinds-1-fireworks");
+    watch.run(3.35);
+    app.saveScreenshot("achievements-unlock-kinds-2-fireworks-and-fade-in");
+    watch.run(2.05);
+    EXPECT_AT(watch[0].fireworks, 1.0);
+    EXPECT_EQ(watch[0].lowestAlpha, 1) << "shown before: no fade-in";
+    EXPECT_GT(watch[0].pulseMax, 1.1) << "unlocked and never opened: it pulses";
+    EXPECT_AT(watch[1].fireworks, 4.5);
+    EXPECT_AT(watch[1].appears, 4.5);
+    EXPECT_AT(watch[1].opaque, 5.0);
+    EXPECT_EQ(watch[2].fireworks, -1) << "still locked: no fireworks";
+    EXPECT_AT(watch[2].appears, 6.0);
+    EXPECT_AT(watch[2].opaque, 6.5);
+    EXPECT_EQ(watch[2].pulseMax, 1);
+    ASSERT_EQ(watch.sounds().size(), 2u) << "one sound for each item with fireworks";
+    EXPECT_AT(watch.sounds()[0], 1.0);
+    EXPECT_AT(watch.sounds()[1], 4.5);
+
+    // The cross's first win: it is opened and pulses no more, and the egg it unlocks is celebrated.
+    ASSERT_EQ(playToTheWayOut(app, kCross, "relaxedsearch"), "") << app.errors();
+    ASSERT_TRUE(leaveWonGame(app)) << app.errors();
+    const Tally second = tallyOf(app);
+    const auto egg = itemButton(app, kEgg);
+    ASSERT_NE(egg, nullptr) << pageItems(app);
+    ASSERT_EQ(itemButton(app, kCross), cross);
+    PageWatch after(app, {cross, egg, lantern});
+    after.run(2.5);
+    EXPECT_EQ(after[0].pulseMin, 1);
+    EXPECT_EQ(after[0].pulseMax, 1) << "opened by its win";
+    EXPECT_EQ(after[0].fireworks, -1);
+    EXPECT_TRUE(cross->showExperience());
+    EXPECT_EQ(cross->experience(), second.experience);
+    EXPECT_AT(after[1].fireworks, 1.0);
+    EXPECT_AT(after[1].appears, 1.0);
+    EXPECT_GT(after[2].pulseMax, 1.1) << "the lantern is still never opened";
+
+    Achievements totals = totalsOnDisk(app.dataDir(), "Relaxed\nSearch");
+    EXPECT_EQ(totals.getValue(0, "pads"), first.pads + second.pads);
+    EXPECT_EQ(totals.getValue(0, "stars4"), first.stars4 + second.stars4);
+    EXPECT_EQ(totals.getValue(0, "gstars"), first.gstars + second.gstars);
+    EXPECT_EQ(totals.getValue(0, "match"), 2);
+    const auto disk = resultsOnDisk(app.dataDir());
+    EXPECT_EQ(disk->getScore(kCross), second.score);
+    EXPECT_EQ(disk->getExperience(kCross), second.experience);
+    EXPECT_EQ(disk->getScore(kDice), first.score) << "the dice's record stands";
     EXPECT_EQ(app.errors(), "");
 }
 
