@@ -139,8 +139,9 @@ private:
             for (size_t i = 0; i < _buttons.size(); ++i) {
                 const ui::Node& b = *_buttons[i];
                 const ui::Point a = b.localToGlobal({0, 0}), z = b.localToGlobal({b.width(), b.height()});
-                const double slack = 0.06 * W;
-                if (at.x >= a.x - slack && at.x <= z.x + slack && at.y >= a.y - slack && at.y <= z.y + slack &&
+                // Within a frame of its throw a sprite has risen a little and hardly moved sideways.
+                const double side = 8, rise = 0.06 * H;
+                if (at.x >= a.x - side && at.x <= z.x + side && at.y >= a.y - rise && at.y <= z.y + side &&
                     _seen[i].fireworks < 0)
                     _seen[i].fireworks = t;
             }
@@ -205,10 +206,11 @@ constexpr double kEarly = -0.05, kLate = 0.2;
 
 // ------------------------------------------------------------------ the built-in catalogue
 
-// Winning the dice unlocks the cross: its lock goes, fireworks rise over it after a second while it fades in, and
-// it pulses until it is opened; its revealed mark and the achievements are on disk as the win and the page made
-// them. The next start on the same data shows the same stars and the cross as it stands, without a celebration.
-TEST(AchievementsE2E, AWinUnlocksTheNextObjectWithFireworksAndASecondStartShowsItWithoutAny) {
+// Winning the dice unlocks the cross and the egg: their locks go, fireworks rise over the cross after a second
+// while it fades in, over the egg a second and a half later, and both pulse until they are opened; their revealed
+// marks and the achievements are on disk as the win and the page made them. The next start on the same data shows
+// the same stars and both objects as they stand, without a celebration.
+TEST(AchievementsE2E, AWinUnlocksTheNextObjectsWithFireworksInTurnAndASecondStartShowsThemWithoutAny) {
     platform::ScratchDir data;
     Tally won;
     uint32_t achievementsAfter = 0;
@@ -219,17 +221,22 @@ TEST(AchievementsE2E, AWinUnlocksTheNextObjectWithFireworksAndASecondStartShowsI
         ASSERT_EQ(tapObject(app, kShapes), "") << app.errors();
         app.run(1.5);
         ASSERT_EQ(itemButton(app, kCross), nullptr) << "locked and hidden before the dice is won: " << pageItems(app);
+        ASSERT_EQ(itemButton(app, kEgg), nullptr) << pageItems(app);
         ASSERT_NE(itemButton(app, kDice), nullptr) << pageItems(app);
 
         ASSERT_EQ(playToTheWayOut(app, kDice, "relaxedsearch"), "") << app.errors();
         ASSERT_TRUE(leaveWonGame(app)) << "screen \"" << app.screen() << "\"; " << app.errors();
         won = tallyOf(app);
-        const auto cross = itemButton(app, kCross), dice = itemButton(app, kDice), cube = itemButton(app, kCube);
+        const auto cross = itemButton(app, kCross), egg = itemButton(app, kEgg), dice = itemButton(app, kDice),
+                   cube = itemButton(app, kCube);
         ASSERT_NE(cross, nullptr) << "the cross shows on the page the player comes back to: " << pageItems(app);
+        ASSERT_NE(egg, nullptr) << "so does the egg: " << pageItems(app);
         ASSERT_NE(dice, nullptr);
         ASSERT_NE(cube, nullptr);
         EXPECT_TRUE(cross->enabled()) << "its lock has gone";
+        EXPECT_TRUE(egg->enabled());
         EXPECT_EQ(cross->alpha(), 0) << "it is still to fade in";
+        EXPECT_EQ(egg->alpha(), 0);
 
         // On disk at once: the result, the mode's counters as the results step showed them, the revealed mark of
         // the cross and the first star's achievement; the first revealed item's achievement waits for the fade-in.
@@ -241,6 +248,7 @@ TEST(AchievementsE2E, AWinUnlocksTheNextObjectWithFireworksAndASecondStartShowsI
             EXPECT_EQ(disk->getExperience(kDice), won.experience);
             EXPECT_NE(disk->getState(kDice) & ResultState::RESULT_STATE_OPENED, 0u);
             EXPECT_NE(disk->getState(kCross) & ResultState::RESULT_STATE_REVEALED, 0u);
+            EXPECT_NE(disk->getState(kEgg) & ResultState::RESULT_STATE_REVEALED, 0u);
             EXPECT_EQ(disk->getState(kCube) & ResultState::RESULT_STATE_REVEALED, 0u) << "the cube has no condition";
             EXPECT_NE(disk->achievements() & kFirstStar, 0u);
             EXPECT_EQ(disk->achievements() & kTwentyFiveStars, 0u);
@@ -254,23 +262,28 @@ TEST(AchievementsE2E, AWinUnlocksTheNextObjectWithFireworksAndASecondStartShowsI
             EXPECT_GE(totals.getValue(0, "stars"), won.pads) << "a judged placement earns a star at least";
         }
 
-        PageWatch watch(app, {cross, dice, cube});
+        PageWatch watch(app, {cross, egg, dice, cube});
         watch.run(1.45);
         app.saveScreenshot("achievements-unlocked-cross-fireworks");
         watch.run(2.05);
         EXPECT_AT(watch[0].fireworks, 1.0);
         EXPECT_AT(watch[0].appears, 1.0);
         EXPECT_AT(watch[0].opaque, 1.5);
-        ASSERT_EQ(watch.sounds().size(), 1u) << "the celebration's sound plays once";
+        EXPECT_AT(watch[1].fireworks, 2.5);
+        EXPECT_AT(watch[1].appears, 2.5);
+        EXPECT_AT(watch[1].opaque, 3.0);
+        ASSERT_EQ(watch.sounds().size(), 2u) << "the celebration's sound plays once for each";
         EXPECT_AT(watch.sounds()[0], 1.0);
+        EXPECT_AT(watch.sounds()[1], 2.5);
         EXPECT_GT(watch[0].pulseMax, 1.1) << "the cross was never opened: it pulses";
-        EXPECT_EQ(watch[1].fireworks, -1) << "the dice unlocked nothing of its own";
-        EXPECT_EQ(watch[1].lowestAlpha, 1);
-        EXPECT_EQ(watch[1].pulseMax, 1) << "the dice was opened by its game: no pulse";
+        EXPECT_GT(watch[1].pulseMax, 1.1) << "nor the egg";
+        EXPECT_EQ(watch[2].fireworks, -1) << "the dice unlocked nothing of its own";
+        EXPECT_EQ(watch[2].lowestAlpha, 1);
+        EXPECT_EQ(watch[2].pulseMax, 1) << "the dice was opened by its game: no pulse";
         EXPECT_TRUE(dice->showExperience());
         EXPECT_EQ(dice->experience(), won.experience) << "the new stars";
-        EXPECT_EQ(watch[2].fireworks, -1);
-        EXPECT_GT(watch[2].pulseMax, 1.1) << "the cube was never opened: it pulses";
+        EXPECT_EQ(watch[3].fireworks, -1);
+        EXPECT_GT(watch[3].pulseMax, 1.1) << "the cube was never opened: it pulses";
         app.saveScreenshot("achievements-unlocked-cross-after");
 
         const auto disk = resultsOnDisk(app.dataDir());
@@ -285,19 +298,22 @@ TEST(AchievementsE2E, AWinUnlocksTheNextObjectWithFireworksAndASecondStartShowsI
     ASSERT_TRUE(again.ok()) << again.error();
     again.run(2.5);
     ASSERT_EQ(tapObject(again, kShapes), "") << again.errors();
-    const auto cross = itemButton(again, kCross), dice = itemButton(again, kDice);
+    const auto cross = itemButton(again, kCross), egg = itemButton(again, kEgg), dice = itemButton(again, kDice);
     ASSERT_NE(cross, nullptr) << pageItems(again);
+    ASSERT_NE(egg, nullptr) << pageItems(again);
     ASSERT_NE(dice, nullptr);
-    PageWatch watch(again, {cross, dice});
+    PageWatch watch(again, {cross, egg, dice});
     watch.run(4);
-    EXPECT_TRUE(cross->enabled());
-    EXPECT_EQ(watch[0].lowestAlpha, 1) << "no fade-in: the first sight in a run is never celebrated";
-    EXPECT_EQ(watch[0].fireworks, -1);
+    for (size_t i : {0, 1}) {
+        EXPECT_TRUE((i == 0 ? cross : egg)->enabled());
+        EXPECT_EQ(watch[i].lowestAlpha, 1) << "no fade-in: the first sight in a run is never celebrated";
+        EXPECT_EQ(watch[i].fireworks, -1);
+        EXPECT_GT(watch[i].pulseMax, 1.1) << "still never opened";
+    }
     EXPECT_TRUE(watch.sounds().empty());
-    EXPECT_GT(watch[0].pulseMax, 1.1) << "still never opened";
     EXPECT_TRUE(dice->showExperience());
     EXPECT_EQ(dice->experience(), won.experience) << "the same stars";
-    EXPECT_EQ(watch[1].pulseMax, 1);
+    EXPECT_EQ(watch[2].pulseMax, 1);
     again.saveScreenshot("achievements-second-start");
     EXPECT_EQ(resultsOnDisk(again.dataDir())->achievements(), achievementsAfter) << "nothing earned again";
     EXPECT_EQ(again.errors(), "");
@@ -391,10 +407,10 @@ private:
 };
 
 // One win brings every kind of unlock, celebrated one after the other: the item that was shown locked gets its
-// fireworks first, after a second; two seconds and a half later the item newly shown and unlocked gets its
-// fireworks while it fades in; another second and a half later the item newly shown but still locked fades in
-// without fireworks. A locked item takes no taps and does not pulse; a new item pulses until its own first win,
-// which unlocks the next one; the mode's counters on disk sum both games as their results showed them.
+// fireworks first, after a second; two seconds and a half later the first item newly shown and unlocked gets its
+// fireworks while it fades in, the second one a second and a half after it; another second and a half later the
+// item newly shown but still locked fades in without fireworks. A locked item takes no taps and does not pulse; a
+// new item pulses until its own first win; the mode's counters on disk sum both games as their results showed them.
 TEST(AchievementsE2E, EveryKindOfUnlockIsCelebratedInItsTurnAndANewItemPulsesUntilItsFirstWin) {
     UnlockCatalogue catalogue;
     ASSERT_TRUE(catalogue.ok);
@@ -419,8 +435,10 @@ TEST(AchievementsE2E, EveryKindOfUnlockIsCelebratedInItsTurnAndANewItemPulsesUnt
     ASSERT_EQ(playToTheWayOut(app, kDice, "relaxedsearch"), "") << app.errors();
     ASSERT_TRUE(leaveWonGame(app)) << app.errors();
     const Tally first = tallyOf(app);
-    const auto cross = itemButton(app, kCross), beacon = itemButton(app, UnlockCatalogue::kBeacon);
+    const auto cross = itemButton(app, kCross), egg = itemButton(app, kEgg),
+               beacon = itemButton(app, UnlockCatalogue::kBeacon);
     ASSERT_NE(cross, nullptr) << pageItems(app);
+    ASSERT_NE(egg, nullptr) << pageItems(app);
     ASSERT_NE(beacon, nullptr) << pageItems(app);
     ASSERT_EQ(itemButton(app, UnlockCatalogue::kLantern), lantern);
     EXPECT_TRUE(lantern->enabled());
@@ -434,43 +452,49 @@ TEST(AchievementsE2E, EveryKindOfUnlockIsCelebratedInItsTurnAndANewItemPulsesUnt
             << "shown without a condition of its own";
     }
 
-    PageWatch watch(app, {lantern, cross, beacon});
+    PageWatch watch(app, {lantern, cross, egg, beacon});
     watch.run(1.45);
     app.saveScreenshot("achievements-unlock-kinds-1-fireworks");
     watch.run(3.35);
     app.saveScreenshot("achievements-unlock-kinds-2-fireworks-and-fade-in");
-    watch.run(2.05);
+    watch.run(3.55);
     EXPECT_AT(watch[0].fireworks, 1.0);
     EXPECT_EQ(watch[0].lowestAlpha, 1) << "shown before: no fade-in";
     EXPECT_GT(watch[0].pulseMax, 1.1) << "unlocked and never opened: it pulses";
     EXPECT_AT(watch[1].fireworks, 4.5);
     EXPECT_AT(watch[1].appears, 4.5);
     EXPECT_AT(watch[1].opaque, 5.0);
-    EXPECT_EQ(watch[2].fireworks, -1) << "still locked: no fireworks";
+    EXPECT_AT(watch[2].fireworks, 6.0);
     EXPECT_AT(watch[2].appears, 6.0);
     EXPECT_AT(watch[2].opaque, 6.5);
-    EXPECT_EQ(watch[2].pulseMax, 1);
-    ASSERT_EQ(watch.sounds().size(), 2u) << "one sound for each item with fireworks";
+    EXPECT_EQ(watch[3].fireworks, -1) << "still locked: no fireworks";
+    EXPECT_AT(watch[3].appears, 7.5);
+    EXPECT_AT(watch[3].opaque, 8.0);
+    EXPECT_EQ(watch[3].pulseMax, 1);
+    ASSERT_EQ(watch.sounds().size(), 3u) << "one sound for each item with fireworks";
     EXPECT_AT(watch.sounds()[0], 1.0);
     EXPECT_AT(watch.sounds()[1], 4.5);
+    EXPECT_AT(watch.sounds()[2], 6.0);
 
-    // The cross's first win: it is opened and pulses no more, and the egg it unlocks is celebrated.
+    // The cross's first win: it is opened and pulses no more; what was unlocked before is not celebrated again.
     ASSERT_EQ(playToTheWayOut(app, kCross, "relaxedsearch"), "") << app.errors();
     ASSERT_TRUE(leaveWonGame(app)) << app.errors();
     const Tally second = tallyOf(app);
-    const auto egg = itemButton(app, kEgg);
-    ASSERT_NE(egg, nullptr) << pageItems(app);
     ASSERT_EQ(itemButton(app, kCross), cross);
+    ASSERT_EQ(itemButton(app, kEgg), egg);
     PageWatch after(app, {cross, egg, lantern});
     after.run(2.5);
     EXPECT_EQ(after[0].pulseMin, 1);
     EXPECT_EQ(after[0].pulseMax, 1) << "opened by its win";
-    EXPECT_EQ(after[0].fireworks, -1);
     EXPECT_TRUE(cross->showExperience());
     EXPECT_EQ(cross->experience(), second.experience);
-    EXPECT_AT(after[1].fireworks, 1.0);
-    EXPECT_AT(after[1].appears, 1.0);
-    EXPECT_GT(after[2].pulseMax, 1.1) << "the lantern is still never opened";
+    for (size_t i : {0, 1, 2}) {
+        EXPECT_EQ(after[i].fireworks, -1);
+        EXPECT_EQ(after[i].lowestAlpha, 1);
+    }
+    EXPECT_TRUE(after.sounds().empty());
+    EXPECT_GT(after[1].pulseMax, 1.1) << "the egg is still never opened";
+    EXPECT_GT(after[2].pulseMax, 1.1) << "nor the lantern";
 
     Achievements totals = totalsOnDisk(app.dataDir(), "Relaxed\nSearch");
     EXPECT_EQ(totals.getValue(0, "pads"), first.pads + second.pads);

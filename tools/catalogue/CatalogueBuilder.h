@@ -78,6 +78,8 @@ private:
     bool makeObject(size_t index, std::string& error);
     std::string prefixOf(const std::string& reference, std::string& error) const;
     std::string condition(const CatalogueDescription::Object& o, size_t index, std::string& error) const;
+    /// Whether one of the mode ids (joined by ",") is a one-player mode.
+    static bool onePlayer(const std::string& modes);
     void makeLines();
     void makeTexts();
     void makeRows();
