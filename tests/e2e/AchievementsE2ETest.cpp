@@ -18,6 +18,7 @@
 #include "screens/AchievementScreen.h"
 #include "screens/ResultTable.h"
 #include "sound/Sounds.h"
+#include "support/FakeStage.h"
 #include "support/RecordingAudio.h"
 #include "support/ScratchCatalogue.h"
 #include "support/ScratchDir.h"
@@ -73,19 +74,21 @@ Achievements totalsOnDisk(const std::string& dataDir, const std::string& modeNam
     return totals;
 }
 
-// What the results step of the last won game held: its score, stars and the counters of its lines.
+// What the results step of the last won game held: its score, stars and the counters of its lines, of the first
+// player (the right column) or the second (the left one).
 struct Tally {
     int32_t score = 0, experience = 0, pads = 0, stars4 = 0, gstars = 0;
 };
 
-Tally tallyOf(AppHarness& app) {
+Tally tallyOf(AppHarness& app, uint32_t player = 0) {
     const ResultTable& table = app.quadrel()._achievement->table();
     Tally t;
     t.score = table.score();
     t.experience = table.experience();
     for (size_t row = 0; row < table.lines().size(); ++row) {
         const std::string& key = table.lines()[row];
-        const int32_t value = std::atoi(table.cell(row, ResultTable::RIGHT_VALUE).c_str());
+        const auto cell = player == 0 ? ResultTable::RIGHT_VALUE : ResultTable::LEFT_VALUE;
+        const int32_t value = std::atoi(table.cell(row, cell).c_str());
         if (key == "pads") t.pads = value;
         if (key == "stars4") t.stars4 = value;
         if (key == "gstars") t.gstars = value;
@@ -505,6 +508,53 @@ TEST(AchievementsE2E, EveryKindOfUnlockIsCelebratedInItsTurnAndANewItemPulsesUnt
     EXPECT_EQ(disk->getScore(kCross), second.score);
     EXPECT_EQ(disk->getExperience(kCross), second.experience);
     EXPECT_EQ(disk->getScore(kDice), first.score) << "the dice's record stands";
+    EXPECT_EQ(app.errors(), "");
+}
+
+// ------------------------------------------------------------------ two players
+
+// On a touch device two players win the cross together: the mode's counters on disk are each player's as the
+// results showed them in their columns, the match counted once for the first player; the cross is marked as played
+// by two, which earns the first two-player achievement, and stores no stars, so it shows none and still pulses.
+TEST(AchievementsE2E, ATwoPlayerWinStoresBothPlayersCountersAndMarksTheObjectPlayedByTwo) {
+    AppHarness app(W, H);
+    ASSERT_TRUE(app.ok()) << app.error();
+    app.stage().setHasTouch(true);
+    app.run(2.5);
+    ASSERT_EQ(playToTheWayOut(app, kDice, "relaxedsearch"), "") << app.errors();
+    ASSERT_TRUE(leaveWonGame(app)) << app.errors();
+    // The cross is tapped while the egg's celebration is still due: it happens at once and leaves nothing behind.
+    ASSERT_EQ(playToTheWayOut(app, kCross, "dualrelaxed"), "") << app.errors();
+    ASSERT_TRUE(leaveWonGame(app)) << app.errors();
+    EXPECT_TRUE(e2e::browser(app)._fireworks->overlays().empty()) << "no firework left over from the page left";
+    ASSERT_EQ(app.quadrel()._achievement->table().players(), 2u);
+    const Tally first = tallyOf(app, 0), second = tallyOf(app, 1);
+
+    Achievements totals = totalsOnDisk(app.dataDir(), "Dual\nRelaxed");
+    EXPECT_GT(first.pads + second.pads, 0);
+    for (uint32_t player : {0u, 1u}) {
+        const Tally& t = player == 0 ? first : second;
+        EXPECT_EQ(totals.getValue(player, "pads"), t.pads) << "player " << player;
+        EXPECT_EQ(totals.getValue(player, "stars4"), t.stars4) << "player " << player;
+        EXPECT_EQ(totals.getValue(player, "gstars"), t.gstars) << "player " << player;
+    }
+    EXPECT_EQ(totals.getValue(0, "match"), 1);
+    EXPECT_EQ(totals.getValue(1, "match"), 0);
+    EXPECT_EQ(totalsOnDisk(app.dataDir(), "Relaxed\nSearch").getValue(0, "match"), 1) << "the dice's game stays its own";
+
+    const auto disk = resultsOnDisk(app.dataDir());
+    EXPECT_NE(disk->getState(kCross) & ResultState::RESULT_STATE_MULTIPLAYER, 0u);
+    EXPECT_EQ(disk->getState(kCross) & ResultState::RESULT_STATE_OPENED, 0u);
+    EXPECT_EQ(disk->getExperience(kCross), -1);
+    EXPECT_NE(disk->achievements() & (1u << 12), 0u) << "the first item played by two";
+
+    const auto cross = itemButton(app, kCross);
+    ASSERT_NE(cross, nullptr) << pageItems(app);
+    PageWatch watch(app, {cross});
+    watch.run(2.5);
+    EXPECT_FALSE(cross->showExperience()) << "no stars from a game of two";
+    EXPECT_EQ(watch[0].fireworks, -1);
+    EXPECT_GT(watch[0].pulseMax, 1.1) << "only a one-player game opens an object";
     EXPECT_EQ(app.errors(), "");
 }
 
