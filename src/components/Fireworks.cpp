@@ -44,6 +44,9 @@ double grownSide(double p, double from, double to) { return Quad::easeIn(p, from
 
 Fireworks::Fireworks(platform::Random& random) : _random(random) {
     setId("fireworks");
+    // A celebration only shows: taps go through it to what lies below (the celebrated item above all).
+    setMouseEnabled(false);
+    setMouseChildren(false);
     for (int kind = 0; kind < KINDS; ++kind)
         for (int i = 0; i < POOL_FILL; ++i) _cache[size_t(kind)].push_back(make(kind));
 }

@@ -4,7 +4,8 @@
 // random points of the box, turning and growing, and fall back near their
 // start; firewheels spiral out from near the box's centre. The layer lies at
 // the stage origin and spans its screen; its own width and height set the
-// size of the effects (s = max(W / 1920, H / 1080)).
+// size of the effects (s = max(W / 1920, H / 1080)). The layer never takes the
+// pointer: taps reach what lies below it.
 //
 // Sprites come from four pools, one per picture kind, filled with 20 sprites
 // each when the layer is made (last in, first out; an empty pool makes a new

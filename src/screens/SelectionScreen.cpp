@@ -299,7 +299,9 @@ void SelectionScreen::onResize(const ui::Event*) {
         const auto* item = std::any_cast<std::shared_ptr<IDesc>>(&b->userValue());
         if (!b->visible() || !item || !*item || i >= _page.slots().size() || !_page.slots()[i].enabled) continue;
         if (Results::Instance().getState((*item)->completeName()) & ResultState::RESULT_STATE_OPENED) continue;
-        // A new pulse takes the scale over from the one running.
+        // A new pulse takes the scale over from the one running, from the button's rest size: started from
+        // where the old one stood, each new layout would leave the button a little larger for good.
+        b->setPulse(1);
         const auto pulse = Tween::to(UiTweenTarget::Of(b), PULSE_SECONDS,
                                      TweenProperties()
                                          .set("scale", PULSE_EXTREME)
@@ -346,6 +348,9 @@ void SelectionScreen::switchTo() {
 void SelectionScreen::changePage() {
     _fireworks->removeAll();
     Tween::killAll(true);
+    // Completing the tweens runs the pending firework steps, whose sprites lose their own tweens with the rest:
+    // they would stay on the layer for good, unseen. They go back to their pools.
+    _fireworks->removeAll();
     onLoaded(true);
 }
 
@@ -363,6 +368,7 @@ void SelectionScreen::onClickCancel(const ui::Event*) {
     _offset = 0;
     _fireworks->removeAll();
     Tween::killAll(true);
+    _fireworks->removeAll();  // the sprites of the firework steps just completed, as at a page change
     if (!_folderStack.empty()) {
         _folder = _folderStack.back();
         _folderStack.pop_back();
@@ -390,6 +396,7 @@ void SelectionScreen::onBack(const ui::Event* event) {
 void SelectionScreen::onClickStart(TouchButton& button) {
     _fireworks->removeAll();
     Tween::killAll(true);
+    _fireworks->removeAll();  // the sprites of the firework steps just completed, as at a page change
     // Completing the tweens runs the pending fade-in steps, but the fades they start are dropped with the
     // rest: their items are shown at once, else a tap that leads nowhere would leave them unseen.
     for (const auto& b : buttonSet())

@@ -12,7 +12,9 @@
 #include "screens/GameScreen.h"
 #include "screens/SelectionScreen.h"
 #include "support/AppHarness.h"
+#include "support/AppPlayer.h"
 #include "IGameMode.h"
+#include "PadFlags.h"
 
 #include <any>
 #include <memory>
@@ -123,6 +125,28 @@ inline std::string chooseAndPlay(AppHarness& app, const std::string& modeId) {
         app.step();
     }
     return "play did not begin within 30 s (screen \"" + app.screen() + "\")";
+}
+
+// Taps object, chooses modeId, lets the first seconds of play pass, plays the game to its end as a scripted
+// player and waits until its way out (the continue button) shows enabled. An empty text when it does, else what
+// went wrong (a picture of a stuck game is saved).
+inline std::string playToTheWayOut(AppHarness& app, const std::string& object, const std::string& modeId) {
+    std::string error;
+    if ((error = tapObject(app, object)) != "") return error;
+    if ((error = chooseAndPlay(app, modeId)) != "") return error;
+    if (app.gameView().gameSettings() == nullptr || app.gameView().gameSettings()->id() != modeId)
+        return "the game runs another mode";
+    app.run(2.5);
+    int misses = 0;
+    if ((error = AppPlayer::playToTheEnd(app, AppPlayer::PlayOf(modeId), misses)) != "") {
+        if (app.gameView().gameFlags() & PadFlags::FLAG_TUTORIAL_ACTIVE) error += " (a tutorial game)";
+        app.saveScreenshot("e2e-stuck-" + modeId);
+        return error;
+    }
+    GameScreen& game = app.gameScreen();
+    if (!app.runUntil([&] { return app.centreOf(*game._continue).has_value() && game._continue->enabled(); }, 10))
+        return "the way out never showed";
+    return "";
 }
 
 }  // namespace quadrel::e2e

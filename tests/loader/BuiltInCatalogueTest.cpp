@@ -21,6 +21,7 @@
 #include "pads/PadDesc.h"
 #include "pads/PadObj.h"
 #include "pads/PaddedObject.h"
+#include "screens/ChoiceOffer.h"
 #include "platform/Bitmap.h"
 #include "support/ErrorLogCapture.h"
 #include "support/SharedWorld.h"
@@ -376,8 +377,16 @@ TEST_F(BuiltInCatalogue, ConditionsParseAndEveryObjectCanBeUnlocked) {
 
     // Play what is open until nothing new opens: every object must be won in the end.
     // An object waits for its own condition (one object) and for every folder above it
-    // (either of two objects).
-    std::set<std::string> won;
+    // (either of two objects). Only a one-player win stores the stars that the conditions
+    // read (a game of two stores none, and a device without touch offers no two-player
+    // mode at all): an object that offers two-player modes only opens nothing.
+    std::set<std::string> unlocked, won;
+    auto onePlayer = [&](const IDesc& o) {
+        for (const auto& id : ContentList::Split(static_cast<const PadDesc&>(o).args()[9], ','))
+            for (const auto& mode : ChoiceOffer::Modes())
+                if (mode.id == id && mode.players == 1) return true;
+        return false;
+    };
     auto open = [&](const std::string& name, bool anyOf) {
         const auto it = needs.find(name);
         if (it == needs.end()) return true;
@@ -389,7 +398,7 @@ TEST_F(BuiltInCatalogue, ConditionsParseAndEveryObjectCanBeUnlocked) {
         progress = false;
         for (const auto& o : c.objects) {
             const std::string name = o->completeName();
-            if (won.count(name) || !open(name, false)) continue;
+            if (unlocked.count(name) || !open(name, false)) continue;
             bool foldersOpen = true;
             for (std::string key = listOf[name]; !key.empty(); key = key.substr(0, std::max<size_t>(key.rfind('+'), 0)))
             {
@@ -397,11 +406,15 @@ TEST_F(BuiltInCatalogue, ConditionsParseAndEveryObjectCanBeUnlocked) {
                 if (key.find('+') == key.npos) break;
             }
             if (!foldersOpen) continue;
-            won.insert(name);
+            unlocked.insert(name);
+            if (onePlayer(*o)) won.insert(name);
             progress = true;
         }
     }
-    EXPECT_EQ(won.size(), c.objects.size()) << "some objects can never be unlocked";
+    std::string locked;
+    for (const auto& o : c.objects)
+        if (!unlocked.count(o->completeName())) locked += " " + o->completeName();
+    EXPECT_EQ(locked, "") << "objects that can never be unlocked";
 }
 
 // The mesh record's invariants, and inner faces paired in both cells; "" when it keeps them.

@@ -40,9 +40,12 @@ std::shared_ptr<ui::Node> findIn(const std::shared_ptr<ui::Node>& node, const st
 
 }  // namespace
 
-AppHarness::AppHarness(int width, int height, uint64_t seed) : _random(seed) {
-    _dataDir = std::make_unique<platform::ScratchDir>();
-    platform::Stores::setDataDir(_dataDir->path());
+AppHarness::AppHarness(int width, int height, uint64_t seed) : AppHarness(std::string(), width, height, seed) {}
+
+AppHarness::AppHarness(const std::string& dataDir, int width, int height, uint64_t seed) : _random(seed) {
+    if (dataDir.empty()) _dataDir = std::make_unique<platform::ScratchDir>();
+    _dataPath = _dataDir ? _dataDir->path() : dataDir;
+    platform::Stores::setDataDir(_dataPath);
     platform::Random::Global().seed(seed);
     _gl = std::make_unique<gfx::GlTestContext>(width, height);
     if (!_gl->ok()) {
@@ -162,7 +165,7 @@ Quadrel3D& AppHarness::gameView() const { return _runtime->gameView(); }
 GameScreen& AppHarness::gameScreen() const { return _runtime->gameScreen(); }
 std::string AppHarness::errors() const { return _runtime ? _runtime->quadrel().errorLog().text() : _error; }
 bool AppHarness::exited() const { return _stage && _stage->exiting(); }
-const std::string& AppHarness::dataDir() const { return _dataDir->path(); }
+const std::string& AppHarness::dataDir() const { return _dataPath; }
 
 std::shared_ptr<ui::Node> AppHarness::find(const std::string& id) const {
     return _runtime ? findIn(_runtime->stageRoot(), id) : nullptr;

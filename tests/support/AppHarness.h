@@ -56,6 +56,9 @@ public:
     /// The application on a width x height stage, started: the start screen shows, the clock at 1000 ms.
     /// Without a GL context (ok() false) nothing is built; a test then fails with error().
     explicit AppHarness(int width = 1280, int height = 720, uint64_t seed = 20261229);
+    /// The same on the stores already in dataDir, as a later start of the application on the same data finds
+    /// them; the folder is the caller's and stays.
+    explicit AppHarness(const std::string& dataDir, int width = 1280, int height = 720, uint64_t seed = 20261229);
     ~AppHarness();
     AppHarness(const AppHarness&) = delete;
     AppHarness& operator=(const AppHarness&) = delete;
@@ -138,6 +141,7 @@ private:
     bool _ok = false;
     std::string _error;
     std::unique_ptr<platform::ScratchDir> _dataDir;
+    std::string _dataPath;
     std::unique_ptr<gfx::GlTestContext> _gl;
     std::unique_ptr<gfx::GlDevice> _device;
     std::unique_ptr<platform::FakeStage> _stage;

@@ -272,4 +272,44 @@ TEST(CutIcon, FolderIconPaintsItsItemsInsideTheButtonSideBySide) {
     }
 }
 
+// Only a one-player win stores stars: a chain passes over the objects that offer two-player modes only, and a chain
+// that could only wait for such an object is refused.
+TEST(CatalogueBuilder, ChainsPassOverObjectsThatOnlyTwoPlayersPlay) {
+    std::string error;
+    const auto d = CatalogueDescription::Parse(kHead +
+                                                   "flat A one valley rect:2x1 gameoverone simple - icon\n"
+                                                   "flat A two valley rect:2x2 dualrelaxed simple prev icon\n"
+                                                   "flat A three valley rect:3x2 dualsearch simple prev icon\n"
+                                                   "flat A four valley rect:4x2 flytocenter simple prev icon\n",
+                                               error);
+    ASSERT_TRUE(d) << error;
+    CatalogueBuilder b(*d, std::string(QUADREL_SOURCE_DIR) + "/assets", std::string(QUADREL_SOURCE_DIR) + "/content");
+    ASSERT_TRUE(b.build(false, error)) << error;
+    const std::string texts = fileText(b, "Catalogue/texts.txt");
+    const std::string afterOne = "/<ge><exp>Top+A+one<~exp><val>0<~val><~ge>/<ge><exp>Top+A+one<~exp><val>0<~val><~ge>/";
+    for (const char* object : {"two-2-2-1-4/", "three-3-2-1-6/", "four-4-2-1-8/"}) {
+        const size_t line = texts.find(object);
+        ASSERT_NE(line, texts.npos) << object << " in " << texts;
+        const size_t end = texts.find("\\r\\n", line);
+        EXPECT_NE(texts.substr(line, end - line).find(afterOne), std::string::npos)
+            << object << " waits for one, the last object before it that one player plays: " << texts;
+    }
+
+    struct Refused {
+        const char* lines;
+        const char* line;  // the line named
+    };
+    for (const Refused& r : {Refused{"flat A one valley rect:2x1 dualrelaxed simple - icon\n"
+                                     "flat A two valley rect:2x2 gameoverone simple prev icon\n", "line 5: "},
+                             Refused{"flat A one valley rect:2x1 dualsearch simple - icon\n"
+                                     "flat B two valley rect:2x2 gameoverone simple A:one icon\n", "line 5: "}}) {
+        const auto refused = CatalogueDescription::Parse(kHead + r.lines, error);
+        ASSERT_TRUE(refused) << error;
+        CatalogueBuilder builder(*refused, std::string(QUADREL_SOURCE_DIR) + "/assets",
+                                 std::string(QUADREL_SOURCE_DIR) + "/content");
+        EXPECT_FALSE(builder.build(false, error)) << r.lines;
+        EXPECT_NE(error.find(r.line), error.npos) << r.lines << ": " << error;
+    }
+}
+
 } // namespace

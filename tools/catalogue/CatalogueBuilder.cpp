@@ -6,6 +6,7 @@
 #include "pads/MeshData.h"
 #include "pads/MeshTextReader.h"
 #include "pads/PadGenerated2DDesc.h"
+#include "screens/ChoiceOffer.h"
 #include "loader/OfflineContentTable.h"
 
 #include <algorithm>
@@ -266,12 +267,35 @@ std::string CatalogueBuilder::condition(const CatalogueDescription::Object& o, s
             error = "line " + std::to_string(o.line) + ": the first object of a list has no object before it";
             return "";
         }
-        const auto& prev = _objects[list[at - 1]];
-        return ge(_folders[prev.folder].key + "+" + prev.desc->base);
+        // Only a one-player win stores the stars a condition reads: the chain passes over objects that offer
+        // two-player modes only, else everything after one of them could never be unlocked.
+        for (size_t before = at; before-- > 0;) {
+            const auto& prev = _objects[list[before]];
+            if (onePlayer(prev.desc->mode)) return ge(_folders[prev.folder].key + "+" + prev.desc->base);
+        }
+        error = "line " + std::to_string(o.line) + ": no object before it in its list can be won by one player";
+        return "";
     }
     const std::string prefix = prefixOf(o.chain, error);
+    if (error.empty()) {
+        for (const auto& obj : _objects)
+            if (_folders[obj.folder].key + "+" + obj.desc->base == prefix && !onePlayer(obj.desc->mode))
+                error = o.chain + " offers two-player modes only, whose wins store no stars";
+    }
     if (!error.empty()) error = "line " + std::to_string(o.line) + ": " + error;
     return ge(prefix);
+}
+
+bool CatalogueBuilder::onePlayer(const std::string& modes) {
+    size_t start = 0;
+    for (;;) {
+        const size_t end = modes.find(',', start);
+        const std::string id = modes.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        for (const auto& mode : ChoiceOffer::Modes())
+            if (id == mode.id && mode.players == 1) return true;
+        if (end == std::string::npos) return false;
+        start = end + 1;
+    }
 }
 
 void CatalogueBuilder::makeLines() {

@@ -81,6 +81,8 @@ private:
     std::string topPictureExtension() const;
     std::string prefixOf(const std::string& reference, std::string& error) const;
     std::string condition(const CatalogueDescription::Object& o, size_t index, std::string& error) const;
+    /// Whether one of the mode ids (joined by ",") is a one-player mode.
+    static bool onePlayer(const std::string& modes);
     void makeLines();
     void makeTexts();
     void makeRows();

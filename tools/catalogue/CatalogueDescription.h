@@ -15,9 +15,10 @@
 //       ICON icon or none
 //   special FOLDER LINE
 //       a verbatim object-list line of a special folder ("levels.ini", "modes.ini")
-// CHAIN: "-" (no condition), "true" (the always-true text), "prev" (a game of the
-// object before it in the same list won), FOLDER:BASE (a game of that object won)
-// or "auto" ("-" for the first three of the list, else "prev").
+// CHAIN: "-" (no condition), "true" (the always-true text), "prev" (a game won of the
+// nearest object before it in the same list that one player can play: a game of two
+// stores no stars), FOLDER:BASE (a game of that object won, one that one player can
+// play) or "auto" ("-" for the first three of the list, else "prev").
 // Every list is ordered by pad count, easiest first (objects of equal count keep
 // their order); LEVEL "auto" spreads the five levels evenly over that order.
 #include <cstdint>
