@@ -1,6 +1,8 @@
 #include "support/AppHarness.h"
 
+#include "Advertising.h"
 #include "AppRuntime.h"
+#include "IAdService.h"
 #include "Quadrel.h"
 #include "gfx/GlDevice.h"
 #include "platform/MainQueue.h"
@@ -40,7 +42,10 @@ std::shared_ptr<ui::Node> findIn(const std::shared_ptr<ui::Node>& node, const st
 
 }  // namespace
 
-AppHarness::AppHarness(int width, int height, uint64_t seed) : _random(seed) {
+AppHarness::AppHarness(int width, int height, uint64_t seed) : AppHarness(nullptr, width, height, seed) {}
+
+AppHarness::AppHarness(std::shared_ptr<IAdService> adService, int width, int height, uint64_t seed)
+    : _random(seed), _adService(std::move(adService)) {
     _dataDir = std::make_unique<platform::ScratchDir>();
     platform::Stores::setDataDir(_dataDir->path());
     platform::Random::Global().seed(seed);
@@ -60,6 +65,7 @@ AppHarness::AppHarness(int width, int height, uint64_t seed) : _random(seed) {
     parts.http = _http.get();
     parts.random = &_random;
     parts.keepWindowSize = true;
+    if (_adService) Advertising::Configure(_adService, &_stage->timers(), {});
     _runtime = std::make_unique<AppRuntime>(parts);
     _runtime->start();
     _ok = true;
@@ -68,6 +74,7 @@ AppHarness::AppHarness(int width, int height, uint64_t seed) : _random(seed) {
 AppHarness::~AppHarness() {
     if (_gl && _gl->ok()) _gl->bind();
     _runtime.reset();
+    if (_adService) Advertising::Configure(nullptr, nullptr, {});
     _http.reset();
     _device.reset();
     _gl.reset();

@@ -45,6 +45,7 @@ namespace quadrel {
 
 class AppRuntime;
 class GameScreen;
+class IAdService;
 class Quadrel;
 class Quadrel3D;
 
@@ -56,6 +57,10 @@ public:
     /// The application on a width x height stage, started: the start screen shows, the clock at 1000 ms.
     /// Without a GL context (ok() false) nothing is built; a test then fails with error().
     explicit AppHarness(int width = 1280, int height = 720, uint64_t seed = 20261229);
+    /// The same on a device with an advertising service (a fake whose side the test plays): the facade is
+    /// handed it, with the stage's timers, before the application starts it; taken back at the end.
+    explicit AppHarness(std::shared_ptr<IAdService> adService, int width = 1280, int height = 720,
+                        uint64_t seed = 20261229);
     ~AppHarness();
     AppHarness(const AppHarness&) = delete;
     AppHarness& operator=(const AppHarness&) = delete;
@@ -144,6 +149,7 @@ private:
     std::unique_ptr<platform::RecordingAudio> _audio;
     std::unique_ptr<platform::FakeHttpClient> _http;
     std::unique_ptr<AppRuntime> _runtime;
+    std::shared_ptr<IAdService> _adService;
 };
 
 }  // namespace quadrel
