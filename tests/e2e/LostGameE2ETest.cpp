@@ -2,10 +2,11 @@
 // dummy pads, each costing stars, until the star scale falls below its bottom
 // and the continue offer shows. Given up, the game is lost and the retry
 // starts the same game afresh. Taken through the video button, the device's
-// advertising service (a fake whose side the test plays) shows its video or
-// has none ready; the game goes on where it stood, with every pad it had and
-// the star scale full after a video watched to the end, empty otherwise, and
-// is then won (its result stored) or lost again (nothing stored).
+// advertising service (a fake whose side the test plays) shows its video (over
+// the application, which is deactivated meanwhile, or not) or has none ready;
+// the game goes on where it stood, with every pad it had and the star scale
+// full after a video watched to the end, empty otherwise, and is then won (its
+// result stored and shown in the browser) or lost again (nothing stored).
 #include "IConveyor.h"
 #include "components/Scala.h"
 #include "conveyor/FlyToCenterConveyor.h"
@@ -94,6 +95,7 @@ struct VideoCase {
     const char* name;
     bool videoReady;       ///< the service delivered a video before the offer
     bool watchedToEnd;     ///< the player watches it to the end (else closes it early); with a video only
+    bool videoAway;        ///< the video takes the screen: the application is deactivated until it closed
     int32_t pointer;       ///< the star scale's pointer once the game goes on
     bool thenWon;          ///< the player then takes the right pads to the end (else taps dummies again)
 };
@@ -129,12 +131,14 @@ TEST_P(ContinueWithVideoE2E, TheGameGoesOnWhereItStoodWithTheStarsTheVideoEarned
     EXPECT_TRUE(offer.answered());
     if (c.videoReady) {
         EXPECT_EQ(ads->shows, 1) << "the service shows its video";
+        if (c.videoAway) app.deactivate();
         app.run(5);  // the video plays
         EXPECT_EQ(app.screen(), "game-continue") << "the offer stays while the video plays";
         EXPECT_TRUE(view.paused());
         if (c.watchedToEnd) ads->watchToEnd();
         else ads->videoClosed.emit();
         EXPECT_EQ(ads->requests.size(), 2u) << "a new video is asked for once this one closed";
+        if (c.videoAway) app.activate();
     } else {
         EXPECT_EQ(ads->shows, 0) << "no video to show";
     }
@@ -168,6 +172,10 @@ TEST_P(ContinueWithVideoE2E, TheGameGoesOnWhereItStoodWithTheStarsTheVideoEarned
         EXPECT_EQ(disk->getScore(CUBE), table.score()) << "the score the results step computed is on disk";
         EXPECT_EQ(disk->getExperience(CUBE), table.experience());
         EXPECT_NE(disk->getState(CUBE) & ResultState::RESULT_STATE_OPENED, 0u);
+        app.run(1.5);
+        const std::shared_ptr<TouchButton> button = e2e::itemButton(app, CUBE);
+        ASSERT_NE(button, nullptr) << "the object shows on the browser's page again";
+        EXPECT_EQ(button->experience(), table.experience()) << "the browser shows the new stars";
     } else {
         // From an empty scale a few wrong taps lose again: a second offer, given up.
         ASSERT_GT(tapDummiesUntilTheOffer(app), 0) << "the second offer; screen \"" << app.screen() << "\"";
@@ -185,9 +193,10 @@ TEST_P(ContinueWithVideoE2E, TheGameGoesOnWhereItStoodWithTheStarsTheVideoEarned
 }
 
 INSTANTIATE_TEST_SUITE_P(, ContinueWithVideoE2E,
-                         testing::Values(VideoCase{"WatchedToTheEndThenWon", true, true, Scala::POINTER_MAX, true},
-                                         VideoCase{"ClosedBeforeItsEndThenLost", true, false, 0, false},
-                                         VideoCase{"NoneReadyThenLost", false, false, 0, false}),
+                         testing::Values(VideoCase{"WatchedToTheEndThenWon", true, true, false, Scala::POINTER_MAX, true},
+                                         VideoCase{"ClosedBeforeItsEndOverTheApplicationThenLost", true, false,
+                                                   true, 0, false},
+                                         VideoCase{"NoneReadyThenLost", false, false, false, 0, false}),
                          platform::TestNames());
 
 }  // namespace
