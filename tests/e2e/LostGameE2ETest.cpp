@@ -6,13 +6,16 @@
 // the application, which is deactivated meanwhile, or not) or has none ready;
 // the game goes on where it stood, with every pad it had and the star scale
 // full after a video watched to the end, empty otherwise, and is then won (its
-// result stored and shown in the browser) or lost again (nothing stored).
+// result stored and shown in the browser; from an empty scale only by taking
+// each flying dummy and letting it go, which costs nothing, before it reaches
+// the centre) or lost again (nothing stored).
 #include "IConveyor.h"
 #include "components/Scala.h"
 #include "conveyor/FlyToCenterConveyor.h"
 #include "e2e/RoadE2EHelpers.h"
 #include "game/Player.h"
 #include "game/Results.h"
+#include "gfx/View.h"
 #include "pads/PadObject.h"
 #include "platform/FileStore.h"
 #include "platform/Stores.h"
@@ -25,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace quadrel {
@@ -50,6 +54,50 @@ int tapDummiesUntilTheOffer(AppHarness& app) {
         return app.screen() == "game-continue";
     }, 60);
     return offered ? taps : -1;
+}
+
+// Plays Fly to Centre to its end without letting a pad reach the centre: a flying correct pad is tapped, a flying
+// dummy is taken and let go at once, away from the figure, which costs nothing. An empty text when every pad was
+// set, else what went wrong.
+std::string playKeepingTheStars(AppHarness& app) {
+    Quadrel3D& view = app.gameView();
+    auto band = std::dynamic_pointer_cast<FlyToCenterConveyor>(view.gamePlayers()[0]->band());
+    if (!band) return "no fly-to-centre band";
+    const double end = app.clock().nowMs() + 120000;
+    while (view.remainingPads() > 0) {
+        if (app.clock().nowMs() >= end) return std::to_string(view.remainingPads()) + " pads left after two minutes";
+        if (app.screen() != "game") return "screen \"" + app.screen() + "\" in the middle of the game";
+        std::shared_ptr<PadObject> flying;  // the one launched first, nearest the centre
+        for (const auto& pad : band->movingPads())
+            if (pad->visible()) {
+                flying = pad;
+                break;
+            }
+        if (!flying) {
+            app.step();
+            continue;
+        }
+        app.run(1);  // well inside the frame, as a person takes it
+        if (!flying->visible()) continue;
+        const PadList real = band->getAllPads();
+        if (std::find(real.begin(), real.end(), flying) != real.end()) {
+            AppPlayer::clickPad(app, *flying);
+            app.step(2);
+            continue;
+        }
+        const glm::dvec3 at = flying->screenPosition(*view.view());
+        app.move(at.x, at.y);
+        app.step();
+        app.press(at.x, at.y);
+        app.step();
+        for (int i = 1; i <= 4; ++i) {
+            app.move(at.x + 10 * i, at.y + 10 * i);
+            app.step();
+        }
+        app.release(at.x + 40, at.y + 40);
+        app.step(2);
+    }
+    return "";
 }
 
 // The results store as the file in the data folder holds it.
@@ -97,7 +145,7 @@ struct VideoCase {
     bool watchedToEnd;     ///< the player watches it to the end (else closes it early); with a video only
     bool videoAway;        ///< the video takes the screen: the application is deactivated until it closed
     int32_t pointer;       ///< the star scale's pointer once the game goes on
-    bool thenWon;          ///< the player then takes the right pads to the end (else taps dummies again)
+    bool thenWon;          ///< the player then taps the right pads and lets go of the dummies (else taps dummies)
 };
 
 class ContinueWithVideoE2E : public testing::TestWithParam<VideoCase> {};
@@ -156,10 +204,8 @@ TEST_P(ContinueWithVideoE2E, TheGameGoesOnWhereItStoodWithTheStarsTheVideoEarned
     const std::unique_ptr<Results> before = resultsOnDisk(app);
     EXPECT_EQ(before->getExperience(CUBE), -1) << "never finished before";
     if (c.thenWon) {
-        int misses = 0;
-        ASSERT_EQ(AppPlayer::playToTheEnd(app, AppPlayer::Play::TapFlying, misses), "")
-            << "screen " << app.screen() << ", scale " << scale.pointer() << ", paused " << view.paused() << "; "
-            << app.errors();
+        ASSERT_EQ(playKeepingTheStars(app), "") << "scale " << scale.pointer() << "; " << app.errors();
+        ASSERT_TRUE(app.runUntil([&] { return view.finished(); }, 10)) << "the game ends once its last pad is set";
         EXPECT_EQ(app.screen(), "game") << "no second offer in a game played right";
         ASSERT_TRUE(app.runUntil([&] { return app.centreOf(*game._continue) && game._continue->enabled(); }, 10))
             << "the way out of the won game shows";
@@ -196,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(, ContinueWithVideoE2E,
                          testing::Values(VideoCase{"WatchedToTheEndThenWon", true, true, false, Scala::POINTER_MAX, true},
                                          VideoCase{"ClosedBeforeItsEndOverTheApplicationThenLost", true, false,
                                                    true, 0, false},
-                                         VideoCase{"NoneReadyThenLost", false, false, false, 0, false}),
+                                         VideoCase{"NoneReadyThenWon", false, false, false, 0, true}),
                          platform::TestNames());
 
 }  // namespace
