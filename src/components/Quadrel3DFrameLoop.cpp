@@ -118,6 +118,9 @@ void Quadrel3DFrameLoop::gameFrame(double now, double old) {
     const double elapsed = now - _v._lastTick;
     const double dt = elapsed * 0.001;
     const platform::Clock& clock = *_v._clock;
+    // Paused time is no play: like the play time, the time since the player's last placement (which times the
+    // drag placements and fills the four-star indicator) stands still while the game is paused.
+    if (_v._paused) _v._timeSinceLastConnect += elapsed;
 
     _v.lowerAutoFlipIgnoreTime(dt);
     _v.turnByPointer();

@@ -4,9 +4,12 @@
 // offers no hand choice); the game that follows lays its HUD out mirrored.
 // The sound is switched off from the game's own options button; after it no
 // sound effect gets a channel while the game goes on to be won. A deactivation
-// of 20 s in the middle of a game shows the pause screen, and when the
-// application is back the game goes on with every pad it had.
+// of 20 s in the middle of a game (Single Stack, and Multi Stack, whose row
+// sets a pad by itself after 12 s of play) shows the pause screen, nothing on
+// the stages moves meanwhile, and when the application is back the game goes
+// on with every pad it had and is won.
 #include "IConveyor.h"
+#include "IGameMode.h"
 #include "components/Scala.h"
 #include "game/ISetting.h"
 #include "e2e/RoadE2EHelpers.h"
@@ -19,6 +22,8 @@
 #include "support/AppPlayer.h"
 #include "support/FakeStage.h"
 #include "support/RecordingAudio.h"
+#include "support/ScratchCatalogue.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +115,83 @@ TEST(InGameE2E, LeftHandMirrorsTheGameAndSoundSwitchedOffInTheGameSilencesItUnti
     EXPECT_EQ(app.errors(), "");
 }
 
+// Drags a pad that shows in the player's pipes away from the figure and lets it go low on the screen, where no
+// cell is: it falls onto the row along the bottom. Whether a pad was there to drag.
+bool dropOntoTheRow(AppHarness& app, Player& player) {
+    std::shared_ptr<PadObject> pad;
+    for (const auto& candidate : player.band()->getAllPads())
+        if (candidate->visible()) pad = candidate;
+    if (!pad) return false;
+    const glm::dvec3 from = pad->screenPosition(*app.gameView().view());
+    const glm::dvec2 to(W * 0.3, H * 0.78);
+    app.move(from.x, from.y);
+    app.step();
+    app.press(from.x, from.y);
+    app.step();
+    for (int i = 1; i <= 10; ++i) {
+        app.move(from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10);
+        app.step();
+    }
+    app.release(to.x, to.y);
+    app.step();
+    return true;
+}
+
+// Drags the first pad that shows in the player's pipes into its cell; whether it was set.
+bool placeFromThePipes(AppHarness& app, Player& player) {
+    std::shared_ptr<PadObject> pad;
+    for (const auto& candidate : player.band()->getAllPads())
+        if (candidate->visible() && !pad) pad = candidate;
+    if (!pad) return false;
+    const int32_t remaining = app.gameView().remainingPads();
+    AppPlayer::dragPadIntoCell(app, pad);
+    return app.runUntil([&] { return app.gameView().remainingPads() < remaining; }, 2);
+}
+
+// Deactivates the application for seconds of clock in the middle of view's game, its player's pads come onto
+// their stages and settled, and activates it again: the pause screen shows the whole time and nothing on the
+// player's stages moves, falls or goes meanwhile; afterwards the game goes on with every pad it had, each where it
+// lay (a row that slides its pads moves them by slide units a second of play). With framesWhileAway false the process is held meanwhile (as a system does with an application in the
+// background, or a hidden window whose frames block): the clock moves on with no frame. The screenshot of the
+// pause is saved as shot.
+void deactivateAndResume(AppHarness& app, Player& player, double seconds, bool framesWhileAway,
+                         const std::string& shot, double slide = 0) {
+    Quadrel3D& view = app.gameView();
+    const int32_t remaining = view.remainingPads();
+    const std::map<const PadObject*, glm::dvec3> before = shownPads(player);
+    const size_t queued = player.groupConveyor().count();
+    app.deactivate();
+    app.step();
+    EXPECT_EQ(app.screen(), "pause") << "the pause screen shows while the application is away";
+    EXPECT_TRUE(view.paused()) << "the game stands still";
+    if (!framesWhileAway) app.clock().advance(seconds * 1000);
+    for (double away = 0; framesWhileAway && away < seconds; away += 1) {
+        app.run(1);
+        ASSERT_EQ(app.screen(), "pause") << "after " << away + 1 << " s away";
+        ASSERT_TRUE(view.paused());
+        ASSERT_EQ(view.remainingPads(), remaining) << "no pad is set while the game is paused (" << away + 1 << " s)";
+        for (const auto& [pad, at] : shownPads(player)) {
+            ASSERT_TRUE(before.count(pad)) << "a pad came onto a stage during the pause (" << away + 1 << " s)";
+            ASSERT_EQ(pad->position(), at) << "a pad moved during the pause (" << away + 1 << " s)";
+        }
+    }
+    app.saveScreenshot(shot);
+    app.activate();
+    ASSERT_TRUE(app.runUntilScreen("game", 3)) << app.screen();
+    const double back = app.clock().nowMs();
+    app.step(3);
+    const double drift = 1.0 + slide * (app.clock().nowMs() - back + AppHarness::FRAME_MS) / 1000;
+    EXPECT_FALSE(view.paused()) << "the game goes on";
+    EXPECT_EQ(view.remainingPads(), remaining);
+    EXPECT_EQ(player.groupConveyor().count(), queued) << "no pad of the row is lost";
+    const std::map<const PadObject*, glm::dvec3> after = shownPads(player);
+    ASSERT_EQ(after.size(), before.size()) << "every pad on the stage still shows";
+    for (const auto& [pad, at] : before) {
+        ASSERT_TRUE(after.count(pad)) << "a pad on the stage went";
+        EXPECT_LT(glm::length(after.at(pad) - at), drift) << "a pad goes on from where it lay";
+    }
+}
+
 TEST(InGameE2E, DeactivatedForTwentySecondsMidGameShowsThePauseScreenKeepsEveryPadAndGoesOn) {
     // Single Stack (ball), a drag mode of the built-in catalogue.
     AppHarness app(W, H);
@@ -121,35 +203,84 @@ TEST(InGameE2E, DeactivatedForTwentySecondsMidGameShowsThePauseScreenKeepsEveryP
     ASSERT_TRUE(app.runUntil([&] { return shownPads(player).size() >= 2; }, 10)) << "pads come onto the stage";
     app.run(2);  // they settle
 
-    const int32_t remaining = view.remainingPads();
-    const std::map<const PadObject*, glm::dvec3> before = shownPads(player);
-    const size_t queued = player.groupConveyor().count();
-    app.deactivate();
-    app.step();
-    EXPECT_EQ(app.screen(), "pause") << "the pause screen shows while the application is away";
-    EXPECT_TRUE(view.paused()) << "the game stands still";
-    app.run(20);
-    EXPECT_EQ(app.screen(), "pause");
-    EXPECT_TRUE(view.paused());
-    app.saveScreenshot("e2e-deactivated");
-    app.activate();
-    ASSERT_TRUE(app.runUntilScreen("game", 3)) << app.screen();
-    app.step(3);
-    EXPECT_FALSE(view.paused()) << "the game goes on";
-    EXPECT_EQ(view.remainingPads(), remaining);
-    EXPECT_EQ(player.groupConveyor().count(), queued) << "no pad of the row is lost";
-    const std::map<const PadObject*, glm::dvec3> after = shownPads(player);
-    ASSERT_EQ(after.size(), before.size()) << "every pad on the stage still shows";
-    for (const auto& [pad, at] : before) {
-        ASSERT_TRUE(after.count(pad)) << "a pad on the stage went";
-        EXPECT_LT(glm::length(after.at(pad) - at), 1.0) << "a resting pad stays where it lay";
-    }
+    deactivateAndResume(app, player, 20, true, "e2e-deactivated");
+    ASSERT_FALSE(HasFatalFailure());
 
     int misses = 0;
     ASSERT_EQ(AppPlayer::playToTheEnd(app, AppPlayer::Play::DragResting, misses), "") << app.errors();
     EXPECT_TRUE(view.finished());
     EXPECT_EQ(app.errors(), "");
 }
+
+// A drag mode whose row judges pads by their time on it, and how the application is away.
+struct AwayCase {
+    const char* name;
+    const char* mode;       ///< the mode id
+    bool scratch;           ///< the mode is offered by no built-in figure: the ball offers it in a copy
+    bool framesWhileAway;   ///< frames run while the application is away (else the process is held)
+    double slide;           ///< units a second the row slides its pads in play
+};
+
+class AwayFromARowE2E : public testing::TestWithParam<AwayCase> {};
+
+// Multi Stack sets a pad by itself once it has lain on the row 12 s of play; Single Stack's row slides its pads
+// to its end, where they are set by themselves. The 20 s away are no play: every pad on the row is there after.
+TEST_P(AwayFromARowE2E, TwentySecondsAwayKeepEveryRowPadAndTheGameIsWonAfterwards) {
+    const AwayCase& c = GetParam();
+    const std::string ball = "Puzzles+Shapes+ball-2-2-2-8";
+    std::unique_ptr<ScratchCatalogue> catalogue;
+    if (c.scratch) {
+        catalogue = std::make_unique<ScratchCatalogue>();
+        ASSERT_TRUE(catalogue->setModes("Puzzles+Shapes.txt", "ball-2-2-2-8", c.mode, c.mode));
+    }
+    AppHarness app(W, H);
+    ASSERT_TRUE(app.ok()) << app.error();
+    startGame(app, ball, c.mode);
+    Quadrel3D& view = app.gameView();
+    ASSERT_NE(view.gameSettings(), nullptr);
+    ASSERT_EQ(view.gameSettings()->id(), c.mode);
+    ASSERT_EQ(view.gamePlayers().size(), 1u);
+    Player& player = *view.gamePlayers()[0];
+    ASSERT_NE(player.floor(), nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return !shownPads(player).empty(); }, 10)) << "pads come into the pipes";
+    app.run(1);
+    // Two pads let go away from the figure fall onto the row.
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(dropOntoTheRow(app, player)) << "a pad shows in the pipes";
+        app.run(1);
+    }
+    ASSERT_EQ(player.floor()->getAllPads().size(), 2u) << "the pads let go lie on the row";
+    app.run(1);  // they settle
+    const size_t onRow = player.floor()->getAllPads().size();
+    // A placement just before the application goes away: the next one as quick earns the most stars.
+    ASSERT_TRUE(placeFromThePipes(app, player)) << app.errors();
+    app.run(1);  // its stars land and the pads it opened settle in the pipes
+    const Scala& scale = *app.gameScreen()._scala0;
+    const int32_t stars = scale.pointer();
+
+    deactivateAndResume(app, player, 20, c.framesWhileAway, std::string("e2e-away-") + c.name, c.slide);
+    ASSERT_FALSE(HasFatalFailure());
+    app.run(0.5);
+    EXPECT_EQ(player.floor()->getAllPads().size(), onRow) << "no pad of the row is set by itself after the pause";
+    EXPECT_EQ(scale.pointer(), stars) << "the pause costs no stars";
+    app.saveScreenshot(std::string("e2e-resumed-") + c.name);
+    // Some 2 s of play after the one before it, the 20 s away not counted: four stars (4 s or less).
+    ASSERT_TRUE(placeFromThePipes(app, player)) << app.errors();
+    app.run(1.5);  // the stars land
+    EXPECT_EQ(scale.pointer() - stars, 4) << "the time away counts towards no placement's time";
+
+    int misses = 0;
+    ASSERT_EQ(AppPlayer::playToTheEnd(app, AppPlayer::Play::DragResting, misses), "") << app.errors();
+    EXPECT_TRUE(view.finished());
+    EXPECT_FALSE(app.centreOf(*app.gameScreen()._gameover)) << "won, not lost";
+    EXPECT_EQ(app.errors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, AwayFromARowE2E,
+                         testing::Values(AwayCase{"MultiStackFramesRunning", "gameover", true, true, 0},
+                                         AwayCase{"MultiStackProcessHeld", "gameover", true, false, 0},
+                                         AwayCase{"SingleStackProcessHeld", "gameoverone", false, false, 30}),
+                         platform::TestNames());
 
 }  // namespace
 }  // namespace quadrel

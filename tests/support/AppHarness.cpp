@@ -1,6 +1,8 @@
 #include "support/AppHarness.h"
 
+#include "Advertising.h"
 #include "AppRuntime.h"
+#include "IAdService.h"
 #include "Quadrel.h"
 #include "gfx/GlDevice.h"
 #include "platform/MainQueue.h"
@@ -40,9 +42,17 @@ std::shared_ptr<ui::Node> findIn(const std::shared_ptr<ui::Node>& node, const st
 
 }  // namespace
 
-AppHarness::AppHarness(int width, int height, uint64_t seed) : AppHarness(std::string(), width, height, seed) {}
+AppHarness::AppHarness(int width, int height, uint64_t seed) : AppHarness(std::string(), nullptr, width, height, seed) {}
 
-AppHarness::AppHarness(const std::string& dataDir, int width, int height, uint64_t seed) : _random(seed) {
+AppHarness::AppHarness(const std::string& dataDir, int width, int height, uint64_t seed)
+    : AppHarness(dataDir, nullptr, width, height, seed) {}
+
+AppHarness::AppHarness(std::shared_ptr<IAdService> adService, int width, int height, uint64_t seed)
+    : AppHarness(std::string(), std::move(adService), width, height, seed) {}
+
+AppHarness::AppHarness(const std::string& dataDir, std::shared_ptr<IAdService> adService, int width, int height,
+                       uint64_t seed)
+    : _random(seed), _adService(std::move(adService)) {
     if (dataDir.empty()) _dataDir = std::make_unique<platform::ScratchDir>();
     _dataPath = _dataDir ? _dataDir->path() : dataDir;
     platform::Stores::setDataDir(_dataPath);
@@ -63,6 +73,7 @@ AppHarness::AppHarness(const std::string& dataDir, int width, int height, uint64
     parts.http = _http.get();
     parts.random = &_random;
     parts.keepWindowSize = true;
+    if (_adService) Advertising::Configure(_adService, &_stage->timers(), {});
     _runtime = std::make_unique<AppRuntime>(parts);
     _runtime->start();
     _ok = true;
@@ -71,6 +82,7 @@ AppHarness::AppHarness(const std::string& dataDir, int width, int height, uint64
 AppHarness::~AppHarness() {
     if (_gl && _gl->ok()) _gl->bind();
     _runtime.reset();
+    if (_adService) Advertising::Configure(nullptr, nullptr, {});
     _http.reset();
     _device.reset();
     _gl.reset();

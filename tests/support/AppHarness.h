@@ -45,6 +45,7 @@ namespace quadrel {
 
 class AppRuntime;
 class GameScreen;
+class IAdService;
 class Quadrel;
 class Quadrel3D;
 
@@ -59,6 +60,12 @@ public:
     /// The same on the stores already in dataDir, as a later start of the application on the same data finds
     /// them; the folder is the caller's and stays.
     explicit AppHarness(const std::string& dataDir, int width = 1280, int height = 720, uint64_t seed = 20261229);
+    /// The same on a device with an advertising service (a fake whose side the test plays): the facade is
+    /// handed it, with the stage's timers, before the application starts it; taken back at the end.
+    explicit AppHarness(std::shared_ptr<IAdService> adService, int width = 1280, int height = 720,
+                        uint64_t seed = 20261229);
+    /// Both: the stores in dataDir (a folder of its own when empty) and the advertising service (none when null).
+    AppHarness(const std::string& dataDir, std::shared_ptr<IAdService> adService, int width, int height, uint64_t seed);
     ~AppHarness();
     AppHarness(const AppHarness&) = delete;
     AppHarness& operator=(const AppHarness&) = delete;
@@ -148,6 +155,7 @@ private:
     std::unique_ptr<platform::RecordingAudio> _audio;
     std::unique_ptr<platform::FakeHttpClient> _http;
     std::unique_ptr<AppRuntime> _runtime;
+    std::shared_ptr<IAdService> _adService;
 };
 
 }  // namespace quadrel

@@ -89,6 +89,8 @@ void dragIntoCell(AppHarness& app, const std::shared_ptr<PadObject>& pad) {
 
 void AppPlayer::clickPad(AppHarness& app, const PadObject& pad) { click(app, pad); }
 
+void AppPlayer::dragPadIntoCell(AppHarness& app, const std::shared_ptr<PadObject>& pad) { dragIntoCell(app, pad); }
+
 AppPlayer::Play AppPlayer::PlayOf(const std::string& modeId) {
     if (modeId == "gameover" || modeId == "gameoverone" || modeId == "stack") return Play::DragResting;
     if (modeId == "conveyor") return Play::DragFromBand;
@@ -111,7 +113,9 @@ std::string AppPlayer::playToTheEnd(AppHarness& app, Play play, int& misses) {
         case Play::DragResting:
         case Play::DragFromBand: {
             Player& player = *view.gamePlayers()[0];
-            if (!app.runUntil([&] { return player.groupConveyor().count() >= 1; }, 10)) return "no pad came";
+            if (!app.runUntil([&] { return player.groupConveyor().count() >= 1 || view.remainingPads() < remaining; }, 10))
+                return "no pad came";
+            if (player.groupConveyor().count() < 1) continue;  // a stage set the last pads by itself meanwhile
             pad = player.groupConveyor().pads()[0];
             // The pad that shows (a pipe keeps more than it shows).
             for (const auto& candidate : player.groupConveyor().pads())

@@ -4,6 +4,7 @@
 // show, and acts only through the harness's input: the mouse for one player
 // (hover, press, drag in steps onto the cell, release, or a click), a finger of
 // its own for each player of a two-player game (player i taps with finger i).
+#include <memory>
 #include <string>
 
 namespace quadrel {
@@ -27,6 +28,8 @@ public:
 
     /// Hovers and clicks pad where it shows (where the game picks it).
     static void clickPad(AppHarness& app, const PadObject& pad);
+    /// Hovers pad where it shows, presses, drags it in steps onto where its cell shows and releases.
+    static void dragPadIntoCell(AppHarness& app, const std::shared_ptr<PadObject>& pad);
 
     /// Plays the running game of app to its end as play says, pad after pad, trying again where a try missed;
     /// waits until the game has finished and its way out shows. An empty text when the game was won, else what
