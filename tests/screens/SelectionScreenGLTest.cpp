@@ -232,7 +232,9 @@ TEST_P(SelectionLayoutGL, EveryPageKeepsItsCardsOnScreenAndClearOfTheButtonsAndO
             ASSERT_EQ(s.activeFolder(), item.get()) << item->completeName();
             EXPECT_FALSE(checkPage(app, item->completeName()).empty()) << item->completeName();
             ++pages;
-            if (item == items.front()) EXPECT_TRUE(app.saveScreenshot(shot(item->name(), shape)));
+            if (item == items.front()) {
+                EXPECT_TRUE(app.saveScreenshot(shot(item->name(), shape)));
+            }
             ASSERT_TRUE(app.clickNode(*s._cancel));
         }
         ASSERT_TRUE(app.clickNode(*s._cancel));
