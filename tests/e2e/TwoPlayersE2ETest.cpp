@@ -6,6 +6,7 @@
 // nothing chosen in the options). What the players see at the end (each
 // one's score on its own panel, the winner) is what the results step took, and
 // the game of two is stored on disk only as played by two: no score, no stars.
+// The way out is tapped, or the finished figure is, as a player may leave.
 #include "e2e/RoadE2EHelpers.h"
 #include "IConveyor.h"
 #include "components/InfoPanel.h"
@@ -14,6 +15,7 @@
 #include "game/ResultState.h"
 #include "game/Settings.h"
 #include "gfx/View.h"
+#include "pads/PaddedObject.h"
 #include "pads/PadObject.h"
 #include "screens/AchievementScreen.h"
 #include "screens/ResultTable.h"
@@ -23,6 +25,8 @@
 #include "support/TestNames.h"
 
 #include <gtest/gtest.h>
+
+#include <glm/vec2.hpp>
 
 #include <algorithm>
 #include <memory>
@@ -48,6 +52,7 @@ struct TwoPlayersCase {
     const char* only;    ///< the object line ("base" of Puzzles+Shapes) made to offer mode alone, "" for as built in
     const char* before;  ///< an object won first by one player, which unlocks the object ("" for none)
     const char* beforeMode;
+    bool byFigure;  ///< the players leave the won game by a tap on the finished figure, not on the way-out button
 };
 
 void PrintTo(const TwoPlayersCase& c, std::ostream* out) { *out << c.mode << " on " << c.object; }
@@ -60,12 +65,33 @@ std::string startGame(AppHarness& app, const std::string& object, const std::str
     return "";
 }
 
-// Taps the way out of a finished game and waits for the browser; an empty text, else what went wrong.
-std::string leaveGame(AppHarness& app) {
+// A stage point on the finished figure near its middle, or nothing when none is found.
+std::optional<glm::dvec2> onTheFigure(AppHarness& app) {
+    const auto& figure = app.gameView().paddedObject();
+    const gfx::View* view = app.gameView().view();
+    if (!figure || !view) return std::nullopt;
+    const glm::vec3 middle = view->project(figure->position());
+    for (int r = 0; r <= 200; r += 10)
+        for (int dy = -r; dy <= r; dy += 10)
+            for (int dx = -r; dx <= r; dx += 10)
+                if (figure->getMouseOver(*view, middle.x + dx, middle.y + dy))
+                    return glm::dvec2(middle.x + dx, middle.y + dy);
+    return std::nullopt;
+}
+
+// Leaves a finished game, by a tap on its way-out button or on the finished figure, and waits for the browser;
+// an empty text, else what went wrong.
+std::string leaveGame(AppHarness& app, bool byFigure = false) {
     GameScreen& game = app.gameScreen();
     if (!app.runUntil([&] { return app.centreOf(*game._continue).has_value() && game._continue->enabled(); }, 10))
         return "the way out never showed";
-    app.tapNode(*game._continue);
+    if (byFigure) {
+        const std::optional<glm::dvec2> at = onTheFigure(app);
+        if (!at) return "no point on the finished figure";
+        app.tap(at->x, at->y);
+    } else {
+        app.tapNode(*game._continue);
+    }
     if (!waitForBrowser(app, 10)) return "the browser did not come back (screen \"" + app.screen() + "\")";
     return "";
 }
@@ -159,7 +185,7 @@ TEST_P(TwoPlayersE2E, WonByTwoFingersEachScoreShowsOnItsSideAndOnlyThePlayedByTw
         EXPECT_GT(score[p], 0) << "player " << p << " scored";
         EXPECT_EQ(game._infoPanels[p]->textScore(), score[p]) << "panel " << p << " shows its player's score";
     }
-    ASSERT_EQ(leaveGame(app), "") << app.errors();
+    ASSERT_EQ(leaveGame(app, c.byFigure), "") << app.errors();
 
     // The results step took the same scores: the right column the first player's, the left the second's, so
     // the winner is the same player.
@@ -188,8 +214,8 @@ TEST_P(TwoPlayersE2E, WonByTwoFingersEachScoreShowsOnItsSideAndOnlyThePlayedByTw
 INSTANTIATE_TEST_SUITE_P(
     , TwoPlayersE2E,
     testing::Values(TwoPlayersCase{"DualRelaxed", "Puzzles+Shapes+cross-3-3-2-10", "dualrelaxed", "",
-                                   "Puzzles+Shapes+dice-2-2-2-8", "relaxedsearch"},
-                    TwoPlayersCase{"DualSearch", "Puzzles+Shapes+dice-2-2-2-8", "dualsearch", "dice-2-2-2-8", "", ""}),
+                                   "Puzzles+Shapes+dice-2-2-2-8", "relaxedsearch", false},
+                    TwoPlayersCase{"DualSearch", "Puzzles+Shapes+dice-2-2-2-8", "dualsearch", "dice-2-2-2-8", "", "", true}),
     platform::TestNames());
 
 }  // namespace
