@@ -166,6 +166,16 @@ TEST_P(TwoPlayersE2E, WonByTwoFingersEachScoreShowsOnItsSideAndOnlyThePlayedByTw
         EXPECT_EQ(*padsX(app, player) < W / 2.0, panelX < W / 2.0) << "player " << p << "'s pads lie on its side";
     }
 
+    // The game reads the fingers only: a mouse click on a resting correct pad sets nothing (the mouse events a
+    // touch device makes of a finger must not count a tap twice).
+    const std::shared_ptr<PadObject> correct = AppPlayer::restingCorrectPad(app, 0);
+    ASSERT_NE(correct, nullptr);
+    const int32_t before = view.remainingPads();
+    AppPlayer::clickPad(app, *correct);
+    app.run(3);  // a correct pad flies into its cell
+    EXPECT_EQ(view.remainingPads(), before) << "a mouse click set a pad in a game played by touch";
+    EXPECT_TRUE(AppPlayer::restingCorrectPad(app, 0).get() == correct.get()) << "the pad is still to be found";
+
     AppPlayer::Taps taps;
     const int32_t total = view.remainingPads();
     ASSERT_EQ(AppPlayer::tapToTheEnd(app, taps, total / 2), "") << app.errors();

@@ -89,6 +89,15 @@ void dragIntoCell(AppHarness& app, const std::shared_ptr<PadObject>& pad) {
 
 void AppPlayer::clickPad(AppHarness& app, const PadObject& pad) { click(app, pad); }
 
+std::shared_ptr<PadObject> AppPlayer::restingCorrectPad(AppHarness& app, size_t index, double seconds) {
+    const auto& players = app.gameView().gamePlayers();
+    if (index >= players.size()) return nullptr;
+    Player& player = *players[index];
+    std::shared_ptr<PadObject> pad;
+    if (!app.runUntil([&] { return (pad = shownPad(player)) != nullptr; }, seconds)) return nullptr;
+    return restOn(app, pad) ? pad : nullptr;
+}
+
 AppPlayer::Play AppPlayer::PlayOf(const std::string& modeId) {
     if (modeId == "gameover" || modeId == "gameoverone" || modeId == "stack") return Play::DragResting;
     if (modeId == "conveyor") return Play::DragFromBand;

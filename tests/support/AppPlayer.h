@@ -5,7 +5,9 @@
 // (hover, press, drag in steps onto the cell, release, or a click), or on a
 // touch device a finger of its own for each player (player i taps with finger
 // i), the fingers of two players at times down at once.
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace quadrel {
@@ -26,6 +28,10 @@ public:
 
     /// How a mode is played (by its id).
     static Play PlayOf(const std::string& modeId);
+
+    /// Runs frames until the correct pad of player index shows on one of its stages and rests there (within
+    /// seconds of clock); that pad, or null.
+    static std::shared_ptr<PadObject> restingCorrectPad(AppHarness& app, size_t index, double seconds = 30);
 
     /// Hovers and clicks pad where it shows (where the game picks it).
     static void clickPad(AppHarness& app, const PadObject& pad);
