@@ -375,6 +375,11 @@ void Quadrel3D::setMouseState(int32_t state) { _pointer->setMouseState(state); }
 void Quadrel3D::setInputHost(IViewInputHost* host) { _inputHost = host ? host : _ownInputHost.get(); }
 
 void Quadrel3D::connectInput(platform::Stage& stage) { _stageInput->connect(stage); }
+bool Quadrel3D::touchInput() const {
+    if (_touchInput) return *_touchInput;
+    const platform::Stage* stage = _stageInput->stage();
+    return stage && stage->hasTouch();
+}
 void Quadrel3D::disconnectInput() { _stageInput->disconnect(); }
 
 bool Quadrel3D::touchActive() const { return _pointer->touchActive(); }

@@ -299,8 +299,9 @@ public:
     void setDifficultyLevel(uint32_t level);
     /// Every player has received the level.
     bool difficultySet() const { return _difficultySet; }
-    /// The device takes touch input (false until told).
-    bool touchInput() const override { return _touchInput; }
+    /// The device takes touch input: what the stage whose input the view reads answers (asked at every call,
+    /// false before the view is on a stage), unless a test has told it otherwise.
+    bool touchInput() const override;
     void setTouchInput(bool touch) { _touchInput = touch; }
     /// World width and height of the centre area at the figure's depth.
     double objectWidth() const override { return _objectWidth; }
@@ -536,7 +537,7 @@ private:
     std::shared_ptr<IScreenLayout> _screenLayout;
     int32_t _difficultyLevel = -1;
     bool _difficultySet = false;
-    bool _touchInput = false;
+    std::optional<bool> _touchInput;  // a test's answer to touchInput(), else the stage's
     double _objectWidth = 0, _objectHeight = 0;
     double _zoomMin = 1, _zoomMax = 4;
     double _zoomFactor = 1;

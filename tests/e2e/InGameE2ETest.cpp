@@ -105,8 +105,10 @@ TEST(InGameE2E, LeftHandMirrorsTheGameAndSoundSwitchedOffInTheGameSilencesItUnti
     app.step(3);
     EXPECT_FALSE(app.gameView().paused()) << "the game goes on";
 
-    int misses = 0;
-    ASSERT_EQ(AppPlayer::playToTheEnd(app, AppPlayer::Play::TapResting, misses), "") << app.errors();
+    // A touch device with a hand chosen: the game reads the fingers, not the mouse.
+    EXPECT_TRUE(app.gameView().touchActive());
+    AppPlayer::Taps taps;
+    ASSERT_EQ(AppPlayer::tapToTheEnd(app, taps), "") << app.errors();
     EXPECT_TRUE(app.gameView().finished());
     std::string played;
     for (size_t i = playsBefore; i < app.audio().plays().size(); ++i)

@@ -5,6 +5,7 @@
 // holds on disk, and the browser shows the object's new stars.
 #include "e2e/RoadE2EHelpers.h"
 #include "game/Results.h"
+#include "game/Settings.h"
 #include "PadFlags.h"
 #include "support/FakeStage.h"
 #include "platform/FileStore.h"
@@ -97,6 +98,10 @@ TEST_P(BuiltInModeE2E, WonFromTheStartPictureItsResultIsStoredAndTheBrowserShows
     app.stage().setHasTouch(c.touch);
     app.run(2.5);  // the start picture gives way by itself
     ASSERT_TRUE(waitForBrowser(app)) << app.errors();
+    // On a touch device the game reads the fingers unless the player chooses the mouse: this player does.
+    if (c.touch) {
+        ASSERT_EQ(e2e::chooseControl(app, Settings::ControlMouse), "") << app.errors();
+    }
     if (std::string(c.before) != "") {
         ASSERT_EQ(winGame(app, c.before, "relaxedsearch", "").error, "") << app.errors();
     }

@@ -15,6 +15,11 @@
 #include "support/AppPlayer.h"
 #include "IGameMode.h"
 #include "PadFlags.h"
+#include "game/Results.h"
+#include "game/Settings.h"
+#include "screens/OptionsScreen.h"
+#include "platform/FileStore.h"
+#include "platform/Stores.h"
 
 #include <any>
 #include <memory>
@@ -147,6 +152,31 @@ inline std::string playToTheWayOut(AppHarness& app, const std::string& object, c
     if (!app.runUntil([&] { return app.centreOf(*game._continue).has_value() && game._continue->enabled(); }, 10))
         return "the way out never showed";
     return "";
+}
+
+// From the browser: opens the options, taps the control choice (Settings::ControlLeftHand, ControlRightHand or
+// ControlMouse; offered only on a touch device) and goes back to the browser. An empty text, else what went wrong.
+inline std::string chooseControl(AppHarness& app, int32_t control) {
+    if (!waitForBrowser(app)) return "the content browser never showed";
+    app.run(1.5);
+    if (!app.clickNode(*browser(app)._options)) return "no options button on the browser";
+    if (!app.runUntilScreen("options", 3)) return "the options did not open (screen \"" + app.screen() + "\")";
+    app.run(0.5);
+    OptionsScreen& options = *app.quadrel()._options;
+    const auto& choice = control == Settings::ControlLeftHand    ? options._lefthand
+                         : control == Settings::ControlRightHand ? options._righthand
+                                                                 : options._mouse;
+    if (!app.clickNode(*choice)) return "the control choice does not show";
+    if (options.control() != control) return "another control is chosen";
+    if (!app.clickNode(*options._back)) return "no way back from the options";
+    if (!waitForBrowser(app, 3)) return "the browser did not come back (screen \"" + app.screen() + "\")";
+    return "";
+}
+
+// The results store as the file in the harness's data folder holds it.
+inline std::unique_ptr<Results> resultsOnDisk(AppHarness& app) {
+    const std::string path = app.dataDir() + "/" + platform::Stores::fileName(Results::STORE_NAME);
+    return std::make_unique<Results>(std::make_shared<platform::FileStore>(Results::STORE_NAME, path));
 }
 
 }  // namespace quadrel::e2e

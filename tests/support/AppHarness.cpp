@@ -133,7 +133,15 @@ void AppHarness::click(double x, double y) {
 bool AppHarness::clickNode(const ui::Node& node) {
     const std::optional<ui::Point> centre = centreOf(node);
     if (!centre) return false;
-    click(centre->x, centre->y);
+    if (_tapsForClicks) tap(centre->x, centre->y);
+    else click(centre->x, centre->y);
+    return true;
+}
+
+bool AppHarness::tapNode(const ui::Node& node) {
+    const std::optional<ui::Point> centre = centreOf(node);
+    if (!centre) return false;
+    tap(centre->x, centre->y);
     return true;
 }
 

@@ -101,6 +101,11 @@ public:
     void touchEnd(int id, double x, double y);
     /// A tap of finger 0: touch and lift, one frame each.
     void tap(double x, double y);
+    /// A tap of finger 0 on the middle of node's box on stage; false (nothing sent) when it is not on stage.
+    bool tapNode(const ui::Node& node);
+    /// While on, clickNode taps the node with finger 0 instead of clicking it with the mouse, as the player of a
+    /// touch device presses a button (off at first).
+    void setTapsForClicks(bool on) { _tapsForClicks = on; }
     /// Key down and key up (keyCode of platform::KeyEvent), one frame each.
     void key(uint32_t keyCode, uint32_t charCode = 0);
     void keyDown(uint32_t keyCode, uint32_t charCode = 0);
@@ -146,6 +151,7 @@ private:
     platform::ManualClock _clock{1000};
     platform::Random _random;
     bool _ok = false;
+    bool _tapsForClicks = false;
     std::string _error;
     std::unique_ptr<platform::ScratchDir> _dataDir;
     std::string _dataPath;

@@ -91,6 +91,15 @@ void AppPlayer::clickPad(AppHarness& app, const PadObject& pad) { click(app, pad
 
 void AppPlayer::dragPadIntoCell(AppHarness& app, const std::shared_ptr<PadObject>& pad) { dragIntoCell(app, pad); }
 
+std::shared_ptr<PadObject> AppPlayer::restingCorrectPad(AppHarness& app, size_t index, double seconds) {
+    const auto& players = app.gameView().gamePlayers();
+    if (index >= players.size()) return nullptr;
+    Player& player = *players[index];
+    std::shared_ptr<PadObject> pad;
+    if (!app.runUntil([&] { return (pad = shownPad(player)) != nullptr; }, seconds)) return nullptr;
+    return restOn(app, pad) ? pad : nullptr;
+}
+
 AppPlayer::Play AppPlayer::PlayOf(const std::string& modeId) {
     if (modeId == "gameover" || modeId == "gameoverone" || modeId == "stack") return Play::DragResting;
     if (modeId == "conveyor") return Play::DragFromBand;
@@ -156,6 +165,71 @@ std::string AppPlayer::playToTheEnd(AppHarness& app, Play play, int& misses) {
         }
         if (!app.runUntil([&] { return view.remainingPads() < remaining; }, 3)) ++misses;
     }
+    if (!app.runUntil([&] { return view.finished(); }, 10)) return "the game did not end after its last pad was set";
+    app.run(1.6);  // the way out shows
+    return "";
+}
+
+std::string AppPlayer::tapToTheEnd(AppHarness& app, Taps& taps, int32_t untilRemaining) {
+    Quadrel3D& view = app.gameView();
+    const size_t players = view.gamePlayers().size();
+    if (players == 0) return "no player in the game";
+    if (players > 2) return "more players than fingers";
+    struct Finger {
+        int id = -1;  // -1: no finger down
+        glm::dvec2 at{0};
+    } down;  // a finger left down after its tap
+    const auto lift = [&] {
+        if (down.id < 0) return;
+        app.touchEnd(down.id, down.at.x, down.at.y);
+        app.step();
+        down.id = -1;
+    };
+    const double end = app.clock().nowMs() + 120000;
+    size_t turn = 0;
+    while (view.remainingPads() > untilRemaining && !view.finished()) {
+        if (app.clock().nowMs() >= end) {
+            lift();
+            return "the game did not end within two minutes (" + std::to_string(view.remainingPads()) +
+                   " pads left, " + std::to_string(taps.misses) + " taps missed)";
+        }
+        const size_t who = turn % players;
+        const bool stayDown = players > 1 && (turn / players) % 2 == 0;
+        ++turn;
+        Player& player = *view.gamePlayers()[who];
+        std::shared_ptr<PadObject> pad;
+        if (!app.runUntil([&] { return (pad = shownPad(player)) != nullptr || view.remainingPads() == 0; }, 30)) {
+            lift();
+            return "the correct pad of player " + std::to_string(who) + " never showed";
+        }
+        if (!pad) continue;
+        if (!restOn(app, pad)) {
+            lift();
+            return "the pad of player " + std::to_string(who) + " never came to rest";
+        }
+        const int32_t remaining = view.remainingPads();
+        const glm::dvec2 at = pointOn(app, *pad, true);
+        const int finger = int(who);
+        if (down.id == finger) lift();  // a finger lifts before it taps again
+        app.touchBegin(finger, at.x, at.y);
+        app.step();
+        ++taps.perPlayer[who];
+        if (down.id >= 0) {
+            ++taps.whileDown;
+            lift();
+        }
+        if (stayDown) {
+            down.id = finger;
+            down.at = at;
+        } else {
+            app.step();
+            app.touchEnd(finger, at.x, at.y);
+            app.step();
+        }
+        if (!app.runUntil([&] { return view.remainingPads() < remaining; }, 3)) ++taps.misses;
+    }
+    lift();
+    if (untilRemaining > 0) return "";
     if (!app.runUntil([&] { return view.finished(); }, 10)) return "the game did not end after its last pad was set";
     app.run(1.6);  // the way out shows
     return "";
