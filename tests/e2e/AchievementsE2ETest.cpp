@@ -521,6 +521,8 @@ TEST(AchievementsE2E, ATwoPlayerWinStoresBothPlayersCountersAndMarksTheObjectPla
     ASSERT_TRUE(app.ok()) << app.error();
     app.stage().setHasTouch(true);
     app.run(2.5);
+    // The scripted player plays with the mouse: on a touch device the player chooses it in the options first.
+    ASSERT_EQ(e2e::chooseControl(app, Settings::ControlMouse), "") << app.errors();
     ASSERT_EQ(playToTheWayOut(app, kDice, "relaxedsearch"), "") << app.errors();
     ASSERT_TRUE(leaveWonGame(app)) << app.errors();
     // The cross is tapped while the egg's celebration is still due: it happens at once and leaves nothing behind.
