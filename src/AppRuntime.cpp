@@ -5,6 +5,7 @@
 #include "Quadrel.h"
 #include "TraceSink.h"
 #include "components/Quadrel3D.h"
+#include "components/SkinPictures.h"
 #include "game/Settings.h"
 #include "gfx/GlDevice.h"
 #include "loader/AbstractLoader.h"
@@ -162,6 +163,9 @@ void AppRuntime::onStageFrame() {
     if (_history.empty() || _history.back() != _quadrel->getScreen()) _history.push_back(_quadrel->getScreen());
     if (_draw) drawFrame();
     if (_frames == 1 && _firstFrame) _firstFrame();
+    // The first frame shows as soon as it can; the pictures of the screens not shown yet follow in the
+    // spare time of the next frames.
+    if (_frames > 1) SkinPictures::DecodeAhead(DECODE_AHEAD_MS);
 }
 
 void AppRuntime::drawFrame() {

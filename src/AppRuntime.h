@@ -93,6 +93,8 @@ public:
     void onFirstFrame(std::function<void()> callback) { _firstFrame = std::move(callback); }
     /// The name of every screen that became current, in order, from the start screen on (test and log aid).
     const std::vector<std::string>& screenHistory() const { return _history; }
+    /// Wall milliseconds a frame after the first may spend decoding skin pictures ahead of their first use.
+    static constexpr double DECODE_AHEAD_MS = 8;
 
 private:
     void connectStage();

@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
         // An automation run keeps the window at the size it was asked for.
         parts.keepWindowSize = options.frames.has_value() || options.screenshot.has_value();
         quadrel::AppRuntime runtime(parts);
+        // The launch benchmark waits for this line: the first frame is drawn (before it is shown).
+        runtime.onFirstFrame([] { Log::info("first frame drawn"); });
         // Connected last, so it sees the frame that every other listener has drawn.
         stage->enterFrame.connect([&] {
             ++frames;

@@ -4,6 +4,8 @@
 #include "platform/Assets.h"
 #include "platform/World.h"
 
+#include <chrono>
+#include <deque>
 #include <map>
 #include <string>
 
@@ -11,9 +13,11 @@ namespace quadrel {
 
 namespace {
 
-// Decoded pictures by path; a path that failed keeps its null, so it is reported once.
+// Pictures by path; a path that failed keeps its null, so it is reported once. ahead: the
+// pictures handed out whose pixels are still to be decoded, oldest first.
 struct Cache {
     std::map<std::string, std::shared_ptr<const platform::Bitmap>, std::less<>> pictures;
+    std::deque<std::shared_ptr<const platform::Bitmap>> ahead;
 };
 
 std::shared_ptr<const platform::Bitmap> decode(std::string_view path) {
@@ -23,7 +27,10 @@ std::shared_ptr<const platform::Bitmap> decode(std::string_view path) {
         return nullptr;
     }
     std::string error;
-    auto bitmap = platform::Bitmap::decode(*bytes, platform::Bitmap::kDefaultMaxPixels, true, &error);
+    auto onFail = [where = std::string(path)](const std::string& why) {
+        TraceSink::Write("skin: " + where + " is no picture: " + why);
+    };
+    auto bitmap = platform::Bitmap::decodeLater(*bytes, onFail, platform::Bitmap::kDefaultMaxPixels, &error);
     if (!bitmap) {
         TraceSink::Write("skin: " + std::string(path) + " is no picture: " + error);
         return nullptr;
@@ -35,11 +42,34 @@ std::shared_ptr<const platform::Bitmap> decode(std::string_view path) {
 
 std::shared_ptr<const platform::Bitmap> SkinPictures::Get(std::string_view path) {
     if (path.empty()) return nullptr;
-    auto& pictures = platform::World::Get<Cache>().pictures;
-    if (auto it = pictures.find(path); it != pictures.end()) return it->second;
+    Cache& cache = platform::World::Get<Cache>();
+    if (auto it = cache.pictures.find(path); it != cache.pictures.end()) return it->second;
     auto picture = decode(path);
-    pictures.emplace(std::string(path), picture);
+    cache.pictures.emplace(std::string(path), picture);
+    if (picture && picture->deferred()) cache.ahead.push_back(picture);
     return picture;
+}
+
+bool SkinPictures::DecodeAhead(double budgetMs) {
+    auto& ahead = platform::World::Get<Cache>().ahead;
+    using Clock = std::chrono::steady_clock;
+    const auto t0 = Clock::now();
+    bool first = true;
+    while (!ahead.empty()) {
+        if (!first && std::chrono::duration<double, std::milli>(Clock::now() - t0).count() >= budgetMs) break;
+        if (ahead.front()->deferred()) {
+            ahead.front()->decodeNow();
+            first = false;
+        }
+        ahead.pop_front();
+    }
+    return !ahead.empty();
+}
+
+size_t SkinPictures::Waiting() {
+    size_t waiting = 0;
+    for (const auto& picture : platform::World::Get<Cache>().ahead) waiting += picture->deferred() ? 1 : 0;
+    return waiting;
 }
 
 } // namespace quadrel

@@ -2,6 +2,10 @@
 // The skin's pictures as the controls show them: each packaged skin picture
 // (a GFX accessor's path) decoded once per run and shared by every control
 // that shows it.
+//
+// A picture's size is known at once, its pixels are decoded when it is first
+// drawn or read, or earlier by DecodeAhead in the spare time of a frame, so the
+// screens that are built at launch but not shown cost nothing on the first frame.
 #include "platform/Bitmap.h"
 
 #include <memory>
@@ -11,9 +15,18 @@ namespace quadrel {
 
 class SkinPictures {
 public:
-    /// The decoded picture at a package path; null (and one error-log line per path) when the
+    /// The picture at a package path; null (and one error-log line per path) when the
     /// package has no such file or it is no picture, and null without a line for an empty path.
+    /// A picture whose data proves damaged when it is decoded shows transparent, with one
+    /// error-log line then.
     static std::shared_ptr<const platform::Bitmap> Get(std::string_view path);
+
+    /// Decodes pictures handed out but not yet decoded, in the order they were first asked for,
+    /// until budgetMs of wall time have passed (at least one when any is waiting); whether some
+    /// still wait.
+    static bool DecodeAhead(double budgetMs);
+    /// How many pictures handed out still wait for their pixels (test and log aid).
+    static size_t Waiting();
 };
 
 } // namespace quadrel

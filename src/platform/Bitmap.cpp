@@ -6,10 +6,14 @@
 #include "platform/PngDecoder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <new>
 
 // Pictures are decoded by libpng and libjpeg, both made for data from outside
 // (PngDecoder, JpegDecoder); stb's writer only encodes the game's own pixels.
@@ -140,6 +144,61 @@ void appendBytes(void* context, void* data, int size) {
 
 } // namespace
 
+// Bytes whose pixels are decoded on first use; done once they are (or proved damaged).
+struct Bitmap::Pending {
+    std::span<const uint8_t> bytes;
+    size_t maxPixels = 0;
+    std::function<void(const std::string&)> onFail;
+    std::mutex mutex;
+    std::atomic<bool> done{false};
+};
+
+template <class T>
+T* Bitmap::ZeroedAllocator<T>::allocate(size_t n) {
+    if (n == 0) n = 1;
+    void* p = std::calloc(n, sizeof(T));
+    if (!p) throw std::bad_alloc();
+    return static_cast<T*>(p);
+}
+
+template <class T>
+void Bitmap::ZeroedAllocator<T>::deallocate(T* p, size_t) noexcept {
+    std::free(p);
+}
+
+template struct Bitmap::ZeroedAllocator<uint8_t>;
+
+Bitmap::Bitmap(const Bitmap& other) : _width(other._width), _height(other._height) {
+    other.realise();
+    _pixels = other._pixels;
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+    if (this != &other) *this = Bitmap(other);
+    return *this;
+}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : _width(other._width), _height(other._height), _pixels(std::move(other._pixels)),
+      _pending(std::move(other._pending)) {
+    other._width = other._height = 0;
+    other._pixels.clear();
+}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+    if (this == &other) return *this;
+    _width = other._width;
+    _height = other._height;
+    _pixels = std::move(other._pixels);
+    _pending = std::move(other._pending);
+    other._width = other._height = 0;
+    other._pixels.clear();
+    return *this;
+}
+
+Bitmap::Bitmap() = default;
+Bitmap::~Bitmap() = default;
+
 Bitmap::Bitmap(int width, int height, uint32_t rgba) {
     if (width <= 0 || height <= 0) return;
     _width = width;
@@ -153,12 +212,14 @@ Bitmap::Bitmap(int width, int height, uint32_t rgba) {
 
 uint32_t Bitmap::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
+    realise();
     const uint8_t* p = &_pixels[(size_t(y) * _width + x) * 4];
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
 
 void Bitmap::setPixel(int x, int y, uint32_t rgba) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+    realise();
     storeRgba(&_pixels[(size_t(y) * _width + x) * 4], rgba);
 }
 
@@ -186,8 +247,19 @@ std::optional<Bitmap> readRows(Decoder& decoder, int w, int h, int boxFactor, st
 
 } // namespace
 
-std::optional<Bitmap> Bitmap::decode(std::span<const uint8_t> bytes, size_t maxPixels, bool allowScaleDown,
-                                     std::string* error) {
+namespace {
+
+// What the header tells of a picture to decode: its format, size and the shrink that brings it
+// under the pixel cap (1: none).
+struct Plan {
+    bool png = false;
+    int64_t width = 0, height = 0;
+    int shrink = 1;
+};
+
+// Reads and checks the header; nothing (the reason in error) for a picture that is refused.
+std::optional<Plan> plan(std::span<const uint8_t> bytes, size_t maxPixels, bool allowScaleDown,
+                         std::string* error) {
     if (bytes.empty()) {
         fail(error, "picture: no data");
         return std::nullopt;
@@ -200,38 +272,37 @@ std::optional<Bitmap> Bitmap::decode(std::span<const uint8_t> bytes, size_t maxP
         fail(error, "picture: pixel limit is 0");
         return std::nullopt;
     }
-    const bool png = PngDecoder::looksLike(bytes);
-    if (!png && !JpegDecoder::looksLike(bytes)) {
+    Plan p;
+    p.png = PngDecoder::looksLike(bytes);
+    if (!p.png && !JpegDecoder::looksLike(bytes)) {
         fail(error, "picture: not a readable PNG or JPEG (unknown format)");
         return std::nullopt;
     }
-    const char* format = png ? "PNG" : "JPEG";
+    const char* format = p.png ? "PNG" : "JPEG";
 
     // The header alone tells the size, so nothing is decoded or allocated for a picture we refuse.
-    std::optional<PngDecoder> pngDecoder;
-    std::optional<JpegDecoder> jpegDecoder;
-    int64_t w = 0, h = 0;
     std::string why;
     bool header = false;
-    if (png) {
+    if (p.png) {
         uint32_t pw = 0, ph = 0;
         header = PngDecoder::headerSize(bytes, pw, ph, why);
-        w = pw;
-        h = ph;
-        pngDecoder.emplace(bytes);
+        p.width = pw;
+        p.height = ph;
     } else {
         int jw = 0, jh = 0;
-        jpegDecoder.emplace(bytes);
-        header = jpegDecoder->readHeader(jw, jh, why);
-        w = jw;
-        h = jh;
+        JpegDecoder jpeg(bytes);
+        header = jpeg.readHeader(jw, jh, why);
+        p.width = jw;
+        p.height = jh;
     }
     if (!header) {
         fail(error, std::string("picture: not a readable ") + format + " (" + why + ")");
         return std::nullopt;
     }
+    const int64_t w = p.width, h = p.height;
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
-    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || size_t(w) * size_t(h) > kMaxDecodePixels) {
+    if (w <= 0 || h <= 0 || w > Bitmap::kMaxSide || h > Bitmap::kMaxSide ||
+        size_t(w) * size_t(h) > Bitmap::kMaxDecodePixels) {
         fail(error, "picture: size " + size + " is out of range");
         return std::nullopt;
     }
@@ -240,32 +311,103 @@ std::optional<Bitmap> Bitmap::decode(std::span<const uint8_t> bytes, size_t maxP
         fail(error, "picture: size " + size + " is over the limit of " + std::to_string(maxPixels) + " pixels");
         return std::nullopt;
     }
-    const int k = over ? shrinkFactor(w, h, maxPixels) : 1;
+    p.shrink = over ? shrinkFactor(w, h, maxPixels) : 1;
+    return p;
+}
+
+// Decodes a picture whose header plan() accepted.
+std::optional<Bitmap> decodePlanned(std::span<const uint8_t> bytes, const Plan& p, size_t maxPixels,
+                                    std::string* error) {
+    const char* format = p.png ? "PNG" : "JPEG";
+    const std::string size = std::to_string(p.width) + "x" + std::to_string(p.height);
+    std::optional<PngDecoder> pngDecoder;
+    std::optional<JpegDecoder> jpegDecoder;
+    std::string why;
+    int jw = 0, jh = 0;
+    if (p.png) {
+        pngDecoder.emplace(bytes);
+    } else if (!jpegDecoder.emplace(bytes).readHeader(jw, jh, why)) {
+        fail(error, std::string("picture: not a readable ") + format + " (" + why + ")");
+        return std::nullopt;
+    }
 
     // Start decoding; a JPEG already comes out at 1/share of its size.
-    const int share = png ? 1 : dctShare(k);
+    const int k = p.shrink;
+    const int share = p.png ? 1 : dctShare(k);
     int dw = 0, dh = 0;
     const size_t memoryLimit = decoderMemoryLimit(maxPixels);
-    const bool started = png ? pngDecoder->start(kMaxSide, memoryLimit, dw, dh, why)
-                             : jpegDecoder->start(share, memoryLimit, dw, dh, why);
+    const bool started = p.png ? pngDecoder->start(Bitmap::kMaxSide, memoryLimit, dw, dh, why)
+                               : jpegDecoder->start(share, memoryLimit, dw, dh, why);
     if (!started) {
         fail(error, "picture: cannot decode " + size + " " + format + " (" + why + ")");
         return std::nullopt;
     }
-    if (dw != (w + share - 1) / share || dh != (h + share - 1) / share) {   // the header and the data disagree
+    if (dw != (p.width + share - 1) / share || dh != (p.height + share - 1) / share) {   // the header and the data disagree
         fail(error, "picture: decoded size differs from the header's " + size);
         return std::nullopt;
     }
-    std::optional<Bitmap> result = png ? readRows(*pngDecoder, dw, dh, k / share, why)
-                                       : readRows(*jpegDecoder, dw, dh, k / share, why);
+    std::optional<Bitmap> result = p.png ? readRows(*pngDecoder, dw, dh, k / share, why)
+                                         : readRows(*jpegDecoder, dw, dh, k / share, why);
     if (!result) {
         fail(error, "picture: cannot decode " + size + " " + format + " (" + why + ")");
         return std::nullopt;
     }
-    if (over)
+    if (k > 1)
         Log::info("picture: scaled %s down by %d to %dx%d%s", size.c_str(), k, result->width(), result->height(),
                   share > 1 ? " while decoding" : "");
     return result;
+}
+
+} // namespace
+
+std::optional<Bitmap> Bitmap::decode(std::span<const uint8_t> bytes, size_t maxPixels, bool allowScaleDown,
+                                     std::string* error) {
+    const std::optional<Plan> p = plan(bytes, maxPixels, allowScaleDown, error);
+    if (!p) return std::nullopt;
+    return decodePlanned(bytes, *p, maxPixels, error);
+}
+
+std::optional<Bitmap> Bitmap::decodeLater(std::span<const uint8_t> bytes,
+                                          std::function<void(const std::string&)> onFail, size_t maxPixels,
+                                          std::string* error) {
+    const std::optional<Plan> p = plan(bytes, maxPixels, true, error);
+    if (!p) return std::nullopt;
+    if (p->shrink > 1) return decodePlanned(bytes, *p, maxPixels, error);
+    Bitmap later;
+    later._width = int(p->width);
+    later._height = int(p->height);
+    later._pending = std::make_unique<Pending>();
+    later._pending->bytes = bytes;
+    later._pending->maxPixels = maxPixels;
+    later._pending->onFail = std::move(onFail);
+    return later;
+}
+
+bool Bitmap::deferred() const { return _pending && !_pending->done.load(std::memory_order_acquire); }
+
+void Bitmap::realisePending() const {
+    Pending& p = *_pending;
+    if (p.done.load(std::memory_order_acquire)) return;
+    std::lock_guard<std::mutex> lock(p.mutex);
+    if (p.done.load(std::memory_order_relaxed)) return;
+    std::string why;
+    std::optional<Bitmap> decoded;
+    if (const std::optional<Plan> header = plan(p.bytes, p.maxPixels, true, &why))
+        decoded = decodePlanned(p.bytes, *header, p.maxPixels, &why);
+    const bool ok = decoded && decoded->_width == _width && decoded->_height == _height;
+    if (ok) {
+        _pixels = std::move(decoded->_pixels);
+    } else {
+        if (decoded) why = "picture: decoded size differs from the header's";
+        _pixels.resize(size_t(_width) * size_t(_height) * 4);   // transparent
+    }
+    auto onFail = std::move(p.onFail);
+    p.bytes = {};
+    p.done.store(true, std::memory_order_release);
+    if (!ok) {
+        if (onFail) onFail(why);
+        else Log::warn("%s", why.c_str());
+    }
 }
 
 // ---------------------------------------------------------------- fill, draw
@@ -276,6 +418,7 @@ void Bitmap::fillRect(const IntRect& rect, uint32_t rgba) {
     const int64_t x1 = std::min<int64_t>(_width, int64_t(rect.x) + rect.width);
     const int64_t y1 = std::min<int64_t>(_height, int64_t(rect.y) + rect.height);
     if (x0 >= x1 || y0 >= y1) return;
+    realise();
     uint8_t px[4];
     storeRgba(px, rgba);
     for (int64_t y = y0; y < y1; ++y) {
@@ -315,7 +458,8 @@ void Bitmap::draw(const Bitmap& src, const Affine& m, const std::optional<IntRec
     const int x0 = int(bx0), y0 = int(by0), x1 = int(bx1), y1 = int(by1);
 
     const int sw = src._width, sh = src._height;
-    const uint8_t* sp = src._pixels.data();
+    realise();
+    const uint8_t* sp = src.data();
     // Source coordinates run in 16.16 fixed point; a side is at most kMaxSide
     // in practice, far inside the 47 integer bits.
     constexpr double kOne = 65536.0;
@@ -376,7 +520,7 @@ void Bitmap::draw(const Bitmap& src, const Affine& m, const std::optional<IntRec
 std::vector<uint8_t> Bitmap::encodePng() const {
     std::vector<uint8_t> out;
     if (empty()) return out;
-    if (!stbi_write_png_to_func(appendBytes, &out, _width, _height, 4, _pixels.data(), _width * 4)) out.clear();
+    if (!stbi_write_png_to_func(appendBytes, &out, _width, _height, 4, data(), _width * 4)) out.clear();
     return out;
 }
 

@@ -5,6 +5,8 @@
 // Pixels are straight (not premultiplied) alpha, stored row-major as R, G, B, A
 // bytes with y growing downwards. Colours in the API are 0xRRGGBBAA.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,15 +38,28 @@ struct Affine {
 
 class Bitmap {
 public:
-    Bitmap() = default;
+    Bitmap();
     /// A width x height picture filled with rgba (0xRRGGBBAA); negative sizes give an empty picture.
     Bitmap(int width, int height, uint32_t rgba = 0);
+    /// A copy holds pixels of its own (a picture still to be decoded is decoded first).
+    Bitmap(const Bitmap& other);
+    Bitmap& operator=(const Bitmap& other);
+    /// A moved-from picture is empty.
+    Bitmap(Bitmap&& other) noexcept;
+    Bitmap& operator=(Bitmap&& other) noexcept;
+    ~Bitmap();
     int width() const { return _width; }
     int height() const { return _height; }
     bool empty() const { return _width == 0 || _height == 0; }
     /// Row-major RGBA bytes, 4 per pixel, no padding.
-    uint8_t* data() { return _pixels.data(); }
-    const uint8_t* data() const { return _pixels.data(); }
+    uint8_t* data() {
+        realise();
+        return _pixels.data();
+    }
+    const uint8_t* data() const {
+        realise();
+        return _pixels.data();
+    }
     /// Pixel as 0xRRGGBBAA; out of range reads 0.
     uint32_t pixel(int x, int y) const;
     /// Sets one pixel; out of range is ignored.
@@ -57,6 +72,19 @@ public:
     static std::optional<Bitmap> decode(std::span<const uint8_t> bytes, size_t maxPixels = kDefaultMaxPixels,
                                         bool allowScaleDown = true, std::string* error = nullptr);
     static constexpr size_t kDefaultMaxPixels = 4096u * 4096u;
+    /// The same picture with its size read from the header at once and its pixels decoded on first
+    /// use (a read, a draw, a copy, or decodeNow()), so that a picture nobody looks at costs
+    /// nothing. bytes must outlive it. A header that decode() would refuse gives nothing, the
+    /// reason in error; a picture over maxPixels is decoded (scaled down) at once. Data found
+    /// damaged when the pixels are decoded leaves the picture transparent at its size and hands the
+    /// reason to onFail (else to the debug log). Safe to read from several threads.
+    static std::optional<Bitmap> decodeLater(std::span<const uint8_t> bytes,
+                                             std::function<void(const std::string&)> onFail = {},
+                                             size_t maxPixels = kDefaultMaxPixels, std::string* error = nullptr);
+    /// Whether the pixels are still to be decoded.
+    bool deferred() const;
+    /// Decodes the pixels now when they are still to be decoded.
+    void decodeNow() const { realise(); }
     /// Pictures wider or taller than this are refused before decoding, whatever the cap.
     static constexpr int kMaxSide = 16384;
     /// Pictures with more pixels than this are refused before decoding, even when they could be scaled down.
@@ -75,8 +103,34 @@ public:
     bool writePng(const std::string& path) const;
 
 private:
+    struct Pending;
+    void realise() const {
+        if (_pending) realisePending();
+    }
+    void realisePending() const;
+
+    // Pixel memory comes from calloc, zeroed without a pass over it when it is fresh from the system
+    // and left as it is by the vector (no second zero fill): a page is touched only when written.
+    template <class T>
+    struct ZeroedAllocator {
+        using value_type = T;
+        ZeroedAllocator() = default;
+        template <class U>
+        ZeroedAllocator(const ZeroedAllocator<U>&) {}
+        T* allocate(size_t n);
+        void deallocate(T* p, size_t) noexcept;
+        template <class U>
+        void construct(U*) noexcept {}
+        template <class U, class V>
+        void construct(U* p, V&& v) { *p = U(std::forward<V>(v)); }
+        bool operator==(const ZeroedAllocator&) const = default;
+    };
+
     int _width = 0, _height = 0;
-    std::vector<uint8_t> _pixels;
+    mutable std::vector<uint8_t, ZeroedAllocator<uint8_t>> _pixels;
+    // The bytes still to decode; kept (marked done) once decoded, so that readers on other threads
+    // never see it change under them.
+    std::unique_ptr<Pending> _pending;
 };
 
 } // namespace platform

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 using platform::Affine;
 using platform::Bitmap;
@@ -380,4 +384,201 @@ TEST(BitmapDecode, DamagedPicturesNeverCrash) {
             }
         }
     }
+}
+
+// ---------------------------------------------------------------- decoding later
+
+// Each way a picture's pixels can first be used, applied to a picture still to be decoded; the
+// result as a picture of its own, which must equal the same use of the picture decoded at once.
+struct FirstUse {
+    const char* name;
+    std::function<Bitmap(Bitmap&)> use;
+};
+
+TEST(BitmapDecodeLater, EveryFirstUseSeesThePixelsThatDecodingAtOnceGives) {
+    const FirstUse uses[] = {
+        {"a pixel read", [](Bitmap& b) {
+             Bitmap out(b.width(), b.height());
+             for (int y = 0; y < b.height(); ++y)
+                 for (int x = 0; x < b.width(); ++x) out.setPixel(x, y, b.pixel(x, y));
+             return out;
+         }},
+        {"the bytes", [](Bitmap& b) {
+             Bitmap out(b.width(), b.height());
+             std::memcpy(out.data(), b.data(), size_t(b.width()) * b.height() * 4);
+             return out;
+         }},
+        {"a copy", [](Bitmap& b) { return Bitmap(b); }},
+        {"a copy by assignment", [](Bitmap& b) {
+             Bitmap out(1, 1, kRed);
+             out = b;
+             return out;
+         }},
+        {"drawn into another", [](Bitmap& b) {
+             Bitmap out(b.width(), b.height());
+             out.draw(b, Affine{}, std::nullopt, false);
+             return out;
+         }},
+        {"drawn on", [](Bitmap& b) {
+             b.draw(Bitmap(1, 1, 0), Affine{});   // fully transparent: nothing changes
+             return b;
+         }},
+        {"encoded", [](Bitmap& b) { return *Bitmap::decode(b.encodePng()); }},
+        {"moved", [](Bitmap& b) {
+             Bitmap out(std::move(b));
+             return out;
+         }},
+        {"decodeNow", [](Bitmap& b) {
+             b.decodeNow();
+             return b;
+         }},
+    };
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } pictures[] = {
+        {"translucent png", encodeWith(gradient(37, 23, false), 'p')},
+        {"opaque png", encodeWith(gradient(8, 40), 'p')},
+        {"jpeg", encodeWith(gradient(64, 48), 'j')},
+    };
+    for (const auto& picture : pictures) {
+        const auto atOnce = Bitmap::decode(picture.bytes);
+        ASSERT_TRUE(atOnce) << picture.name;
+        for (const auto& use : uses) {
+            SCOPED_TRACE(std::string(picture.name) + ", first use: " + use.name);
+            std::string error;
+            auto later = Bitmap::decodeLater(picture.bytes, {}, Bitmap::kDefaultMaxPixels, &error);
+            ASSERT_TRUE(later) << error;
+            // The size comes from the header alone; the pixels wait.
+            EXPECT_EQ(later->width(), atOnce->width());
+            EXPECT_EQ(later->height(), atOnce->height());
+            EXPECT_TRUE(later->deferred());
+            Bitmap decoded = *atOnce;
+            EXPECT_EQ(pixels(use.use(*later)), pixels(use.use(decoded)));
+            if (std::string(use.name) != "moved") {
+                EXPECT_FALSE(later->deferred());
+                EXPECT_EQ(pixels(*later), pixels(*atOnce)) << "the picture itself holds the decoded pixels";
+            }
+        }
+    }
+}
+
+TEST(BitmapDecodeLater, RefusesWhatDecodingRefusesFromTheHeader) {
+    const std::vector<uint8_t> png = encodeWith(gradient(16, 16), 'p');
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"empty", {}},
+        {"text", {'n', 'o', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'}},
+        {"png signature only", std::vector<uint8_t>(png.begin(), png.begin() + 8)},
+        {"a side beyond the limit", pngHeaderOnly(Bitmap::kMaxSide + 1, 4)},
+        {"more pixels than can be decoded", pngHeaderOnly(10000, 10000)},
+        {"bmp", encodeWith(gradient(4, 4), 'b')},
+    };
+    for (const auto& c : cases) {
+        std::string atOnce, later;
+        EXPECT_FALSE(Bitmap::decode(c.bytes, Bitmap::kDefaultMaxPixels, true, &atOnce)) << c.name;
+        bool failed = false;
+        EXPECT_FALSE(Bitmap::decodeLater(c.bytes, [&](const std::string&) { failed = true; },
+                                         Bitmap::kDefaultMaxPixels, &later))
+            << c.name;
+        EXPECT_EQ(later, atOnce) << c.name;
+        EXPECT_FALSE(failed) << c.name << ": a refused header is told through error only";
+    }
+}
+
+TEST(BitmapDecodeLater, DamageFoundWhenDecodingLeavesItTransparentAndToldOnce) {
+    const std::vector<uint8_t> png = encodeWith(gradient(160, 120), 'p');
+    std::vector<uint8_t> truncated(png.begin(), png.begin() + png.size() / 2);
+    std::vector<uint8_t> garbled = png;
+    for (size_t i = 40; i < garbled.size() - 12; ++i) garbled[i] ^= 0x5A;
+    std::vector<uint8_t> jpegCut = encodeWith(gradient(160, 120), 'j');
+    jpegCut.resize(jpegCut.size() * 2 / 3);
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {{"truncated png", truncated}, {"garbled png data", garbled}, {"cut jpeg", jpegCut}};
+    for (const auto& c : cases) {
+        std::string atOnce;
+        ASSERT_FALSE(Bitmap::decode(c.bytes, Bitmap::kDefaultMaxPixels, true, &atOnce)) << c.name;
+        std::vector<std::string> told;
+        const auto later = Bitmap::decodeLater(c.bytes, [&](const std::string& why) { told.push_back(why); });
+        ASSERT_TRUE(later) << c.name << ": the header is sound";
+        EXPECT_EQ(later->width(), 160) << c.name;
+        EXPECT_EQ(later->height(), 120) << c.name;
+        EXPECT_TRUE(told.empty()) << c.name << ": nothing is decoded before the first use";
+        EXPECT_EQ(later->pixel(3, 3), 0u) << c.name;
+        EXPECT_EQ(pixels(*later), std::vector<uint32_t>(160 * 120, 0u)) << c.name;
+        ASSERT_EQ(told.size(), 1u) << c.name;
+        EXPECT_EQ(told[0], atOnce) << c.name;
+        EXPECT_FALSE(later->deferred()) << c.name;
+    }
+}
+
+TEST(BitmapDecodeLater, APictureOverTheCapIsScaledDownAtOnce) {
+    const std::vector<uint8_t> png = encodeWith(gradient(40, 30, false), 'p');
+    const auto later = Bitmap::decodeLater(png, {}, 300);
+    const auto atOnce = Bitmap::decode(png, 300);
+    ASSERT_TRUE(later);
+    ASSERT_TRUE(atOnce);
+    EXPECT_FALSE(later->deferred());
+    EXPECT_EQ(later->width(), atOnce->width());
+    EXPECT_EQ(later->height(), atOnce->height());
+    EXPECT_LE(later->width() * later->height(), 300);
+    EXPECT_EQ(pixels(*later), pixels(*atOnce));
+}
+
+TEST(BitmapDecodeLater, ThreadsReadingTogetherAllSeeTheDecodedPicture) {
+    const std::vector<uint8_t> png = encodeWith(gradient(96, 64, false), 'p');
+    const auto atOnce = Bitmap::decode(png);
+    ASSERT_TRUE(atOnce);
+    for (int round = 0; round < 20; ++round) {
+        int failures = 0;
+        const auto later = Bitmap::decodeLater(png, [&](const std::string&) { ++failures; });
+        ASSERT_TRUE(later);
+        std::vector<std::vector<uint8_t>> seen(4);
+        std::vector<std::thread> readers;
+        for (auto& out : seen)
+            readers.emplace_back([&later, &out] {
+                const uint8_t* p = later->data();
+                out.assign(p, p + size_t(later->width()) * later->height() * 4);
+            });
+        for (auto& t : readers) t.join();
+        const std::vector<uint8_t> expected(atOnce->data(), atOnce->data() + size_t(96) * 64 * 4);
+        for (const auto& out : seen) EXPECT_EQ(out, expected) << "round " << round;
+        EXPECT_EQ(failures, 0);
+    }
+}
+
+// ---------------------------------------------------------------- pixel memory
+
+TEST(BitmapMemory, NewPicturesAreTransparentEvenInMemoryThatHeldAnother) {
+    // A picture's memory may be memory that an earlier picture of any colour used: a new picture
+    // without a colour must still start fully transparent, small or large.
+    for (int side : {1, 7, 64, 300, 2048}) {
+        for (int round = 0; round < 3; ++round) {
+            { const Bitmap used(side, side, kWhite); ASSERT_EQ(used.pixel(side - 1, side - 1), kWhite); }
+            const Bitmap fresh(side, side);
+            const uint8_t* p = fresh.data();
+            const size_t bytes = size_t(side) * side * 4;
+            EXPECT_EQ(std::count(p, p + bytes, uint8_t(0)), std::ptrdiff_t(bytes)) << side << " x " << side;
+        }
+    }
+}
+
+TEST(BitmapMemory, AMovedFromPictureIsEmptyAndAssignable) {
+    Bitmap a(5, 4, kBlue);
+    Bitmap b(std::move(a));
+    EXPECT_TRUE(a.empty());
+    EXPECT_EQ(a.pixel(0, 0), 0u);
+    EXPECT_EQ(b.pixel(4, 3), kBlue);
+    Bitmap c;
+    c = std::move(b);
+    EXPECT_TRUE(b.empty());
+    EXPECT_EQ(c.pixel(2, 2), kBlue);
+    b = c;
+    EXPECT_EQ(b.pixel(1, 1), kBlue);
+    c.setPixel(1, 1, kRed);
+    EXPECT_EQ(b.pixel(1, 1), kBlue) << "a copy holds pixels of its own";
 }

@@ -1,0 +1,91 @@
+#include "components/SkinPictures.h"
+
+#include "GFX.h"
+#include "TraceSink.h"
+#include "platform/Assets.h"
+#include "platform/World.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+using quadrel::GFX;
+using quadrel::SkinPictures;
+
+namespace {
+
+bool samePixels(const platform::Bitmap& a, const platform::Bitmap& b) {
+    return a.width() == b.width() && a.height() == b.height() &&
+           std::memcmp(a.data(), b.data(), size_t(a.width()) * size_t(a.height()) * 4) == 0;
+}
+
+} // namespace
+
+TEST(SkinPictures, EveryPictureHasItsTableSizeAtOnceAndItsDecodedPixelsOnFirstUse) {
+    platform::World::Scope world;
+    for (const GFX::Picture& entry : GFX::Pictures()) {
+        SCOPED_TRACE(std::string(entry.path));
+        const auto picture = SkinPictures::Get(entry.path);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->width(), entry.width);
+        EXPECT_EQ(picture->height(), entry.height);
+        EXPECT_TRUE(picture->deferred()) << "nothing is decoded before the picture is used";
+        EXPECT_EQ(SkinPictures::Get(entry.path), picture) << "one picture per path";
+    }
+    EXPECT_EQ(SkinPictures::Waiting(), GFX::Pictures().size());
+    for (const GFX::Picture& entry : GFX::Pictures()) {
+        SCOPED_TRACE(std::string(entry.path));
+        const auto bytes = platform::Assets::Packed().read(entry.path);
+        ASSERT_TRUE(bytes);
+        const auto atOnce = platform::Bitmap::decode(*bytes);
+        ASSERT_TRUE(atOnce);
+        EXPECT_TRUE(samePixels(*SkinPictures::Get(entry.path), *atOnce));
+    }
+    EXPECT_EQ(SkinPictures::Waiting(), 0u);
+}
+
+TEST(SkinPictures, DecodingAheadTakesThePicturesInTheOrderAskedForAndSkipsThoseAlreadyUsed) {
+    platform::World::Scope world;
+    const auto all = GFX::Pictures();
+    ASSERT_GE(all.size(), 4u);
+    std::vector<std::shared_ptr<const platform::Bitmap>> asked;
+    for (size_t i = 0; i < 4; ++i) asked.push_back(SkinPictures::Get(all[i].path));
+    asked[1]->decodeNow();   // drawn before its turn came
+    EXPECT_EQ(SkinPictures::Waiting(), 3u);
+
+    // With no time to spare, each call still decodes one picture that waits.
+    const struct {
+        bool more;
+        std::vector<bool> waiting;
+    } steps[] = {
+        {true, {false, false, true, true}},
+        {true, {false, false, false, true}},
+        {false, {false, false, false, false}},
+        {false, {false, false, false, false}},
+    };
+    for (size_t s = 0; s < std::size(steps); ++s) {
+        EXPECT_EQ(SkinPictures::DecodeAhead(0), steps[s].more) << "step " << s;
+        for (size_t i = 0; i < asked.size(); ++i)
+            EXPECT_EQ(asked[i]->deferred(), steps[s].waiting[i]) << "step " << s << ", picture " << i;
+    }
+    // With time to spare, every picture asked for later is decoded in one call.
+    for (size_t i = 4; i < all.size(); ++i) SkinPictures::Get(all[i].path);
+    EXPECT_FALSE(SkinPictures::DecodeAhead(60000));
+    EXPECT_EQ(SkinPictures::Waiting(), 0u);
+}
+
+TEST(SkinPictures, AMissingOrEmptyPathGivesNoPicture) {
+    platform::World::Scope world;
+    EXPECT_EQ(SkinPictures::Get(""), nullptr);
+    EXPECT_EQ(SkinPictures::Get("app:/skin/no-such-picture.png"), nullptr);
+    EXPECT_EQ(SkinPictures::Get("app:/fonts/DejaVuSans.ttf"), nullptr) << "a file that is no picture";
+    EXPECT_EQ(SkinPictures::Get("app:/fonts/DejaVuSans.ttf"), nullptr);
+    const auto& told = quadrel::TraceSink::Pending();
+    ASSERT_EQ(told.size(), 2u) << "one error-log line per path";
+    EXPECT_EQ(told[0], "skin: the package has no picture app:/skin/no-such-picture.png");
+    EXPECT_EQ(told[1].rfind("skin: app:/fonts/DejaVuSans.ttf is no picture: picture:", 0), 0u) << told[1];
+    EXPECT_EQ(SkinPictures::Waiting(), 0u);
+    EXPECT_FALSE(SkinPictures::DecodeAhead(0));
+}
