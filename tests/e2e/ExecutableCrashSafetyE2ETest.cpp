@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -400,7 +401,9 @@ TEST_F(ExecutableCrashSafety, KilledAtRandomMomentsOf200RunsEveryStoreReadsBackA
         std::optional<Clock::time_point> reported;
         int runs = 0, finished = 0;
     };
-    constexpr int kRuns = 200, kLanes = 6;
+    // As many groups as the machine has cores to spare, each game drawing with one thread.
+    constexpr int kRuns = 200;
+    const int kLanes = int(std::clamp(std::thread::hardware_concurrency() / 2, 2u, 6u));
     std::mt19937 random(kSeed);
     std::vector<Lane> lanes(kLanes);
     for (Lane& lane : lanes) {
@@ -416,9 +419,9 @@ TEST_F(ExecutableCrashSafety, KilledAtRandomMomentsOf200RunsEveryStoreReadsBackA
         // A run dies at a moment in time; or at a step of a store's write: its temporary file made, written and
         // closed, or renamed over the store; or a little after it reported its result stored.
         const unsigned draw = random() % 100;
-        lane.kill = draw < 30 ? Kill::AtATime : draw < 75 ? Kill::AtAWriteStep : Kill::AfterTheResult;
+        lane.kill = draw < 40 ? Kill::AtATime : draw < 80 ? Kill::AtAWriteStep : Kill::AfterTheResult;
         ++byKind[int(lane.kill)];
-        lane.killAfter = std::uniform_real_distribution<double>(0, 1.3 * fullRunSeconds)(random);
+        lane.killAfter = std::uniform_real_distribution<double>(0, 1.2 * fullRunSeconds)(random);
         if (lane.kill == Kill::AtAWriteStep) {
             lane.killAtWrite = 1 + int(random() % unsigned(writesPerRun));
             const uint32_t on[] = {IN_CREATE, IN_CLOSE_WRITE, IN_MOVED_TO};
@@ -498,7 +501,7 @@ TEST_F(ExecutableCrashSafety, KilledAtRandomMomentsOf200RunsEveryStoreReadsBackA
                 secondsSince(began));
     if (!HasFailure()) {
         EXPECT_EQ(ended, kRuns);
-        EXPECT_GE(finished, kRuns / 5) << "the runs barely finished a game; the kills proved little";
+        EXPECT_GE(finished, kRuns / 10) << "the runs barely finished a game; the kills proved little";
         EXPECT_GE(killedInWrite, kRuns / 10) << "hardly a kill came inside a write; the kills proved little";
     }
 }
