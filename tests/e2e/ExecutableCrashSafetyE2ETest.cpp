@@ -2,8 +2,8 @@
 // player wins a game on the whole application in the test harness while its
 // input is written down; the executable replays that input (--input, with the
 // same fixed step, seed and window size) and wins the same game, storing its
-// result. 200 such runs are killed at seeded random moments or in the middle of
-// a store's write, each group of runs sharing one data folder. After every
+// result. 200 such runs, in groups that share a data folder, are killed at
+// seeded random moments or in the middle of a store's write. After every
 // kill each store reads back whole as the next start reads it, and every game
 // whose result the executable had reported stored is still counted there.
 #include "e2e/RoadE2EHelpers.h"
@@ -22,10 +22,10 @@
 #include "support/ReferencePicture.h"
 #include "support/ScratchDir.h"
 #include "support/TestFiles.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -59,7 +59,6 @@ constexpr int W = 800, H = 480;
 // A seed whose game is among the shorter ones (any seed works; this one keeps the runs quick).
 constexpr uint64_t kSeed = 4;
 const char* const kObject = "Puzzles+Pictures+dawn-2-1-1-2";
-const char* const kStores[] = {Results::STORE_NAME, BaseMode::STORE_NAME, "quadrel/settings"};
 
 double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
@@ -114,6 +113,7 @@ Recording recordWonGame() {
         if (!app.clickNode(*options._music)) return fail("no music switch");
         app.step(5);
     }
+    if (!options._music->selected()) return fail("the music stayed off");
     if (!app.clickNode(*options._back) || !e2e::waitForBrowser(app, 5)) return fail("no way back from the options");
     // Into the picture folder, to the picture: it offers one mode and one level, so the choices pass on.
     for (const char* item : {"Puzzles++Pictures", kObject}) {
@@ -127,7 +127,6 @@ Recording recordWonGame() {
     app.run(3);
     r.shotFrame = uint64_t(app.stage().framesRun());
     r.shot = app.screenshot();
-    app.saveScreenshot("executable-replay-harness");
     app.step();
     r.next = app.screenshot();
     int misses = 0;
@@ -155,7 +154,11 @@ struct Game {
     pid_t pid = -1;
     std::string log;
 
-    static Game start(const std::vector<std::string>& args, const std::string& log) {
+    /// With plainPictures the software renderer leaves out texturing and blending: the stores, not the pictures,
+    /// are looked at, and a frame's logic is the same (the replay still wins the recorded game) at half the cost.
+    static Game start(const std::vector<std::string>& args, const std::string& log, bool plainPictures = false) {
+        if (plainPictures) setenv("LP_PERF", "no_tex,no_blend,no_mipmaps,no_linear", 1);
+        else unsetenv("LP_PERF");
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("QUADREL_LOG", "info", 1);
@@ -303,16 +306,18 @@ void readEvents(int watch, OnEvent onEvent) {
 
 class ExecutableCrashSafety : public testing::Test {
 protected:
+    // The won game is recorded once for the tests of a process, in a folder of the process's own.
     static void SetUpTestSuite() {
+        if (_recording) return;
         _recording = new Recording(recordWonGame());
-        if (!_recording->error.empty()) return;
-        std::filesystem::create_directories(QUADREL_TEST_OUTPUT);
-        _input = std::string(QUADREL_TEST_OUTPUT) + "/executable-crash-input.txt";
-        std::ofstream(_input) << _recording->script;
+        _folder = new platform::ScratchDir();
+        _input = _folder->write("won-game.txt", _recording->script);
     }
     static void TearDownTestSuite() {
         delete _recording;
+        delete _folder;
         _recording = nullptr;
+        _folder = nullptr;
     }
     void SetUp() override {
         ASSERT_EQ(_recording->error, "");
@@ -324,7 +329,8 @@ protected:
 
     // Replays the whole recording on data (it must exit on its own); the time it took and the stores' temporary
     // files it made.
-    static void replayWhole(const std::string& data, const std::string& log, double& seconds, int& writes) {
+    static void replayWhole(const std::string& data, const std::string& log, double& seconds, int& writes,
+                            bool plainPictures) {
         std::filesystem::create_directories(data);
         const int watch = ::inotify_init1(IN_NONBLOCK);
         ASSERT_GE(watch, 0);
@@ -332,7 +338,7 @@ protected:
         std::vector<std::string> args = replayArgs(_input, data);
         args.insert(args.end(), {"--frames", std::to_string(_recording->frames + 30)});
         const auto began = Clock::now();
-        Game game = Game::start(args, log);
+        Game game = Game::start(args, log, plainPictures);
         ASSERT_GT(game.pid, 0);
         ASSERT_EQ(game.wait(120), 0) << readFile(log);
         seconds = secondsSince(began);
@@ -343,16 +349,21 @@ protected:
     }
 
     static Recording* _recording;
+    static platform::ScratchDir* _folder;
     static std::string _input;
     platform::ScratchDir _work;
 };
 
 Recording* ExecutableCrashSafety::_recording = nullptr;
+platform::ScratchDir* ExecutableCrashSafety::_folder = nullptr;
 std::string ExecutableCrashSafety::_input;
 
 // The executable replaying the recorded input runs frame for frame as the harness did: the same picture
 // mid-game, and the same game won with the same score, on a fresh data folder and on one holding its result.
 TEST_F(ExecutableCrashSafety, TheReplayIsTheRecordedGameFrameForFrame) {
+    std::filesystem::create_directories(QUADREL_TEST_OUTPUT);
+    _recording->shot.writePng(std::string(QUADREL_TEST_OUTPUT) + "/executable-replay-harness.png");
+    std::ofstream(std::string(QUADREL_TEST_OUTPUT) + "/executable-replay-input.txt") << _recording->script;
     const std::string shot = std::string(QUADREL_TEST_OUTPUT) + "/executable-replay-executable.png";
     std::vector<std::string> args = replayArgs(_input, _work.path() + "/shot");
     args.insert(args.end(), {"--frames", std::to_string(_recording->shotFrame), "--screenshot", shot});
@@ -374,19 +385,27 @@ TEST_F(ExecutableCrashSafety, TheReplayIsTheRecordedGameFrameForFrame) {
         SCOPED_TRACE("whole replay " + std::to_string(run));
         double seconds = 0;
         int writes = 0;
-        replayWhole(data, _work.path() + "/replay.log", seconds, writes);
+        replayWhole(data, _work.path() + "/replay.log", seconds, writes, run == 2);
         EXPECT_EQ(checkStores(data, *_recording, run, run), "");
     }
 }
 
-TEST_F(ExecutableCrashSafety, KilledAtRandomMomentsOf200RunsEveryStoreReadsBackAndNoFinishedGameIsLost) {
+// 200 runs in four groups of 50, which ctest runs side by side.
+struct RunGroup {
+    const char* name;
+    unsigned index;
+};
+
+class ExecutableCrashRuns : public ExecutableCrashSafety, public testing::WithParamInterface<RunGroup> {};
+
+TEST_P(ExecutableCrashRuns, KilledAtRandomMomentsEveryStoreReadsBackAndNoFinishedGameIsLost) {
     double fullRunSeconds = 0;
     int writesPerRun = 0;
-    replayWhole(_work.path() + "/measure", _work.path() + "/measure.log", fullRunSeconds, writesPerRun);
+    replayWhole(_work.path() + "/measure", _work.path() + "/measure.log", fullRunSeconds, writesPerRun, true);
     if (HasFatalFailure()) return;
     ASSERT_GT(writesPerRun, 0);
 
-    // Groups of runs at once, the runs of a group one after the other on a data folder of the group's own.
+    // Two lanes of runs at once, the runs of a lane one after the other on a data folder of the lane's own.
     enum class Kill { AtATime, AtAWriteStep, AfterTheResult };
     struct Lane {
         std::unique_ptr<platform::ScratchDir> dir;
@@ -401,10 +420,8 @@ TEST_F(ExecutableCrashSafety, KilledAtRandomMomentsOf200RunsEveryStoreReadsBackA
         std::optional<Clock::time_point> reported;
         int runs = 0, finished = 0;
     };
-    // As many groups as the machine has cores to spare, each game drawing with one thread.
-    constexpr int kRuns = 200;
-    const int kLanes = int(std::clamp(std::thread::hardware_concurrency() / 2, 2u, 6u));
-    std::mt19937 random(kSeed);
+    constexpr int kRuns = 50, kLanes = 2;
+    std::mt19937 random(kSeed * 100 + GetParam().index);
     std::vector<Lane> lanes(kLanes);
     for (Lane& lane : lanes) {
         lane.dir = std::make_unique<platform::ScratchDir>();
@@ -424,8 +441,9 @@ TEST_F(ExecutableCrashSafety, KilledAtRandomMomentsOf200RunsEveryStoreReadsBackA
         lane.killAfter = std::uniform_real_distribution<double>(0, 1.2 * fullRunSeconds)(random);
         if (lane.kill == Kill::AtAWriteStep) {
             lane.killAtWrite = 1 + int(random() % unsigned(writesPerRun));
-            const uint32_t on[] = {IN_CREATE, IN_CLOSE_WRITE, IN_MOVED_TO};
-            lane.killOn = on[random() % 3];
+            // Made (the write under way) half the time.
+            const uint32_t on[] = {IN_CREATE, IN_CREATE, IN_CLOSE_WRITE, IN_MOVED_TO};
+            lane.killOn = on[random() % 4];
         }
         if (lane.kill == Kill::AfterTheResult) lane.killAfter = std::uniform_real_distribution<double>(0, 0.3)(random);
         lane.writes = 0;
@@ -433,7 +451,7 @@ TEST_F(ExecutableCrashSafety, KilledAtRandomMomentsOf200RunsEveryStoreReadsBackA
         readEvents(lane.watch, [](bool, uint32_t) {});
         lane.started = Clock::now();
         lane.game = Game::start(replayArgs(_input, lane.dir->path()),
-                                _work.path() + "/lane" + std::to_string(&lane - lanes.data()) + ".log");
+                                _work.path() + "/lane" + std::to_string(&lane - lanes.data()) + ".log", true);
         ++lane.runs;
         ++started;
     };
@@ -505,6 +523,11 @@ TEST_F(ExecutableCrashSafety, KilledAtRandomMomentsOf200RunsEveryStoreReadsBackA
         EXPECT_GE(killedInWrite, kRuns / 10) << "hardly a kill came inside a write; the kills proved little";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, ExecutableCrashRuns,
+                         testing::Values(RunGroup{"Runs1To50", 0}, RunGroup{"Runs51To100", 1},
+                                         RunGroup{"Runs101To150", 2}, RunGroup{"Runs151To200", 3}),
+                         platform::TestNames());
 
 }  // namespace
 }  // namespace quadrel
