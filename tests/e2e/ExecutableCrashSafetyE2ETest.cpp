@@ -33,6 +33,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -239,6 +240,7 @@ std::string checkStores(const std::string& dir, const Recording& recording, int 
     if (finished > 0) {
         if (results->getScore(kObject) != recording.score)
             wrong << "the best score " << results->getScore(kObject) << ", not " << recording.score << "; ";
+        if ((results->getState(kObject) & ResultState::RESULT_STATE_OPENED) == 0) wrong << "not marked opened; ";
         if (results->getExperience(kObject) != recording.experience)
             wrong << "the stars " << results->getExperience(kObject) << ", not " << recording.experience << "; ";
         if (!settings.get("data").has_value()) wrong << "the settings record is missing; ";
@@ -292,14 +294,19 @@ size_t differingPixels(const platform::Bitmap& a, const platform::Bitmap& b) {
 // Fewer differing pixels than this: the same picture (0.1 % of the window).
 constexpr size_t kSamePicture = W * H / 1000;
 
-// Reads the events waiting on an inotify descriptor; for each, whether it is of a store's temporary file and its mask.
+// The steps of writing a file in a data folder that a kill may follow: a file made, written to, closed after
+// writing, renamed into the folder.
+constexpr uint32_t kWriteSteps[] = {IN_CREATE, IN_MODIFY, IN_CLOSE_WRITE, IN_MOVED_TO};
+constexpr uint32_t kAllWriteSteps = IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO;
+
+// Hands the mask of each event waiting on an inotify descriptor to onEvent.
 template <class OnEvent>
 void readEvents(int watch, OnEvent onEvent) {
     alignas(inotify_event) char events[1 << 14];
     for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;)
         for (char* p = events; p < events + n;) {
             const auto* e = reinterpret_cast<const inotify_event*>(p);
-            onEvent(e->len > 0 && std::string(e->name).ends_with(".tmp"), e->mask);
+            onEvent(e->mask);
             p += sizeof(inotify_event) + e->len;
         }
 }
@@ -329,12 +336,12 @@ protected:
 
     // Replays the whole recording on data (it must exit on its own); the time it took and the stores' temporary
     // files it made.
-    static void replayWhole(const std::string& data, const std::string& log, double& seconds, int& writes,
-                            bool plainPictures) {
+    static void replayWhole(const std::string& data, const std::string& log, double& seconds,
+                            std::map<uint32_t, int>& steps, bool plainPictures) {
         std::filesystem::create_directories(data);
         const int watch = ::inotify_init1(IN_NONBLOCK);
         ASSERT_GE(watch, 0);
-        ::inotify_add_watch(watch, data.c_str(), IN_CREATE);
+        ::inotify_add_watch(watch, data.c_str(), kAllWriteSteps);
         std::vector<std::string> args = replayArgs(_input, data);
         args.insert(args.end(), {"--frames", std::to_string(_recording->frames + 30)});
         const auto began = Clock::now();
@@ -342,8 +349,10 @@ protected:
         ASSERT_GT(game.pid, 0);
         ASSERT_EQ(game.wait(120), 0) << readFile(log);
         seconds = secondsSince(began);
-        writes = 0;
-        readEvents(watch, [&](bool tmp, uint32_t) { writes += tmp; });
+        steps.clear();
+        readEvents(watch, [&](uint32_t mask) {
+            for (uint32_t step : kWriteSteps) steps[step] += (mask & step) != 0;
+        });
         ::close(watch);
         ASSERT_EQ(game.stored(), std::vector<std::string>{expected()}) << "the game won as recorded: " << readFile(log);
     }
@@ -384,8 +393,8 @@ TEST_F(ExecutableCrashSafety, TheReplayIsTheRecordedGameFrameForFrame) {
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE("whole replay " + std::to_string(run));
         double seconds = 0;
-        int writes = 0;
-        replayWhole(data, _work.path() + "/replay.log", seconds, writes, run == 2);
+        std::map<uint32_t, int> steps;
+        replayWhole(data, _work.path() + "/replay.log", seconds, steps, run == 2);
         EXPECT_EQ(checkStores(data, *_recording, run, run), "");
     }
 }
@@ -400,10 +409,13 @@ class ExecutableCrashRuns : public ExecutableCrashSafety, public testing::WithPa
 
 TEST_P(ExecutableCrashRuns, KilledAtRandomMomentsEveryStoreReadsBackAndNoFinishedGameIsLost) {
     double fullRunSeconds = 0;
-    int writesPerRun = 0;
-    replayWhole(_work.path() + "/measure", _work.path() + "/measure.log", fullRunSeconds, writesPerRun, true);
+    // The steps of a whole run on a folder that holds a result already (a first run writes more: what it shows
+    // for the first time is marked).
+    std::map<uint32_t, int> stepsPerRun;
+    for (int run = 0; run < 2 && !HasFatalFailure(); ++run)
+        replayWhole(_work.path() + "/measure", _work.path() + "/measure.log", fullRunSeconds, stepsPerRun, true);
     if (HasFatalFailure()) return;
-    ASSERT_GT(writesPerRun, 0);
+    ASSERT_GT(stepsPerRun[IN_CLOSE_WRITE], 0) << "a whole run writes";
 
     // Two lanes of runs at once, the runs of a lane one after the other on a data folder of the lane's own.
     enum class Kill { AtATime, AtAWriteStep, AfterTheResult };
@@ -414,8 +426,8 @@ TEST_P(ExecutableCrashRuns, KilledAtRandomMomentsEveryStoreReadsBackAndNoFinishe
         Clock::time_point started;
         Kill kill = Kill::AtATime;
         double killAfter = 0;     ///< seconds after the start (or after the result was reported)
-        int killAtWrite = 0;      ///< the n-th watched write event kills
-        uint32_t killOn = 0;      ///< which write events count
+        int killAtWrite = 0;      ///< the n-th write step of the kind killOn kills
+        uint32_t killOn = 0;
         int writes = 0;
         std::optional<Clock::time_point> reported;
         int runs = 0, finished = 0;
@@ -427,7 +439,7 @@ TEST_P(ExecutableCrashRuns, KilledAtRandomMomentsEveryStoreReadsBackAndNoFinishe
         lane.dir = std::make_unique<platform::ScratchDir>();
         lane.watch = ::inotify_init1(IN_NONBLOCK);
         ASSERT_GE(lane.watch, 0);
-        ::inotify_add_watch(lane.watch, lane.dir->path().c_str(), IN_CREATE | IN_CLOSE_WRITE | IN_MOVED_TO);
+        ::inotify_add_watch(lane.watch, lane.dir->path().c_str(), kAllWriteSteps);
     }
     int started = 0, ended = 0, killedInWrite = 0;
     int byKind[3] = {};
@@ -440,15 +452,14 @@ TEST_P(ExecutableCrashRuns, KilledAtRandomMomentsEveryStoreReadsBackAndNoFinishe
         ++byKind[int(lane.kill)];
         lane.killAfter = std::uniform_real_distribution<double>(0, 1.2 * fullRunSeconds)(random);
         if (lane.kill == Kill::AtAWriteStep) {
-            lane.killAtWrite = 1 + int(random() % unsigned(writesPerRun));
-            // Made (the write under way) half the time.
-            const uint32_t on[] = {IN_CREATE, IN_CREATE, IN_CLOSE_WRITE, IN_MOVED_TO};
-            lane.killOn = on[random() % 4];
+            do lane.killOn = kWriteSteps[random() % std::size(kWriteSteps)];
+            while (stepsPerRun[lane.killOn] == 0);
+            lane.killAtWrite = 1 + int(random() % unsigned(stepsPerRun[lane.killOn]));
         }
         if (lane.kill == Kill::AfterTheResult) lane.killAfter = std::uniform_real_distribution<double>(0, 0.3)(random);
         lane.writes = 0;
         lane.reported.reset();
-        readEvents(lane.watch, [](bool, uint32_t) {});
+        readEvents(lane.watch, [](uint32_t) {});
         lane.started = Clock::now();
         lane.game = Game::start(replayArgs(_input, lane.dir->path()),
                                 _work.path() + "/lane" + std::to_string(&lane - lanes.data()) + ".log", true);
@@ -466,16 +477,17 @@ TEST_P(ExecutableCrashRuns, KilledAtRandomMomentsEveryStoreReadsBackAndNoFinishe
             if (lane.game.pid < 0) continue;
             const double alive = secondsSince(lane.started);
             bool kill = alive >= lastChance;
-            readEvents(lane.watch, [&](bool tmp, uint32_t mask) {
-                if (lane.kill == Kill::AtAWriteStep && (mask & lane.killOn) && tmp == (lane.killOn != IN_MOVED_TO) &&
-                    ++lane.writes >= lane.killAtWrite)
+            readEvents(lane.watch, [&](uint32_t mask) {
+                if (lane.kill == Kill::AtAWriteStep && (mask & lane.killOn) && ++lane.writes >= lane.killAtWrite)
                     kill = true;
             });
             if (lane.kill == Kill::AtATime) kill = kill || alive >= lane.killAfter;
-            if (lane.kill == Kill::AfterTheResult) {
-                if (!lane.reported && !lane.game.stored().empty()) lane.reported = Clock::now();
+            if (lane.kill != Kill::AtATime && !lane.reported && !lane.game.stored().empty()) lane.reported = Clock::now();
+            if (lane.kill == Kill::AfterTheResult)
                 kill = kill || (lane.reported && secondsSince(*lane.reported) >= lane.killAfter);
-            }
+            // A run may write less than the measured one (a partly stored earlier game changed less): once its
+            // result is stored, its write step is not coming.
+            if (lane.kill == Kill::AtAWriteStep) kill = kill || (lane.reported && secondsSince(*lane.reported) >= 1);
             int status = 0;
             if (!kill) {
                 if (::waitpid(lane.game.pid, &status, WNOHANG) == 0) continue;
@@ -515,7 +527,7 @@ TEST_P(ExecutableCrashRuns, KilledAtRandomMomentsEveryStoreReadsBackAndNoFinishe
     for (const Lane& lane : lanes) finished += lane.finished;
     std::printf("a whole replay: %.1f s with %d store writes; %d runs killed (%d at a time, %d at a write step, "
                 "%d after the result), %d with a write cut off; %d games finished; %.1f s\n",
-                fullRunSeconds, writesPerRun, ended, byKind[0], byKind[1], byKind[2], killedInWrite, finished,
+                fullRunSeconds, stepsPerRun[IN_CLOSE_WRITE], ended, byKind[0], byKind[1], byKind[2], killedInWrite, finished,
                 secondsSince(began));
     if (!HasFailure()) {
         EXPECT_EQ(ended, kRuns);
