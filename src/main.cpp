@@ -3,6 +3,7 @@
 #include "AppRuntime.h"
 #include "Quadrel.h"
 #include "platform/Bitmap.h"
+#include "platform/InputScript.h"
 #include "platform/Log.h"
 #include "platform/Options.h"
 #include "platform/Random.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -57,7 +59,19 @@ int main(int argc, char** argv) {
         std::fputs(Options::usage().c_str(), stdout);
         return 0;
     }
+    std::optional<InputScript> input;
+    if (options.input) {
+        input = InputScript::load(*options.input, error);
+        if (!input) {
+            std::fprintf(stderr, "quadrel: --input %s\n", error.c_str());
+            return 2;
+        }
+    }
     if (options.seed) Random::Global().seed(*options.seed);
+    // The game's own random source, seeded apart from the global one as the test harness seeds it, so a seeded
+    // run of the executable and one of the harness draw the same numbers.
+    std::optional<Random> gameRandom;
+    if (options.seed) gameRandom.emplace(*options.seed);
     chooseDataDir(options);
 
     chooseVideoDriver();
@@ -78,8 +92,9 @@ int main(int argc, char** argv) {
     {
         quadrel::AppRuntime::Parts parts;
         parts.stage = stage.get();
+        if (gameRandom) parts.random = &*gameRandom;
         // An automation run keeps the window at the size it was asked for.
-        parts.keepWindowSize = options.frames.has_value() || options.screenshot.has_value();
+        parts.keepWindowSize = options.frames.has_value() || options.screenshot.has_value() || input.has_value();
         quadrel::AppRuntime runtime(parts);
         // The launch benchmark waits for this line: the first frame is drawn (before it is shown).
         runtime.onFirstFrame([] { Log::info("first frame drawn"); });
@@ -94,6 +109,7 @@ int main(int argc, char** argv) {
                 }
             }
         });
+        if (input) stage->setInputSource([&](uint64_t frame) { input->deliver(frame, *stage); });
         runtime.start();
         code = stage->run();
         Log::info("screen at exit: \"%s\" after %d frames", runtime.quadrel().getScreen().c_str(), frames);

@@ -15,6 +15,10 @@ namespace platform {
 class FramePacer {
 public:
     static constexpr double kFixedStepMs = 1000.0 / 30.0;
+    /// Where a fixed-step run's clock starts. A replay must read the clock of the run it repeats to the last bit
+    /// (a timer falls due in the same frame only when the sums of steps round alike), so the executable and the
+    /// test harness both start here.
+    static constexpr double kFixedStepStartMs = 1000;
     static constexpr int kMaxLagFrames = 3;
 
     /// Paces frames at fps against clock (which must outlive the pacer).

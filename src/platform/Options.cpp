@@ -76,6 +76,13 @@ bool Options::parse(const std::vector<std::string>& args, Options& out, std::str
                 return false;
             }
             out.dataDir = v;
+        } else if (arg == "--input") {
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = "--input: the path is empty";
+                return false;
+            }
+            out.input = v;
         } else if (arg == "--seed") {
             if (!value(v)) return false;
             uint64_t seed = 0;
@@ -107,6 +114,7 @@ std::string Options::usage() {
            "  --data-dir DIR     where the stores live (default: the user's data folder)\n"
            "  --fixed-step       every frame advances the clock by exactly 1/30 s\n"
            "  --seed N           seed of the random source\n"
+           "  --input FILE       replay the stage input in FILE (lines \"FRAME EVENT VALUES...\")\n"
            "  --help             show this text\n";
 }
 

@@ -6,6 +6,7 @@
 //   --data-dir DIR     where the stores live
 //   --fixed-step       every frame advances the clock by exactly 1/30 s
 //   --seed N           seed of the random source
+//   --input FILE       stage input to replay at its frame numbers (see InputScript)
 //   --help             print the options and exit
 #include <cstdint>
 #include <optional>
@@ -26,6 +27,7 @@ struct Options {
     std::optional<std::string> dataDir;
     bool fixedStep = false;
     std::optional<uint64_t> seed;
+    std::optional<std::string> input;
     bool help = false;
 
     /// Parses the arguments after the program name. On a bad argument returns

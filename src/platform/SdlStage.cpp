@@ -65,7 +65,7 @@ std::unique_ptr<SdlStage> SdlStage::create(const Config& config, std::string* er
     std::unique_ptr<Clock> clock;
     ManualClock* manual = nullptr;
     if (config.fixedStep) {
-        auto m = std::make_unique<ManualClock>();
+        auto m = std::make_unique<ManualClock>(FramePacer::kFixedStepStartMs);
         manual = m.get();
         clock = std::move(m);
     } else {
@@ -132,6 +132,8 @@ void SdlStage::pumpEvents() {
 void SdlStage::runOnce() {
     invokeOnce();
     pumpEvents();
+    if (_inputSource) _inputSource(_iterations);
+    ++_iterations;
     runFrame();
     SDL_GL_SwapWindow(_window);
 }

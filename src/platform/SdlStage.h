@@ -11,6 +11,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,6 +41,10 @@ public:
     /// One iteration of run() without the pacing (tests drive frames with it).
     void runOnce();
 
+    /// Called in every iteration after the window's events and before the frame's work, with the number of
+    /// iterations before it (0 for the first): an automation aid dispatches its own input there.
+    void setInputSource(std::function<void(uint64_t frame)> source) { _inputSource = std::move(source); }
+
     /// Reads the frame drawn so far (before its swap) into a picture of the stage size.
     Bitmap captureFrame() const;
 
@@ -64,6 +70,8 @@ private:
     SDL_GLContext _context;
     SdlEventTranslator _translator;
     int _width = 0, _height = 0;
+    std::function<void(uint64_t)> _inputSource;
+    uint64_t _iterations = 0;
 };
 
 } // namespace platform

@@ -14,6 +14,7 @@
 #include "components/SkinPictures.h"
 #include "components/TouchButton.h"
 #include "game/Results.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "screens/GameScreen.h"
 #include "sound/Sounds.h"
@@ -350,6 +351,9 @@ void AchievementScreen::switchTo() {
     const std::shared_ptr<IPadDesc> object = view ? view->padDesc() : nullptr;
     if (!object) throw std::runtime_error("results: the game view has no object");
     _table.storeResult(*object, Results::Instance());
+    // Written once the stores hold the result, so a watcher of the debug log knows which games are kept.
+    platform::Log::info("results: \"%s\" stored, score %d, %d of 3 stars, %u player(s)",
+                        object->completeName().c_str(), _table.score(), _table.experience(), _table.players());
     if (!_table.previousBest().empty()) {
         _lineSRS->setText(_table.previousBest());
         _lineS->setVisible(true);

@@ -20,6 +20,7 @@
 #include "platform/Stores.h"
 #include "screens/ResultTable.h"
 #include "support/FakePadDesc.h"
+#include "support/ModeTotals.h"
 #include "support/PlayedGame.h"
 #include "support/ScratchDir.h"
 #include "support/SoakPlayer.h"
@@ -56,28 +57,6 @@ struct Shared {
 
 // The name game n's result is filed under, so that every earlier result can be looked up again.
 std::string resultName(uint64_t n) { return "Soak+game" + std::to_string(n); }
-
-// The sum of the "match" counters of every mode's totals in the store ("key,player,value;" entries); -1 for text that
-// is not such a list.
-int64_t matches(const platform::LocalStore& totals) {
-    int64_t sum = 0;
-    for (const std::string& mode : totals.keys()) {
-        const std::string text = totals.get(mode).value_or("");
-        size_t begin = 0;
-        while (begin < text.size()) {
-            const size_t end = text.find(';', begin);
-            if (end == std::string::npos) return -1;
-            const std::string entry = text.substr(begin, end - begin);
-            char key[64] = {};
-            unsigned player = 0;
-            long value = 0;
-            if (std::sscanf(entry.c_str(), "%63[^,],%u,%ld", key, &player, &value) != 3) return -1;
-            if (std::string(key) == "match") sum += value;
-            begin = end + 1;
-        }
-    }
-    return sum;
-}
 
 [[noreturn]] void giveUp(Shared& shared, const std::string& why) {
     std::snprintf(shared.failure, sizeof shared.failure, "%s", why.c_str());
@@ -191,7 +170,7 @@ TEST(CrashSafety, KilledAtRandomMomentsEveryStoreReadsBackAndNoFinishedGameIsLos
         // The end of every finished game counted one "match"; a game under way at a kill may have counted its own.
         platform::FileStore totals(BaseMode::STORE_NAME,
                                    folder + "/" + platform::Stores::fileName(BaseMode::STORE_NAME));
-        const int64_t counted = matches(totals);
+        const int64_t counted = SumOfTotals(totals, "match");
         EXPECT_GE(counted, int64_t(finished)) << "a finished game's match is lost";
         EXPECT_LE(counted, int64_t(begun)) << "a match counted twice";
         EXPECT_EQ(g.errors(), "") << "reading the stores back wrote no error";

@@ -17,9 +17,11 @@ TEST(Options, GoodArgumentListsGiveTheirValues) {
         bool fixedStep;
         std::optional<uint64_t> seed;
         bool help;
+        std::optional<std::string> input = {};
     };
     const Case cases[] = {
         {{}, {}, {}, 800, 480, {}, false, {}, false},
+        {{"--input", "games.txt", "--fixed-step", "--seed", "3"}, {}, {}, 800, 480, {}, true, 3, false, "games.txt"},
         {{"--frames", "3", "--size", "800x480", "--screenshot", "out.png"}, 3, "out.png", 800, 480, {}, false, {}, false},
         {{"--size", "1920x1080", "--fixed-step", "--seed", "42"}, {}, {}, 1920, 1080, {}, true, 42, false},
         {{"--data-dir", "/tmp/q data", "--frames", "1"}, 1, {}, 800, 480, "/tmp/q data", false, {}, false},
@@ -41,6 +43,7 @@ TEST(Options, GoodArgumentListsGiveTheirValues) {
         EXPECT_EQ(o.fixedStep, c.fixedStep);
         EXPECT_EQ(o.seed, c.seed);
         EXPECT_EQ(o.help, c.help);
+        EXPECT_EQ(o.input, c.input);
     }
 }
 
@@ -67,6 +70,8 @@ TEST(Options, BadArgumentListsAreRefusedWithAMessageNamingTheOption) {
         {{"--screenshot"}, "--screenshot"},
         {{"--screenshot", ""}, "--screenshot"},
         {{"--data-dir", ""}, "--data-dir"},
+        {{"--input"}, "--input"},
+        {{"--input", ""}, "--input"},
         {{"--seed", "-1"}, "--seed"},
         {{"--seed", "18446744073709551616"}, "--seed"},
         {{"--seed", "abc"}, "--seed"},

@@ -179,6 +179,18 @@ void AppHarness::deactivate() { _stage->injectSimple(Type::Deactivate); }
 void AppHarness::activate() { _stage->injectSimple(Type::Activate); }
 void AppHarness::resize(int width, int height) { _stage->injectResize(width, height); }
 
+void AppHarness::recordInput(std::function<void(uint64_t frame, const platform::StageEvent&)> recorder) {
+    if (!_stage) return;
+    if (!recorder) {
+        _stage->setInjectObserver(nullptr);
+        return;
+    }
+    platform::FakeStage* stage = _stage.get();
+    _stage->setInjectObserver([stage, recorder = std::move(recorder)](const platform::StageEvent& event) {
+        recorder(uint64_t(stage->framesRun()), event);
+    });
+}
+
 std::string AppHarness::screen() const { return _runtime ? _runtime->quadrel().getScreen() : std::string(); }
 Quadrel& AppHarness::quadrel() const { return _runtime->quadrel(); }
 Quadrel3D& AppHarness::gameView() const { return _runtime->gameView(); }

@@ -16,6 +16,7 @@
 // event would reach.
 #include "platform/Bitmap.h"
 #include "platform/Clock.h"
+#include "platform/FramePacer.h"
 #include "platform/KeyEvent.h"
 #include "platform/Random.h"
 #include "ui/Point.h"
@@ -26,6 +27,7 @@
 #include <string>
 
 namespace platform {
+struct StageEvent;
 class FakeHttpClient;
 class FakeStage;
 class RecordingAudio;
@@ -117,6 +119,9 @@ public:
     void activate();
     /// The stage takes a new size.
     void resize(int width, int height);
+    /// Hands recorder every input event from now on as it is queued, with the number of the frame that delivers
+    /// it (frames count from 0, the first frame after start-up); null stops the recording.
+    void recordInput(std::function<void(uint64_t frame, const platform::StageEvent&)> recorder);
 
     // ---------------------------------------------------------- what a scripted player reads
     /// The current screen's name.
@@ -148,7 +153,7 @@ public:
     bool saveScreenshot(const std::string& name);
 
 private:
-    platform::ManualClock _clock{1000};
+    platform::ManualClock _clock{platform::FramePacer::kFixedStepStartMs};
     platform::Random _random;
     bool _ok = false;
     bool _tapsForClicks = false;

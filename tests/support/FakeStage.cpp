@@ -7,7 +7,10 @@ namespace platform {
 FakeStage::FakeStage(ManualClock& clock, int width, int height)
     : Stage(clock), _manualClock(clock), _pacer(clock, kDefaultFrameRate), _width(width), _height(height) {}
 
-void FakeStage::inject(const StageEvent& event) { _queued.push_back(event); }
+void FakeStage::inject(const StageEvent& event) {
+    if (_injectObserver) _injectObserver(event);
+    _queued.push_back(event);
+}
 
 void FakeStage::injectMouse(StageEvent::Type type, double x, double y, int button) {
     StageEvent e;

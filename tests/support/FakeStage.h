@@ -6,6 +6,7 @@
 #include "platform/FramePacer.h"
 #include "platform/Stage.h"
 
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -17,6 +18,8 @@ public:
 
     /// Queues an event; the next step delivers it before its frame.
     void inject(const StageEvent& event);
+    /// Sees every event as it is queued (null: none).
+    void setInjectObserver(std::function<void(const StageEvent&)> observer) { _injectObserver = std::move(observer); }
     /// Queues a mouse event of type at x, y.
     void injectMouse(StageEvent::Type type, double x, double y, int button = MouseEvent::kLeft);
     /// Queues a touch event of type for touch id at x, y.
@@ -59,6 +62,7 @@ private:
     bool _hasTouch = false;
     int _maximizeCount = 0;
     int _frames = 0;
+    std::function<void(const StageEvent&)> _injectObserver;
 };
 
 } // namespace platform

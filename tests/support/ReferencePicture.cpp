@@ -22,22 +22,32 @@ void ReferencePicture::Expect(const Bitmap& frame, const std::string& reference,
     ASSERT_TRUE(want.has_value()) << "no reference picture " << path << " (QUADREL_UPDATE_REFERENCES=1 writes it)";
     ASSERT_EQ(want->width(), w);
     ASSERT_EQ(want->height(), h);
-    size_t off = 0;
-    double total = 0;
     Bitmap diff(w, h, 0x000000FF);
+    const size_t off = DifferingPixels(frame, *want, 48, &diff);
+    double total = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const Rgb a = Rgb::at(frame, x, y), b = Rgb::at(*want, x, y);
-            const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-            total += d;
-            if (d > 48) {
-                ++off;
-                diff.setPixel(x, y, 0xFF0000FF);
-            }
+            total += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
         }
     gfx::GlTestContext::save(diff, name + "_diff");
     EXPECT_LT(double(off) / (double(w) * h), 0.002) << off << " pixels differ by more than 48";
     EXPECT_LT(total / (double(w) * h), 1.5) << "mean difference";
+}
+
+size_t ReferencePicture::DifferingPixels(const Bitmap& a, const Bitmap& b, int threshold, Bitmap* diff) {
+    if (a.width() != b.width() || a.height() != b.height())
+        return std::max(size_t(a.width()) * size_t(a.height()), size_t(b.width()) * size_t(b.height()));
+    size_t off = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const Rgb p = Rgb::at(a, x, y), q = Rgb::at(b, x, y);
+            if (std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > threshold) {
+                ++off;
+                if (diff) diff->setPixel(x, y, 0xFF0000FF);
+            }
+        }
+    return off;
 }
 
 } // namespace platform

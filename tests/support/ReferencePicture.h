@@ -5,6 +5,7 @@
 // QUADREL_UPDATE_REFERENCES=1 writes the frame as the new reference instead.
 #include "platform/Bitmap.h"
 
+#include <cstddef>
 #include <string>
 
 namespace platform {
@@ -13,6 +14,9 @@ class ReferencePicture {
 public:
     /// Expects frame to match the picture at the repository path reference; saves name_diff.png.
     static void Expect(const Bitmap& frame, const std::string& reference, const std::string& name);
+    /// How many pixels of a and b differ by more than threshold in a colour channel (each of them when the two
+    /// are not of one size); with diff, they are marked red on its black.
+    static size_t DifferingPixels(const Bitmap& a, const Bitmap& b, int threshold, Bitmap* diff = nullptr);
 };
 
 } // namespace platform
