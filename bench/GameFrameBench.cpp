@@ -38,6 +38,7 @@ void report(benchmark::State& state, const quadrel::LargestFigureGame& g, const 
     state.counters["players"] = double(g.game.view.gamePlayers().size());
     state.counters["peak_rss_mb"] = quadrel::LargestFigureGame::PeakResidentMB();
     state.counters["peak_rss_goal_mb"] = kResidentGoalMB;
+    state.counters["pictures_made_again"] = double(platform::Bitmap::RestoredCount());
 }
 
 // Starts the game again when it has ended; false (and the benchmark skipped) when it does not start.

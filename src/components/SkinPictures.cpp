@@ -1,5 +1,6 @@
 #include "components/SkinPictures.h"
 
+#include "GFX.h"
 #include "TraceSink.h"
 #include "platform/Assets.h"
 #include "platform/World.h"
@@ -17,13 +18,16 @@ struct Cache {
 };
 
 std::shared_ptr<const platform::Bitmap> decode(std::string_view path) {
-    const auto bytes = platform::Assets::Packed().read(path);
-    if (!bytes) {
+    if (!platform::Assets::Packed().exists(path)) {
         TraceSink::Write("skin: the package has no picture " + std::string(path));
         return nullptr;
     }
+    // The skin's table knows the picture's size: it is decoded when first drawn or read.
+    if (const GFX::Picture* skin = GFX::Find(path))
+        return std::make_shared<const platform::Bitmap>(
+            platform::Assets::DeferredPicture(path, skin->width, skin->height));
     std::string error;
-    auto bitmap = platform::Bitmap::decode(*bytes, platform::Bitmap::kDefaultMaxPixels, true, &error);
+    auto bitmap = platform::Assets::PackedPicture(path, platform::Bitmap::kDefaultMaxPixels, &error);
     if (!bitmap) {
         TraceSink::Write("skin: " + std::string(path) + " is no picture: " + error);
         return nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // The skin's pictures as the controls show them: each packaged skin picture
-// (a GFX accessor's path) decoded once per run and shared by every control
-// that shows it.
+// (a GFX accessor's path) shared by every control that shows it, decoded
+// when it is first drawn or read, and let go again once it is on the GPU.
 #include "platform/Bitmap.h"
 
 #include <memory>

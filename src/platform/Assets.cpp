@@ -94,6 +94,22 @@ const Assets& Assets::Packed() {
     return packed;
 }
 
+std::optional<Bitmap> Assets::PackedPicture(std::string_view path, size_t maxPixels, std::string* error) {
+    const auto bytes = Packed().read(path);
+    if (!bytes) {
+        if (error) *error = "no such file";
+        return std::nullopt;
+    }
+    auto picture = Bitmap::decode(*bytes, maxPixels, true, error);
+    if (picture)
+        picture->setSource([file = *bytes, maxPixels] { return Bitmap::decode(file, maxPixels, true, nullptr); });
+    return picture;
+}
+
+Bitmap Assets::DeferredPicture(std::string_view path, int width, int height) {
+    return Bitmap::Deferred(width, height, [file = std::string(path)] { return PackedPicture(file); });
+}
+
 const Assets::Entry* Assets::find(std::string_view path) const {
     const auto key = normalise(path);
     if (!key) return nullptr;

@@ -6,6 +6,7 @@
 #include "platform/PngDecoder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -151,14 +152,62 @@ Bitmap::Bitmap(int width, int height, uint32_t rgba) {
     for (size_t i = 0; i < _pixels.size(); i += 4) std::memcpy(&_pixels[i], px, 4);
 }
 
+uint8_t* Bitmap::data() {
+    changing();
+    return _pixels.data();
+}
+
+const uint8_t* Bitmap::data() const {
+    hold();
+    return _pixels.data();
+}
+
+namespace {
+std::atomic<uint64_t> restored{0};
+} // namespace
+
+uint64_t Bitmap::RestoredCount() { return restored.load(); }
+
+Bitmap Bitmap::Deferred(int width, int height, Source source) {
+    Bitmap picture;
+    if (width <= 0 || height <= 0 || !source) return picture;
+    picture._width = width;
+    picture._height = height;
+    picture.setSource(std::move(source));
+    return picture;
+}
+
+void Bitmap::setSource(Source source) {
+    _source = source ? std::make_shared<const Source>(std::move(source)) : nullptr;
+}
+
+void Bitmap::releasePixels() const {
+    if (!_source || empty() || _pixels.empty()) return;
+    std::vector<uint8_t>().swap(_pixels);
+    _letGo = true;
+}
+
+void Bitmap::restore() const {
+    if (_letGo) ++restored;
+    std::optional<Bitmap> again = _source ? (*_source)() : std::nullopt;
+    if (again && again->_width == _width && again->_height == _height && !again->_pixels.empty()) {
+        _pixels = std::move(again->_pixels);
+        return;
+    }
+    Log::error("picture: the %dx%d pixels let go could not be made again; it shows transparent", _width, _height);
+    _pixels.assign(size_t(_width) * size_t(_height) * 4, 0);
+}
+
 uint32_t Bitmap::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
+    hold();
     const uint8_t* p = &_pixels[(size_t(y) * _width + x) * 4];
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
 
 void Bitmap::setPixel(int x, int y, uint32_t rgba) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+    changing();
     storeRgba(&_pixels[(size_t(y) * _width + x) * 4], rgba);
 }
 
@@ -276,6 +325,7 @@ void Bitmap::fillRect(const IntRect& rect, uint32_t rgba) {
     const int64_t x1 = std::min<int64_t>(_width, int64_t(rect.x) + rect.width);
     const int64_t y1 = std::min<int64_t>(_height, int64_t(rect.y) + rect.height);
     if (x0 >= x1 || y0 >= y1) return;
+    changing();
     uint8_t px[4];
     storeRgba(px, rgba);
     for (int64_t y = y0; y < y1; ++y) {
@@ -315,7 +365,8 @@ void Bitmap::draw(const Bitmap& src, const Affine& m, const std::optional<IntRec
     const int x0 = int(bx0), y0 = int(by0), x1 = int(bx1), y1 = int(by1);
 
     const int sw = src._width, sh = src._height;
-    const uint8_t* sp = src._pixels.data();
+    const uint8_t* sp = src.data();
+    changing();
     // Source coordinates run in 16.16 fixed point; a side is at most kMaxSide
     // in practice, far inside the 47 integer bits.
     constexpr double kOne = 65536.0;
@@ -376,7 +427,7 @@ void Bitmap::draw(const Bitmap& src, const Affine& m, const std::optional<IntRec
 std::vector<uint8_t> Bitmap::encodePng() const {
     std::vector<uint8_t> out;
     if (empty()) return out;
-    if (!stbi_write_png_to_func(appendBytes, &out, _width, _height, 4, _pixels.data(), _width * 4)) out.clear();
+    if (!stbi_write_png_to_func(appendBytes, &out, _width, _height, 4, data(), _width * 4)) out.clear();
     return out;
 }
 

@@ -4,7 +4,13 @@
 //
 // Pixels are straight (not premultiplied) alpha, stored row-major as R, G, B, A
 // bytes with y growing downwards. Colours in the API are 0xRRGGBBAA.
+//
+// A picture that knows where its pixels come from (a packed file, decoded
+// again) may let them go once they are on the GPU: it keeps its size, and the
+// pixels are made again, the same as before, when something next reads them.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,9 +48,24 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
     bool empty() const { return _width == 0 || _height == 0; }
-    /// Row-major RGBA bytes, 4 per pixel, no padding.
-    uint8_t* data() { return _pixels.data(); }
-    const uint8_t* data() const { return _pixels.data(); }
+    /// Row-major RGBA bytes, 4 per pixel, no padding (made again first when they were let go).
+    uint8_t* data();
+    const uint8_t* data() const;
+
+    /// Makes the same pixels again (nothing when it cannot).
+    using Source = std::function<std::optional<Bitmap>()>;
+    /// A width x height picture whose pixels source makes when they are first read.
+    static Bitmap Deferred(int width, int height, Source source);
+    /// Tells the picture where its pixels come from, so that releasePixels may let them go. Changing the
+    /// pixels afterwards (setPixel, fillRect, draw, the writable data) forgets the source.
+    void setSource(Source source);
+    bool hasSource() const { return _source != nullptr; }
+    /// Lets the pixels go when the picture has a source (else nothing happens); the size stays.
+    void releasePixels() const;
+    /// Whether the pixels are held now.
+    bool holdsPixels() const { return empty() || !_pixels.empty(); }
+    /// How often pixels let go were made again in this process (for tests and benchmarks).
+    static uint64_t RestoredCount();
     /// Pixel as 0xRRGGBBAA; out of range reads 0.
     uint32_t pixel(int x, int y) const;
     /// Sets one pixel; out of range is ignored.
@@ -75,8 +96,20 @@ public:
     bool writePng(const std::string& path) const;
 
 private:
+    void hold() const {
+        if (_pixels.empty() && !empty()) restore();
+    }
+    void restore() const;
+    void changing() {
+        hold();
+        _source.reset();
+    }
+
     int _width = 0, _height = 0;
-    std::vector<uint8_t> _pixels;
+    // Pixels let go are a cache emptied: the picture's value stays, so a const one may drop and remake them.
+    mutable std::vector<uint8_t> _pixels;
+    mutable bool _letGo = false; // the pixels were held once and let go (not merely not decoded yet)
+    std::shared_ptr<const Source> _source;
 };
 
 } // namespace platform

@@ -89,3 +89,26 @@ TEST(Assets, MalformedArchivesHoldNothing) {
         EXPECT_TRUE(assets.list("").empty());
     }
 }
+
+TEST(PackedPictures, LetGoAndMadeAgainFromThePackedFile) {
+    // A PNG (exact) and a JPEG (decoded the same way twice) of the skin.
+    for (const char* path : {"skin/button.png", "skin/backdrop-game.jpg"}) {
+        std::string error;
+        const auto picture = Assets::PackedPicture(path, platform::Bitmap::kDefaultMaxPixels, &error);
+        ASSERT_TRUE(picture) << path << ": " << error;
+        const platform::Bitmap held = *picture;
+        picture->releasePixels();
+        EXPECT_FALSE(picture->holdsPixels()) << path;
+        ASSERT_EQ(picture->width(), held.width()) << path;
+        EXPECT_TRUE(std::equal(picture->data(), picture->data() + size_t(held.width()) * held.height() * 4, held.data()))
+            << path << ": the pixels made again are the ones let go";
+
+        const platform::Bitmap deferred = Assets::DeferredPicture(path, held.width(), held.height());
+        EXPECT_FALSE(deferred.holdsPixels()) << path << ": decoded only when read";
+        EXPECT_TRUE(std::equal(deferred.data(), deferred.data() + size_t(held.width()) * held.height() * 4, held.data()))
+            << path;
+    }
+    std::string error;
+    EXPECT_FALSE(Assets::PackedPicture("skin/no-such-picture.png", platform::Bitmap::kDefaultMaxPixels, &error));
+    EXPECT_EQ(error, "no such file");
+}

@@ -168,5 +168,61 @@ TEST_F(GlRendererOnNullDevice, NewPicturesGoUpAsAPartOfThePage) {
     EXPECT_EQ(device.textureRegionUpdates, 1) << "nothing new, nothing sent";
 }
 
+// A picture that can make its pixels again, counting how often it does.
+std::shared_ptr<platform::Bitmap> remakable(int w, int h, uint32_t rgba, std::shared_ptr<int> made) {
+    auto picture = std::make_shared<platform::Bitmap>(w, h, rgba);
+    picture->setSource([w, h, rgba, made] {
+        ++*made;
+        return std::optional<platform::Bitmap>(std::in_place, w, h, rgba);
+    });
+    return picture;
+}
+
+TEST_F(GlRendererOnNullDevice, PicturesThatCanBeMadeAgainLetTheirPixelsGoOnceCopied) {
+    const auto made = std::make_shared<int>(0);
+    const auto small = remakable(64, 64, 0x336699FFu, made);    // onto a page
+    const auto large = remakable(600, 400, 0x996633FFu, made);  // a texture of its own
+    const auto sheet = remakable(128, 64, 0x339966FFu, made);   // shown by parts
+    const auto plain = std::make_shared<const platform::Bitmap>(600, 400, 0x663399FFu);
+    add<Image>(0, 0, 64, 64)->setPicture(small);
+    auto largeImage = add<Image>(100, 0, 600, 400);
+    largeImage->setPicture(large);
+    add<Image>(0, 100, 64, 64)->setPicture(sheet, platform::IntRect{0, 0, 64, 64});
+    add<Image>(700, 0, 600, 400)->setPicture(plain);
+    drawsOfFrame();
+    EXPECT_FALSE(small->holdsPixels()) << "copied onto the page";
+    EXPECT_FALSE(large->holdsPixels()) << "copied into its own texture";
+    EXPECT_TRUE(sheet->holdsPixels()) << "its next part may come in any frame";
+    EXPECT_TRUE(plain->holdsPixels()) << "nothing could make it again";
+    EXPECT_EQ(*made, 0);
+    const std::vector<uint64_t> first = device.texturePixels;
+    ASSERT_EQ(first.size(), 3u) << "the page and the two large pictures";
+
+    // A lost context: the textures are made again with the same pixels, the large one cut again from its
+    // picture, which is made again for it.
+    device.forceContextLoss();
+    renderer.render(*root, 1280, 720);
+    device.forceContextRestore();
+    device.texturePixels.clear();
+    drawsOfFrame();
+    EXPECT_EQ(device.texturePixels, first);
+    EXPECT_EQ(*made, 1) << "only the large picture: the page keeps its own pixels";
+    EXPECT_FALSE(large->holdsPixels()) << "let go again once uploaded";
+    EXPECT_EQ(device.staleUses, 0);
+
+    // Drawn anew after the cache let its texture go: made again once, and held from then on.
+    largeImage->setVisible(false);
+    for (uint64_t i = 0; i <= TextureCache::kKeepFrames + 30; ++i) drawsOfFrame();
+    largeImage->setVisible(true);
+    drawsOfFrame();
+    EXPECT_EQ(*made, 2);
+    EXPECT_TRUE(large->holdsPixels()) << "a picture that comes and goes is not decoded each time";
+    largeImage->setVisible(false);
+    for (uint64_t i = 0; i <= TextureCache::kKeepFrames + 30; ++i) drawsOfFrame();
+    largeImage->setVisible(true);
+    drawsOfFrame();
+    EXPECT_EQ(*made, 2);
+}
+
 } // namespace
 } // namespace ui
