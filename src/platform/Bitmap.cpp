@@ -5,6 +5,10 @@
 #include "platform/Log.h"
 #include "platform/PngDecoder.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <climits>
@@ -164,6 +168,14 @@ const uint8_t* Bitmap::data() const {
 
 namespace {
 std::atomic<uint64_t> restored{0};
+
+#if defined(__GLIBC__)
+// Pixels are large and come and go (let go once on the GPU, made again later). glibc's sliding threshold
+// would move such buffers into the heap after the first one is freed, where they fragment it and the resident
+// size creeps up game after game; a fixed one keeps every buffer of 1 MB or more in a mapping of its own,
+// given back to the system when it is freed.
+const bool largeBuffersMapped = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+#endif
 } // namespace
 
 uint64_t Bitmap::RestoredCount() { return restored.load(); }

@@ -123,7 +123,9 @@ void BackgroundRenderer::Paint(platform::Bitmap& into, const Images* images, con
 }
 
 void BackgroundRenderer::bake() {
-    if (!_bitmap) _bitmap = std::make_shared<platform::Bitmap>(BAKE_WIDTH, BAKE_HEIGHT, 0x000000FFu);
+    // Pixels let go are not made again only to be painted over: the bake starts on a fresh picture.
+    if (!_bitmap || !_bitmap->holdsPixels())
+        _bitmap = std::make_shared<platform::Bitmap>(BAKE_WIDTH, BAKE_HEIGHT, 0x000000FFu);
     double w, h;
     stageSize(w, h);
     const double scale = BakeScale(w, h);
