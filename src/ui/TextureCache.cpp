@@ -62,9 +62,11 @@ std::optional<TextureCache::Placed> TextureCache::place(const platform::Bitmap& 
     // that had to be made again to be placed once more (it comes and goes: it is not decoded again each time).
     const bool whole = source == platform::IntRect{0, 0, picture.width(), picture.height()};
     if (!placed || !whole || !picture.hasSource() || shared.expired()) return placed;
-    if (wasLetGo) _keptPictures.insert(&picture);
-    if (!_keptPictures.count(&picture)) _placedNow.push_back(shared);
-    return placed;
+    if (wasLetGo) _keptPictures[&picture] = shared;
+    const auto kept = _keptPictures.find(&picture);
+    const bool keeps = kept != _keptPictures.end() && !kept->second.owner_before(shared) &&
+                       !shared.owner_before(kept->second);
+    if (!keeps) _placedNow.push_back(shared);
     return placed;
 }
 
@@ -258,12 +260,7 @@ void TextureCache::repack() {
 
 void TextureCache::sweep() {
     const auto stale = [&](uint64_t lastUse) { return _frame - lastUse > kKeepFrames; };
-    // A kept picture no longer in the cache may be a new one at the same address.
-    std::erase_if(_keptPictures, [&](const platform::Bitmap* kept) {
-        for (const auto& [key, e] : _pictures)
-            if (key.picture == kept && !e.owner.expired()) return false;
-        return true;
-    });
+    std::erase_if(_keptPictures, [](const auto& kept) { return kept.second.expired(); });
     std::erase_if(_pictures, [&](const auto& e) {
         const bool page = isPage(e.second.placed.texture);
         if (!e.second.owner.expired() && (page || !stale(e.second.lastUse))) return false;

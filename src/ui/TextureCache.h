@@ -32,7 +32,6 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace ui {
@@ -122,7 +121,8 @@ private:
     std::unordered_map<PictureKey, PictureEntry, PictureKeyHash> _pictures;
     std::unordered_map<std::string, TextEntry> _texts;
     std::vector<std::weak_ptr<const platform::Bitmap>> _placedNow; // shared pictures placed in this frame
-    std::unordered_set<const platform::Bitmap*> _keptPictures;      // made again once to be placed: kept
+    // Pictures made again once to be placed: they keep their pixels from then on.
+    std::unordered_map<const platform::Bitmap*, std::weak_ptr<const platform::Bitmap>> _keptPictures;
     uint64_t _frame = 0;
     bool _full = false;
     uint64_t _repacks = 0;

@@ -211,17 +211,15 @@ TEST_F(GlRendererOnNullDevice, PicturesThatCanBeMadeAgainLetTheirPixelsGoOnceCop
     EXPECT_EQ(device.staleUses, 0);
 
     // Drawn anew after the cache let its texture go: made again once, and held from then on.
-    largeImage->setVisible(false);
-    for (uint64_t i = 0; i <= TextureCache::kKeepFrames + 30; ++i) drawsOfFrame();
-    largeImage->setVisible(true);
-    drawsOfFrame();
-    EXPECT_EQ(*made, 2);
-    EXPECT_TRUE(large->holdsPixels()) << "a picture that comes and goes is not decoded each time";
-    largeImage->setVisible(false);
-    for (uint64_t i = 0; i <= TextureCache::kKeepFrames + 30; ++i) drawsOfFrame();
-    largeImage->setVisible(true);
-    drawsOfFrame();
-    EXPECT_EQ(*made, 2);
+    for (int round = 1; round <= 3; ++round) {
+        largeImage->setVisible(false);
+        for (uint64_t i = 0; i <= 2 * TextureCache::kKeepFrames; ++i) drawsOfFrame();
+        largeImage->setVisible(true);
+        drawsOfFrame();
+        EXPECT_EQ(*made, 2) << "round " << round;
+        EXPECT_TRUE(large->holdsPixels()) << "round " << round << ": a picture that comes and goes is not decoded "
+                                          << "each time";
+    }
 }
 
 } // namespace
