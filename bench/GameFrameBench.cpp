@@ -4,10 +4,13 @@
 // untimed. Logic: a stage frame (events, timers, the view's frame handler) with drawing skipped on a lost
 // context. Whole frame: the same stage frame drawing the 3D scene on the software GL renderer, then the HUD,
 // finished with glFinish. Each time is reported as a part of the 33 ms frame (goals: logic 1 ms, whole frame
-// 16 ms), with the process's peak resident size in megabytes (goal 200 MB).
+// 16 ms), with the process's peak resident size in megabytes (goal 200 MB; a run over it says so loudly on
+// stderr and in its label) and how often pictures whose pixels were let go had to be made again.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <string>
 
 #include <epoxy/gl.h>
 
@@ -38,6 +41,15 @@ void report(benchmark::State& state, const quadrel::LargestFigureGame& g, const 
     state.counters["players"] = double(g.game.view.gamePlayers().size());
     state.counters["peak_rss_mb"] = quadrel::LargestFigureGame::PeakResidentMB();
     state.counters["peak_rss_goal_mb"] = kResidentGoalMB;
+    state.counters["pictures_made_again"] = double(platform::Bitmap::RestoredCount());
+    const double peak = quadrel::LargestFigureGame::PeakResidentMB();
+    if (peak > kResidentGoalMB) {
+        std::fprintf(stderr, "\n*** %s: peak resident size %.1f MB is over the %.0f MB goal ***\n\n", name, peak,
+                     kResidentGoalMB);
+        state.SetLabel(g.figure() + " PEAK RESIDENT SIZE OVER THE GOAL: " + std::to_string(int(peak)) + " MB");
+        return;
+    }
+    state.SetLabel(g.figure());
 }
 
 // Starts the game again when it has ended; false (and the benchmark skipped) when it does not start.
@@ -70,7 +82,6 @@ void BM_GameFrameLogic(benchmark::State& state) {
     report(state, g, "logic", ms, kLogicGoalMs);
     state.counters["games"] = games;
     state.counters["pads_placed"] = placed;
-    state.SetLabel(g.figure());
 }
 BENCHMARK_TEMPLATE(BM_GameFrameLogic, quadrel::DualSearchMode)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(3.0);
 BENCHMARK_TEMPLATE(BM_GameFrameLogic, quadrel::RelaxedSearchMode)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(3.0);
@@ -106,7 +117,6 @@ void BM_GameFrameWhole(benchmark::State& state) {
     state.counters["games"] = games;
     state.counters["pads_placed"] = placed;
     state.counters["hud_draws"] = double(hud.stats().draws);
-    state.SetLabel(g.figure());
 }
 BENCHMARK_TEMPLATE(BM_GameFrameWhole, quadrel::DualSearchMode)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 BENCHMARK_TEMPLATE(BM_GameFrameWhole, quadrel::RelaxedSearchMode)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);

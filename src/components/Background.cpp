@@ -71,10 +71,9 @@ std::shared_ptr<platform::Bitmap> capped(std::shared_ptr<platform::Bitmap> pictu
 
 // The packaged picture at path, or null (with an error-log line).
 std::shared_ptr<platform::Bitmap> packagedPicture(std::string_view path) {
-    std::string error = "no such file";
-    if (auto bytes = platform::Assets::Packed().read(path))
-        if (auto bitmap = platform::Bitmap::decode(*bytes, platform::Bitmap::kDefaultMaxPixels, true, &error))
-            return std::make_shared<platform::Bitmap>(std::move(*bitmap));
+    std::string error;
+    if (auto bitmap = platform::Assets::PackedPicture(path, platform::Bitmap::kDefaultMaxPixels, &error))
+        return std::make_shared<platform::Bitmap>(std::move(*bitmap));
     TraceSink::Write("background picture: the package file " + std::string(path) + " is no picture: " + error);
     return nullptr;
 }

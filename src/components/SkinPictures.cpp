@@ -21,16 +21,16 @@ struct Cache {
 };
 
 std::shared_ptr<const platform::Bitmap> decode(std::string_view path) {
-    const auto bytes = platform::Assets::Packed().read(path);
-    if (!bytes) {
+    if (!platform::Assets::Packed().exists(path)) {
         TraceSink::Write("skin: the package has no picture " + std::string(path));
         return nullptr;
     }
+    // The size is read from the header at once, the pixels are decoded when first drawn or read.
     std::string error;
     auto onFail = [where = std::string(path)](const std::string& why) {
         TraceSink::Write("skin: " + where + " is no picture: " + why);
     };
-    auto bitmap = platform::Bitmap::decodeLater(*bytes, onFail, platform::Bitmap::kDefaultMaxPixels, &error);
+    auto bitmap = platform::Assets::DeferredPicture(path, onFail, platform::Bitmap::kDefaultMaxPixels, &error);
     if (!bitmap) {
         TraceSink::Write("skin: " + std::string(path) + " is no picture: " + error);
         return nullptr;

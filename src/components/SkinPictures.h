@@ -1,11 +1,13 @@
 #pragma once
 // The skin's pictures as the controls show them: each packaged skin picture
-// (a GFX accessor's path) decoded once per run and shared by every control
-// that shows it.
+// (a GFX accessor's path) shared by every control that shows it.
 //
 // A picture's size is known at once, its pixels are decoded when it is first
 // drawn or read, or earlier by DecodeAhead in the spare time of a frame, so the
 // screens that are built at launch but not shown cost nothing on the first frame.
+// Once on the GPU the pixels are let go; they are decoded again, the same, when
+// they are needed again (after a context loss, or when drawn anew after the
+// texture cache let them go).
 #include "platform/Bitmap.h"
 
 #include <memory>
@@ -25,7 +27,8 @@ public:
     /// until budgetMs of wall time have passed (at least one when any is waiting); whether some
     /// still wait.
     static bool DecodeAhead(double budgetMs);
-    /// How many pictures handed out still wait for their pixels (test and log aid).
+    /// How many pictures handed out still wait for their first pixels (test and log aid); one whose
+    /// pixels were let go once on the GPU waits for nothing.
     static size_t Waiting();
 };
 

@@ -21,6 +21,8 @@ GpuHandle Texture::handle(GpuDevice& device) {
         _gpu.adopt(device, h);
     }
     _dirty = false;
+    // On the GPU now: a picture that can make its pixels again lets them go until the next upload.
+    if (h != 0) _picture->releasePixels();
     return h;
 }
 

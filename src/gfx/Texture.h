@@ -1,6 +1,8 @@
 #pragma once
 // A texture made from a platform picture. The picture is kept so that the GPU
-// copy can be made again after a context loss; setPicture re-uploads.
+// copy can be made again after a context loss; setPicture re-uploads. A
+// picture that can make its pixels again (Bitmap::setSource) lets them go once
+// uploaded, and makes them again for the next upload.
 #include <memory>
 
 #include "gfx/GpuResource.h"

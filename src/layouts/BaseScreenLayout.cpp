@@ -5,6 +5,7 @@
 #include "IApplication.h"
 #include "IBackground.h"
 #include "IGameView.h"
+#include "TraceSink.h"
 #include "PadFlags.h"
 #include "components/Background.h"
 #include "components/Clock.h"
@@ -16,6 +17,7 @@
 #include "components/Star.h"
 #include "components/TouchButton.h"
 #include "components/TouchZoom.h"
+#include "platform/Assets.h"
 #include "platform/World.h"
 #include "screens/GameScreen.h"
 #include "ui/Image.h"
@@ -88,8 +90,13 @@ std::shared_ptr<platform::Bitmap> BaseScreenLayout::BackgroundImage() {
         if (const IGameView* view = IGameView::Instance(); view && view->background())
             if (auto held = view->background()->picture(Background::STANDARD_BACKGROUND); held && !held->empty())
                 return shared.picture = std::move(held);
-        const auto decoded = SkinPictures::Get(GFX::GameBackgroundImage());
-        shared.picture = decoded ? std::make_shared<platform::Bitmap>(*decoded) : std::make_shared<platform::Bitmap>();
+        // A picture of its own, decoded from the package when it is baked and let go once baked. A copy of the
+        // skin's shared picture would decode that one as well and keep its pixels for the whole run.
+        const std::string_view path = GFX::GameBackgroundImage();
+        std::string error;
+        auto own = platform::Assets::DeferredPicture(path, {}, platform::Bitmap::kDefaultMaxPixels, &error);
+        if (!own) TraceSink::Write("background picture: the package file " + std::string(path) + " is no picture: " + error);
+        shared.picture = own ? std::make_shared<platform::Bitmap>(std::move(*own)) : std::make_shared<platform::Bitmap>();
     }
     return shared.picture;
 }

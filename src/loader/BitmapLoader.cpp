@@ -127,17 +127,24 @@ void BitmapLoader::fetchPackaged(const PictureCallback& callback, const std::fun
         fail("the package has no file " + (path ? *path : std::string("for this address")), onFailed);
         return;
     }
-    decoded(*bytes, "the package file " + *path, callback, onFailed);
+    // A packaged picture can be decoded again, so it may let its pixels go once they are on the GPU.
+    decoded(*bytes, "the package file " + *path, callback, onFailed,
+            [file = *path]() -> std::optional<platform::Bitmap> {
+                const auto again = ContentPackage::read(file);
+                if (!again) return std::nullopt;
+                return platform::Bitmap::decode(*again, platform::Bitmap::kDefaultMaxPixels, true, nullptr);
+            });
 }
 
 void BitmapLoader::decoded(std::span<const uint8_t> bytes, const std::string& what, const PictureCallback& callback,
-                           const std::function<void()>& onFailed) {
+                           const std::function<void()>& onFailed, platform::Bitmap::Source source) {
     std::string error;
     auto bitmap = platform::Bitmap::decode(bytes, platform::Bitmap::kDefaultMaxPixels, true, &error);
     if (!bitmap) {
         fail(what + " is no picture: " + error, onFailed);
         return;
     }
+    bitmap->setSource(std::move(source));
     deliver(std::make_shared<platform::Bitmap>(std::move(*bitmap)), callback);
 }
 

@@ -10,6 +10,7 @@
 // POLL_MS. When that fetch fails, the waiting loaders learn of it at their next
 // poll and end like a failed fetch: nothing delivered, onFailed called.
 #include "loader/AbstractLoader.h"
+#include "platform/Bitmap.h"
 #include "platform/HttpClient.h"
 
 #include <functional>
@@ -74,7 +75,8 @@ private:
     void fetch(const PictureCallback& callback, const std::function<void()>& onFailed);
     void fetchPackaged(const PictureCallback& callback, const std::function<void()>& onFailed);
     void decoded(std::span<const uint8_t> bytes, const std::string& what, const PictureCallback& callback,
-                 const std::function<void()>& onFailed);
+                 const std::function<void()>& onFailed,
+                 platform::Bitmap::Source source = {});
     void deliver(Picture picture, const PictureCallback& callback);
     void noteFailure() override;
 

@@ -94,6 +94,32 @@ const Assets& Assets::Packed() {
     return packed;
 }
 
+namespace {
+
+// The packed bytes at path, or nothing with "no such file" in error.
+std::optional<std::span<const uint8_t>> packedBytes(std::string_view path, std::string* error) {
+    auto bytes = Assets::Packed().read(path);
+    if (!bytes && error) *error = "no such file";
+    return bytes;
+}
+
+} // namespace
+
+std::optional<Bitmap> Assets::PackedPicture(std::string_view path, size_t maxPixels, std::string* error) {
+    const auto bytes = packedBytes(path, error);
+    if (!bytes) return std::nullopt;
+    auto picture = Bitmap::decode(*bytes, maxPixels, true, error);
+    if (picture) picture->setSource(Bitmap::DecodeSource(*bytes, maxPixels));
+    return picture;
+}
+
+std::optional<Bitmap> Assets::DeferredPicture(std::string_view path, std::function<void(const std::string&)> onFail,
+                                              size_t maxPixels, std::string* error) {
+    const auto bytes = packedBytes(path, error);
+    if (!bytes) return std::nullopt;
+    return Bitmap::decodeLater(*bytes, std::move(onFail), maxPixels, error);
+}
+
 const Assets::Entry* Assets::find(std::string_view path) const {
     const auto key = normalise(path);
     if (!key) return nullptr;

@@ -5,6 +5,10 @@
 #include "platform/Log.h"
 #include "platform/PngDecoder.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <climits>
@@ -14,6 +18,7 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <utility>
 
 // Pictures are decoded by libpng and libjpeg, both made for data from outside
 // (PngDecoder, JpegDecoder); stb's writer only encodes the game's own pixels.
@@ -144,15 +149,6 @@ void appendBytes(void* context, void* data, int size) {
 
 } // namespace
 
-// Bytes whose pixels are decoded on first use; done once they are (or proved damaged).
-struct Bitmap::Pending {
-    std::span<const uint8_t> bytes;
-    size_t maxPixels = 0;
-    std::function<void(const std::string&)> onFail;
-    std::mutex mutex;
-    std::atomic<bool> done{false};
-};
-
 template <class T>
 T* Bitmap::ZeroedAllocator<T>::allocate(size_t n) {
     if (n == 0) n = 1;
@@ -168,9 +164,35 @@ void Bitmap::ZeroedAllocator<T>::deallocate(T* p, size_t) noexcept {
 
 template struct Bitmap::ZeroedAllocator<uint8_t>;
 
-Bitmap::Bitmap(const Bitmap& other) : _width(other._width), _height(other._height) {
-    other.realise();
-    _pixels = other._pixels;
+namespace {
+
+std::atomic<uint64_t> restored{0};
+
+#if defined(__GLIBC__)
+// Pixels are large and come and go (let go once on the GPU, made again later). glibc's sliding threshold
+// would move such buffers into the heap after the first one is freed, where they fragment it and the resident
+// size creeps up game after game; a fixed one keeps every buffer of 1 MB or more in a mapping of its own,
+// given back to the system when it is freed. Such a mapping is fresh from the system, so calloc hands it out
+// zeroed without a pass over it.
+const bool largeBuffersMapped = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+#endif
+
+} // namespace
+
+struct Bitmap::Origin {
+    explicit Origin(Source source) : make(std::move(source)) {}
+    const Source make;
+    // Readers on several threads may want the pixels made at once: one makes them, the others wait. Making
+    // one picture's pixels may read another's (a part cut from it, layers baked): that one has a lock of its own.
+    std::mutex lock;
+    std::atomic<bool> failed{false};   // the source failed once: it is not asked again
+};
+
+Bitmap::Bitmap(const Bitmap& other)
+    : _width(other._width), _height(other._height), _letGo(other._letGo), _source(other._source) {
+    if (other.deferred()) other.hold();
+    if (other.holdsPixels()) _pixels = other._pixels;
+    _held.store(other.holdsPixels(), std::memory_order_relaxed);
 }
 
 Bitmap& Bitmap::operator=(const Bitmap& other) {
@@ -180,9 +202,8 @@ Bitmap& Bitmap::operator=(const Bitmap& other) {
 
 Bitmap::Bitmap(Bitmap&& other) noexcept
     : _width(other._width), _height(other._height), _pixels(std::move(other._pixels)),
-      _pending(std::move(other._pending)) {
-    other._width = other._height = 0;
-    other._pixels.clear();
+      _held(other._held.load(std::memory_order_acquire)), _letGo(other._letGo), _source(std::move(other._source)) {
+    other.becomeEmpty();
 }
 
 Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
@@ -190,10 +211,19 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     _width = other._width;
     _height = other._height;
     _pixels = std::move(other._pixels);
-    _pending = std::move(other._pending);
-    other._width = other._height = 0;
-    other._pixels.clear();
+    _held.store(other._held.load(std::memory_order_acquire), std::memory_order_relaxed);
+    _letGo = other._letGo;
+    _source = std::move(other._source);
+    other.becomeEmpty();
     return *this;
+}
+
+void Bitmap::becomeEmpty() noexcept {
+    _width = _height = 0;
+    Pixels().swap(_pixels);
+    _held.store(true, std::memory_order_relaxed);
+    _letGo = false;
+    _source.reset();
 }
 
 Bitmap::Bitmap() = default;
@@ -210,16 +240,72 @@ Bitmap::Bitmap(int width, int height, uint32_t rgba) {
     for (size_t i = 0; i < _pixels.size(); i += 4) std::memcpy(&_pixels[i], px, 4);
 }
 
+uint8_t* Bitmap::data() {
+    changing();
+    return _pixels.data();
+}
+
+const uint8_t* Bitmap::data() const {
+    hold();
+    return _pixels.data();
+}
+
+uint64_t Bitmap::RestoredCount() { return restored.load(); }
+
+Bitmap Bitmap::Deferred(int width, int height, Source source) {
+    Bitmap picture;
+    if (width <= 0 || height <= 0 || !source) return picture;
+    picture._width = width;
+    picture._height = height;
+    picture.setSource(std::move(source));
+    picture._held.store(false, std::memory_order_relaxed);
+    return picture;
+}
+
+void Bitmap::setSource(Source source) {
+    _source = source ? std::make_shared<Origin>(std::move(source)) : nullptr;
+}
+
+bool Bitmap::hasSource() const { return _source && !_source->failed.load(std::memory_order_acquire); }
+
+void Bitmap::releasePixels() const {
+    if (!hasSource() || empty() || !holdsPixels()) return;
+    _held.store(false, std::memory_order_relaxed);
+    Pixels().swap(_pixels);
+    _letGo = true;
+}
+
+void Bitmap::make() const {
+    // Not held means made later or let go, both with a source; the picture keeps it while the pixels are made.
+    Origin& origin = *_source;
+    std::lock_guard<std::mutex> lock(origin.lock);
+    if (_held.load(std::memory_order_relaxed)) return;   // another reader made them meanwhile
+    if (_letGo) ++restored;
+    std::optional<Bitmap> made;
+    if (!origin.failed.load(std::memory_order_relaxed)) made = origin.make();
+    if (made && made->_width == _width && made->_height == _height) {
+        made->hold();
+        _pixels = std::move(made->_pixels);
+    } else {
+        Log::error("picture: the %dx%d pixels %s; it shows transparent", _width, _height,
+                   _letGo ? "let go could not be made again" : "could not be made");
+        _pixels = Pixels(size_t(_width) * size_t(_height) * 4);
+        // Made again, they would fail again: the picture (and every copy) keeps its transparent pixels.
+        origin.failed.store(true, std::memory_order_release);
+    }
+    _held.store(true, std::memory_order_release);
+}
+
 uint32_t Bitmap::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
-    realise();
+    hold();
     const uint8_t* p = &_pixels[(size_t(y) * _width + x) * 4];
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
 
 void Bitmap::setPixel(int x, int y, uint32_t rgba) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return;
-    realise();
+    changing();
     storeRgba(&_pixels[(size_t(y) * _width + x) * 4], rgba);
 }
 
@@ -367,47 +453,27 @@ std::optional<Bitmap> Bitmap::decode(std::span<const uint8_t> bytes, size_t maxP
     return decodePlanned(bytes, *p, maxPixels, error);
 }
 
+Bitmap::Source Bitmap::DecodeSource(std::span<const uint8_t> bytes, size_t maxPixels,
+                                    std::function<void(const std::string&)> onFail) {
+    return [bytes, maxPixels, onFail = std::move(onFail)]() -> std::optional<Bitmap> {
+        std::string why;
+        std::optional<Bitmap> decoded = decode(bytes, maxPixels, true, onFail ? &why : nullptr);
+        if (!decoded && onFail) onFail(why);
+        return decoded;
+    };
+}
+
 std::optional<Bitmap> Bitmap::decodeLater(std::span<const uint8_t> bytes,
                                           std::function<void(const std::string&)> onFail, size_t maxPixels,
                                           std::string* error) {
     const std::optional<Plan> p = plan(bytes, maxPixels, true, error);
     if (!p) return std::nullopt;
-    if (p->shrink > 1) return decodePlanned(bytes, *p, maxPixels, error);
-    Bitmap later;
-    later._width = int(p->width);
-    later._height = int(p->height);
-    later._pending = std::make_unique<Pending>();
-    later._pending->bytes = bytes;
-    later._pending->maxPixels = maxPixels;
-    later._pending->onFail = std::move(onFail);
-    return later;
-}
-
-bool Bitmap::deferred() const { return _pending && !_pending->done.load(std::memory_order_acquire); }
-
-void Bitmap::realisePending() const {
-    Pending& p = *_pending;
-    if (p.done.load(std::memory_order_acquire)) return;
-    std::lock_guard<std::mutex> lock(p.mutex);
-    if (p.done.load(std::memory_order_relaxed)) return;
-    std::string why;
-    std::optional<Bitmap> decoded;
-    if (const std::optional<Plan> header = plan(p.bytes, p.maxPixels, true, &why))
-        decoded = decodePlanned(p.bytes, *header, p.maxPixels, &why);
-    const bool ok = decoded && decoded->_width == _width && decoded->_height == _height;
-    if (ok) {
-        _pixels = std::move(decoded->_pixels);
-    } else {
-        if (decoded) why = "picture: decoded size differs from the header's";
-        _pixels.resize(size_t(_width) * size_t(_height) * 4);   // transparent
-    }
-    auto onFail = std::move(p.onFail);
-    p.bytes = {};
-    p.done.store(true, std::memory_order_release);
-    if (!ok) {
-        if (onFail) onFail(why);
-        else Log::warn("%s", why.c_str());
-    }
+    Source source = DecodeSource(bytes, maxPixels, std::move(onFail));
+    if (p->shrink == 1) return Deferred(int(p->width), int(p->height), std::move(source));
+    // Over the cap: scaled down now, so that the size known at once is the one the pixels have.
+    std::optional<Bitmap> now = decodePlanned(bytes, *p, maxPixels, error);
+    if (now) now->setSource(std::move(source));
+    return now;
 }
 
 // ---------------------------------------------------------------- fill, draw
@@ -418,7 +484,7 @@ void Bitmap::fillRect(const IntRect& rect, uint32_t rgba) {
     const int64_t x1 = std::min<int64_t>(_width, int64_t(rect.x) + rect.width);
     const int64_t y1 = std::min<int64_t>(_height, int64_t(rect.y) + rect.height);
     if (x0 >= x1 || y0 >= y1) return;
-    realise();
+    changing();
     uint8_t px[4];
     storeRgba(px, rgba);
     for (int64_t y = y0; y < y1; ++y) {
@@ -458,8 +524,8 @@ void Bitmap::draw(const Bitmap& src, const Affine& m, const std::optional<IntRec
     const int x0 = int(bx0), y0 = int(by0), x1 = int(bx1), y1 = int(by1);
 
     const int sw = src._width, sh = src._height;
-    realise();
     const uint8_t* sp = src.data();
+    changing();
     // Source coordinates run in 16.16 fixed point; a side is at most kMaxSide
     // in practice, far inside the 47 integer bits.
     constexpr double kOne = 65536.0;

@@ -4,6 +4,13 @@
 //
 // Pixels are straight (not premultiplied) alpha, stored row-major as R, G, B, A
 // bytes with y growing downwards. Colours in the API are 0xRRGGBBAA.
+//
+// A picture that knows where its pixels come from (a packed file, decoded
+// again) may let them go once they are on the GPU: it keeps its size, and the
+// pixels are made again, the same as before, when something next reads them.
+// The same source makes the first pixels of a picture whose size is known
+// before them (Deferred, decodeLater) when something first reads them.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,7 +48,8 @@ public:
     Bitmap();
     /// A width x height picture filled with rgba (0xRRGGBBAA); negative sizes give an empty picture.
     Bitmap(int width, int height, uint32_t rgba = 0);
-    /// A copy holds pixels of its own (a picture still to be decoded is decoded first).
+    /// A copy holds pixels of its own and shares the source: a picture whose pixels are still to be made
+    /// makes them first (once for both); one whose pixels were let go stays so, the copy makes its own.
     Bitmap(const Bitmap& other);
     Bitmap& operator=(const Bitmap& other);
     /// A moved-from picture is empty.
@@ -51,15 +59,29 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
     bool empty() const { return _width == 0 || _height == 0; }
-    /// Row-major RGBA bytes, 4 per pixel, no padding.
-    uint8_t* data() {
-        realise();
-        return _pixels.data();
-    }
-    const uint8_t* data() const {
-        realise();
-        return _pixels.data();
-    }
+    /// Row-major RGBA bytes, 4 per pixel, no padding (made first when they are not held). The writable
+    /// bytes are taken as a change: the picture forgets its source.
+    uint8_t* data();
+    const uint8_t* data() const;
+
+    /// Makes the picture's pixels (the same each time; nothing when it cannot).
+    using Source = std::function<std::optional<Bitmap>()>;
+    /// A width x height picture whose pixels source makes when they are first read; empty for a size that is
+    /// not positive or no source.
+    static Bitmap Deferred(int width, int height, Source source);
+    /// Tells the picture where its pixels come from, so that releasePixels may let them go. Changing the
+    /// pixels afterwards (setPixel, fillRect, draw, the writable data) forgets the source, and so does a
+    /// source that fails (the picture then keeps its transparent pixels).
+    void setSource(Source source);
+    bool hasSource() const;
+    /// Lets the pixels go when the picture has a source (else nothing happens); the size stays, and the
+    /// source makes them again when they are next read. From the thread that owns the picture, never while
+    /// another reads it.
+    void releasePixels() const;
+    /// Whether the pixels are held now.
+    bool holdsPixels() const { return _held.load(std::memory_order_acquire); }
+    /// How often pixels let go were made again in this process (for tests and benchmarks).
+    static uint64_t RestoredCount();
     /// Pixel as 0xRRGGBBAA; out of range reads 0.
     uint32_t pixel(int x, int y) const;
     /// Sets one pixel; out of range is ignored.
@@ -72,19 +94,24 @@ public:
     static std::optional<Bitmap> decode(std::span<const uint8_t> bytes, size_t maxPixels = kDefaultMaxPixels,
                                         bool allowScaleDown = true, std::string* error = nullptr);
     static constexpr size_t kDefaultMaxPixels = 4096u * 4096u;
-    /// The same picture with its size read from the header at once and its pixels decoded on first
-    /// use (a read, a draw, a copy, or decodeNow()), so that a picture nobody looks at costs
-    /// nothing. bytes must outlive it. A header that decode() would refuse gives nothing, the
-    /// reason in error; a picture over maxPixels is decoded (scaled down) at once. Data found
-    /// damaged when the pixels are decoded leaves the picture transparent at its size and hands the
-    /// reason to onFail (else to the debug log). Safe to read from several threads.
+    /// The same picture with its size read from the header at once and its pixels decoded from
+    /// bytes on first use (a read, a draw, a copy, or decodeNow()), so that a picture nobody looks at
+    /// costs nothing: a deferred picture whose source is DecodeSource(bytes), which may also let its
+    /// pixels go and decode them again. bytes must outlive it. A header that decode() would refuse
+    /// gives nothing, the reason in error; a picture over maxPixels is decoded (scaled down) at once.
+    /// Data found damaged when the pixels are decoded leaves the picture transparent at its size and
+    /// hands the reason to onFail (else to the debug log), once. Several threads may read it together.
     static std::optional<Bitmap> decodeLater(std::span<const uint8_t> bytes,
                                              std::function<void(const std::string&)> onFail = {},
                                              size_t maxPixels = kDefaultMaxPixels, std::string* error = nullptr);
-    /// Whether the pixels are still to be decoded.
-    bool deferred() const;
-    /// Decodes the pixels now when they are still to be decoded.
-    void decodeNow() const { realise(); }
+    /// A source that decodes bytes (which must outlive every picture that keeps it) as decode() does;
+    /// the reason of a failure goes to onFail (else to the debug log).
+    static Source DecodeSource(std::span<const uint8_t> bytes, size_t maxPixels = kDefaultMaxPixels,
+                               std::function<void(const std::string&)> onFail = {});
+    /// Whether the pixels are still to be made for the first time (not merely let go after being held).
+    bool deferred() const { return !holdsPixels() && !_letGo; }
+    /// Makes the pixels now when they are not held.
+    void decodeNow() const { hold(); }
     /// Pictures wider or taller than this are refused before decoding, whatever the cap.
     static constexpr int kMaxSide = 16384;
     /// Pictures with more pixels than this are refused before decoding, even when they could be scaled down.
@@ -103,11 +130,19 @@ public:
     bool writePng(const std::string& path) const;
 
 private:
-    struct Pending;
-    void realise() const {
-        if (_pending) realisePending();
+    void hold() const {
+        if (!_held.load(std::memory_order_acquire)) make();
     }
-    void realisePending() const;
+    // The source with what its pictures share: a lock, so that one reader makes the pixels while the others
+    // wait, and whether it failed once.
+    struct Origin;
+    // Makes the pixels from the source (transparent when it fails).
+    void make() const;
+    void changing() {
+        hold();
+        _source.reset();
+    }
+    void becomeEmpty() noexcept;
 
     // Pixel memory comes from calloc, zeroed without a pass over it when it is fresh from the system
     // and left as it is by the vector (no second zero fill): a page is touched only when written.
@@ -125,12 +160,16 @@ private:
         void construct(U* p, V&& v) { *p = U(std::forward<V>(v)); }
         bool operator==(const ZeroedAllocator&) const = default;
     };
+    using Pixels = std::vector<uint8_t, ZeroedAllocator<uint8_t>>;
 
     int _width = 0, _height = 0;
-    mutable std::vector<uint8_t, ZeroedAllocator<uint8_t>> _pixels;
-    // The bytes still to decode; kept (marked done) once decoded, so that readers on other threads
-    // never see it change under them.
-    std::unique_ptr<Pending> _pending;
+    // Pixels not held are a cache emptied: the picture's value stays, so a const one may make and drop them.
+    mutable Pixels _pixels;
+    // Whether _pixels hold the picture (always for an empty one); set after they are made, so that a reader
+    // on another thread that sees it set sees the pixels too.
+    mutable std::atomic<bool> _held{true};
+    mutable bool _letGo = false; // the pixels were held once and let go (not merely not made yet)
+    std::shared_ptr<Origin> _source; // shared by copies; none for a picture whose pixels are all it has
 };
 
 } // namespace platform

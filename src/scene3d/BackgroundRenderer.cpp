@@ -1,5 +1,7 @@
 #include "scene3d/BackgroundRenderer.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 
@@ -104,21 +106,37 @@ void BackgroundRenderer::stageSize(double& w, double& h) const {
     h = view && view->stageHeight() > 0 ? view->stageHeight() : _lastHeight;
 }
 
+void BackgroundRenderer::Paint(platform::Bitmap& into, const Images* images, const Transforms* transforms,
+                               const ClipRects* clipRects, double scale) {
+    into.fillRect({0, 0, BAKE_WIDTH, BAKE_HEIGHT}, 0x000000FFu);
+    const size_t layers = images ? images->size() : 0;
+    for (size_t i = 0; i < layers; ++i) {
+        const auto& picture = (*images)[i];
+        if (!transforms || i >= transforms->size() || !picture) continue;
+        std::optional<platform::IntRect> clip = clipRects && i < clipRects->size() ? (*clipRects)[i] : std::nullopt;
+        if (clip && clip->width == 0) continue;
+        const platform::Affine m = (*transforms)[i].then(platform::Affine::scaling(scale, scale));
+        into.draw(std::as_const(*picture), m, ScaledClip(clip, scale), true);
+        // Baked: a layer that can make its pixels again lets them go.
+        picture->releasePixels();
+    }
+}
+
 void BackgroundRenderer::bake() {
-    if (!_bitmap) _bitmap = std::make_shared<platform::Bitmap>(BAKE_WIDTH, BAKE_HEIGHT, 0x000000FFu);
+    // Pixels let go are not made again only to be painted over: the bake starts on a fresh picture.
+    if (!_bitmap || !_bitmap->holdsPixels())
+        _bitmap = std::make_shared<platform::Bitmap>(BAKE_WIDTH, BAKE_HEIGHT, 0x000000FFu);
     double w, h;
     stageSize(w, h);
     const double scale = BakeScale(w, h);
-    _bitmap->fillRect({0, 0, BAKE_WIDTH, BAKE_HEIGHT}, 0x000000FFu);
-    const size_t layers = _images ? _images->size() : 0;
-    for (size_t i = 0; i < layers; ++i) {
-        const auto& picture = (*_images)[i];
-        if (!_transforms || i >= _transforms->size() || !picture) continue;
-        std::optional<platform::IntRect> clip = _clipRects && i < _clipRects->size() ? (*_clipRects)[i] : std::nullopt;
-        if (clip && clip->width == 0) continue;
-        const platform::Affine m = (*_transforms)[i].then(platform::Affine::scaling(scale, scale));
-        _bitmap->draw(*picture, m, ScaledClip(clip, scale), true);
-    }
+    Paint(*_bitmap, _images.get(), _transforms.get(), _clipRects.get(), scale);
+    // The bake is made again from the same layers when its texture is uploaded anew, so once on the GPU its
+    // pixels are let go.
+    _bitmap->setSource([images = _images, transforms = _transforms, clipRects = _clipRects, scale] {
+        std::optional<platform::Bitmap> again(std::in_place, BAKE_WIDTH, BAKE_HEIGHT, 0x000000FFu);
+        Paint(*again, images.get(), transforms.get(), clipRects.get(), scale);
+        return again;
+    });
     _bitmapStale = false;
     ++_bakes;
     if (_quad) buildQuad();

@@ -3,7 +3,9 @@
 // one 2048 x 1024 picture and draws it as a single clip-space quad that fills
 // the view, behind the scene. The quad is drawn without depth test or depth
 // writes, so the scene always lies in front of it. Nothing at all is drawn
-// while the graphics context is lost.
+// while the graphics context is lost. Layers that can make their pixels
+// again let them go once baked, and the bake lets its own go once uploaded:
+// it is baked again from the same layers for the next upload.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -61,6 +63,9 @@ protected:
     void drawFirstStep(gfx::RenderContext& ctx) override;
 
 private:
+    // Fills into with black and draws the layers on it at scale.
+    static void Paint(platform::Bitmap& into, const Images* images, const Transforms* transforms,
+                      const ClipRects* clipRects, double scale);
     void bake();
     void buildQuad();
     void stageSize(double& w, double& h) const;

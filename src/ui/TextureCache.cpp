@@ -53,7 +53,27 @@ TextureRegion TextureCache::region(const Placed& p) const {
 }
 
 std::optional<TextureCache::Placed> TextureCache::place(const platform::Bitmap& picture,
-                                                        const platform::IntRect& source) {
+                                                        const platform::IntRect& source,
+                                                        const std::weak_ptr<const platform::Bitmap>& shared) {
+    // Let go before, not merely never made yet (a picture decoded when first drawn).
+    const bool wasLetGo = !picture.holdsPixels() && !picture.deferred();
+    auto placed = copy(picture, source, shared);
+    // The cache holds the pixels it needs now: a whole picture that can make its own again lets them go after
+    // the frame. A sheet shown by parts keeps them, as its next part may come at any frame; so does a picture
+    // that had to be made again to be placed once more (it comes and goes: it is not decoded again each time).
+    const bool whole = source == platform::IntRect{0, 0, picture.width(), picture.height()};
+    if (!placed || !whole || !picture.hasSource() || shared.expired()) return placed;
+    if (wasLetGo) _keptPictures[&picture] = shared;
+    const auto kept = _keptPictures.find(&picture);
+    const bool keeps = kept != _keptPictures.end() && !kept->second.owner_before(shared) &&
+                       !shared.owner_before(kept->second);
+    if (!keeps) _placedNow.push_back(shared);
+    return placed;
+}
+
+std::optional<TextureCache::Placed> TextureCache::copy(const platform::Bitmap& picture,
+                                                       const platform::IntRect& source,
+                                                       const std::weak_ptr<const platform::Bitmap>& shared) {
     if (source.width <= kMaxPageSide && source.height <= kMaxPageSide && !_full) {
         bool anyPage = false;
         for (size_t i = 0; i < _slots.size(); ++i) {
@@ -74,11 +94,26 @@ std::optional<TextureCache::Placed> TextureCache::place(const platform::Bitmap& 
                              source.height, kMaxOwnSide);
         return std::nullopt;
     }
+    platform::Bitmap own = OwnCopy(picture, source);
+    if (picture.hasSource() && !shared.expired())
+        // Cut again from the picture (whose pixels are made again too) when it is uploaded anew.
+        own.setSource([shared, source]() -> std::optional<platform::Bitmap> {
+            const auto from = shared.lock();
+            if (!from) return std::nullopt;
+            const bool held = from->holdsPixels();
+            platform::Bitmap again = OwnCopy(*from, source);
+            if (!held) from->releasePixels(); // made again only to be cut
+            return std::optional<platform::Bitmap>(std::move(again));
+        });
+    Slot s;
+    s.own = std::make_unique<gfx::Texture>(std::make_shared<const platform::Bitmap>(std::move(own)));
+    return Placed{addSlot(std::move(s)), {0, 0, source.width, source.height}};
+}
+
+platform::Bitmap TextureCache::OwnCopy(const platform::Bitmap& picture, const platform::IntRect& source) {
     platform::Bitmap copy(source.width, source.height);
     AtlasPage::CopyPremultiplied(picture, source, copy, 0, 0, 0);
-    Slot s;
-    s.own = std::make_unique<gfx::Texture>(std::make_shared<const platform::Bitmap>(std::move(copy)));
-    return Placed{addSlot(std::move(s)), {0, 0, source.width, source.height}};
+    return copy;
 }
 
 std::optional<TextureRegion> TextureCache::picture(const std::shared_ptr<const platform::Bitmap>& picture,
@@ -98,7 +133,7 @@ std::optional<TextureRegion> TextureCache::picture(const std::shared_ptr<const p
         if (!isPage(it->second.placed.texture)) freeSlot(it->second.placed.texture);
         _pictures.erase(it);
     }
-    const auto placed = place(*picture, source);
+    const auto placed = place(*picture, source, picture);
     if (!placed) return std::nullopt;
     _pictures[key] = PictureEntry{picture, *placed, _frame};
     return region(*placed);
@@ -226,6 +261,7 @@ void TextureCache::repack() {
 
 void TextureCache::sweep() {
     const auto stale = [&](uint64_t lastUse) { return _frame - lastUse > kKeepFrames; };
+    std::erase_if(_keptPictures, [](const auto& kept) { return kept.second.expired(); });
     std::erase_if(_pictures, [&](const auto& e) {
         const bool page = isPage(e.second.placed.texture);
         if (!e.second.owner.expired() && (page || !stale(e.second.lastUse))) return false;
@@ -240,6 +276,9 @@ void TextureCache::sweep() {
 }
 
 void TextureCache::endFrame() {
+    for (const auto& placed : _placedNow)
+        if (const auto picture = placed.lock()) picture->releasePixels();
+    _placedNow.clear();
     if (_full) repack();
     _full = false;
     if (_frame % kSweepEvery == 0) sweep();

@@ -14,6 +14,13 @@
 // the rest is let go. Repacking copies pixels it already has; no text is
 // rendered again. Textures of their own not drawn for kKeepFrames frames
 // are let go as well.
+//
+// A whole picture that can make its pixels again (Bitmap::setSource) lets
+// them go at the end of the frame in which the cache copied it (a sheet shown
+// by parts keeps its pixels, and so does a picture that had to be made again
+// because it was drawn anew after the cache had let it go); a texture of its own cut from such a
+// picture lets its copy go once uploaded and cuts it again after a context
+// loss.
 #include "gfx/GpuDevice.h"
 #include "gfx/Texture.h"
 #include "platform/Bitmap.h"
@@ -95,7 +102,13 @@ private:
         uint64_t lastUse = 0;
     };
 
-    std::optional<Placed> place(const platform::Bitmap& picture, const platform::IntRect& source);
+    /// Copies the part source of picture onto a page or a texture of its own; shared is the picture when it is
+    /// a shared one (its own texture's copy is then cut from it again after a context loss).
+    std::optional<Placed> place(const platform::Bitmap& picture, const platform::IntRect& source,
+                                const std::weak_ptr<const platform::Bitmap>& shared = {});
+    std::optional<Placed> copy(const platform::Bitmap& picture, const platform::IntRect& source,
+                               const std::weak_ptr<const platform::Bitmap>& shared);
+    static platform::Bitmap OwnCopy(const platform::Bitmap& picture, const platform::IntRect& source);
     TextureRegion region(const Placed& p) const;
     int addSlot(Slot slot);
     void freeSlot(int texture);
@@ -107,6 +120,9 @@ private:
     std::vector<Slot> _slots; // index = texture number; freed slots are empty and reused
     std::unordered_map<PictureKey, PictureEntry, PictureKeyHash> _pictures;
     std::unordered_map<std::string, TextEntry> _texts;
+    std::vector<std::weak_ptr<const platform::Bitmap>> _placedNow; // shared pictures placed in this frame
+    // Pictures made again once to be placed: they keep their pixels from then on.
+    std::unordered_map<const platform::Bitmap*, std::weak_ptr<const platform::Bitmap>> _keptPictures;
     uint64_t _frame = 0;
     bool _full = false;
     uint64_t _repacks = 0;

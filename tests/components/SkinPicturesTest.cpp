@@ -76,6 +76,35 @@ TEST(SkinPictures, DecodingAheadTakesThePicturesInTheOrderAskedForAndSkipsThoseA
     EXPECT_EQ(SkinPictures::Waiting(), 0u);
 }
 
+TEST(SkinPictures, APictureDecodedAheadAndLetGoOnceUploadedIsDecodedAgainTheSame) {
+    platform::World::Scope world;
+    // A PNG and a JPEG: each decoded ahead, let go as an upload lets it go, then read again (a context loss).
+    for (const char* path : {"app:/skin/button.png", "app:/skin/backdrop-game.jpg"}) {
+        SCOPED_TRACE(path);
+        const auto picture = SkinPictures::Get(path);
+        ASSERT_TRUE(picture);
+        ASSERT_TRUE(picture->deferred());
+        EXPECT_FALSE(SkinPictures::DecodeAhead(60000));
+        ASSERT_TRUE(picture->holdsPixels());
+        picture->releasePixels();
+        EXPECT_FALSE(picture->holdsPixels());
+        EXPECT_EQ(SkinPictures::Waiting(), 0u) << "pixels let go are not waiting to be decoded ahead";
+        SkinPictures::Get("app:/skin/icon-music.png");   // one more to decode ahead
+        EXPECT_FALSE(SkinPictures::DecodeAhead(60000));
+        EXPECT_FALSE(picture->holdsPixels()) << "decoding ahead leaves pixels let go alone";
+
+        const auto bytes = platform::Assets::Packed().read(path);
+        ASSERT_TRUE(bytes);
+        const auto atOnce = platform::Bitmap::decode(*bytes);
+        ASSERT_TRUE(atOnce);
+        const uint64_t restoredBefore = platform::Bitmap::RestoredCount();
+        EXPECT_TRUE(samePixels(*picture, *atOnce));
+        EXPECT_EQ(platform::Bitmap::RestoredCount(), restoredBefore + 1);
+        EXPECT_TRUE(picture->hasSource()) << "it may be let go again";
+    }
+    EXPECT_TRUE(quadrel::TraceSink::Pending().empty());
+}
+
 TEST(SkinPictures, AMissingOrEmptyPathGivesNoPicture) {
     platform::World::Scope world;
     EXPECT_EQ(SkinPictures::Get(""), nullptr);

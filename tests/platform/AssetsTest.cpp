@@ -89,3 +89,40 @@ TEST(Assets, MalformedArchivesHoldNothing) {
         EXPECT_TRUE(assets.list("").empty());
     }
 }
+
+TEST(PackedPictures, LetGoAndMadeAgainFromThePackedFile) {
+    // A PNG (exact) and a JPEG (decoded the same way twice) of the skin.
+    for (const char* path : {"skin/button.png", "skin/backdrop-game.jpg"}) {
+        std::string error;
+        const auto picture = Assets::PackedPicture(path, platform::Bitmap::kDefaultMaxPixels, &error);
+        ASSERT_TRUE(picture) << path << ": " << error;
+        const platform::Bitmap held = *picture;
+        picture->releasePixels();
+        EXPECT_FALSE(picture->holdsPixels()) << path;
+        ASSERT_EQ(picture->width(), held.width()) << path;
+        EXPECT_TRUE(std::equal(picture->data(), picture->data() + size_t(held.width()) * held.height() * 4, held.data()))
+            << path << ": the pixels made again are the ones let go";
+
+        const auto deferred = Assets::DeferredPicture(path);
+        ASSERT_TRUE(deferred) << path;
+        EXPECT_EQ(deferred->width(), held.width()) << path << ": the size from the header";
+        EXPECT_EQ(deferred->height(), held.height()) << path;
+        EXPECT_FALSE(deferred->holdsPixels()) << path << ": decoded only when read";
+        EXPECT_TRUE(std::equal(deferred->data(), deferred->data() + size_t(held.width()) * held.height() * 4, held.data()))
+            << path;
+        deferred->releasePixels();
+        EXPECT_FALSE(deferred->holdsPixels()) << path << ": let go once read";
+        EXPECT_TRUE(std::equal(deferred->data(), deferred->data() + size_t(held.width()) * held.height() * 4, held.data()))
+            << path << ": and decoded again the same";
+    }
+    std::string error;
+    EXPECT_FALSE(Assets::PackedPicture("skin/no-such-picture.png", platform::Bitmap::kDefaultMaxPixels, &error));
+    EXPECT_EQ(error, "no such file");
+    error.clear();
+    EXPECT_FALSE(Assets::DeferredPicture("skin/no-such-picture.png", {}, platform::Bitmap::kDefaultMaxPixels, &error));
+    EXPECT_EQ(error, "no such file");
+    error.clear();
+    EXPECT_FALSE(Assets::DeferredPicture("fonts/DejaVuSans.ttf", {}, platform::Bitmap::kDefaultMaxPixels, &error))
+        << "a header that is refused gives nothing at once";
+    EXPECT_EQ(error.rfind("picture:", 0), 0u) << error;
+}

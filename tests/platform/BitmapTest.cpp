@@ -1,6 +1,7 @@
 #include "platform/Bitmap.h"
 
 #include "support/TestFiles.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <thread>
+#include <utility>
 
 using platform::Affine;
 using platform::Bitmap;
@@ -513,6 +515,42 @@ TEST(BitmapDecodeLater, DamageFoundWhenDecodingLeavesItTransparentAndToldOnce) {
         ASSERT_EQ(told.size(), 1u) << c.name;
         EXPECT_EQ(told[0], atOnce) << c.name;
         EXPECT_FALSE(later->deferred()) << c.name;
+        // Damaged once, damaged again: the picture keeps its transparent pixels rather than decoding anew.
+        later->releasePixels();
+        EXPECT_TRUE(later->holdsPixels()) << c.name;
+        EXPECT_EQ(pixels(*later), std::vector<uint32_t>(160 * 120, 0u)) << c.name;
+        EXPECT_EQ(told.size(), 1u) << c.name << ": told once";
+    }
+}
+
+TEST(BitmapDecodeLater, APictureDecodedLaterLetsItsPixelsGoAndDecodesThemAgainTheSame) {
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        size_t maxPixels;
+    } cases[] = {
+        {"png", encodeWith(gradient(37, 23, false), 'p'), Bitmap::kDefaultMaxPixels},
+        {"jpeg", encodeWith(gradient(64, 48), 'j'), Bitmap::kDefaultMaxPixels},
+        {"png over the cap", encodeWith(gradient(40, 30, false), 'p'), 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto atOnce = Bitmap::decode(c.bytes, c.maxPixels);
+        ASSERT_TRUE(atOnce);
+        int failures = 0;
+        const auto later = Bitmap::decodeLater(c.bytes, [&](const std::string&) { ++failures; }, c.maxPixels);
+        ASSERT_TRUE(later);
+        EXPECT_TRUE(later->hasSource());
+        EXPECT_EQ(pixels(*later), pixels(*atOnce));
+        const uint64_t restoredBefore = Bitmap::RestoredCount();
+        later->releasePixels();
+        EXPECT_FALSE(later->holdsPixels());
+        EXPECT_FALSE(later->deferred()) << "let go is not still to be decoded";
+        EXPECT_EQ(later->width(), atOnce->width());
+        EXPECT_EQ(later->height(), atOnce->height());
+        EXPECT_EQ(pixels(*later), pixels(*atOnce)) << "decoded again from the same bytes";
+        EXPECT_EQ(Bitmap::RestoredCount(), restoredBefore + 1);
+        EXPECT_EQ(failures, 0);
     }
 }
 
@@ -581,4 +619,210 @@ TEST(BitmapMemory, AMovedFromPictureIsEmptyAndAssignable) {
     EXPECT_EQ(b.pixel(1, 1), kBlue);
     c.setPixel(1, 1, kRed);
     EXPECT_EQ(b.pixel(1, 1), kBlue) << "a copy holds pixels of its own";
+}
+// ---------------------------------------------------------------- pixels let go and made again
+
+namespace {
+
+// A picture that can make its pixels again: the gradient, made anew by its source.
+Bitmap remakable(int w, int h, int* made = nullptr) {
+    Bitmap b = gradient(w, h, false);
+    b.setSource([w, h, made] {
+        if (made) ++*made;
+        return std::optional<Bitmap>(gradient(w, h, false));
+    });
+    return b;
+}
+
+struct ReaderCase {
+    const char* name;
+    std::function<std::vector<uint32_t>(const Bitmap&)> read; // what the reader sees of the picture
+};
+
+const ReaderCase kReaders[] = {
+    {"pixel", [](const Bitmap& b) { return pixels(b); }},
+    {"data", [](const Bitmap& b) {
+         std::vector<uint32_t> out;
+         const uint8_t* p = b.data();
+         for (int i = 0; i < b.width() * b.height(); ++i, p += 4)
+             out.push_back(uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]);
+         return out;
+     }},
+    {"drawn into another", [](const Bitmap& b) {
+         Bitmap out(b.width(), b.height(), 0);
+         out.draw(b, Affine{}, std::nullopt, false);
+         return pixels(out);
+     }},
+    {"encoded", [](const Bitmap& b) { return pixels(*Bitmap::decode(b.encodePng())); }},
+};
+
+class BitmapLetGo : public testing::TestWithParam<ReaderCase> {};
+
+} // namespace
+
+TEST_P(BitmapLetGo, ReadersSeeTheSamePixelsMadeAgainOnce) {
+    int made = 0;
+    const Bitmap picture = remakable(7, 5, &made);
+    Bitmap unchanged = gradient(7, 5, false);
+    const std::vector<uint32_t> expected = GetParam().read(unchanged);
+    const uint64_t restoredBefore = Bitmap::RestoredCount();
+
+    picture.releasePixels();
+    EXPECT_FALSE(picture.holdsPixels());
+    EXPECT_EQ(picture.width(), 7);
+    EXPECT_EQ(picture.height(), 5);
+    EXPECT_FALSE(picture.empty()) << "a picture whose pixels are let go keeps its size";
+    EXPECT_EQ(made, 0) << "nothing is made before it is read";
+
+    EXPECT_EQ(GetParam().read(picture), expected);
+    EXPECT_EQ(GetParam().read(picture), expected);
+    EXPECT_EQ(made, 1) << "made again once, then held";
+    EXPECT_TRUE(picture.holdsPixels());
+    EXPECT_EQ(Bitmap::RestoredCount(), restoredBefore + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, BitmapLetGo, testing::ValuesIn(kReaders), platform::TestNames());
+
+TEST(BitmapLetGoWrites, ChangingThePixelsForgetsTheSourceAndKeepsTheChange) {
+    const std::vector<std::pair<const char*, std::function<void(Bitmap&)>>> writers = {
+        {"setPixel", [](Bitmap& b) { b.setPixel(1, 1, kRed); }},
+        {"fillRect", [](Bitmap& b) { b.fillRect({1, 1, 1, 1}, kRed); }},
+        {"draw", [](Bitmap& b) { b.draw(Bitmap(1, 1, kRed), Affine::translation(1, 1), std::nullopt, false); }},
+        {"writable data", [](Bitmap& b) {
+             uint8_t* p = b.data() + (1 * 7 + 1) * 4;
+             p[0] = 255, p[1] = 0, p[2] = 0, p[3] = 255;
+         }},
+    };
+    for (const auto& [name, write] : writers) {
+        int made = 0;
+        Bitmap picture = remakable(7, 5, &made);
+        picture.releasePixels();
+        write(picture);
+        EXPECT_EQ(made, 1) << name << ": a write onto let-go pixels makes them first";
+        EXPECT_FALSE(picture.hasSource()) << name;
+        picture.releasePixels();
+        EXPECT_TRUE(picture.holdsPixels()) << name << ": changed pixels cannot be made again, so they stay";
+        EXPECT_EQ(picture.pixel(1, 1), kRed) << name;
+        EXPECT_EQ(picture.pixel(0, 0), gradient(7, 5, false).pixel(0, 0)) << name << ": the rest made again";
+    }
+}
+
+TEST(BitmapLetGoSources, ACopyOfALetGoPictureMakesItsOwnPixels) {
+    int made = 0;
+    const Bitmap picture = remakable(7, 5, &made);
+    picture.releasePixels();
+    const Bitmap copy = picture;
+    EXPECT_EQ(pixels(copy), pixels(gradient(7, 5, false)));
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(picture.holdsPixels()) << "the original stays let go";
+    copy.releasePixels();
+    EXPECT_FALSE(copy.holdsPixels()) << "the copy keeps the source";
+}
+
+TEST(BitmapLetGoSources, WithoutASourceNothingIsLetGo) {
+    const Bitmap plain = gradient(4, 4);
+    plain.releasePixels();
+    EXPECT_TRUE(plain.holdsPixels());
+    EXPECT_EQ(pixels(plain), pixels(gradient(4, 4)));
+}
+
+TEST(BitmapLetGoSources, ASourceThatFailsGivesTransparentPixelsAndAnErrorLine) {
+    // Nothing, or pixels of another size: neither may stand for the picture.
+    const std::vector<std::pair<const char*, Bitmap::Source>> failing = {
+        {"nothing", [] { return std::optional<Bitmap>(); }},
+        {"another size", [] { return std::optional<Bitmap>(Bitmap(3, 3, kRed)); }},
+    };
+    for (const auto& [name, source] : failing) {
+        Bitmap picture = gradient(5, 4);
+        picture.setSource(source);
+        picture.releasePixels();
+        testing::internal::CaptureStderr();
+        const std::vector<uint32_t> seen = pixels(picture);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(seen, std::vector<uint32_t>(20, 0u)) << name;
+        EXPECT_NE(log.find("could not be made again"), std::string::npos) << name << ": " << log;
+    }
+}
+
+TEST(BitmapLetGoSources, ADeferredPictureIsMadeWhenFirstRead) {
+    int made = 0;
+    const Bitmap picture = Bitmap::Deferred(6, 3, [&made] {
+        ++made;
+        return std::optional<Bitmap>(gradient(6, 3));
+    });
+    EXPECT_EQ(picture.width(), 6);
+    EXPECT_EQ(picture.height(), 3);
+    EXPECT_FALSE(picture.holdsPixels());
+    const uint64_t restoredBefore = Bitmap::RestoredCount();
+    EXPECT_EQ(pixels(picture), pixels(gradient(6, 3)));
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(Bitmap::RestoredCount(), restoredBefore) << "a first decode is no picture made again";
+    EXPECT_TRUE(Bitmap::Deferred(0, 3, [] { return std::optional<Bitmap>(); }).empty());
+}
+
+TEST(BitmapLetGoSources, ThreadsReadingALetGoPictureTogetherAllSeeItMadeAgainOnce) {
+    for (int round = 0; round < 20; ++round) {
+        int made = 0;
+        const Bitmap picture = remakable(96, 64, &made);
+        picture.releasePixels();
+        std::vector<std::vector<uint8_t>> seen(4);
+        std::vector<std::thread> readers;
+        for (auto& out : seen)
+            readers.emplace_back([&picture, &out] {
+                const uint8_t* p = picture.data();
+                out.assign(p, p + size_t(picture.width()) * picture.height() * 4);
+            });
+        for (auto& t : readers) t.join();
+        const Bitmap expected = gradient(96, 64, false);
+        const std::vector<uint8_t> bytes(expected.data(), expected.data() + size_t(96) * 64 * 4);
+        for (const auto& out : seen) EXPECT_EQ(out, bytes) << "round " << round;
+        EXPECT_EQ(made, 1) << "round " << round;
+    }
+}
+
+TEST(BitmapLetGoSources, ASourceThatFailedIsNotAskedAgain) {
+    int asked = 0;
+    Bitmap picture = gradient(5, 4);
+    picture.setSource([&asked] {
+        ++asked;
+        return std::optional<Bitmap>();
+    });
+    picture.releasePixels();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(pixels(picture), std::vector<uint32_t>(20, 0u));
+    picture.releasePixels();
+    EXPECT_TRUE(picture.holdsPixels()) << "pixels nothing can make again are kept";
+    EXPECT_EQ(pixels(picture), std::vector<uint32_t>(20, 0u));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(picture.hasSource());
+    size_t lines = 0;
+    for (size_t at = log.find("could not be made"); at != std::string::npos; at = log.find("could not be made", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << log;
+}
+
+TEST(BitmapMemory, PixelsMadeAgainOrLostAreExactEvenInMemoryThatHeldAnother) {
+    // Let go and made again (or failing to be), small pictures and ones over the size kept in mappings of
+    // their own: memory that a white picture held just before never shows through.
+    for (int side : {1, 7, 300, 2048}) {
+        for (const bool fails : {false, true}) {
+            SCOPED_TRACE(std::to_string(side) + (fails ? ", the source fails" : ", made again"));
+            const Bitmap expected = fails ? Bitmap(side, side) : gradient(side, side, false);
+            Bitmap picture = gradient(side, side, false);
+            picture.setSource([side, fails] {
+                return fails ? std::nullopt : std::optional<Bitmap>(gradient(side, side, false));
+            });
+            for (int round = 0; round < 2; ++round) {
+                picture.releasePixels();
+                { const Bitmap used(side, side, kWhite); ASSERT_EQ(used.pixel(0, 0), kWhite); }
+                testing::internal::CaptureStderr();
+                const uint8_t* p = std::as_const(picture).data();
+                testing::internal::GetCapturedStderr();
+                const size_t bytes = size_t(side) * side * 4;
+                EXPECT_EQ(std::memcmp(p, expected.data(), bytes), 0) << "round " << round;
+                if (fails) picture.setSource([] { return std::optional<Bitmap>(); });   // forgotten once failed
+            }
+        }
+    }
 }

@@ -21,6 +21,12 @@ GpuHandle NullDevice::createTexture(const platform::Bitmap& picture, bool) {
     GpuHandle h = _next++;
     _live[h] = HandleKind::Texture;
     ++created[HandleKind::Texture];
+    // The pixels are read as a real upload reads them (so pixels let go are made again first).
+    uint64_t sum = 1469598103934665603ull;
+    const uint8_t* p = picture.data();
+    for (size_t i = 0, n = size_t(picture.width()) * size_t(picture.height()) * 4; i < n; ++i)
+        sum = (sum ^ p[i]) * 1099511628211ull;
+    texturePixels.push_back(sum);
     return h;
 }
 

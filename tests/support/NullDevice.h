@@ -69,6 +69,7 @@ public:
     std::vector<Draw> draws;            ///< every draw, in order
     std::vector<std::vector<VertexStream>> streams; ///< the streams of every draw
     uint64_t trianglesDrawn = 0;
+    std::vector<uint64_t> texturePixels; ///< a checksum of the pixels of every texture made, in order
 
 protected:
     std::string describeDriver() const override { return "null device"; }

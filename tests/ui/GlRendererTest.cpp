@@ -168,5 +168,94 @@ TEST_F(GlRendererOnNullDevice, NewPicturesGoUpAsAPartOfThePage) {
     EXPECT_EQ(device.textureRegionUpdates, 1) << "nothing new, nothing sent";
 }
 
+// A picture that can make its pixels again, counting how often it does.
+std::shared_ptr<platform::Bitmap> remakable(int w, int h, uint32_t rgba, std::shared_ptr<int> made) {
+    auto picture = std::make_shared<platform::Bitmap>(w, h, rgba);
+    picture->setSource([w, h, rgba, made] {
+        ++*made;
+        return std::optional<platform::Bitmap>(std::in_place, w, h, rgba);
+    });
+    return picture;
+}
+
+TEST_F(GlRendererOnNullDevice, PicturesThatCanBeMadeAgainLetTheirPixelsGoOnceCopied) {
+    const auto made = std::make_shared<int>(0);
+    const auto small = remakable(64, 64, 0x336699FFu, made);    // onto a page
+    const auto large = remakable(600, 400, 0x996633FFu, made);  // a texture of its own
+    const auto sheet = remakable(128, 64, 0x339966FFu, made);   // shown by parts
+    const auto plain = std::make_shared<const platform::Bitmap>(600, 400, 0x663399FFu);
+    add<Image>(0, 0, 64, 64)->setPicture(small);
+    auto largeImage = add<Image>(100, 0, 600, 400);
+    largeImage->setPicture(large);
+    add<Image>(0, 100, 64, 64)->setPicture(sheet, platform::IntRect{0, 0, 64, 64});
+    add<Image>(700, 0, 600, 400)->setPicture(plain);
+    drawsOfFrame();
+    EXPECT_FALSE(small->holdsPixels()) << "copied onto the page";
+    EXPECT_FALSE(large->holdsPixels()) << "copied into its own texture";
+    EXPECT_TRUE(sheet->holdsPixels()) << "its next part may come in any frame";
+    EXPECT_TRUE(plain->holdsPixels()) << "nothing could make it again";
+    EXPECT_EQ(*made, 0);
+    const std::vector<uint64_t> first = device.texturePixels;
+    ASSERT_EQ(first.size(), 3u) << "the page and the two large pictures";
+
+    // A lost context: the textures are made again with the same pixels, the large one cut again from its
+    // picture, which is made again for it.
+    device.forceContextLoss();
+    renderer.render(*root, 1280, 720);
+    device.forceContextRestore();
+    device.texturePixels.clear();
+    drawsOfFrame();
+    EXPECT_EQ(device.texturePixels, first);
+    EXPECT_EQ(*made, 1) << "only the large picture: the page keeps its own pixels";
+    EXPECT_FALSE(large->holdsPixels()) << "let go again once uploaded";
+    EXPECT_EQ(device.staleUses, 0);
+
+    // Drawn anew after the cache let its texture go: made again once, and held from then on.
+    for (int round = 1; round <= 3; ++round) {
+        largeImage->setVisible(false);
+        for (uint64_t i = 0; i <= 2 * TextureCache::kKeepFrames; ++i) drawsOfFrame();
+        largeImage->setVisible(true);
+        drawsOfFrame();
+        EXPECT_EQ(*made, 2) << "round " << round;
+        EXPECT_TRUE(large->holdsPixels()) << "round " << round << ": a picture that comes and goes is not decoded "
+                                          << "each time";
+    }
+}
+
+TEST_F(GlRendererOnNullDevice, APictureDecodedWhenFirstDrawnLetsItsPixelsGoLikeOneDecodedBefore) {
+    // A picture whose first pixels are made by its first draw is no picture made again: the cache lets it go
+    // at the end of the frame as it does one that held its pixels before, and keeps only one drawn anew.
+    const struct {
+        const char* name;
+        bool deferred;
+    } cases[] = {{"held before", false}, {"made when first drawn", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        root = std::make_shared<Group>();
+        const auto made = std::make_shared<int>(0);
+        const std::shared_ptr<const platform::Bitmap> picture =
+            c.deferred ? std::make_shared<const platform::Bitmap>(platform::Bitmap::Deferred(600, 400, [made] {
+                ++*made;
+                return std::optional<platform::Bitmap>(std::in_place, 600, 400, 0x996633FFu);
+            }))
+                       : remakable(600, 400, 0x996633FFu, made);
+        ASSERT_EQ(picture->deferred(), c.deferred);
+        auto image = add<Image>(0, 0, 600, 400);   // a texture of its own
+        image->setPicture(picture);
+        drawsOfFrame();
+        EXPECT_FALSE(picture->holdsPixels()) << "copied into its texture, then let go";
+        const int first = *made;
+        EXPECT_EQ(first, c.deferred ? 1 : 0);
+
+        image->setVisible(false);
+        for (uint64_t i = 0; i <= 2 * TextureCache::kKeepFrames; ++i) drawsOfFrame();
+        image->setVisible(true);
+        drawsOfFrame();
+        drawsOfFrame();
+        EXPECT_EQ(*made, first + 1) << "drawn anew after the cache let it go: made again once";
+        EXPECT_TRUE(picture->holdsPixels()) << "and held from then on";
+    }
+}
+
 } // namespace
 } // namespace ui

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "gfx/GlDevice.h"
+#include "platform/Assets.h"
 #include "support/GlTestContext.h"
 #include "support/ReferencePicture.h"
 #include "support/Rgb.h"
@@ -11,6 +12,7 @@
 #include "support/TestNames.h"
 #include "support/UiSampleScreen.h"
 #include "ui/GlRenderer.h"
+#include "ui/Group.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Rect.h"
@@ -169,6 +171,48 @@ TEST_F(UiEffectsGL, ClippingGroupCutsItsChildren) {
     expectNear(Rgb::at(f, 100, 100), {0, 255, 0}, 0, "inside the panel");
     expectNear(Rgb::at(f, 40, 100), {0, 0, 0}, 0, "left of the panel");
     expectNear(Rgb::at(f, 160, 100), {0, 0, 0}, 0, "right of the panel");
+}
+
+// Packed pictures let their pixels go once drawn: a backdrop and a button (textures of their own) and an
+// icon (on a page), drawn, the context lost and made again, drawn again: the same frame, the pixels let go.
+TEST(UiPicturesLetGoGL, PackedPicturesDrawTheSameAfterAContextLoss) {
+    gfx::GlTestContext gl(320, 180);
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    gfx::GlDevice device;
+    GlRenderer renderer(device);
+    auto root = std::make_shared<Group>();
+    std::vector<std::shared_ptr<const platform::Bitmap>> pictures;
+    const struct {
+        const char* path;
+        double x, y, w, h;
+    } shown[] = {{"skin/backdrop-game.jpg", 0, 0, 320, 180},
+                 {"skin/button.png", 20, 20, 128, 64},
+                 {"skin/icon-music.png", 200, 40, 64, 64}};
+    for (const auto& s : shown) {
+        auto picture = platform::Assets::PackedPicture(s.path);
+        ASSERT_TRUE(picture) << s.path;
+        pictures.push_back(std::make_shared<const platform::Bitmap>(std::move(*picture)));
+        auto image = std::make_shared<Image>();
+        image->setPicture(pictures.back());
+        image->setPosition(s.x, s.y);
+        image->setSize(s.w, s.h);
+        root->addChild(image);
+    }
+    const platform::Bitmap first = draw(gl, device, renderer, *root, "ui_pictures_let_go_before_loss");
+    for (size_t i = 0; i < pictures.size(); ++i)
+        EXPECT_FALSE(pictures[i]->holdsPixels()) << shown[i].path << ": let go once drawn";
+
+    device.forceContextLoss();
+    EXPECT_FALSE(renderer.render(*root, gl.width(), gl.height()));
+    device.forceContextRestore();
+    gl.bind();
+    const platform::Bitmap second = draw(gl, device, renderer, *root, "ui_pictures_let_go_after_loss");
+    int differing = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x) differing += first.pixel(x, y) != second.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "the textures made again show the same pixels";
+    EXPECT_NE(first.pixel(80, 40), first.pixel(230, 70)) << "the pictures are drawn";
+    EXPECT_FALSE(pictures[0]->holdsPixels()) << "let go again after the new upload";
 }
 
 TEST(UiEsGL, DrawsWithTheEsDialect) {
