@@ -96,16 +96,23 @@ std::shared_ptr<PadObject> Player::deactivatePad(double x, double y, bool ignore
     if (!_activePad) return nullptr;
     const auto pad = _activePad;
     pulseColour(*pad, false);
-    _activePad = nullptr;
-    _activePadConveyor = nullptr;
+    const auto letGo = [this] {
+        _activePad = nullptr;
+        _activePadConveyor = nullptr;
+    };
     if (ignore) {
+        letGo();
         _groupStylus.remove(pad.get());
     } else if (pad->onRelease(_lastTick)) {
+        letGo();
         _groupStylus.remove(pad.get());
         connect(pad, x, y);
         _view.setTimeSinceLastConnect();
-    } else if (_floor) {
-        _floor->addPads({pad}, 0, std::monostate{});
+    } else {
+        // Still the held pad while the floor takes it in: a floor that judges drops tells a pad let go from
+        // the hand from one that came along the stages by it.
+        if (_floor) _floor->addPads({pad}, 0, std::monostate{});
+        letGo();
     }
     autoFlipAfterInactivePad();
     return pad;

@@ -4,8 +4,10 @@
 // to the browser. What the results step computed is what "quadrel/results"
 // holds on disk, and the browser shows the object's new stars.
 #include "e2e/RoadE2EHelpers.h"
+#include "game/Achievements.h"
 #include "game/Results.h"
 #include "game/Settings.h"
+#include "modes/BaseMode.h"
 #include "PadFlags.h"
 #include "support/FakeStage.h"
 #include "platform/FileStore.h"
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace quadrel {
@@ -25,15 +28,19 @@ namespace {
 
 using e2e::chooseAndPlay;
 using e2e::itemButton;
+using e2e::resultsOnDisk;
 using e2e::tapObject;
 using e2e::waitForBrowser;
 
 constexpr int W = 1280, H = 720;
 
-// The results store as the file in the data folder holds it.
-std::unique_ptr<Results> resultsOnDisk(AppHarness& app) {
-    const std::string path = app.dataDir() + "/" + platform::Stores::fileName(Results::STORE_NAME);
-    return std::make_unique<Results>(std::make_shared<platform::FileStore>(Results::STORE_NAME, path));
+// The counters "quadrel/achievements" on disk holds for the mode of this display name.
+Achievements countersOnDisk(AppHarness& app, const std::string& modeName) {
+    const std::string path = app.dataDir() + "/" + platform::Stores::fileName(BaseMode::STORE_NAME);
+    platform::FileStore store(BaseMode::STORE_NAME, path);
+    Achievements counters;
+    if (const auto text = store.get(modeName)) counters.deserialize(*text);
+    return counters;
 }
 
 struct Won {
@@ -87,6 +94,8 @@ struct BuiltInCase {
     bool touch = false;   ///< the device takes touch input (two-player modes are offered only then)
 };
 
+void PrintTo(const BuiltInCase& c, std::ostream* os) { *os << c.name; }
+
 class BuiltInModeE2E : public testing::TestWithParam<BuiltInCase> {};
 
 // Each mode the built-in catalogue offers, won from the start picture on one of its objects; the result of the
@@ -130,11 +139,18 @@ TEST_P(BuiltInModeE2E, WonFromTheStartPictureItsResultIsStoredAndTheBrowserShows
         EXPECT_TRUE(button->showExperience());
         EXPECT_EQ(button->experience(), won.experience) << "the browser shows the new stars";
     }
+    if (std::string(c.mode) == "flytocenter") {
+        // Every dummy was dragged off and let go before it reached the middle, which costs no star.
+        Achievements counters = countersOnDisk(app, app.gameView().gameSettings()->name());
+        EXPECT_EQ(counters.getValue(0, "nstars"), 0) << counters.serialize();
+        EXPECT_EQ(counters.getValue(0, "match"), 1) << counters.serialize();
+    }
     EXPECT_EQ(app.errors(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(, BuiltInModeE2E,
                          testing::Values(
+                             BuiltInCase{"FlyToCentre", "Puzzles+Shapes+cube-2-2-2-8", "flytocenter", ""},
                              BuiltInCase{"SingleStack", "Puzzles+Shapes+ball-2-2-2-8", "gameoverone", ""},
                              BuiltInCase{"RelaxedSearch", "Puzzles+Shapes+dice-2-2-2-8", "relaxedsearch", ""},
                              BuiltInCase{"DualRelaxedOnATouchDevice", "Puzzles+Shapes+cross-3-3-2-10", "dualrelaxed",

@@ -2,15 +2,19 @@
 
 #include "IConveyor.h"
 #include "components/Quadrel3D.h"
+#include "conveyor/FlyToCenterConveyor.h"
 #include "game/Player.h"
 #include "gfx/View.h"
 #include "pads/MouseOverResult.h"
+#include "pads/PadObj.h"
 #include "pads/PadObject.h"
 #include "support/AppHarness.h"
+#include "support/FakeStage.h"
 
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
+#include <algorithm>
 #include <memory>
 
 namespace quadrel {
@@ -85,6 +89,32 @@ void dragIntoCell(AppHarness& app, const std::shared_ptr<PadObject>& pad) {
     app.step();
 }
 
+// Drags pad from where it shows further out from the middle of the stage and lets it go there, away from the
+// figure and every cell.
+void dragAway(AppHarness& app, const PadObject& pad) {
+    const glm::dvec2 from = pointOn(app, pad, true);
+    const glm::dvec2 middle(app.stage().stageWidth() / 2.0, app.stage().stageHeight() / 2.0);
+    glm::dvec2 out = from - middle;
+    out = glm::length(out) > 1 ? out / glm::length(out) : glm::dvec2(1, 0);
+    const glm::dvec2 to = glm::clamp(from + out * 180.0, glm::dvec2(30), glm::dvec2(app.stage().stageWidth() - 30, app.stage().stageHeight() - 30));
+    app.move(from.x, from.y);
+    app.step();
+    app.press(from.x, from.y);
+    app.step();
+    for (int i = 1; i <= 8; ++i) {
+        app.move(from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8);
+        app.step();
+    }
+    app.release(to.x, to.y);
+    app.step();
+}
+
+// Whether pad can be set now: no dummy, and its cell is open.
+bool fitsNow(Player& player, const std::shared_ptr<PadObject>& pad) {
+    const auto cell = pad->padObj();
+    return cell && cell->isOpen() && !player.isDummy(pad);
+}
+
 } // namespace
 
 void AppPlayer::clickPad(AppHarness& app, const PadObject& pad) { click(app, pad); }
@@ -139,13 +169,30 @@ std::string AppPlayer::playToTheEnd(AppHarness& app, Play play, int& misses) {
             dragIntoCell(app, pad);
             break;
         }
-        case Play::TapFlying:
+        case Play::TapFlying: {
+            // Every flying pad is dealt with before it reaches the middle, the oldest first: the one that fits
+            // is clicked, any other one dragged off and let go, which costs nothing.
+            Player& player = *view.gamePlayers()[0];
+            const auto* band = dynamic_cast<const FlyToCenterConveyor*>(player.band().get());
+            if (!band) return "the band is no flying band";
+            if (!app.runUntil([&] { return !band->movingPads().empty() || view.remainingPads() == 0; }, 30))
+                return "no pad flew";
+            if (band->movingPads().empty()) continue;
+            pad = band->movingPads().front();
+            app.runUntil([&] { return false; }, 0.6);  // well inside the frame, as a person takes it
+            if (!pad->visible() || band->movingPads().empty() || band->movingPads().front() != pad) continue;
+            if (!fitsNow(player, pad)) {
+                dragAway(app, *pad);
+                continue;
+            }
+            click(app, *pad);
+            break;
+        }
         case Play::TapResting: {
             Player& player = *view.gamePlayers()[0];
             if (!app.runUntil([&] { return (pad = shownPad(player)) != nullptr; }, 30))
                 return "the correct pad never showed";
-            if (play == Play::TapResting && !restOn(app, pad)) return "the pad never came to rest";
-            if (play == Play::TapFlying) app.run(1);  // well inside the frame, as a person takes it
+            if (!restOn(app, pad)) return "the pad never came to rest";
             if (!pad->visible()) continue;
             click(app, *pad);
             break;
