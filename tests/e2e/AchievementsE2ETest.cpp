@@ -66,14 +66,6 @@ std::unique_ptr<Results> resultsOnDisk(const std::string& dataDir) {
         std::make_shared<platform::FileStore>(Results::STORE_NAME, storeFile(dataDir, Results::STORE_NAME)));
 }
 
-// The stored totals of a mode (by its display name) as the next start reads them.
-Achievements totalsOnDisk(const std::string& dataDir, const std::string& modeName) {
-    platform::FileStore store(BaseMode::STORE_NAME, storeFile(dataDir, BaseMode::STORE_NAME));
-    Achievements totals;
-    if (const auto text = store.get(modeName)) totals.deserialize(*text);
-    return totals;
-}
-
 // What the results step of the last won game held: its score, stars and the counters of its lines, of the first
 // player (the right column) or the second (the left one).
 struct Tally {
@@ -256,7 +248,7 @@ TEST(AchievementsE2E, AWinUnlocksTheNextObjectsWithFireworksInTurnAndASecondStar
             EXPECT_NE(disk->achievements() & kFirstStar, 0u);
             EXPECT_EQ(disk->achievements() & kTwentyFiveStars, 0u);
             EXPECT_EQ(disk->achievements() & kFirstRevealed, 0u) << "earned only when the cross fades in";
-            Achievements totals = totalsOnDisk(app.dataDir(), "Relaxed\nSearch");
+            Achievements totals = e2e::modeTotalsOnDisk(app.dataDir(), "Relaxed\nSearch");
             EXPECT_GT(won.pads, 0);
             EXPECT_EQ(totals.getValue(0, "pads"), won.pads);
             EXPECT_EQ(totals.getValue(0, "stars4"), won.stars4);
@@ -334,12 +326,12 @@ TEST(AchievementsE2E, AWinUnlocksAFolderCelebratedOnTheTopPageThatPulsesUntilEnt
     ASSERT_EQ(playToTheWayOut(app, kBall, "gameoverone"), "") << app.errors();
     ASSERT_TRUE(leaveWonGame(app)) << app.errors();
     const Tally won = tallyOf(app);
-    Achievements totals = totalsOnDisk(app.dataDir(), "Single Stack");
+    Achievements totals = e2e::modeTotalsOnDisk(app.dataDir(), "Single Stack");
     EXPECT_EQ(totals.getValue(0, "pads"), won.pads);
     EXPECT_EQ(totals.getValue(0, "stars4"), won.stars4);
     EXPECT_EQ(totals.getValue(0, "gstars"), won.gstars);
     EXPECT_EQ(totals.getValue(0, "match"), 1);
-    EXPECT_EQ(totalsOnDisk(app.dataDir(), "Relaxed\nSearch").entries().size(), 0u) << "only the mode played stores";
+    EXPECT_EQ(e2e::modeTotalsOnDisk(app.dataDir(), "Relaxed\nSearch").entries().size(), 0u) << "only the mode played stores";
 
     // Up to the top page, where the folder shows for the first time since it was seen hidden.
     app.run(1.5);
@@ -499,7 +491,7 @@ TEST(AchievementsE2E, EveryKindOfUnlockIsCelebratedInItsTurnAndANewItemPulsesUnt
     EXPECT_GT(after[1].pulseMax, 1.1) << "the egg is still never opened";
     EXPECT_GT(after[2].pulseMax, 1.1) << "nor the lantern";
 
-    Achievements totals = totalsOnDisk(app.dataDir(), "Relaxed\nSearch");
+    Achievements totals = e2e::modeTotalsOnDisk(app.dataDir(), "Relaxed\nSearch");
     EXPECT_EQ(totals.getValue(0, "pads"), first.pads + second.pads);
     EXPECT_EQ(totals.getValue(0, "stars4"), first.stars4 + second.stars4);
     EXPECT_EQ(totals.getValue(0, "gstars"), first.gstars + second.gstars);
@@ -532,7 +524,7 @@ TEST(AchievementsE2E, ATwoPlayerWinStoresBothPlayersCountersAndMarksTheObjectPla
     ASSERT_EQ(app.quadrel()._achievement->table().players(), 2u);
     const Tally first = tallyOf(app, 0), second = tallyOf(app, 1);
 
-    Achievements totals = totalsOnDisk(app.dataDir(), "Dual\nRelaxed");
+    Achievements totals = e2e::modeTotalsOnDisk(app.dataDir(), "Dual\nRelaxed");
     EXPECT_GT(first.pads + second.pads, 0);
     for (uint32_t player : {0u, 1u}) {
         const Tally& t = player == 0 ? first : second;
@@ -542,7 +534,7 @@ TEST(AchievementsE2E, ATwoPlayerWinStoresBothPlayersCountersAndMarksTheObjectPla
     }
     EXPECT_EQ(totals.getValue(0, "match"), 1);
     EXPECT_EQ(totals.getValue(1, "match"), 0);
-    EXPECT_EQ(totalsOnDisk(app.dataDir(), "Relaxed\nSearch").getValue(0, "match"), 1) << "the dice's game stays its own";
+    EXPECT_EQ(e2e::modeTotalsOnDisk(app.dataDir(), "Relaxed\nSearch").getValue(0, "match"), 1) << "the dice's game stays its own";
 
     const auto disk = resultsOnDisk(app.dataDir());
     EXPECT_NE(disk->getState(kCross) & ResultState::RESULT_STATE_MULTIPLAYER, 0u);

@@ -34,15 +34,6 @@ using e2e::waitForBrowser;
 
 constexpr int W = 1280, H = 720;
 
-// The counters "quadrel/achievements" on disk holds for the mode of this display name.
-Achievements countersOnDisk(AppHarness& app, const std::string& modeName) {
-    const std::string path = app.dataDir() + "/" + platform::Stores::fileName(BaseMode::STORE_NAME);
-    platform::FileStore store(BaseMode::STORE_NAME, path);
-    Achievements counters;
-    if (const auto text = store.get(modeName)) counters.deserialize(*text);
-    return counters;
-}
-
 struct Won {
     std::string error;  // empty when the game was won and left
     int32_t score = -1, experience = -1;
@@ -141,7 +132,7 @@ TEST_P(BuiltInModeE2E, WonFromTheStartPictureItsResultIsStoredAndTheBrowserShows
     }
     if (std::string(c.mode) == "flytocenter") {
         // Every dummy was dragged off and let go before it reached the middle, which costs no star.
-        Achievements counters = countersOnDisk(app, app.gameView().gameSettings()->name());
+        Achievements counters = e2e::modeTotalsOnDisk(app.dataDir(), app.gameView().gameSettings()->name());
         EXPECT_EQ(counters.getValue(0, "nstars"), 0) << counters.serialize();
         EXPECT_EQ(counters.getValue(0, "match"), 1) << counters.serialize();
     }

@@ -15,7 +15,9 @@
 #include "support/AppPlayer.h"
 #include "IGameMode.h"
 #include "PadFlags.h"
+#include "game/Achievements.h"
 #include "game/Results.h"
+#include "modes/BaseMode.h"
 #include "game/Settings.h"
 #include "screens/OptionsScreen.h"
 #include "platform/FileStore.h"
@@ -177,6 +179,15 @@ inline std::string chooseControl(AppHarness& app, int32_t control) {
 inline std::unique_ptr<Results> resultsOnDisk(AppHarness& app) {
     const std::string path = app.dataDir() + "/" + platform::Stores::fileName(Results::STORE_NAME);
     return std::make_unique<Results>(std::make_shared<platform::FileStore>(Results::STORE_NAME, path));
+}
+
+// The totals "quadrel/achievements" in the data folder holds for the mode of this display name, as the next
+// start reads them.
+inline Achievements modeTotalsOnDisk(const std::string& dataDir, const std::string& modeName) {
+    platform::FileStore store(BaseMode::STORE_NAME, dataDir + "/" + platform::Stores::fileName(BaseMode::STORE_NAME));
+    Achievements totals;
+    if (const auto text = store.get(modeName)) totals.deserialize(*text);
+    return totals;
 }
 
 }  // namespace quadrel::e2e
