@@ -126,16 +126,7 @@ bool dropOntoTheRow(AppHarness& app, Player& player) {
     if (!pad) return false;
     const glm::dvec3 from = pad->screenPosition(*app.gameView().view());
     const glm::dvec2 to(W * 0.3, H * 0.78);
-    app.move(from.x, from.y);
-    app.step();
-    app.press(from.x, from.y);
-    app.step();
-    for (int i = 1; i <= 10; ++i) {
-        app.move(from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10);
-        app.step();
-    }
-    app.release(to.x, to.y);
-    app.step();
+    app.drag(from.x, from.y, to.x, to.y);
     return true;
 }
 

@@ -130,6 +130,19 @@ void AppHarness::click(double x, double y) {
     step();
 }
 
+void AppHarness::drag(double fromX, double fromY, double toX, double toY, int steps) {
+    move(fromX, fromY);
+    step();
+    press(fromX, fromY);
+    step();
+    for (int i = 1; i <= steps; ++i) {
+        move(fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
+        step();
+    }
+    release(toX, toY);
+    step();
+}
+
 bool AppHarness::clickNode(const ui::Node& node) {
     const std::optional<ui::Point> centre = centreOf(node);
     if (!centre) return false;

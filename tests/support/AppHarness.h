@@ -95,6 +95,9 @@ public:
     void release(double x, double y);
     /// A click: press, one frame, release, one frame.
     void click(double x, double y);
+    /// A drag with the left button: a hover at (fromX, fromY), a press there, moves in steps onto (toX, toY)
+    /// and the release there, one frame each.
+    void drag(double fromX, double fromY, double toX, double toY, int steps = 10);
     /// A click on the middle of node's box on stage; false (nothing sent) when it is not on stage.
     bool clickNode(const ui::Node& node);
     /// A finger id touches, moves and lifts at stage pixel (x, y); several ids may be down at once.

@@ -97,16 +97,7 @@ void dragAway(AppHarness& app, const PadObject& pad) {
     glm::dvec2 out = from - middle;
     out = glm::length(out) > 1 ? out / glm::length(out) : glm::dvec2(1, 0);
     const glm::dvec2 to = glm::clamp(from + out * 180.0, glm::dvec2(30), glm::dvec2(app.stage().stageWidth() - 30, app.stage().stageHeight() - 30));
-    app.move(from.x, from.y);
-    app.step();
-    app.press(from.x, from.y);
-    app.step();
-    for (int i = 1; i <= 8; ++i) {
-        app.move(from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8);
-        app.step();
-    }
-    app.release(to.x, to.y);
-    app.step();
+    app.drag(from.x, from.y, to.x, to.y, 8);
 }
 
 // Whether pad can be set now: no dummy, and its cell is open.
