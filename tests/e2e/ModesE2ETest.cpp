@@ -15,6 +15,7 @@
 #include "screens/AchievementScreen.h"
 #include "screens/ResultTable.h"
 #include "support/AppPlayer.h"
+#include "support/ScratchCatalogue.h"
 #include "support/TestNames.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +147,38 @@ INSTANTIATE_TEST_SUITE_P(, BuiltInModeE2E,
                              BuiltInCase{"RelaxedSearch", "Puzzles+Shapes+dice-2-2-2-8", "relaxedsearch", ""},
                              BuiltInCase{"DualRelaxedOnATouchDevice", "Puzzles+Shapes+cross-3-3-2-10", "dualrelaxed",
                                          "Puzzles+Shapes+dice-2-2-2-8", true}),
+                         platform::TestNames());
+
+
+struct ScratchCase {
+    const char* name;
+    const char* mode;  ///< the mode the ball offers, which no built-in object offers
+};
+
+void PrintTo(const ScratchCase& c, std::ostream* os) { *os << c.name; }
+
+class ScratchModeE2E : public testing::TestWithParam<ScratchCase> {};
+
+TEST_P(ScratchModeE2E, WonOnTheBallThatOffersIt) {
+    const ScratchCase& c = GetParam();
+    ScratchCatalogue catalogue;
+    ASSERT_TRUE(catalogue.setModes("Puzzles+Shapes.txt", "ball-2-2-2-8", c.mode, c.mode));
+    AppHarness app(W, H);
+    ASSERT_TRUE(app.ok()) << app.error();
+    app.run(2.5);
+    ASSERT_TRUE(waitForBrowser(app)) << app.errors();
+    const std::string ball = "Puzzles+Shapes+ball-2-2-2-8";
+    const Won won = winGame(app, ball, c.mode, std::string("e2e-mode-") + c.mode);
+    ASSERT_EQ(won.error, "") << app.errors();
+    const std::unique_ptr<Results> disk = resultsOnDisk(app);
+    EXPECT_EQ(disk->getScore(ball), won.score);
+    EXPECT_EQ(disk->getExperience(ball), won.experience);
+    EXPECT_EQ(app.errors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScratchModeE2E,
+                         testing::Values(ScratchCase{"StackSearch", "stacksearch"}, ScratchCase{"Conveyor", "conveyor"},
+                                         ScratchCase{"Stack", "stack"}),
                          platform::TestNames());
 
 }  // namespace
