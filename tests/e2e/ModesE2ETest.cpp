@@ -5,9 +5,12 @@
 // holds on disk, and the browser shows the object's new stars.
 #include "e2e/RoadE2EHelpers.h"
 #include "game/Achievements.h"
+#include "game/Player.h"
 #include "game/Results.h"
 #include "game/Settings.h"
 #include "modes/BaseMode.h"
+#include "pads/PadObject.h"
+#include "IConveyor.h"
 #include "PadFlags.h"
 #include "support/FakeStage.h"
 #include "platform/FileStore.h"
@@ -52,7 +55,20 @@ Won winGame(AppHarness& app, const std::string& object, const std::string& modeI
         return won;
     }
     app.run(2.5);
-    if (!shot.empty()) app.saveScreenshot(shot);
+    if (!shot.empty()) {
+        // The picture shows the pads on their stages: a pad that came to rest on the band, the conveyor or the floor.
+        Player& player = *app.gameView().gamePlayers()[0];
+        const auto padShows = [&] {
+            for (const auto& stage : {player.band(), player.conveyor(), player.floor()})
+                if (stage)
+                    for (const auto& pad : stage->getAllPads())
+                        if (pad->visible()) return true;
+            return false;
+        };
+        app.runUntil(padShows, 5);
+        app.run(0.7);
+        app.saveScreenshot(shot);
+    }
     int misses = 0;
     if ((won.error = AppPlayer::playToTheEnd(app, AppPlayer::PlayOf(modeId), misses)) != "") {
         if (app.gameView().gameFlags() & PadFlags::FLAG_TUTORIAL_ACTIVE) won.error += " (a tutorial game)";
@@ -78,22 +94,34 @@ Won winGame(AppHarness& app, const std::string& object, const std::string& modeI
     return won;
 }
 
-struct BuiltInCase {
+struct ModeCase {
     const char* name;
     const char* object;   ///< the complete name of the built-in object
     const char* mode;     ///< the one mode it offers
     const char* before;   ///< an object to win first, which unlocks it ("" for none)
     bool touch = false;   ///< the device takes touch input (two-player modes are offered only then)
+    bool scratch = false; ///< no built-in object offers the mode: the object offers only it in a copy of the catalogue
 };
 
-void PrintTo(const BuiltInCase& c, std::ostream* os) { *os << c.name; }
+// The modes that judge no placement with stars: their results screen has no lines, so the game scores 0.
+bool freeMode(const std::string& mode) { return mode == "conveyor" || mode == "stack"; }
 
-class BuiltInModeE2E : public testing::TestWithParam<BuiltInCase> {};
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 
-// Each mode the built-in catalogue offers, won from the start picture on one of its objects; the result of the
+class ModeE2E : public testing::TestWithParam<ModeCase> {};
+
+// Each mode won from the start picture on an object that offers it (a built-in one, or for a mode no built-in
+// object offers, the ball of a copy of the catalogue that offers only it); the result of the
 // won game is on disk as the results step computed it and the browser shows its stars afterwards.
-TEST_P(BuiltInModeE2E, WonFromTheStartPictureItsResultIsStoredAndTheBrowserShowsTheStars) {
-    const BuiltInCase& c = GetParam();
+TEST_P(ModeE2E, WonFromTheStartPictureItsResultIsStoredAndTheBrowserShowsTheStars) {
+    const ModeCase& c = GetParam();
+    std::unique_ptr<ScratchCatalogue> catalogue;
+    if (c.scratch) {
+        catalogue = std::make_unique<ScratchCatalogue>();
+        const std::string object = c.object;
+        const std::string base = object.substr(object.rfind('+') + 1);
+        ASSERT_TRUE(catalogue->setModes("Puzzles+Shapes.txt", base, c.mode, c.mode));
+    }
     AppHarness app(W, H);
     ASSERT_TRUE(app.ok()) << app.error();
     app.stage().setHasTouch(c.touch);
@@ -122,9 +150,14 @@ TEST_P(BuiltInModeE2E, WonFromTheStartPictureItsResultIsStoredAndTheBrowserShows
         EXPECT_EQ(button->experience(), -1) << "no stars in the browser";
     } else {
         EXPECT_EQ(won.players, 1u);
-        EXPECT_GT(won.score, 0);
-        EXPECT_GE(won.experience, 1) << "a clean game earns a star";
-        EXPECT_LE(won.experience, 3);
+        if (freeMode(c.mode)) {
+            EXPECT_EQ(won.score, 0);
+            EXPECT_EQ(won.experience, 0);
+        } else {
+            EXPECT_GT(won.score, 0);
+            EXPECT_GE(won.experience, 1) << "a clean game earns a star";
+            EXPECT_LE(won.experience, 3);
+        }
         EXPECT_EQ(disk->getScore(c.object), won.score) << "the score the results step computed is on disk";
         EXPECT_EQ(disk->getExperience(c.object), won.experience);
         EXPECT_NE(disk->getState(c.object) & ResultState::RESULT_STATE_OPENED, 0u);
@@ -140,46 +173,21 @@ TEST_P(BuiltInModeE2E, WonFromTheStartPictureItsResultIsStoredAndTheBrowserShows
     EXPECT_EQ(app.errors(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(, BuiltInModeE2E,
+INSTANTIATE_TEST_SUITE_P(, ModeE2E,
                          testing::Values(
-                             BuiltInCase{"FlyToCentre", "Puzzles+Shapes+cube-2-2-2-8", "flytocenter", ""},
-                             BuiltInCase{"SingleStack", "Puzzles+Shapes+ball-2-2-2-8", "gameoverone", ""},
-                             BuiltInCase{"RelaxedSearch", "Puzzles+Shapes+dice-2-2-2-8", "relaxedsearch", ""},
-                             BuiltInCase{"DualRelaxedOnATouchDevice", "Puzzles+Shapes+cross-3-3-2-10", "dualrelaxed",
-                                         "Puzzles+Shapes+dice-2-2-2-8", true}),
+                             ModeCase{"FlyToCentre", "Puzzles+Shapes+cube-2-2-2-8", "flytocenter", ""},
+                             ModeCase{"SingleStack", "Puzzles+Shapes+ball-2-2-2-8", "gameoverone", ""},
+                             ModeCase{"RelaxedSearch", "Puzzles+Shapes+dice-2-2-2-8", "relaxedsearch", ""},
+                             ModeCase{"DualRelaxedOnATouchDevice", "Puzzles+Shapes+cross-3-3-2-10", "dualrelaxed",
+                                         "Puzzles+Shapes+dice-2-2-2-8", true},
+                             ModeCase{"Conveyor", "Puzzles+Shapes+ball-2-2-2-8", "conveyor", "", false, true},
+                             ModeCase{"Stack", "Puzzles+Shapes+ball-2-2-2-8", "stack", "", false, true},
+                             ModeCase{"MultiStack", "Puzzles+Shapes+ball-2-2-2-8", "gameover", "", false, true},
+                             ModeCase{"DualSearchOnATouchDevice", "Puzzles+Shapes+ball-2-2-2-8", "dualsearch", "", true, true},
+                             ModeCase{"StackSearch", "Puzzles+Shapes+ball-2-2-2-8", "stacksearch", "", false, true},
+                             ModeCase{"TableSearch", "Puzzles+Shapes+ball-2-2-2-8", "tablesearch", "", false, true}),
                          platform::TestNames());
 
-
-struct ScratchCase {
-    const char* name;
-    const char* mode;  ///< the mode the ball offers, which no built-in object offers
-};
-
-void PrintTo(const ScratchCase& c, std::ostream* os) { *os << c.name; }
-
-class ScratchModeE2E : public testing::TestWithParam<ScratchCase> {};
-
-TEST_P(ScratchModeE2E, WonOnTheBallThatOffersIt) {
-    const ScratchCase& c = GetParam();
-    ScratchCatalogue catalogue;
-    ASSERT_TRUE(catalogue.setModes("Puzzles+Shapes.txt", "ball-2-2-2-8", c.mode, c.mode));
-    AppHarness app(W, H);
-    ASSERT_TRUE(app.ok()) << app.error();
-    app.run(2.5);
-    ASSERT_TRUE(waitForBrowser(app)) << app.errors();
-    const std::string ball = "Puzzles+Shapes+ball-2-2-2-8";
-    const Won won = winGame(app, ball, c.mode, std::string("e2e-mode-") + c.mode);
-    ASSERT_EQ(won.error, "") << app.errors();
-    const std::unique_ptr<Results> disk = resultsOnDisk(app);
-    EXPECT_EQ(disk->getScore(ball), won.score);
-    EXPECT_EQ(disk->getExperience(ball), won.experience);
-    EXPECT_EQ(app.errors(), "");
-}
-
-INSTANTIATE_TEST_SUITE_P(, ScratchModeE2E,
-                         testing::Values(ScratchCase{"StackSearch", "stacksearch"}, ScratchCase{"Conveyor", "conveyor"},
-                                         ScratchCase{"Stack", "stack"}),
-                         platform::TestNames());
 
 }  // namespace
 }  // namespace quadrel

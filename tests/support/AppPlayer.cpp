@@ -55,12 +55,23 @@ bool restOn(AppHarness& app, const std::shared_ptr<PadObject>& pad, double secon
     }, seconds);
 }
 
+// Whether pad can be set now: no dummy, and its cell is open.
+bool fitsNow(Player& player, const std::shared_ptr<PadObject>& pad) {
+    const auto cell = pad->padObj();
+    return cell && cell->isOpen() && !player.isDummy(pad);
+}
+
+// The pad of player's stages to take: one that shows and fits now, else the last one that shows (where a stage
+// shows several pads at once, as a table does, most of them do not fit yet).
 std::shared_ptr<PadObject> shownPad(Player& player) {
     std::shared_ptr<PadObject> pad;
     for (const auto& stage : {player.band(), player.floor()})
         if (stage)
             for (const auto& real : stage->getAllPads())
-                if (real->visible()) pad = real;
+                if (real->visible()) {
+                    if (fitsNow(player, real)) return real;
+                    pad = real;
+                }
     return pad;
 }
 
@@ -98,12 +109,6 @@ void dragAway(AppHarness& app, const PadObject& pad) {
     out = glm::length(out) > 1 ? out / glm::length(out) : glm::dvec2(1, 0);
     const glm::dvec2 to = glm::clamp(from + out * 180.0, glm::dvec2(30), glm::dvec2(app.stage().stageWidth() - 30, app.stage().stageHeight() - 30));
     app.drag(from.x, from.y, to.x, to.y, 8);
-}
-
-// Whether pad can be set now: no dummy, and its cell is open.
-bool fitsNow(Player& player, const std::shared_ptr<PadObject>& pad) {
-    const auto cell = pad->padObj();
-    return cell && cell->isOpen() && !player.isDummy(pad);
 }
 
 } // namespace
