@@ -41,6 +41,8 @@ namespace {
 using e2e::itemButton;
 using e2e::pageItems;
 using e2e::playToTheWayOut;
+using e2e::tallyOf;
+using e2e::Tally;
 using e2e::tapObject;
 using e2e::waitForBrowser;
 
@@ -64,28 +66,6 @@ std::string storeFile(const std::string& dataDir, const std::string& store) {
 std::unique_ptr<Results> resultsOnDisk(const std::string& dataDir) {
     return std::make_unique<Results>(
         std::make_shared<platform::FileStore>(Results::STORE_NAME, storeFile(dataDir, Results::STORE_NAME)));
-}
-
-// What the results step of the last won game held: its score, stars and the counters of its lines, of the first
-// player (the right column) or the second (the left one).
-struct Tally {
-    int32_t score = 0, experience = 0, pads = 0, stars4 = 0, gstars = 0;
-};
-
-Tally tallyOf(AppHarness& app, uint32_t player = 0) {
-    const ResultTable& table = app.quadrel()._achievement->table();
-    Tally t;
-    t.score = table.score();
-    t.experience = table.experience();
-    for (size_t row = 0; row < table.lines().size(); ++row) {
-        const std::string& key = table.lines()[row];
-        const auto cell = player == 0 ? ResultTable::RIGHT_VALUE : ResultTable::LEFT_VALUE;
-        const int32_t value = std::atoi(table.cell(row, cell).c_str());
-        if (key == "pads") t.pads = value;
-        if (key == "stars4") t.stars4 = value;
-        if (key == "gstars") t.gstars = value;
-    }
-    return t;
 }
 
 // Clicks the way out of the won game; whether the browser came back at once (the results step runs inside).

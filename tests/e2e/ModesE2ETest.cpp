@@ -42,6 +42,7 @@ struct Won {
     std::string error;  // empty when the game was won and left
     int32_t score = -1, experience = -1;
     uint32_t players = 1;
+    e2e::Tally tally[2];  ///< the results step's counters of each player
 };
 
 // Taps object, chooses modeId, plays the game to its end, saves a picture of it mid-game as shot, taps the way
@@ -91,6 +92,7 @@ Won winGame(AppHarness& app, const std::string& object, const std::string& modeI
     won.score = table.score();
     won.experience = table.experience();
     won.players = table.players();
+    for (uint32_t p = 0; p < won.players && p < 2; ++p) won.tally[p] = e2e::tallyOf(app, p);
     return won;
 }
 
@@ -164,11 +166,19 @@ TEST_P(ModeE2E, WonFromTheStartPictureItsResultIsStoredAndTheBrowserShowsTheStar
         EXPECT_TRUE(button->showExperience());
         EXPECT_EQ(button->experience(), won.experience) << "the browser shows the new stars";
     }
+    // The mode's totals in "quadrel/achievements" grew by what the results step showed, for each player, and by
+    // one game for the first.
+    Achievements totals = e2e::modeTotalsOnDisk(app.dataDir(), app.gameView().gameSettings()->name());
+    EXPECT_EQ(totals.getValue(0, "match"), 1) << totals.serialize();
+    for (uint32_t p = 0; p < won.players; ++p) {
+        EXPECT_EQ(totals.getValue(p, "pads"), won.tally[p].pads) << "player " << p << ": " << totals.serialize();
+        EXPECT_EQ(totals.getValue(p, "stars4"), won.tally[p].stars4) << "player " << p;
+        EXPECT_EQ(totals.getValue(p, "gstars"), won.tally[p].gstars) << "player " << p;
+        if (!freeMode(c.mode)) EXPECT_GT(won.tally[p].pads, 0) << "player " << p << " set pads judged with stars";
+    }
     if (std::string(c.mode) == "flytocenter") {
         // Every dummy was dragged off and let go before it reached the middle, which costs no star.
-        Achievements counters = e2e::modeTotalsOnDisk(app.dataDir(), app.gameView().gameSettings()->name());
-        EXPECT_EQ(counters.getValue(0, "nstars"), 0) << counters.serialize();
-        EXPECT_EQ(counters.getValue(0, "match"), 1) << counters.serialize();
+        EXPECT_EQ(totals.getValue(0, "nstars"), 0) << totals.serialize();
     }
     EXPECT_EQ(app.errors(), "");
 }

@@ -20,10 +20,13 @@
 #include "modes/BaseMode.h"
 #include "game/Settings.h"
 #include "screens/OptionsScreen.h"
+#include "screens/ResultTable.h"
+#include "screens/AchievementScreen.h"
 #include "platform/FileStore.h"
 #include "platform/Stores.h"
 
 #include <any>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -188,6 +191,28 @@ inline Achievements modeTotalsOnDisk(const std::string& dataDir, const std::stri
     Achievements totals;
     if (const auto text = store.get(modeName)) totals.deserialize(*text);
     return totals;
+}
+
+// What the results step of the last won game held: its score, stars and the counters of its lines, of the first
+// player (the right column) or the second (the left one).
+struct Tally {
+    int32_t score = 0, experience = 0, pads = 0, stars4 = 0, gstars = 0;
+};
+
+inline Tally tallyOf(AppHarness& app, uint32_t player = 0) {
+    const ResultTable& table = app.quadrel()._achievement->table();
+    Tally t;
+    t.score = table.score();
+    t.experience = table.experience();
+    for (size_t row = 0; row < table.lines().size(); ++row) {
+        const std::string& key = table.lines()[row];
+        const auto cell = player == 0 ? ResultTable::RIGHT_VALUE : ResultTable::LEFT_VALUE;
+        const int32_t value = std::atoi(table.cell(row, cell).c_str());
+        if (key == "pads") t.pads = value;
+        if (key == "stars4") t.stars4 = value;
+        if (key == "gstars") t.gstars = value;
+    }
+    return t;
 }
 
 }  // namespace quadrel::e2e
