@@ -54,6 +54,10 @@ const std::string kDice = "Puzzles+Shapes+dice-2-2-2-8";
 const std::string kCross = "Puzzles+Shapes+cross-3-3-2-10";
 const std::string kEgg = "Puzzles+Shapes+egg-2-3-2-12";
 const std::string kFigures = "Puzzles++Figures";
+const std::string kPictures = "Puzzles++Pictures";
+const std::string kDawn = "Puzzles+Pictures+dawn-2-1-1-2";
+const std::string kMeadow = "Puzzles+Pictures+meadow-4-2-1-8";
+const std::string kHills = "Puzzles+Pictures+hills-4-2-1-8";
 
 // Achievement bits: the first star gained, the first item revealed.
 constexpr uint32_t kFirstStar = 1u << 0, kTwentyFiveStars = 1u << 1, kFirstRevealed = 1u << 6;
@@ -349,6 +353,47 @@ TEST(AchievementsE2E, AWinUnlocksAFolderCelebratedOnTheTopPageThatPulsesUntilEnt
     EXPECT_EQ(after[0].pulseMax, 1);
     EXPECT_EQ(after[0].fireworks, -1) << "seen enabled before: no second celebration";
     EXPECT_EQ(after[0].lowestAlpha, 1);
+    EXPECT_EQ(app.errors(), "");
+}
+
+// The figures folder opens at a win of the ball or of the hills. On a touch device two players win the meadow, the
+// hills' twin that only two play: it stores no stars, and the folder stays hidden on the top page. One player then
+// wins the hills, and back on the top page the folder shows with fireworks after a second.
+TEST(AchievementsE2E, AGameOfTwoLeavesTheFiguresFolderShutAndAOnePlayerWinOfThePicturesHillsOpensIt) {
+    AppHarness app(W, H);
+    ASSERT_TRUE(app.ok()) << app.error();
+    app.stage().setHasTouch(true);
+    app.run(2.5);
+    ASSERT_EQ(e2e::chooseControl(app, Settings::ControlMouse), "") << app.errors();
+    ASSERT_EQ(itemButton(app, kFigures), nullptr) << pageItems(app);
+    ASSERT_EQ(playToTheWayOut(app, kDawn, "flytocenter"), "") << app.errors();
+    ASSERT_TRUE(leaveWonGame(app)) << app.errors();
+
+    ASSERT_EQ(playToTheWayOut(app, kMeadow, "dualrelaxed"), "") << app.errors();
+    ASSERT_TRUE(leaveWonGame(app)) << app.errors();
+    ASSERT_EQ(app.quadrel()._achievement->table().players(), 2u);
+    const auto disk = resultsOnDisk(app.dataDir());
+    EXPECT_NE(disk->getState(kMeadow) & ResultState::RESULT_STATE_MULTIPLAYER, 0u);
+    EXPECT_EQ(disk->getExperience(kMeadow), -1) << "a game of two stores no stars";
+    app.run(1.5);
+    ASSERT_TRUE(app.clickNode(*e2e::browser(app)._cancel));
+    ASSERT_NE(itemButton(app, kPictures), nullptr) << "the top page: " << pageItems(app);
+    EXPECT_EQ(itemButton(app, kFigures), nullptr) << "the game of two opened nothing: " << pageItems(app);
+
+    ASSERT_EQ(playToTheWayOut(app, kHills, "flytocenter"), "") << app.errors();
+    ASSERT_TRUE(leaveWonGame(app)) << app.errors();
+    EXPECT_GE(resultsOnDisk(app.dataDir())->getExperience(kHills), 0) << "a one-player win stores its stars";
+    app.run(1.5);
+    ASSERT_TRUE(app.clickNode(*e2e::browser(app)._cancel));
+    const auto figures = itemButton(app, kFigures);
+    ASSERT_NE(figures, nullptr) << pageItems(app);
+    EXPECT_TRUE(figures->enabled());
+    PageWatch watch(app, {figures});
+    watch.run(1.2);
+    app.saveScreenshot("achievements-hills-unlocked-figures");
+    EXPECT_AT(watch[0].fireworks, 1.0);
+    EXPECT_AT(watch[0].appears, 1.0);
+    EXPECT_GT(watch[0].pulseMax, 1.0) << "never entered: it pulses";
     EXPECT_EQ(app.errors(), "");
 }
 

@@ -357,6 +357,13 @@ TEST_F(BuiltInCatalogue, ConditionsParseAndEveryObjectCanBeUnlocked) {
         needs[o->completeName()].push_back(target);
         chained += isInline;
     }
+    // Only a one-player win stores the stars a condition reads (a game of two only marks the object played by two).
+    auto onePlayer = [&](const IDesc& o) {
+        for (const auto& id : ContentList::Split(static_cast<const PadDesc&>(o).args()[9], ','))
+            for (const auto& mode : ChoiceOffer::Modes())
+                if (mode.id == id && mode.players == 1) return true;
+        return false;
+    };
     for (const auto& f : c.folders) {
         const auto siblings = storedLines(text("FolderList_/" + keyOf(*f->parent()) + "/"));
         for (const auto& line : siblings) {
@@ -366,6 +373,11 @@ TEST_F(BuiltInCatalogue, ConditionsParseAndEveryObjectCanBeUnlocked) {
             for (const auto& p : expPrefixes(fields[4])) {
                 const std::string target = prefixTarget(p);
                 EXPECT_FALSE(listOf[target].starts_with(keyOf(*f))) << "a folder waits for its own object";
+                for (const auto& o : c.objects) {
+                    if (o->completeName() != target) continue;
+                    EXPECT_TRUE(onePlayer(*o)) << keyOf(*f) << " waits for " << target
+                                               << ", which only two players play: that half never opens it";
+                }
                 needs[keyOf(*f)].push_back(target);
             }
         }
@@ -381,12 +393,6 @@ TEST_F(BuiltInCatalogue, ConditionsParseAndEveryObjectCanBeUnlocked) {
     // read (a game of two stores none, and a device without touch offers no two-player
     // mode at all): an object that offers two-player modes only opens nothing.
     std::set<std::string> unlocked, won;
-    auto onePlayer = [&](const IDesc& o) {
-        for (const auto& id : ContentList::Split(static_cast<const PadDesc&>(o).args()[9], ','))
-            for (const auto& mode : ChoiceOffer::Modes())
-                if (mode.id == id && mode.players == 1) return true;
-        return false;
-    };
     auto open = [&](const std::string& name, bool anyOf) {
         const auto it = needs.find(name);
         if (it == needs.end()) return true;

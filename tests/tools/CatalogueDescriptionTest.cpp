@@ -275,8 +275,10 @@ TEST(CutIcon, FolderIconPaintsItsItemsInsideTheButtonSideBySide) {
 // Only a one-player win stores stars: a chain passes over the objects that offer two-player modes only, and a chain
 // that could only wait for such an object is refused.
 TEST(CatalogueBuilder, ChainsPassOverObjectsThatOnlyTwoPlayersPlay) {
+    // B unlocks by nothing here: only the objects' own chains are at stake.
+    const std::string head = "top Top 1 2\nfolder - A 10 20 inline\nfolder - B 30 40 inline\n";
     std::string error;
-    const auto d = CatalogueDescription::Parse(kHead +
+    const auto d = CatalogueDescription::Parse(head +
                                                    "flat A one valley rect:2x1 gameoverone simple - icon\n"
                                                    "flat A two valley rect:2x2 dualrelaxed simple prev icon\n"
                                                    "flat A three valley rect:3x2 dualsearch simple prev icon\n"
@@ -303,12 +305,52 @@ TEST(CatalogueBuilder, ChainsPassOverObjectsThatOnlyTwoPlayersPlay) {
                                      "flat A two valley rect:2x2 gameoverone simple prev icon\n", "line 5: "},
                              Refused{"flat A one valley rect:2x1 dualsearch simple - icon\n"
                                      "flat B two valley rect:2x2 gameoverone simple A:one icon\n", "line 5: "}}) {
-        const auto refused = CatalogueDescription::Parse(kHead + r.lines, error);
+        const auto refused = CatalogueDescription::Parse(head + r.lines, error);
         ASSERT_TRUE(refused) << error;
         CatalogueBuilder builder(*refused, std::string(QUADREL_SOURCE_DIR) + "/assets",
                                  std::string(QUADREL_SOURCE_DIR) + "/content");
         EXPECT_FALSE(builder.build(false, error)) << r.lines;
         EXPECT_NE(error.find(r.line), error.npos) << r.lines << ": " << error;
+    }
+}
+
+// A folder opens at a win of either of its two objects, and only a one-player win stores the stars its condition
+// reads: an unlock that names an object offering two-player modes only is refused, naming the folder's line.
+TEST(CatalogueBuilder, FolderUnlocksWaitOnlyForObjectsThatOnePlayerCanWin) {
+    const std::string objects = "flat A one valley rect:2x1 gameoverone simple - icon\n"
+                                "flat A two valley rect:2x2 dualrelaxed simple - icon\n"
+                                "flat A three valley rect:3x2 dualsearch simple - icon\n"
+                                "flat A four valley rect:4x2 flytocenter simple - icon\n"
+                                "flat B five valley rect:2x1 relaxedsearch simple - icon\n";
+    const struct {
+        const char* unlock;
+        const char* refused;  // what the error says, or null when the catalogue builds
+    } cases[] = {
+        {"A:one A:four", nullptr},
+        {"A:one A:two", "A:two offers two-player modes only (dualrelaxed)"},
+        {"A:three A:four", "A:three offers two-player modes only (dualsearch)"},
+        {"A:two A:three", "A:two offers two-player modes only"},
+        {"A:one A:five", "no object A:five"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const auto d = CatalogueDescription::Parse(
+            "top Top 1 2\nfolder - A 10 20 inline\nfolder - B 30 40 inline unlock " + std::string(c.unlock) + "\n" + objects,
+            error);
+        ASSERT_TRUE(d) << c.unlock << ": " << error;
+        CatalogueBuilder b(*d, std::string(QUADREL_SOURCE_DIR) + "/assets", std::string(QUADREL_SOURCE_DIR) + "/content");
+        const bool built = b.build(false, error);
+        if (c.refused) {
+            EXPECT_FALSE(built) << c.unlock;
+            EXPECT_TRUE(error.starts_with("line 3: ")) << c.unlock << ": " << error;
+            EXPECT_NE(error.find(c.refused), error.npos) << c.unlock << ": " << error;
+            continue;
+        }
+        ASSERT_TRUE(built) << c.unlock << ": " << error;
+        const std::string either = "<or><ge><exp>Top+A+one<~exp><val>0<~val><~ge><ge><exp>Top+A+four<~exp><val>0<~val><~ge><~or>";
+        const std::string texts = fileText(b, "Catalogue/texts.txt");
+        EXPECT_NE(texts.find("B/30/40/1390000020/" + either + "/0//" + either + "/zoom/"), texts.npos)
+            << "B is enabled and shown by a win of either: " << texts;
     }
 }
 

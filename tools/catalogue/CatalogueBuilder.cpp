@@ -122,7 +122,10 @@ bool CatalogueBuilder::build(bool pictures, std::string& error) {
     }
     for (auto& f : _folders)
         if (f.desc && !f.desc->unlock.empty()) {
-            const std::string a = prefixOf(f.desc->unlock[0], error), b = prefixOf(f.desc->unlock[1], error);
+            // Either object opens the folder, so each must be one a single player can win.
+            const std::string a = wonPrefixOf(f.desc->unlock[0], f.desc->line, error);
+            if (!error.empty()) return false;
+            const std::string b = wonPrefixOf(f.desc->unlock[1], f.desc->line, error);
             if (!error.empty()) return false;
             const std::string c = "<or>" + ge(a) + ge(b) + "<~or>";
             f.line.replace(f.line.find("/C/0//C/"), 8, "/" + c + "/0//" + c + "/");
@@ -247,12 +250,19 @@ bool CatalogueBuilder::makeObject(size_t index, std::string& error) {
     return true;
 }
 
-std::string CatalogueBuilder::prefixOf(const std::string& reference, std::string& error) const {
+std::string CatalogueBuilder::wonPrefixOf(const std::string& reference, int line, std::string& error) const {
     const size_t colon = reference.find(':');
     const std::string folder = reference.substr(0, colon), base = reference.substr(colon + 1);
     for (const auto& obj : _objects)
-        if (obj.desc->folder == folder && obj.desc->base == base) return _folders[obj.folder].key + "+" + base;
-    error = "no object " + reference;
+        if (obj.desc->folder == folder && obj.desc->base == base) {
+            // A game of two marks the object played by two and stores no stars, and no condition can
+            // read that mark: waiting for such an object would wait for ever.
+            if (onePlayer(obj.desc->mode)) return _folders[obj.folder].key + "+" + base;
+            error = "line " + std::to_string(line) + ": " + reference + " offers two-player modes only (" +
+                    obj.desc->mode + "), whose wins store no stars; name an object one player can win";
+            return "";
+        }
+    error = "line " + std::to_string(line) + ": no object " + reference;
     return "";
 }
 
@@ -276,14 +286,8 @@ std::string CatalogueBuilder::condition(const CatalogueDescription::Object& o, s
         error = "line " + std::to_string(o.line) + ": no object before it in its list can be won by one player";
         return "";
     }
-    const std::string prefix = prefixOf(o.chain, error);
-    if (error.empty()) {
-        for (const auto& obj : _objects)
-            if (_folders[obj.folder].key + "+" + obj.desc->base == prefix && !onePlayer(obj.desc->mode))
-                error = o.chain + " offers two-player modes only, whose wins store no stars";
-    }
-    if (!error.empty()) error = "line " + std::to_string(o.line) + ": " + error;
-    return ge(prefix);
+    const std::string prefix = wonPrefixOf(o.chain, o.line, error);
+    return error.empty() ? ge(prefix) : "";
 }
 
 bool CatalogueBuilder::onePlayer(const std::string& modes) {

@@ -79,7 +79,10 @@ private:
     bool makeObject(size_t index, std::string& error);
     /// "jpg" or "png": the file type of the top page's picture.
     std::string topPictureExtension() const;
-    std::string prefixOf(const std::string& reference, std::string& error) const;
+    /// The exp prefix of the object a FOLDER:BASE reference names, for a condition that waits for a win of it;
+    /// empty and error (naming the description line) when it names no object or one that offers two-player
+    /// modes only.
+    std::string wonPrefixOf(const std::string& reference, int line, std::string& error) const;
     std::string condition(const CatalogueDescription::Object& o, size_t index, std::string& error) const;
     /// Whether one of the mode ids (joined by ",") is a one-player mode.
     static bool onePlayer(const std::string& modes);

@@ -7,7 +7,8 @@
 //       PICTURE: the page picture of the top folder's page (a .jpg or .png below assets/), which the
 //       folders below show too; SCALE: the button scale of that page (its item cards and its controls)
 //   folder PARENT NAME X Y LIST [unlock FOLDER:BASE FOLDER:BASE]
-//       PARENT "-" for the top folder; LIST inline, embedded or none (no objects)
+//       PARENT "-" for the top folder; LIST inline, embedded or none (no objects); unlock: the folder
+//       opens once a game of either object is won, so each must be one that one player can play
 //   solid FOLDER BASE SHAPE MODE LEVEL CHAIN
 //       SHAPE names the mesh text Object_/solids/SHAPE.txt of the package
 //   flat FOLDER BASE PICTURE CUT MODE LEVEL CHAIN ICON
