@@ -70,6 +70,8 @@ void ResultTable::storeResult(const IPadDesc& object, Results& results) {
     _record = false;
     _diffExps = _diffGoldExps = _diffScores = _diff4Stars = _diffGoldStars = 0;
     _previousBest.clear();
+    // A game of two computes no score and no stars of its own: nothing of an earlier game stays behind.
+    _score = _experience = 0;
     const std::string key = object.completeName();
     if (_players == 2) {
         results.setState(key, results.getState(key) | ResultState::RESULT_STATE_MULTIPLAYER);

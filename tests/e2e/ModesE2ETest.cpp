@@ -147,6 +147,7 @@ TEST_P(ModeE2E, WonFromTheStartPictureItsResultIsStoredAndTheBrowserShowsTheStar
     if (c.touch) {
         // A game of two marks the object as played by two and stores no score or stars.
         EXPECT_EQ(won.players, 2u);
+        EXPECT_EQ(won.score, 0) << "the results step keeps nothing of the one-player game before";
         EXPECT_NE(disk->getState(c.object) & ResultState::RESULT_STATE_MULTIPLAYER, 0u);
         EXPECT_EQ(disk->getExperience(c.object), -1);
         EXPECT_EQ(button->experience(), -1) << "no stars in the browser";

@@ -12,7 +12,7 @@ namespace {
 
 class ThresholdObject : public FakePadDesc {
 public:
-    ThresholdObject(int32_t a, int32_t b, int32_t c) : FakePadDesc("top+obj"), _a(a), _b(b), _c(c) {}
+    ThresholdObject(int32_t a, int32_t b, int32_t c, const char* name = "top+obj") : FakePadDesc(name), _a(a), _b(b), _c(c) {}
     int32_t score1stStar() const override { return _a; }
     int32_t score2ndStar() const override { return _b; }
     int32_t score3rdStar() const override { return _c; }
@@ -122,7 +122,12 @@ TEST_F(ResultTableTest, FreeModeWinCountsAsFinishedWithoutStars) {
 
 TEST_F(ResultTableTest, TwoPlayerWinStoresOnlyTheMultiplayerBit) {
     ThresholdObject obj(100, 200, 300);
+    ThresholdObject earlier(300, 400, 500, "top+earlier");
     table.setDefaultSettings(true);
+    fillOnePlayer(table, 350, 5, 2, 1);
+    table.storeResult(earlier, results);
+    ASSERT_EQ(table.score(), 350);
+    ASSERT_EQ(table.experience(), 1);
     table.setLines(JUDGED, 2);
     table.setRightScore("score", 500);
     table.setLeftScore("score", 400);
@@ -131,6 +136,8 @@ TEST_F(ResultTableTest, TwoPlayerWinStoresOnlyTheMultiplayerBit) {
     EXPECT_EQ(results.getExperience("top+obj"), -1);
     EXPECT_EQ(results.getScore("top+obj"), 0);
     EXPECT_EQ(table.exp1Score(), 300) << "thresholds stay from the last one-player result";
+    EXPECT_EQ(table.score(), 0) << "no score of the game before stays behind";
+    EXPECT_EQ(table.experience(), 0);
 }
 
 TEST_F(ResultTableTest, ReleasedGainsNeverGoBelowZero) {
