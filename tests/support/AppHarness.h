@@ -19,6 +19,7 @@
 #include "platform/FramePacer.h"
 #include "platform/KeyEvent.h"
 #include "platform/Random.h"
+#include "support/PlaySurface.h"
 #include "ui/Point.h"
 
 #include <functional>
@@ -51,7 +52,7 @@ class IAdService;
 class Quadrel;
 class Quadrel3D;
 
-class AppHarness {
+class AppHarness : public PlaySurface {
 public:
     /// Milliseconds of one frame (the stage's 30 frames per second).
     static constexpr double FRAME_MS = 1000.0 / 30;
@@ -68,7 +69,7 @@ public:
                         uint64_t seed = 20261229);
     /// Both: the stores in dataDir (a folder of its own when empty) and the advertising service (none when null).
     AppHarness(const std::string& dataDir, std::shared_ptr<IAdService> adService, int width, int height, uint64_t seed);
-    ~AppHarness();
+    ~AppHarness() override;
     AppHarness(const AppHarness&) = delete;
     AppHarness& operator=(const AppHarness&) = delete;
 
@@ -80,19 +81,19 @@ public:
     // ---------------------------------------------------------- frames
     /// Runs frames of the stage: the queued input, the main queue, the timers, the frame (game logic, tween
     /// engine, drawing).
-    void step(int frames = 1);
+    void step(int frames = 1) override;
     /// Frames until seconds of clock time have passed.
     void run(double seconds);
     /// Frames until done() holds or seconds of clock time have passed; whether done() held.
-    bool runUntil(const std::function<bool()>& done, double seconds = 10);
+    bool runUntil(const std::function<bool()>& done, double seconds = 10) override;
     /// Frames until the named screen is current (or seconds have passed); whether it is.
     bool runUntilScreen(const std::string& name, double seconds = 10);
 
     // ---------------------------------------------------------- input, delivered by the next frame
     /// Left mouse button down, a move with the button held (or none), and up, at stage pixel (x, y).
-    void press(double x, double y);
-    void move(double x, double y);
-    void release(double x, double y);
+    void press(double x, double y) override;
+    void move(double x, double y) override;
+    void release(double x, double y) override;
     /// A click: press, one frame, release, one frame.
     void click(double x, double y);
     /// A drag with the left button: a hover at (fromX, fromY), a press there, moves in steps onto (toX, toY)
@@ -130,7 +131,7 @@ public:
     /// The current screen's name.
     std::string screen() const;
     Quadrel& quadrel() const;
-    Quadrel3D& gameView() const;
+    Quadrel3D& gameView() const override;
     GameScreen& gameScreen() const;
     AppRuntime& runtime() const { return *_runtime; }
     platform::FakeStage& stage() const { return *_stage; }

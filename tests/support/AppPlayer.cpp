@@ -4,12 +4,11 @@
 #include "components/Quadrel3D.h"
 #include "conveyor/FlyToCenterConveyor.h"
 #include "game/Player.h"
-#include "gfx/View.h"
-#include "pads/MouseOverResult.h"
 #include "pads/PadObj.h"
 #include "pads/PadObject.h"
 #include "support/AppHarness.h"
 #include "support/FakeStage.h"
+#include "support/PadHand.h"
 
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
@@ -21,89 +20,10 @@ namespace quadrel {
 
 namespace {
 
-glm::dvec2 pixelOf(AppHarness& app, const glm::dvec3& world) {
-    const glm::vec3 p = app.gameView().view()->project(glm::vec3(world));
-    return {p.x, p.y};
-}
-
-// A stage pixel where pad shows (where the game picks it), near its centre; with topmost, only where no other
-// pad lies in front of it.
-glm::dvec2 pointOn(AppHarness& app, const PadObject& pad, bool topmost = false) {
-    const gfx::View& view = *app.gameView().view();
-    const glm::dvec3 centre = pad.screenPosition(view);
-    glm::dvec2 sum(0);
-    int hits = 0;
-    for (int dy = -120; dy <= 120; dy += 4)
-        for (int dx = -120; dx <= 120; dx += 4)
-            if (pad.getMouseDistance(view, centre.x + dx, centre.y + dy) < MouseOverResult::NONE &&
-                (!topmost || app.gameView().computeMouseOver(centre.x + dx, centre.y + dy) == &pad)) {
-                sum += glm::dvec2(centre.x + dx, centre.y + dy);
-                ++hits;
-            }
-    return hits > 0 ? sum / double(hits) : glm::dvec2(centre.x, centre.y);
-}
-
-bool restOn(AppHarness& app, const std::shared_ptr<PadObject>& pad, double seconds = 6) {
-    glm::dvec3 last = pad->position();
-    int steady = 0;
-    return app.runUntil([&] {
-        const glm::dvec3 now = pad->position();
-        // A resting pad may still turn or sway a little in its pipe: nearly still is still enough to aim.
-        steady = glm::length(now - last) < 2e-2 ? steady + 1 : 0;
-        last = now;
-        return pad->visible() && steady >= 5;
-    }, seconds);
-}
-
-// Whether pad can be set now: no dummy, and its cell is open.
-bool fitsNow(Player& player, const std::shared_ptr<PadObject>& pad) {
-    const auto cell = pad->padObj();
-    return cell && cell->isOpen() && !player.isDummy(pad);
-}
-
-// The pad of player's stages to take: one that shows and fits now, else the last one that shows (where a stage
-// shows several pads at once, as a table does, most of them do not fit yet).
-std::shared_ptr<PadObject> shownPad(Player& player) {
-    std::shared_ptr<PadObject> pad;
-    for (const auto& stage : {player.band(), player.floor()})
-        if (stage)
-            for (const auto& real : stage->getAllPads())
-                if (real->visible()) {
-                    if (fitsNow(player, real)) return real;
-                    pad = real;
-                }
-    return pad;
-}
-
-void click(AppHarness& app, const PadObject& pad) {
-    const glm::dvec2 at = pointOn(app, pad, true);
-    app.move(at.x, at.y);
-    app.step();
-    app.click(at.x, at.y);
-}
-
-void dragIntoCell(AppHarness& app, const std::shared_ptr<PadObject>& pad) {
-    const glm::dvec2 from = pointOn(app, *pad);
-    app.move(from.x, from.y);
-    app.step();
-    app.press(from.x, from.y);
-    app.step();
-    for (int i = 1; i <= 10; ++i) {
-        const glm::dvec2 to = pixelOf(app, pad->destPosition());
-        app.move(from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10);
-        app.step();
-    }
-    const glm::dvec2 to = pixelOf(app, pad->destPosition());
-    app.move(to.x, to.y);
-    app.step();
-    app.release(to.x, to.y);
-    app.step();
-}
-
 // Drags pad from where it shows further out from the middle of the stage and lets it go there, away from the
 // figure and every cell.
 void dragAway(AppHarness& app, const PadObject& pad) {
-    const glm::dvec2 from = pointOn(app, pad, true);
+    const glm::dvec2 from = PadHand::pointOn(app, pad, true);
     const glm::dvec2 middle(app.stage().stageWidth() / 2.0, app.stage().stageHeight() / 2.0);
     glm::dvec2 out = from - middle;
     out = glm::length(out) > 1 ? out / glm::length(out) : glm::dvec2(1, 0);
@@ -113,17 +33,19 @@ void dragAway(AppHarness& app, const PadObject& pad) {
 
 } // namespace
 
-void AppPlayer::clickPad(AppHarness& app, const PadObject& pad) { click(app, pad); }
+void AppPlayer::clickPad(AppHarness& app, const PadObject& pad) { PadHand::click(app, pad); }
 
-void AppPlayer::dragPadIntoCell(AppHarness& app, const std::shared_ptr<PadObject>& pad) { dragIntoCell(app, pad); }
+void AppPlayer::dragPadIntoCell(AppHarness& app, const std::shared_ptr<PadObject>& pad) {
+    PadHand::dragIntoCell(app, pad);
+}
 
 std::shared_ptr<PadObject> AppPlayer::restingCorrectPad(AppHarness& app, size_t index, double seconds) {
     const auto& players = app.gameView().gamePlayers();
     if (index >= players.size()) return nullptr;
     Player& player = *players[index];
     std::shared_ptr<PadObject> pad;
-    if (!app.runUntil([&] { return (pad = shownPad(player)) != nullptr; }, seconds)) return nullptr;
-    return restOn(app, pad) ? pad : nullptr;
+    if (!app.runUntil([&] { return (pad = PadHand::shownPad(player)) != nullptr; }, seconds)) return nullptr;
+    return PadHand::restOn(app, pad) ? pad : nullptr;
 }
 
 AppPlayer::Play AppPlayer::PlayOf(const std::string& modeId) {
@@ -158,11 +80,11 @@ std::string AppPlayer::playToTheEnd(AppHarness& app, Play play, int& misses) {
                     pad = candidate;
                     break;
                 }
-            if (play == Play::DragResting && !restOn(app, pad)) return "the pad never came to rest";
+            if (play == Play::DragResting && !PadHand::restOn(app, pad)) return "the pad never came to rest";
             if (play == Play::DragFromBand &&
                 !app.runUntil([&] { return pad->visible() && player.band()->contains(pad); }, 3))
                 return "the pad never showed on the band";
-            dragIntoCell(app, pad);
+            PadHand::dragIntoCell(app, pad);
             break;
         }
         case Play::TapFlying: {
@@ -177,20 +99,20 @@ std::string AppPlayer::playToTheEnd(AppHarness& app, Play play, int& misses) {
             pad = band->movingPads().front();
             app.runUntil([&] { return false; }, 0.6);  // well inside the frame, as a person takes it
             if (!pad->visible() || band->movingPads().empty() || band->movingPads().front() != pad) continue;
-            if (!fitsNow(player, pad)) {
+            if (!PadHand::fitsNow(player, pad)) {
                 dragAway(app, *pad);
                 continue;
             }
-            click(app, *pad);
+            PadHand::click(app, *pad);
             break;
         }
         case Play::TapResting: {
             Player& player = *view.gamePlayers()[0];
-            if (!app.runUntil([&] { return (pad = shownPad(player)) != nullptr; }, 30))
+            if (!app.runUntil([&] { return (pad = PadHand::shownPad(player)) != nullptr; }, 30))
                 return "the correct pad never showed";
-            if (!restOn(app, pad)) return "the pad never came to rest";
+            if (!PadHand::restOn(app, pad)) return "the pad never came to rest";
             if (!pad->visible()) continue;
-            click(app, *pad);
+            PadHand::click(app, *pad);
             break;
         }
         case Play::BothResting: {
@@ -198,11 +120,11 @@ std::string AppPlayer::playToTheEnd(AppHarness& app, Play play, int& misses) {
             const size_t players = view.gamePlayers().size();
             const size_t who = turn++ % players;
             Player& player = *view.gamePlayers()[who];
-            if (!app.runUntil([&] { return (pad = shownPad(player)) != nullptr || view.remainingPads() == 0; }, 30))
+            if (!app.runUntil([&] { return (pad = PadHand::shownPad(player)) != nullptr || view.remainingPads() == 0; }, 30))
                 return "the correct pad of player " + std::to_string(who) + " never showed";
             if (!pad) continue;
-            if (!restOn(app, pad)) return "the pad never came to rest";
-            click(app, *pad);
+            if (!PadHand::restOn(app, pad)) return "the pad never came to rest";
+            PadHand::click(app, *pad);
             break;
         }
         }
@@ -241,17 +163,17 @@ std::string AppPlayer::tapToTheEnd(AppHarness& app, Taps& taps, int32_t untilRem
         ++turn;
         Player& player = *view.gamePlayers()[who];
         std::shared_ptr<PadObject> pad;
-        if (!app.runUntil([&] { return (pad = shownPad(player)) != nullptr || view.remainingPads() == 0; }, 30)) {
+        if (!app.runUntil([&] { return (pad = PadHand::shownPad(player)) != nullptr || view.remainingPads() == 0; }, 30)) {
             lift();
             return "the correct pad of player " + std::to_string(who) + " never showed";
         }
         if (!pad) continue;
-        if (!restOn(app, pad)) {
+        if (!PadHand::restOn(app, pad)) {
             lift();
             return "the pad of player " + std::to_string(who) + " never came to rest";
         }
         const int32_t remaining = view.remainingPads();
-        const glm::dvec2 at = pointOn(app, *pad, true);
+        const glm::dvec2 at = PadHand::pointOn(app, *pad, true);
         const int finger = int(who);
         if (down.id == finger) lift();  // a finger lifts before it taps again
         app.touchBegin(finger, at.x, at.y);

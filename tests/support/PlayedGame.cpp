@@ -2,13 +2,11 @@
 
 #include "TraceSink.h"
 #include "game/Settings.h"
-#include "gfx/View.h"
 #include "loader/SoundLoader.h"
-#include "pads/MouseOverResult.h"
-#include "pads/PadObject.h"
 #include "platform/StageEvent.h"
 #include "platform/Stores.h"
 #include "sound/Sounds.h"
+#include "support/PadHand.h"
 #include "tween/Tween.h"
 
 
@@ -82,6 +80,10 @@ bool PlayedGame::start(const std::string& name, IGameMode& mode, uint32_t level)
     return stepUntil([this] { return view.active(); });
 }
 
+// The view is this game's part that every player reaches, also through a const game (as AppHarness hands out
+// its application's view).
+Quadrel3D& PlayedGame::gameView() const { return const_cast<Quadrel3D&>(view); }
+
 void PlayedGame::step(int frames) { stage.step(frames); }
 
 bool PlayedGame::stepUntil(const std::function<bool()>& done, double seconds) {
@@ -110,24 +112,8 @@ void PlayedGame::release(double x, double y) {
     stage.injectMouse(platform::StageEvent::Type::MouseUp, x, y);
 }
 
-glm::dvec2 PlayedGame::pixelOf(const glm::dvec3& world) const {
-    const glm::vec3 p = view.view()->project(glm::vec3(world));
-    return {p.x, p.y};
-}
+glm::dvec2 PlayedGame::pixelOf(const glm::dvec3& world) const { return PadHand::pixelOf(*this, world); }
 
-glm::dvec2 PlayedGame::pointOn(const PadObject& pad) const {
-    const glm::dvec3 centre = pad.screenPosition(*view.view());
-    // A pad is one face of its cell, which need not cover the cell's centre: aim at the middle of the part of
-    // the screen around it where the pad is picked, as a person aims at the middle of what they see.
-    glm::dvec2 sum(0);
-    int hits = 0;
-    for (int dy = -120; dy <= 120; dy += 4)
-        for (int dx = -120; dx <= 120; dx += 4)
-            if (pad.getMouseDistance(*view.view(), centre.x + dx, centre.y + dy) < MouseOverResult::NONE) {
-                sum += glm::dvec2(centre.x + dx, centre.y + dy);
-                ++hits;
-            }
-    return hits > 0 ? sum / double(hits) : glm::dvec2(centre.x, centre.y);
-}
+glm::dvec2 PlayedGame::pointOn(const PadObject& pad) const { return PadHand::pointOn(*this, pad); }
 
 } // namespace quadrel

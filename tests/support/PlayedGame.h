@@ -18,6 +18,7 @@
 #include "support/FakeApplication.h"
 #include "support/FakeStage.h"
 #include "support/NullDevice.h"
+#include "support/PlaySurface.h"
 #include "support/RecordingAudio.h"
 #include "ui/Group.h"
 
@@ -32,12 +33,12 @@ namespace quadrel {
 
 class PadObject;
 
-class PlayedGame {
+class PlayedGame : public PlaySurface {
 public:
     /// A stage of width x height pixels with the screen and the view on it, no game yet; the view draws
     /// with gpu when given (a live GL device), else with the null device.
     explicit PlayedGame(int width = 1024, int height = 768, gfx::GpuDevice* gpu = nullptr);
-    ~PlayedGame();
+    ~PlayedGame() override;
     PlayedGame(const PlayedGame&) = delete;
     PlayedGame& operator=(const PlayedGame&) = delete;
 
@@ -45,16 +46,19 @@ public:
     std::shared_ptr<IPadDesc> object(const std::string& completeName) const;
     /// Loads object, chooses mode, sets level and runs frames until play has begun; whether it began.
     bool start(const std::string& object, IGameMode& mode, uint32_t level = 0);
+    /// The game view (view), as a scripted player reaches it.
+    Quadrel3D& gameView() const override;
     /// Runs frames of the stage (events, timers, the view's frame).
-    void step(int frames = 1);
+    void step(int frames = 1) override;
     /// Frames until done() holds or seconds of clock time have passed; whether done() held.
     bool stepUntil(const std::function<bool()>& done, double seconds = 5);
+    bool runUntil(const std::function<bool()>& done, double seconds) override { return stepUntil(done, seconds); }
     /// Frames until seconds of clock time have passed.
     void run(double seconds);
     /// Queues a left-button press, a move or a release at stage pixel (x, y).
-    void press(double x, double y);
-    void move(double x, double y);
-    void release(double x, double y);
+    void press(double x, double y) override;
+    void move(double x, double y) override;
+    void release(double x, double y) override;
     /// The stage pixel where a world point projects in the game's 3D view.
     glm::dvec2 pixelOf(const glm::dvec3& world) const;
     /// A stage pixel where pad shows (where the game picks it), near its centre; its centre when none is found.
