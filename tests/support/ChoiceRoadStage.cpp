@@ -1,34 +1,10 @@
 #include "support/ChoiceRoadStage.h"
 
 #include "Native.h"
-#include "game/Settings.h"
-#include "loader/SoundLoader.h"
 #include "platform/StageEvent.h"
-#include "platform/Stores.h"
-#include "sound/Sounds.h"
 #include "components/TouchButton.h"
-#include "tween/Tween.h"
 
 namespace quadrel {
-
-namespace {
-
-// Stores in memory before anything opens one (the application and the modes open theirs when made).
-bool memoryStores() {
-    platform::Stores::useMemory();
-    platform::Stores::open("quadrel/settings")->set("data", "1/1/1/1");
-    return true;
-}
-
-std::shared_ptr<IPadDesc> findObject(const IFolderDesc& folder, const std::string& name) {
-    for (const auto& object : folder.objects())
-        if (object->completeName() == name) return object;
-    for (const auto& sub : folder.folders())
-        if (auto found = findObject(*sub, name)) return found;
-    return nullptr;
-}
-
-} // namespace
 
 void RecordingBrowser::switchTo() {
     ++shown;
@@ -36,27 +12,18 @@ void RecordingBrowser::switchTo() {
 }
 
 ChoiceRoadStage::ChoiceRoadStage(int width, int height, bool touch)
-    : stage((memoryStores(), clock), width, height) {
+    : GameViewRig({.width = width, .height = height, .keepErrors = false}) {
     stage.setHasTouch(touch);
     Native::Init(stage, native);
-    Settings::Init({});
-    SoundLoader::SetAudio(&audio);
-    Sounds::Init();
-    Tween::SetClock(&clock);
-    platform::Random::Global().seed(20261229);
-    catalogue = FolderDesc::CreateRoot();
-    catalogue->loadContent();
 
     app.errorLog().setViewCreated();
     app.setTimers(&stage.timers());
     browser.app = &app;
     app.setContentBrowser(&browser);
-    view.setClock(&clock);
-    view.setStageSize(width, height);
-    screen->createChildren({clock, stage.timers(), random}, &view);
-    app.setGameScreen(screen);
-    view.createChildren(device, stage.timers(), random);
-    view.onAddedToStage(stage);
+    putOnStage(view, stage.timers(), [this] {
+        screen->createChildren({clock, stage.timers(), random}, &view);
+        app.setGameScreen(screen);
+    });
 
     root->setId("stage");
     root->setSize(width, height);
@@ -72,16 +39,7 @@ ChoiceRoadStage::ChoiceRoadStage(int width, int height, bool touch)
 
 ChoiceRoadStage::~ChoiceRoadStage() {
     view.reset();
-    Tween::Reset();
-    Tween::SetClock(nullptr);
-    Sounds::Reset();
-    Settings::Reset();
-    SoundLoader::SetAudio(nullptr);
     Native::Reset();
-}
-
-std::shared_ptr<IPadDesc> ChoiceRoadStage::object(const std::string& completeName) const {
-    return catalogue ? findObject(*catalogue, completeName) : nullptr;
 }
 
 void ChoiceRoadStage::step(int frames) { stage.step(frames); }

@@ -8,17 +8,11 @@
 // content browser that only records its calls and names the active folder,
 // and the device's touch answer. Settings, results and totals live in memory.
 #include "components/Quadrel3D.h"
-#include "pads/FolderDesc.h"
-#include "platform/Clock.h"
-#include "platform/Random.h"
 #include "Quadrel.h"
 #include "screens/GameScreen.h"
 #include "screens/IContentBrowser.h"
-#include "support/ContentFixture.h"
 #include "support/FakeNativeDevice.h"
-#include "support/FakeStage.h"
-#include "support/NullDevice.h"
-#include "support/RecordingAudio.h"
+#include "support/GameViewRig.h"
 #include "ui/Group.h"
 #include "ui/PointerRouter.h"
 
@@ -46,7 +40,7 @@ public:
     int shown = 0;  ///< how often switchTo ran
 };
 
-class ChoiceRoadStage {
+class ChoiceRoadStage : public GameViewRig {
 public:
     /// A stage of width x height pixels with the application laid out on it; touch as given; "selection"
     /// current.
@@ -55,8 +49,6 @@ public:
     ChoiceRoadStage(const ChoiceRoadStage&) = delete;
     ChoiceRoadStage& operator=(const ChoiceRoadStage&) = delete;
 
-    /// The catalogue's object of this complete name, or null.
-    std::shared_ptr<IPadDesc> object(const std::string& completeName) const;
     /// Runs frames of the stage.
     void step(int frames = 1);
     /// Frames until done() holds or seconds have passed; whether it held.
@@ -72,14 +64,7 @@ public:
     /// The error log's text.
     const std::string& errors() { return app.errorLog().text(); }
 
-    platform::ManualClock clock{1000};
-    platform::FakeStage stage;
     FakeNativeDevice native;
-    platform::Random random{20261229};
-    platform::RecordingAudio audio;
-    gfx::NullDevice device;
-    ContentFixture content;
-    std::shared_ptr<FolderDesc> catalogue;
     Quadrel3D view;  ///< outlives the application, whose game screen points at it
     Quadrel app;
     std::shared_ptr<GameScreen> screen = std::make_shared<GameScreen>();

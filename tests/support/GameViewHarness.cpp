@@ -1,6 +1,5 @@
 #include "support/GameViewHarness.h"
 
-#include "TraceSink.h"
 #include "components/Clock.h"
 #include "components/InfoPanel.h"
 #include "components/OverlayManager.h"
@@ -8,32 +7,17 @@
 #include "components/Star.h"
 #include "components/TouchButton.h"
 #include "components/TouchZoom.h"
-#include "game/Settings.h"
-#include "loader/SoundLoader.h"
-#include "platform/Stores.h"
-#include "sound/Sounds.h"
-#include "tween/Tween.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 
 namespace quadrel {
 
-GameViewHarness::GameViewHarness(int width, int height) : stage(clock, width, height) {
-    TraceSink::Register([this](const std::string& msg) { _errors += msg + "\n"; });
-    platform::Stores::useMemory();
-    platform::Stores::open("quadrel/settings")->set("data", "1/1/1/1");
-    Settings::Init({});
-    SoundLoader::SetAudio(&audio);
-    Sounds::Init();
-    Tween::SetClock(&clock);
-    platform::Random::Global().seed(7);
-
-    screen.setQuadrel(&app);
-    view.setGameScreen(&screen);
-    view.setClock(&clock);
-    view.setStageSize(width, height);
-    view.createChildren(device, timers, random);
-    view.onAddedToStage(stage);
+GameViewHarness::GameViewHarness(int width, int height)
+    : GameViewRig({.width = width, .height = height, .seed = 7, .testCatalogue = false}) {
+    putOnStage(view, timers, [this] {
+        screen.setQuadrel(&app);
+        view.setGameScreen(&screen);
+    });
 
     for (auto* button : {&screen._continue, &screen._cancel, &screen._retry, &screen._pause, &screen._orientation,
                          &screen._flip, &screen._help, &screen._highlight, &screen._align, &screen._sort})
@@ -59,15 +43,7 @@ GameViewHarness::GameViewHarness(int width, int height) : stage(clock, width, he
     for (auto& star : screen._clockAchievements) star = std::make_shared<Star>();
 }
 
-GameViewHarness::~GameViewHarness() {
-    view.reset();
-    Tween::Reset();
-    Tween::SetClock(nullptr);
-    Sounds::Reset();
-    Settings::Reset();
-    SoundLoader::SetAudio(nullptr);
-    TraceSink::Unregister();
-}
+GameViewHarness::~GameViewHarness() { view.reset(); }
 
 void GameViewHarness::frame(double ms) {
     clock.advance(ms);

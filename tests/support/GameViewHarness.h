@@ -11,20 +11,16 @@
 #include <string>
 
 #include "components/Quadrel3D.h"
-#include "platform/Clock.h"
-#include "platform/Random.h"
 #include "platform/Timers.h"
 #include "screens/GameScreen.h"
 #include "support/FakeApplication.h"
-#include "support/FakeStage.h"
+#include "support/GameViewRig.h"
 #include "support/LayoutGameMode.h"
-#include "support/NullDevice.h"
-#include "support/RecordingAudio.h"
 #include "support/ScriptedPadDesc.h"
 
 namespace quadrel {
 
-class GameViewHarness {
+class GameViewHarness : public GameViewRig {
 public:
     /// Frames of this many milliseconds, unless a test says otherwise.
     static constexpr double FRAME_MS = 10;
@@ -47,22 +43,14 @@ public:
     /// setUp, the countdown and the start of play; frames until the game is active.
     bool start(uint32_t level = 2);
     /// The error log's text so far.
-    const std::string& errors() const { return _errors; }
+    const std::string& errors() const { return keptErrors(); }
 
-    platform::ManualClock clock{1000};
     platform::Timers timers{clock};
-    platform::Random random{7};
-    platform::RecordingAudio audio;
-    gfx::NullDevice device;
-    platform::FakeStage stage;
     FakeApplication app;
     GameScreen screen;
     Quadrel3D view;
     LayoutGameMode mode;
     std::shared_ptr<ScriptedPadDesc> desc = std::make_shared<ScriptedPadDesc>();
-
-private:
-    std::string _errors;
 };
 
 } // namespace quadrel

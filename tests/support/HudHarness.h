@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Signal.h"
 #include "platform/Timers.h"
+#include "support/GameGlobals.h"
 #include "support/RecordingAudio.h"
 #include "ui/Group.h"
 #include "ui/RecordingRenderer.h"
@@ -47,6 +48,7 @@ public:
 
 private:
     bool _deactivated = false;
+    GameGlobals _globals{clock, audio, [this](const std::string& msg) { log.push_back(msg); }};
 };
 
 } // namespace quadrel

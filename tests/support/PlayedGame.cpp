@@ -1,51 +1,19 @@
 #include "support/PlayedGame.h"
 
-#include "TraceSink.h"
-#include "game/Settings.h"
-#include "loader/SoundLoader.h"
 #include "platform/StageEvent.h"
-#include "platform/Stores.h"
-#include "sound/Sounds.h"
 #include "support/PadHand.h"
-#include "tween/Tween.h"
-
 
 namespace quadrel {
 
-namespace {
-
-std::shared_ptr<IPadDesc> findObject(const IFolderDesc& folder, const std::string& name) {
-    for (const auto& object : folder.objects())
-        if (object->completeName() == name) return object;
-    for (const auto& sub : folder.folders())
-        if (auto found = findObject(*sub, name)) return found;
-    return nullptr;
-}
-
-} // namespace
-
-PlayedGame::PlayedGame(int width, int height, gfx::GpuDevice* gpu) : stage(clock, width, height) {
-    TraceSink::Register([this](const std::string& msg) { _errors += msg + "\n"; });
-    platform::Stores::useMemory();
-    platform::Stores::open("quadrel/settings")->set("data", "1/1/1/1");
-    Settings::Init({});
-    SoundLoader::SetAudio(&audio);
-    Sounds::Init();
-    Tween::SetClock(&clock);
-    platform::Random::Global().seed(20261229);
-    catalogue = FolderDesc::CreateRoot();
-    catalogue->loadContent();
-
-    view.setClock(&clock);
-    view.setStageSize(width, height);
+PlayedGame::PlayedGame(int width, int height, gfx::GpuDevice* gpu) : GameViewRig({.width = width, .height = height}) {
     root->setId("stage");
     root->setSize(width, height);
     root->addChild(app.background().layer());
     root->addChild(screen);
-    screen->createChildren({clock, stage.timers(), random}, &view);
-    screen->setQuadrel(&app);
-    view.createChildren(gpu ? *gpu : device, stage.timers(), random);
-    view.onAddedToStage(stage);
+    putOnStage(view, stage.timers(), [&] {
+        screen->createChildren({clock, stage.timers(), random}, &view);
+        screen->setQuadrel(&app);
+    }, gpu);
     Background& bg = app.background();
     bg.onResize();
     bg.showBackground();
@@ -53,19 +21,7 @@ PlayedGame::PlayedGame(int width, int height, gfx::GpuDevice* gpu) : stage(clock
     screen->onResize(nullptr);
 }
 
-PlayedGame::~PlayedGame() {
-    view.reset();
-    Tween::Reset();
-    Tween::SetClock(nullptr);
-    Sounds::Reset();
-    Settings::Reset();
-    SoundLoader::SetAudio(nullptr);
-    TraceSink::Unregister();
-}
-
-std::shared_ptr<IPadDesc> PlayedGame::object(const std::string& completeName) const {
-    return catalogue ? findObject(*catalogue, completeName) : nullptr;
-}
+PlayedGame::~PlayedGame() { view.reset(); }
 
 bool PlayedGame::start(const std::string& name, IGameMode& mode, uint32_t level) {
     const auto desc = object(name);

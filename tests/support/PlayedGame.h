@@ -10,16 +10,10 @@
 // input events; the next frame delivers them.
 #include "IGameMode.h"
 #include "components/Quadrel3D.h"
-#include "pads/FolderDesc.h"
-#include "platform/Clock.h"
-#include "platform/Random.h"
 #include "screens/GameScreen.h"
-#include "support/ContentFixture.h"
 #include "support/FakeApplication.h"
-#include "support/FakeStage.h"
-#include "support/NullDevice.h"
+#include "support/GameViewRig.h"
 #include "support/PlaySurface.h"
-#include "support/RecordingAudio.h"
 #include "ui/Group.h"
 
 #include <glm/vec2.hpp>
@@ -33,7 +27,7 @@ namespace quadrel {
 
 class PadObject;
 
-class PlayedGame : public PlaySurface {
+class PlayedGame : public GameViewRig, public PlaySurface {
 public:
     /// A stage of width x height pixels with the screen and the view on it, no game yet; the view draws
     /// with gpu when given (a live GL device), else with the null device.
@@ -42,8 +36,6 @@ public:
     PlayedGame(const PlayedGame&) = delete;
     PlayedGame& operator=(const PlayedGame&) = delete;
 
-    /// The catalogue's object of this complete name, or null.
-    std::shared_ptr<IPadDesc> object(const std::string& completeName) const;
     /// Loads object, chooses mode, sets level and runs frames until play has begun; whether it began.
     bool start(const std::string& object, IGameMode& mode, uint32_t level = 0);
     /// The game view (view), as a scripted player reaches it.
@@ -64,22 +56,12 @@ public:
     /// A stage pixel where pad shows (where the game picks it), near its centre; its centre when none is found.
     glm::dvec2 pointOn(const PadObject& pad) const;
     /// The error log's text so far.
-    const std::string& errors() const { return _errors; }
+    const std::string& errors() const { return keptErrors(); }
 
-    platform::ManualClock clock{1000};
-    platform::FakeStage stage;
-    platform::Random random{20261229};
-    platform::RecordingAudio audio;
-    gfx::NullDevice device;
-    ContentFixture content;
     FakeApplication app;
     Quadrel3D view;
     std::shared_ptr<ui::Group> root = std::make_shared<ui::Group>();
     std::shared_ptr<GameScreen> screen = std::make_shared<GameScreen>();
-    std::shared_ptr<FolderDesc> catalogue;
-
-private:
-    std::string _errors;
 };
 
 } // namespace quadrel
