@@ -9,13 +9,12 @@
 #include "components/TouchButton.h"
 #include "game/Player.h"
 #include "game/Results.h"
-#include "gfx/View.h"
-#include "pads/MouseOverResult.h"
 #include "pads/PadObject.h"
 #include "platform/FileStore.h"
 #include "platform/Stores.h"
 #include "screens/GameScreen.h"
 #include "support/AppHarness.h"
+#include "support/PadHand.h"
 
 #include <gtest/gtest.h>
 
@@ -70,21 +69,6 @@ bool clickItem(AppHarness& app, const std::string& completeName) {
     return app.clickNode(*button);
 }
 
-// A stage pixel where pad shows (where the game picks it), near its centre, as a person aims at what they see.
-glm::dvec2 pointOn(AppHarness& app, const PadObject& pad) {
-    const gfx::View& view = *app.gameView().view();
-    const glm::dvec3 centre = pad.screenPosition(view);
-    glm::dvec2 sum(0);
-    int hits = 0;
-    for (int dy = -120; dy <= 120; dy += 4)
-        for (int dx = -120; dx <= 120; dx += 4)
-            if (pad.getMouseDistance(view, centre.x + dx, centre.y + dy) < MouseOverResult::NONE) {
-                sum += glm::dvec2(centre.x + dx, centre.y + dy);
-                ++hits;
-            }
-    return hits > 0 ? sum / double(hits) : glm::dvec2(centre.x, centre.y);
-}
-
 TEST(WonGameE2E, AnObjectChosenInTheBrowserIsWonAndItsResultStored) {
     AppHarness app(W, H);
     ASSERT_TRUE(app.ok()) << app.error();
@@ -106,7 +90,7 @@ TEST(WonGameE2E, AnObjectChosenInTheBrowserIsWonAndItsResultStored) {
         if (view.remainingPads() == 0) return true;
         for (const auto& pad : player.band()->getAllPads())
             if (pad->visible()) {
-                const glm::dvec2 at = pointOn(app, *pad);
+                const glm::dvec2 at = PadHand::pointOn(app, *pad);
                 app.move(at.x, at.y);
                 app.step();
                 app.press(at.x, at.y);

@@ -32,6 +32,7 @@
 #include "pads/PadObject.h"
 #include "pads/PaddedObject.h"
 #include "screens/GameContinueScreen.h"
+#include "support/PadHand.h"
 #include "support/PlayedGame.h"
 #include "support/TestNames.h"
 
@@ -40,8 +41,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include <glm/geometric.hpp>
 
 namespace quadrel {
 namespace {
@@ -76,17 +75,8 @@ double dragIntoCell(PlayedGame& g, const std::shared_ptr<PadObject>& pad) {
     return seconds;
 }
 
-// Waits until pad has come to rest where it shows; whether it did within seconds.
-bool restOn(PlayedGame& g, const std::shared_ptr<PadObject>& pad, double seconds = 6) {
-    glm::dvec3 last = pad->position();
-    int steady = 0;
-    return g.stepUntil([&] {
-        const glm::dvec3 now = pad->position();
-        steady = glm::length(now - last) < 1e-3 ? steady + 1 : 0;
-        last = now;
-        return pad->visible() && steady >= 5;
-    }, seconds);
-}
+// Waits until pad shows and stands still where it shows; whether it did within six seconds.
+bool restOn(PlayedGame& g, const std::shared_ptr<PadObject>& pad) { return PadHand::restOn(g, pad, 6, PadHand::STILL); }
 
 // A drag placement's drag time score: full marks within 4 s, then 10 points fewer per second, never below 0.
 int32_t dragTimeScore(double seconds) { return int32_t(std::max(100 - std::max(seconds - 4, 0.0) * 100 / 10, 0.0)); }

@@ -19,6 +19,8 @@ public:
     /// How far a resting pad may still move in a frame (it may turn or sway a little in its pipe): nearly still
     /// is still enough to aim.
     static constexpr double NEARLY_STILL = 2e-2;
+    /// How far a pad that stands still moves in a frame, for a player who waits until it does.
+    static constexpr double STILL = 1e-3;
 
     /// The stage pixel where a world point projects in the game's 3D view.
     static glm::dvec2 pixelOf(const PlaySurface& on, const glm::dvec3& world);

@@ -9,13 +9,7 @@
 
 namespace quadrel {
 
-namespace {
-
-// The soak waits until a pad stands still before it aims, not only nearly still.
-constexpr double STILL = 1e-3;
-
-} // namespace
-
+// The soak's player waits until a pad stands still before it aims, not only until it is nearly still.
 std::string SoakPlayer::playToTheEnd(PlayedGame& g, Play play, int& misses) {
     if (play == Play::BothResting) return "the soak plays every game with the first player alone";
     Player& player = *g.view.gamePlayers()[0];
@@ -29,7 +23,7 @@ std::string SoakPlayer::playToTheEnd(PlayedGame& g, Play play, int& misses) {
         case Play::DragFromBand:
             if (!g.stepUntil([&] { return player.groupConveyor().count() >= 1; }, 10)) return "no pad came";
             pad = player.groupConveyor().pads()[0];
-            if (play == Play::DragResting && !PadHand::restOn(g, pad, 6, STILL)) return "the pad never came to rest";
+            if (play == Play::DragResting && !PadHand::restOn(g, pad, 6, PadHand::STILL)) return "the pad never came to rest";
             if (play == Play::DragFromBand &&
                 !g.stepUntil([&] { return pad->visible() && player.band()->contains(pad); }, 3))
                 return "the pad never showed on the band";
@@ -39,7 +33,7 @@ std::string SoakPlayer::playToTheEnd(PlayedGame& g, Play play, int& misses) {
         case Play::TapResting:
             if (!g.stepUntil([&] { return (pad = PadHand::shownPad(player)) != nullptr; }, 30))
                 return "the correct pad never showed";
-            if (play == Play::TapResting && !PadHand::restOn(g, pad, 6, STILL)) return "the pad never came to rest";
+            if (play == Play::TapResting && !PadHand::restOn(g, pad, 6, PadHand::STILL)) return "the pad never came to rest";
             PadHand::click(g, *pad);
             break;
         case Play::BothResting:
