@@ -43,7 +43,7 @@ protected:
     struct Parts {
         int width = 1024, height = 768;  ///< the stage's size in pixels
         uint64_t seed = 20261229;        ///< seeds random and the global random
-        bool keepErrors = true;          ///< the error log's messages kept (keptErrors); else where the world sends them
+        bool keepErrors = true;          ///< the error log's messages kept (keptErrors), else left to the world
         bool testCatalogue = true;       ///< the content side on the small test catalogue, loaded (catalogue)
     };
 

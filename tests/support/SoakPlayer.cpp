@@ -23,7 +23,8 @@ std::string SoakPlayer::playToTheEnd(PlayedGame& g, Play play, int& misses) {
         case Play::DragFromBand:
             if (!g.stepUntil([&] { return player.groupConveyor().count() >= 1; }, 10)) return "no pad came";
             pad = player.groupConveyor().pads()[0];
-            if (play == Play::DragResting && !PadHand::restOn(g, pad, 6, PadHand::STILL)) return "the pad never came to rest";
+            if (play == Play::DragResting && !PadHand::restOn(g, pad, 6, PadHand::STILL))
+                return "the pad never came to rest";
             if (play == Play::DragFromBand &&
                 !g.stepUntil([&] { return pad->visible() && player.band()->contains(pad); }, 3))
                 return "the pad never showed on the band";
@@ -33,10 +34,11 @@ std::string SoakPlayer::playToTheEnd(PlayedGame& g, Play play, int& misses) {
         case Play::TapResting:
             if (!g.stepUntil([&] { return (pad = PadHand::shownPad(player)) != nullptr; }, 30))
                 return "the correct pad never showed";
-            if (play == Play::TapResting && !PadHand::restOn(g, pad, 6, PadHand::STILL)) return "the pad never came to rest";
+            if (play == Play::TapResting && !PadHand::restOn(g, pad, 6, PadHand::STILL))
+                return "the pad never came to rest";
             PadHand::click(g, *pad);
             break;
-        case Play::BothResting:
+        case Play::BothResting:  // refused before the first pad
             break;
         }
         if (!g.stepUntil([&] { return g.view.remainingPads() < remaining; }, 3)) ++misses;
