@@ -1,18 +1,24 @@
 #include "cutter/Cutter.h"
 #include "cutter/MeshChecker.h"
+#include "cutter/PaintAtlas.h"
 #include "support/CutMesh.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 #include <glm/glm.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 
 using glm::dvec3;
 using quadrel::Cutter;
 using quadrel::MeshChecker;
 using quadrel::MeshData;
+using quadrel::PaintAtlas;
 using quadrel::Shape;
 using quadrel::cutMesh;
 
@@ -138,3 +144,101 @@ TEST(Cutter, ClosedTriangleMeshCutsLikeTheSolidItBounds) {
         EXPECT_NEAR(volume, boxVolume, 1e-6);
     }
 }
+
+namespace {
+
+// A solid painted in two parts: the painted faces must end where the parts
+// meet, not on the sub-cubes the cutter samples on (a sub-cube here is 1/7).
+struct SeamCase {
+    const char* name;
+    std::function<Shape()> make;
+    std::function<double(const dvec3&)> side; // below 0 where the first paint belongs, above 0 the second
+    double tolerance;                         // how far a face may reach past the seam
+    int first, second;
+    double areaLow, areaHigh; // bounds of the area of the second paint's faces (the lattice blunts edges)
+};
+
+constexpr double kStored = 2e-3; // positions are stored to 1e-3
+const dvec3 kSlant(std::cos(25 * M_PI / 180), std::sin(25 * M_PI / 180), 0);
+
+const SeamCase kSeams[] = {
+    // Two blocks side by side: the seam crosses flat faces between sample planes.
+    {"straight seam across flat faces",
+     [] {
+         return Shape::box({0.565, 0.6, 0.6}).move(-0.335, 0, 0).paint(PaintAtlas::RED) |
+                Shape::box({0.335, 0.6, 0.6}).move(0.565, 0, 0).paint(PaintAtlas::WHITE);
+     },
+     [](const dvec3& p) { return p.x - 0.23; }, kStored, PaintAtlas::RED, PaintAtlas::WHITE,
+     0.95 * 4.656, 4.656},
+    // A ball cut by a slanted plane: the seam crosses a curved surface askew to the samples.
+    {"slanted seam across a ball",
+     [] {
+         const Shape ball = Shape::sphere(0.9);
+         const Shape side = Shape::box({2, 2, 2}).move(2.1, 0, 0).turn({0, 0, 1}, 25);
+         return (ball - side).paint(PaintAtlas::BLUE) | (ball & side).paint(PaintAtlas::YELLOW);
+     },
+     [](const dvec3& p) { return glm::dot(p, kSlant) - 0.1; }, kStored, PaintAtlas::BLUE, PaintAtlas::YELLOW,
+     0.95 * 2 * M_PI * 0.9 * 0.8, 2 * M_PI * 0.9 * 0.8},
+    // A square plate standing out less than a sub-cube from a block's front: its
+    // side walls blur over the samples, but its paint stays within them.
+    {"thin plate on a flat face",
+     [] {
+         return Shape::box({0.9, 0.9, 0.45}, 0.12).paint(PaintAtlas::RED) |
+                Shape::box({0.3, 0.3, 0.05}).move(0, 0, -0.46).paint(PaintAtlas::WHITE);
+     },
+     [](const dvec3& p) { return p.z > -0.4 ? -1 : 0.3 - std::max(std::abs(p.x), std::abs(p.y)); }, 0.06,
+     PaintAtlas::RED, PaintAtlas::WHITE, 0.6 * 0.6, 0.6 * 0.6 + 4 * 0.6 * 0.06},
+};
+
+void PrintTo(const SeamCase& seam, std::ostream* out) { *out << seam.name; }
+
+class CutterSeam : public testing::TestWithParam<SeamCase> {};
+
+// The paint of the atlas tile that texture coordinate (u, v) of a mesh record lies in.
+int paintOf(double u, double v) {
+    const int column = int(std::floor(u * PaintAtlas::TILES));
+    const int row = int(std::floor((1 - v) * PaintAtlas::TILES)); // the record counts v from the top
+    return row * PaintAtlas::TILES + column;
+}
+
+} // namespace
+
+TEST_P(CutterSeam, PaintedFacesEndAtTheSeam) {
+    const SeamCase& seam = GetParam();
+    const MeshData m = cutMesh(seam.make(), {2, 2, 2}, 7);
+    ASSERT_TRUE(MeshChecker::check(m).problems.empty()) << MeshChecker::check(m).problems.front();
+    std::map<int, double> area;
+    int strays = 0;
+    for (size_t c = 0; c < m.padFacesSurfaces.size(); ++c) {
+        if (!m.padFacesSurfaces[c]) continue;
+        for (size_t g = 0; g < m.padFacesSurfaces[c]->size(); ++g) {
+            if ((*m.padFacesSurfaces[c])[g] >= 0) continue;
+            const auto& list = *(*m.padFacesIndices[c])[g];
+            for (size_t t = 0; t < list.size(); t += 3) {
+                double u = 0, v = 0;
+                for (int k = 0; k < 3; ++k) {
+                    u += (*m.uvs)[2 * list[t + k]] / 3;
+                    v += (*m.uvs)[2 * list[t + k] + 1] / 3;
+                }
+                const int paint = paintOf(u, v);
+                ASSERT_TRUE(paint == seam.first || paint == seam.second) << "paint " << paint;
+                const dvec3 a = vertex(m, list[t]), b = vertex(m, list[t + 1]), d = vertex(m, list[t + 2]);
+                area[paint] += glm::length(glm::cross(b - a, d - a)) / 2;
+                for (const dvec3& p : {a, b, d}) {
+                    const double side = seam.side(p);
+                    if (paint == seam.first ? side > seam.tolerance : side < -seam.tolerance) {
+                        if (++strays <= 3)
+                            ADD_FAILURE() << "a face of paint " << paint << " reaches " << side
+                                          << " across the seam at (" << p.x << ", " << p.y << ", " << p.z << ")";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(strays, 0) << "corners of painted faces across the seam";
+    EXPECT_GT(area[seam.first], 1);
+    EXPECT_GT(area[seam.second], seam.areaLow);
+    EXPECT_LT(area[seam.second], seam.areaHigh);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seams, CutterSeam, testing::ValuesIn(kSeams), platform::TestNames());

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <array>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <tuple>
@@ -38,6 +39,8 @@ constexpr double kSimplifyError = 0.12;
 constexpr double kSimplifyCosine = 0.97;
 // Stored positions are rounded to this many steps per unit.
 constexpr double kQuantum = 1000.0;
+// Halvings of an edge that find where a paint seam crosses it (far finer than the stored positions).
+constexpr int kSeamHalvings = 20;
 
 constexpr int kTetraPaths[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
 
@@ -115,6 +118,8 @@ private:
     // Vertices of one cell, shared by key: which group kind they serve (0 the
     // surface, 1 + side for a cap), the lattice point, and paint and projection.
     using VertexKey = std::tuple<int, uint64_t, uint64_t, int>;
+    // A vertex on a paint seam: group kind, the edge's two corners (lower first), paint and projection.
+    using SeamKey = std::tuple<int, PointKey, PointKey, int>;
 
     int cellIndex(int x, int y, int z) const { return (x * _grid[1] + y) * _grid[2] + z; }
     uint64_t index(int i, int j, int k) const { return (uint64_t(i) * _samples[1] + j) * _samples[2] + k; }
@@ -191,8 +196,71 @@ private:
         return at;
     }
 
+    // The paint of the solid just inside the surface at p, which faces along n.
+    int paintAt(const dvec3& p, const dvec3& n) const {
+        return _shape.at(p - n * (0.05 * _cellSize / _steps)).paint;
+    }
+
+    // The paint at lattice point or crossing key: inside along the field's normal
+    // there (a cap's points along the cap's normal), the same for every triangle
+    // that meets at the point.
+    int cornerPaint(const PointKey& key, const dvec3* fixedNormal) {
+        const dvec3 p = point(key);
+        if (fixedNormal) return paintAt(p, *fixedNormal);
+        auto found = _cornerPaints.find(key);
+        if (found != _cornerPaints.end()) return found->second;
+        const int paint = paintAt(p, _shape.normal(p));
+        _cornerPaints.emplace(key, paint);
+        return paint;
+    }
+
+    // The vertex of paint on the paint seam that crosses the straight edge between
+    // corners a and b. The seam is found by halving from the lower key, so both
+    // triangles on the edge put it at the same point.
+    uint32_t seamVertex(int kind, PointKey a, PointKey b, int paint, int axis, const dvec3* fixedNormal) {
+        if (b < a) std::swap(a, b);
+        const SeamKey sk(kind, a, b, paint * 3 + axis);
+        auto found = _seams.find(sk);
+        if (found != _seams.end()) return found->second;
+        const dvec3 pa = point(a), pb = point(b);
+        const int from = cornerPaint(a, fixedNormal);
+        double low = 0, high = 1;
+        for (int i = 0; i < kSeamHalvings; ++i) {
+            const double mid = (low + high) / 2;
+            const dvec3 q = pa + (pb - pa) * mid;
+            const int at = paintAt(q, fixedNormal ? *fixedNormal : _shape.normal(q));
+            (at == from ? low : high) = mid;
+        }
+        // The normal blends the corners' as the unsplit edge would shade: the edge
+        // runs off the surface, where the field's own normal can turn far.
+        const double t = (low + high) / 2;
+        const dvec3 n = fixedNormal ? *fixedNormal : smooth({pa, pb}, {1 - t, t});
+        const uint32_t at = newVertex(pa + (pb - pa) * t, n, paint, axis);
+        _seams.emplace(sk, at);
+        return at;
+    }
+
+    // The field's normals at points, blended by weights.
+    dvec3 smooth(std::initializer_list<dvec3> points, std::initializer_list<double> weights) const {
+        dvec3 sum(0);
+        auto w = weights.begin();
+        for (const dvec3& p : points) sum += _shape.normal(p) * *w++;
+        return glm::length(sum) > 1e-12 ? glm::normalize(sum) : _shape.normal(*points.begin());
+    }
+
+    // A vertex of its own (kept by the simplification) at p.
+    uint32_t newVertex(const dvec3& exact, const dvec3& normal, int paint, int axis) {
+        const dvec3 p = glm::round(exact * kQuantum) / kQuantum;
+        const uint32_t at = uint32_t(_vertices.size());
+        _vertices.push_back({p, normal, uvFor(p, axis, paint)});
+        _free.push_back(0);
+        return at;
+    }
+
     // Appends triangle (a, b, c) to list, wound so that it faces along `facing`;
-    // false for a triangle without area.
+    // false for a triangle without area. A triangle whose corners lie in parts of
+    // different paint is split along the seam between them, so each paint ends
+    // where the shape's part ends and not on the sample lattice.
     bool triangle(std::vector<uint32_t>& list, const PointKey (&keys)[3], int kind, const dvec3& facing,
                   const dvec3* fixedNormal, size_t& count) {
         const dvec3 a = point(keys[0]), b = point(keys[1]), c = point(keys[2]);
@@ -203,28 +271,57 @@ private:
         const bool flip = glm::dot(cross, facing) < 0;
         if (flip) cross = -cross;
         const dvec3 normal = cross / area;
-        const dvec3 centre = (a + b + c) / 3.0;
-        const int paint = _shape.at(centre - normal * (0.05 * sub)).paint;
         const int axis = dominantAxis(normal);
-        uint32_t i0 = vertex(kind, keys[0], paint, axis, fixedNormal);
-        uint32_t i1 = vertex(kind, keys[flip ? 2 : 1], paint, axis, fixedNormal);
-        uint32_t i2 = vertex(kind, keys[flip ? 1 : 2], paint, axis, fixedNormal);
-        // Positions are stored rounded: a triangle that loses its area there is dropped.
-        const dvec3 stored = glm::cross(_vertices[i1].position - _vertices[i0].position,
-                                        _vertices[i2].position - _vertices[i0].position);
+        const PointKey k[3] = {keys[0], keys[flip ? 2 : 1], keys[flip ? 1 : 2]};
+        int paint[3];
+        for (int q = 0; q < 3; ++q) paint[q] = cornerPaint(k[q], fixedNormal);
+        auto corner = [&](int q, int p) { return vertex(kind, k[q], p, axis, fixedNormal); };
+        auto seam = [&](int q, int r, int p) { return seamVertex(kind, k[q], k[r], p, axis, fixedNormal); };
+
+        if (paint[0] == paint[1] && paint[1] == paint[2])
+            return emit(list, {corner(0, paint[0]), corner(1, paint[0]), corner(2, paint[0])}, normal, count, false);
+        bool any = false;
+        if (paint[0] != paint[1] && paint[1] != paint[2] && paint[2] != paint[0]) {
+            // Three paints: each corner keeps the part up to its edges' seams and the middle.
+            const dvec3 middle = (a + b + c) / 3.0;
+            const dvec3 n = fixedNormal ? *fixedNormal : smooth({a, b, c}, {1, 1, 1});
+            for (int q = 0; q < 3; ++q) {
+                const int r = (q + 1) % 3, l = (q + 2) % 3, p = paint[q];
+                const uint32_t m = newVertex(middle, n, p, axis);
+                any |= emit(list, {corner(q, p), seam(q, r, p), m}, normal, count);
+                any |= emit(list, {corner(q, p), m, seam(l, q, p)}, normal, count);
+            }
+            return any;
+        }
+        // Two paints: corner q stands alone, the seam crosses its two edges.
+        const int q = paint[1] == paint[2] ? 0 : (paint[0] == paint[2] ? 1 : 2);
+        const int r = (q + 1) % 3, l = (q + 2) % 3, alone = paint[q], rest = paint[r];
+        any |= emit(list, {corner(q, alone), seam(q, r, alone), seam(q, l, alone)}, normal, count);
+        any |= emit(list, {seam(q, r, rest), corner(r, rest), corner(l, rest)}, normal, count);
+        any |= emit(list, {seam(q, r, rest), corner(l, rest), seam(q, l, rest)}, normal, count);
+        return any;
+    }
+
+    // Appends the triangle of vertices v facing along normal (a piece of a split
+    // triangle, or a whole one); false when it lost its area to the rounding of
+    // the stored positions.
+    bool emit(std::vector<uint32_t>& list, std::array<uint32_t, 3> v, const dvec3& normal, size_t& count,
+              bool piece = true) {
+        const dvec3 stored = glm::cross(_vertices[v[1]].position - _vertices[v[0]].position,
+                                        _vertices[v[2]].position - _vertices[v[0]].position);
         if (glm::length(stored) < 1e-12 || glm::dot(stored, normal) <= 0) return false;
         // On a crease the field's normal at a corner can turn away from the
         // triangle: that corner gets a vertex of its own with the face normal.
-        for (uint32_t* i : {&i0, &i1, &i2})
-            if (glm::dot(_vertices[*i].normal, normal) < kCreaseCosine) {
-                const Vertex v = _vertices[*i];
-                *i = uint32_t(_vertices.size());
-                _vertices.push_back({v.position, normal, v.uv});
+        // A piece of a split triangle counts by its own stored face: a thin one can turn from its parent.
+        const dvec3 face = piece ? glm::normalize(stored) : normal;
+        for (uint32_t& i : v)
+            if (glm::dot(_vertices[i].normal, face) < kCreaseCosine) {
+                const Vertex copy = _vertices[i];
+                i = uint32_t(_vertices.size());
+                _vertices.push_back({copy.position, face, copy.uv});
                 _free.push_back(0);
             }
-        list.push_back(i0);
-        list.push_back(i1);
-        list.push_back(i2);
+        list.insert(list.end(), v.begin(), v.end());
         ++count;
         return true;
     }
@@ -474,6 +571,7 @@ private:
     CellOutput cutCell(int x, int y, int z) {
         _pool.clear();
         _points.clear();
+        _seams.clear();
         _cellMin = _origin + dvec3(x, y, z) * _cellSize;
         CellOutput out;
         surface(x, y, z, out);
@@ -583,6 +681,8 @@ private:
     std::vector<Vertex> _vertices;
     std::map<VertexKey, uint32_t> _pool;
     std::map<PointKey, uint32_t> _points;
+    std::map<SeamKey, uint32_t> _seams;
+    std::map<PointKey, int> _cornerPaints; // paint at each surface point, by its key
     std::vector<int64_t> _final; // per vertex: its number in the text, -1 while unused
     std::vector<uint32_t> _order; // the used vertices in text order
     std::vector<char> _free;  // per vertex: a surface vertex that simplification may remove
