@@ -69,12 +69,16 @@ std::shared_ptr<platform::Bitmap> capped(std::shared_ptr<platform::Bitmap> pictu
     return small;
 }
 
-// The packaged picture at path, or null (with an error-log line).
+// The packaged picture at path, or null (with an error-log line). Its size is read from the header at once,
+// its pixels are decoded when first drawn or read: a picture shown on a hidden layer costs nothing.
 std::shared_ptr<platform::Bitmap> packagedPicture(std::string_view path) {
+    const auto noPicture = [where = std::string(path)](const std::string& why) {
+        TraceSink::Write("background picture: the package file " + where + " is no picture: " + why);
+    };
     std::string error;
-    if (auto bitmap = platform::Assets::PackedPicture(path, platform::Bitmap::kDefaultMaxPixels, &error))
+    if (auto bitmap = platform::Assets::DeferredPicture(path, noPicture, platform::Bitmap::kDefaultMaxPixels, &error))
         return std::make_shared<platform::Bitmap>(std::move(*bitmap));
-    TraceSink::Write("background picture: the package file " + std::string(path) + " is no picture: " + error);
+    noPicture(error);
     return nullptr;
 }
 
@@ -178,6 +182,13 @@ void Background::enterGame() {
     setVisible(false);
 }
 
+void Background::startGame() {
+    enterGame();
+    // Hidden for the whole game: the pictures that can be made again are, when the layer next shows.
+    for (const auto& picture : _pictures)
+        if (picture) picture->releasePixels();
+}
+
 // ---------------------------------------------------------------- pictures
 
 uint32_t Background::enter(std::shared_ptr<platform::Bitmap> picture, double w, double h,
@@ -208,7 +219,7 @@ uint32_t Background::enter(std::shared_ptr<platform::Bitmap> picture, double w, 
 
 uint32_t Background::enterPackaged(std::string_view path, const std::string& fillMode, int32_t gapLeft,
                                    int32_t gapTop) {
-    // The skin's table knows a skin picture's size: it is decoded when first shown or asked for.
+    // The skin's table knows a skin picture's size: it is read when first shown or asked for.
     if (const GFX::Picture* skin = GFX::Find(path)) {
         const uint32_t index = enter(nullptr, skin->width, skin->height, fillMode, gapLeft, gapTop, 1, 1);
         _packagePaths[index] = _sourcePaths[index] = std::string(path);
@@ -231,9 +242,9 @@ std::shared_ptr<platform::Bitmap> Background::sized(std::shared_ptr<platform::Bi
     return nullptr;
 }
 
-void Background::decode(uint32_t index) const {
+void Background::readPackaged(uint32_t index) const {
     if (index >= _packagePaths.size() || _packagePaths[index].empty()) return;
-    // A picture of the same package file decoded before is shown again, not decoded once more.
+    // A picture of the same package file read before is shown again, not read once more.
     for (size_t other = 0; other < _pictures.size(); ++other)
         if (other != index && _pictures[other] && _packagePaths[other].empty() &&
             _sourcePaths[other] == _packagePaths[index]) {
@@ -271,7 +282,7 @@ uint32_t Background::addImage(std::shared_ptr<platform::Bitmap> picture, const s
 
 uint32_t Background::addImage(std::string_view packagePath, const std::string& fillMode, int32_t gapLeft,
                               int32_t gapTop, double aspectRatio, double buttonScale) {
-    // The skin's table knows a skin picture's size: it is decoded when first shown or asked for.
+    // The skin's table knows a skin picture's size: it is read when first shown or asked for.
     if (const GFX::Picture* skin = GFX::Find(packagePath)) {
         const uint32_t index =
             enter(nullptr, skin->width, skin->height, fillMode, gapLeft, gapTop, aspectRatio, buttonScale);
@@ -284,13 +295,13 @@ uint32_t Background::addImage(std::string_view packagePath, const std::string& f
 
 void Background::showOnly(uint32_t index) {
     for (size_t i = 0; i < _images.size(); ++i) _images[i]->setVisible(i == index);
-    decode(index);
+    readPackaged(index);
 }
 
 void Background::showIfExists(uint32_t index) {
     if (index >= _images.size()) return;
     _images[index]->setVisible(true);
-    decode(index);
+    readPackaged(index);
 }
 
 void Background::showImage(uint32_t index) {
@@ -316,7 +327,7 @@ void Background::showImageBackground(uint32_t index, bool background, bool scala
 }
 
 std::shared_ptr<platform::Bitmap> Background::picture(uint32_t index) const {
-    decode(index);
+    readPackaged(index);
     return index < _pictures.size() ? _pictures[index] : nullptr;
 }
 
@@ -326,7 +337,7 @@ platform::Affine Background::placement(uint32_t index) const {
 }
 
 std::shared_ptr<ui::Image> Background::image(uint32_t index) const {
-    decode(index);
+    readPackaged(index);
     return index < _images.size() ? _images[index] : nullptr;
 }
 

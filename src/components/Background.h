@@ -15,8 +15,11 @@
 // them is the reference picture: its placement (scales sx, sy, top-left tx, ty)
 // turns design units into stage pixels, and s = (sx + sy) / 2 is the layout
 // scale. The layer is a ui group filling its parent: a black rectangle, then
-// the pictures in index order. The built-in pictures are decoded from the
-// package when first shown or asked for; the skin's table gives their sizes.
+// the pictures in index order. The built-in pictures are read from the
+// package when first shown or asked for, their pixels decoded when first drawn
+// or read; the skin's table gives their sizes. The layer stays hidden during a
+// game: when one starts, the pictures that can make their pixels again let
+// them go until they are next drawn.
 //
 // Design units. x design units are x * sx pixels across, y are y * sy down,
 // measured from an anchor per axis: with the left flag the area's left edge,
@@ -119,6 +122,9 @@ public:
     /// calls when a game starts and whenever it returns to the game (a pause or options screen
     /// over the game may have chosen another reference).
     void enterGame();
+    /// What the game screen calls when a game starts: enterGame(), and every picture that can make its
+    /// pixels again lets them go (a folder's background shown in the browser, the game background).
+    void startGame();
 
     // ------------------------------------------------------------- pictures
     uint32_t addImage(std::shared_ptr<platform::Bitmap> picture, const std::string& fillMode, int32_t gapLeft,
@@ -156,9 +162,9 @@ public:
     double srcWidth(uint32_t index) const { return _srcWidths.at(index); }
     double srcHeight(uint32_t index) const { return _srcHeights.at(index); }
     /// The three built-in image components: the first picture, the game background, the scala picture.
-    const std::shared_ptr<ui::Image>& first() const { return decode(FIRST_PICTURE), _first; }
-    const std::shared_ptr<ui::Image>& background() const { return decode(STANDARD_BACKGROUND), _background; }
-    const std::shared_ptr<ui::Image>& scala() const { return decode(STANDARD_SCALA), _scala; }
+    const std::shared_ptr<ui::Image>& first() const { return readPackaged(FIRST_PICTURE), _first; }
+    const std::shared_ptr<ui::Image>& background() const { return readPackaged(STANDARD_BACKGROUND), _background; }
+    const std::shared_ptr<ui::Image>& scala() const { return readPackaged(STANDARD_SCALA), _scala; }
 
     // ---------------------------------------------------------- conversions
     /// Stage x of the design x from the anchor of ofsLeft and ofsRight.
@@ -232,12 +238,12 @@ private:
     // Appends picture (design size w x h) with its numbers checked, hidden and not yet placed.
     uint32_t enter(std::shared_ptr<platform::Bitmap> picture, double w, double h, const std::string& fillMode,
                    int32_t gapLeft, int32_t gapTop, double aspectRatio, double buttonScale);
-    // Appends a built-in picture of the package, to be decoded when first needed.
+    // Appends a built-in picture of the package, to be read when first needed.
     uint32_t enterPackaged(std::string_view path, const std::string& fillMode, int32_t gapLeft, int32_t gapTop);
     // picture, capped, with its size in w and h; none (not a number) for a picture without pixels.
     std::shared_ptr<platform::Bitmap> sized(std::shared_ptr<platform::Bitmap> picture, double& w, double& h) const;
-    // Decodes picture index from the package if it waits for that.
-    void decode(uint32_t index) const;
+    // Reads picture index from the package if it waits for that (its pixels come when first drawn or read).
+    void readPackaged(uint32_t index) const;
     void place(uint32_t index);
     void showOnly(uint32_t index);
     void showIfExists(uint32_t index);
@@ -261,9 +267,9 @@ private:
     std::shared_ptr<ui::Rect> _rect;
     // Per picture, by index.
     std::vector<std::shared_ptr<ui::Image>> _images;
-    // The pictures shown; a built-in one is decoded from its package path on first need.
+    // The pictures shown; a built-in one is read from its package path on first need.
     mutable std::vector<std::shared_ptr<platform::Bitmap>> _pictures;
-    mutable std::vector<std::string> _packagePaths;  // the package file of a picture not decoded yet
+    mutable std::vector<std::string> _packagePaths;  // the package file of a picture not read yet
     std::vector<std::string> _sourcePaths;            // the package file a picture comes from ("" for none)
     std::vector<std::string> _fillModes;
     std::vector<int32_t> _gapsLeft, _gapsTop;

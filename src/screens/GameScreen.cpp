@@ -180,9 +180,7 @@ bool GameScreen::readyToPlay() const {
 
 void GameScreen::enterScene() {
     viewRef().initializeScene();
-    Background& bg = app().background();
-    bg.showBackground();
-    bg.setVisible(false);
+    app().background().startGame();
     viewRef().setMouseState(Quadrel3D::MOUSE_STATE_NONE);
     showWebView();
 }

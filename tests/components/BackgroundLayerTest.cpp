@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,34 @@ TEST_F(BackgroundLayer, ReturningToTheGameBringsTheGameBackgroundBackAsReference
     EXPECT_EQ(background.transformPointX(100, true), x);
     EXPECT_EQ(background.transformWidth(100), w);
     EXPECT_FALSE(background.visible());
+}
+
+TEST_F(BackgroundLayer, AGameHoldsNoneOfTheLayersPixelsThatCanBeMadeAgain) {
+    stage(1280, 720);
+    // A folder's background as the browser showed it: drawn, so its pixels are held, and made again from its
+    // package file when needed.
+    const auto folder = Picture(640, 360, 0x3366CCFF);
+    folder->setSource([] { return std::optional<platform::Bitmap>(std::in_place, 640, 360, 0x3366CCFFu); });
+    const uint32_t shown = background.addImage(folder, "zoom", 50, 50);
+    // A picture from the content server: nothing could make it again.
+    const auto fetched = Picture(300, 200, 0x22AA44FF);
+    background.addImage(fetched, "zoom", 50, 50);
+    background.showImage(shown);
+    ASSERT_TRUE(background.picture(shown)->holdsPixels());
+
+    background.startGame();
+    EXPECT_FALSE(background.visible());
+    EXPECT_EQ(background.transformIndex(), Background::STANDARD_BACKGROUND);
+    EXPECT_FALSE(folder->holdsPixels()) << "the browser's picture is let go for the game";
+    EXPECT_TRUE(fetched->holdsPixels()) << "a picture that cannot be made again is kept";
+    const auto game = background.picture(Background::STANDARD_BACKGROUND);
+    ASSERT_TRUE(game);
+    EXPECT_FALSE(game->holdsPixels()) << "the game background on the hidden layer is not decoded";
+    EXPECT_EQ(game->width(), 1920) << "its size is known without its pixels";
+
+    background.showImage(shown);  // back in the browser after the game
+    EXPECT_EQ(folder->pixel(10, 10), 0x3366CCFFu) << "made again when drawn";
+    EXPECT_EQ(game->pixel(0, 0) & 0xFF, 0xFFu) << "decoded when read: the opaque backdrop";
 }
 
 TEST_F(BackgroundLayer, OversizedPictureIsShownScaledDownAtItsFullDesignSize) {

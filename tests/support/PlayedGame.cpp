@@ -33,6 +33,7 @@ bool PlayedGame::start(const std::string& name, IGameMode& mode, uint32_t level)
     if (!stepUntil([this] { return view.objectLoaded(); })) return false;
     if (!stepUntil([this] { return view.ready(); })) return false;
     view.initializeScene();
+    app.background().startGame();  // as the game screen does when its scene is entered
     return stepUntil([this] { return view.active(); });
 }
 
