@@ -63,7 +63,9 @@ TEST(LaunchE2E, ClickingTheStartPictureAwayAtOnceShowsTheBrowsersButtonsAsWaitin
         app.step();
         if (players[i].click) app.click(W / 2.0, H / 2.0);
         ASSERT_TRUE(app.runUntilScreen("selection", 3)) << app.errors();
-        if (players[i].click) EXPECT_LT(app.clock().nowMs(), 1600) << "the click handed over at once";
+        if (players[i].click) {
+            EXPECT_LT(app.clock().nowMs(), 1600) << "the click handed over at once";
+        }
         app.run(1);   // the buttons' fade-ins end
         const platform::Bitmap shot = app.screenshot();
         app.saveScreenshot(std::string("launch-browser-") + (players[i].click ? "clicked" : "waited"));

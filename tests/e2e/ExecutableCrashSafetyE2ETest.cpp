@@ -501,8 +501,9 @@ TEST_P(ExecutableCrashRuns, KilledAtRandomMomentsEveryStoreReadsBackAndNoFinishe
             ++ended;
             SCOPED_TRACE("run " + std::to_string(lane.runs) + " on data folder " + lane.dir->path());
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << readFile(lane.game.log);
-            if (lane.kill == Kill::AfterTheResult)
+            if (lane.kill == Kill::AfterTheResult) {
                 EXPECT_TRUE(lane.reported.has_value()) << "the replay won its game: " << readFile(lane.game.log);
+            }
             bool inWrite = false;
             for (const auto& entry : std::filesystem::directory_iterator(lane.dir->path()))
                 inWrite = inWrite || entry.path().extension() == ".tmp";

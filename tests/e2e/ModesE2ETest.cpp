@@ -175,7 +175,9 @@ TEST_P(ModeE2E, WonFromTheStartPictureItsResultIsStoredAndTheBrowserShowsTheStar
         EXPECT_EQ(totals.getValue(p, "pads"), won.tally[p].pads) << "player " << p << ": " << totals.serialize();
         EXPECT_EQ(totals.getValue(p, "stars4"), won.tally[p].stars4) << "player " << p;
         EXPECT_EQ(totals.getValue(p, "gstars"), won.tally[p].gstars) << "player " << p;
-        if (!freeMode(c.mode)) EXPECT_GT(won.tally[p].pads, 0) << "player " << p << " set pads judged with stars";
+        if (!freeMode(c.mode)) {
+            EXPECT_GT(won.tally[p].pads, 0) << "player " << p << " set pads judged with stars";
+        }
     }
     if (std::string(c.mode) == "flytocenter") {
         // Every dummy was dragged off and let go before it reached the middle, which costs no star.

@@ -310,7 +310,9 @@ TEST_F(TallyTest, AchievementsAreGrantedWhenTheTallyRevealsTheirPart) {
         for (int frame = 0; frame < 400 && !seen; ++frame) {
             const bool before = c.revealed(screen());
             stage.frame();
-            if (!before) EXPECT_EQ(fresh.achievements() & c.bit, c.revealed(screen()) ? c.bit : 0u) << frame;
+            if (!before) {
+                EXPECT_EQ(fresh.achievements() & c.bit, c.revealed(screen()) ? c.bit : 0u) << frame;
+            }
             seen = c.revealed(screen());
         }
         EXPECT_TRUE(seen);

@@ -112,9 +112,11 @@ TEST_P(ChoiceScreensGL, ShowsTheOfferedButtonsOverTheScreensPicture) {
         EXPECT_EQ(visible[i], offered) << i;
         const auto& place = screen.positions()[i];
         const int x = int(bg.transformPointX(place.x)), y = int(bg.transformPointY(place.y));
-        if (offered) EXPECT_GT(difference(with, without, x, y), 8) << "button " << i << " is drawn at its place";
-        else if (x > 4 && x < kWidth - 4 && y > 4 && y < kHeight - 4)
+        if (offered) {
+            EXPECT_GT(difference(with, without, x, y), 8) << "button " << i << " is drawn at its place";
+        } else if (x > 4 && x < kWidth - 4 && y > 4 && y < kHeight - 4) {
             EXPECT_LT(difference(with, without, x, y), 1) << "nothing drawn for withdrawn button " << i;
+        }
     }
     const ui::Point back = ChoiceRoadStage::centreOf(*screen.cancelButton());
     EXPECT_LT(back.x, kWidth / 4);

@@ -264,7 +264,9 @@ TEST(CutIcon, FolderIconPaintsItsItemsInsideTheButtonSideBySide) {
             ASSERT_GE(boxes[i].x1, 0) << c.name << ": icon " << i << " not painted";
             // Each shown icon is big enough to be seen: a fifth of the button's height at least.
             EXPECT_GE(std::max(boxes[i].x1 - boxes[i].x0, boxes[i].y1 - boxes[i].y0) + 1, c.size / 10) << c.name << " " << i;
-            if (i > 0) EXPECT_LT(boxes[i - 1].x1, boxes[i].x0) << c.name << ": icons " << i - 1 << " and " << i << " side by side";
+            if (i > 0) {
+                EXPECT_LT(boxes[i - 1].x1, boxes[i].x0) << c.name << ": icons " << i - 1 << " and " << i << " side by side";
+            }
         }
         // The row is centred on the button.
         const int left = boxes[0].x0, right = c.size - 1 - boxes[shown - 1].x1;
