@@ -9,8 +9,6 @@
 #include "game/Results.h"
 #include "game/Settings.h"
 #include "modes/BaseMode.h"
-#include "pads/PadObject.h"
-#include "IConveyor.h"
 #include "PadFlags.h"
 #include "support/FakeStage.h"
 #include "platform/FileStore.h"
@@ -18,6 +16,7 @@
 #include "screens/AchievementScreen.h"
 #include "screens/ResultTable.h"
 #include "support/AppPlayer.h"
+#include "support/PadHand.h"
 #include "support/ScratchCatalogue.h"
 #include "support/TestNames.h"
 
@@ -57,16 +56,9 @@ Won winGame(AppHarness& app, const std::string& object, const std::string& modeI
     }
     app.run(2.5);
     if (!shot.empty()) {
-        // The picture shows the pads on their stages: a pad that came to rest on the band, the conveyor or the floor.
+        // The picture shows the pads on their stages: it waits until the first player is shown a pad there.
         Player& player = *app.gameView().gamePlayers()[0];
-        const auto padShows = [&] {
-            for (const auto& stage : {player.band(), player.conveyor(), player.floor()})
-                if (stage)
-                    for (const auto& pad : stage->getAllPads())
-                        if (pad->visible()) return true;
-            return false;
-        };
-        app.runUntil(padShows, 5);
+        app.runUntil([&] { return PadHand::shownPad(player) != nullptr; }, 5);
         app.run(0.7);
         app.saveScreenshot(shot);
     }
