@@ -6,6 +6,7 @@
 #include "platform/InputScript.h"
 #include "platform/Log.h"
 #include "platform/Options.h"
+#include "platform/ProcessMemory.h"
 #include "platform/Random.h"
 #include "platform/SdlStage.h"
 #include "platform/Stores.h"
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
         runtime.start();
         code = stage->run();
         Log::info("screen at exit: \"%s\" after %d frames", runtime.quadrel().getScreen().c_str(), frames);
+        Log::info("memory at exit: %.1f MB resident, peak %.1f MB", ProcessMemory::ResidentBytes() / 1048576.0,
+                  ProcessMemory::PeakResidentBytes() / 1048576.0);
     }  // the runtime's GL objects go while the context still exists
     stage.reset();
     SDL_Quit();

@@ -89,6 +89,7 @@ SdlStage::SdlStage(std::unique_ptr<Clock> clock, ManualClock* manual, SDL_Window
 }
 
 SdlStage::~SdlStage() {
+    _frameEnd.drain();
     SDL_GL_DeleteContext(_context);
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -135,6 +136,7 @@ void SdlStage::runOnce() {
     if (_inputSource) _inputSource(_iterations);
     ++_iterations;
     runFrame();
+    _frameEnd.end();
     SDL_GL_SwapWindow(_window);
 }
 

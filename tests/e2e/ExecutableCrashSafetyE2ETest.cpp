@@ -6,6 +6,7 @@
 // seeded random moments or in the middle of a store's write. After every
 // kill each store reads back whole as the next start reads it, and every game
 // whose result the executable had reported stored is still counted there.
+#include "e2e/ExecutableGame.h"
 #include "e2e/RoadE2EHelpers.h"
 #include "game/Results.h"
 #include "modes/BaseMode.h"
@@ -63,12 +64,7 @@ const char* const kObject = "Puzzles+Pictures+dawn-2-1-1-2";
 
 double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using e2e::readFile;
 
 std::string storePath(const std::string& dir, const char* name) {
     return dir + "/" + platform::Stores::fileName(name);
@@ -151,50 +147,9 @@ Recording recordWonGame() {
 }
 
 // The executable, started with its debug log going to a file.
-struct Game {
-    pid_t pid = -1;
-    std::string log;
-
-    /// With plainPictures the software renderer leaves out texturing and blending: the stores, not the pictures,
-    /// are looked at, and a frame's logic is the same (the replay still wins the recorded game) at half the cost.
+struct Game : e2e::ExecutableGame {
     static Game start(const std::vector<std::string>& args, const std::string& log, bool plainPictures = false) {
-        if (plainPictures) setenv("LP_PERF", "no_tex,no_blend,no_mipmaps,no_linear", 1);
-        else unsetenv("LP_PERF");
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("QUADREL_LOG", "info", 1);
-        // One rendering thread a game: several games run at once, and each draws a small window.
-        setenv("LP_NUM_THREADS", "1", 1);
-        std::vector<std::string> all{QUADREL_EXECUTABLE};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        Game game;
-        game.log = log;
-        if (posix_spawn(&game.pid, all[0].c_str(), &actions, nullptr, argv.data(), environ) != 0) game.pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        return game;
-    }
-
-    // Waits until the game ends on its own (killed after seconds); its exit code, -1 when a signal ended it.
-    int wait(double seconds) {
-        const auto began = Clock::now();
-        int status = 0;
-        while (::waitpid(pid, &status, WNOHANG) == 0) {
-            if (secondsSince(began) > seconds) {
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, &status, 0);
-                return -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return {e2e::ExecutableGame::start(args, log, plainPictures)};
     }
 
     // The results the game reported stored, as "score,experience" texts in order.

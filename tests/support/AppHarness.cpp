@@ -94,6 +94,7 @@ void AppHarness::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         _gl->bind();
         _stage->step();
+        _gl->endFrame();
     }
 }
 

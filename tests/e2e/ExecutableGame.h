@@ -1,0 +1,84 @@
+#pragma once
+// The game's executable started by a test as a player's computer starts it: its own process, SDL's
+// offscreen video and dummy audio drivers, the debug log going to a file. The test waits for it to end
+// and reads its exit code, its log and the peak of its resident memory.
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace quadrel::e2e {
+
+/// The whole text of a file (empty when it cannot be read).
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct ExecutableGame {
+    pid_t pid = -1;
+    std::string log;
+    /// The largest resident size the process reached, in kilobytes; known once wait() saw it end.
+    long peakResidentKb = 0;
+
+    /// With plainPictures the software renderer leaves out texturing and blending: the stores, not the pictures,
+    /// are looked at, and a frame's logic is the same (a replay still wins its recorded game) at half the cost.
+    /// renderThreads: the software renderer's threads (one suits several games at once in small windows).
+    static ExecutableGame start(const std::vector<std::string>& args, const std::string& log,
+                                bool plainPictures = false, int renderThreads = 1) {
+        if (plainPictures) setenv("LP_PERF", "no_tex,no_blend,no_mipmaps,no_linear", 1);
+        else unsetenv("LP_PERF");
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("QUADREL_LOG", "info", 1);
+        setenv("LP_NUM_THREADS", std::to_string(renderThreads).c_str(), 1);
+        std::vector<std::string> all{QUADREL_EXECUTABLE};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ExecutableGame game;
+        game.log = log;
+        if (posix_spawn(&game.pid, all[0].c_str(), &actions, nullptr, argv.data(), environ) != 0) game.pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        return game;
+    }
+
+    /// Waits until the game ends on its own (killed after seconds, a hang guard); its exit code, -1 when a
+    /// signal ended it.
+    int wait(double seconds) {
+        const auto began = std::chrono::steady_clock::now();
+        int status = 0;
+        rusage usage{};
+        while (::wait4(pid, &status, WNOHANG, &usage) == 0) {
+            if (std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() > seconds) {
+                ::kill(pid, SIGKILL);
+                ::wait4(pid, &status, 0, &usage);
+                peakResidentKb = usage.ru_maxrss;
+                return -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        peakResidentKb = usage.ru_maxrss;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+} // namespace quadrel::e2e
