@@ -8,6 +8,7 @@
 #include "platform/InputScript.h"
 #include "platform/Log.h"
 #include "platform/Options.h"
+#include "platform/ProcessMemory.h"
 #include "platform/Random.h"
 #include "platform/SdlStage.h"
 #include "platform/Stores.h"
@@ -136,6 +137,8 @@ int main(int argc, char** argv) {
         code = stage->run();
         Log::info("screen at exit: \"%s\" after %d frames and %llu store write steps",
                   runtime.quadrel().getScreen().c_str(), frames, static_cast<unsigned long long>(writeSteps));
+        Log::info("memory at exit: %.1f MB resident, peak %.1f MB", ProcessMemory::ResidentBytes() / 1048576.0,
+                  ProcessMemory::PeakResidentBytes() / 1048576.0);
     }  // the runtime's GL objects go while the context still exists
     stage.reset();
     SDL_Quit();

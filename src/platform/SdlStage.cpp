@@ -94,7 +94,10 @@ SdlStage::SdlStage(std::unique_ptr<Clock> clock, ManualClock* manual, SDL_Window
 }
 
 SdlStage::~SdlStage() {
-    if (_context) SDL_GL_DeleteContext(_context);
+    if (_context) {
+        _frameEnd.drain();
+        SDL_GL_DeleteContext(_context);
+    }
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -145,7 +148,10 @@ void SdlStage::runOnce() {
     if (_inputSource) _inputSource(_iterations);
     ++_iterations;
     runFrame();
-    if (_context) SDL_GL_SwapWindow(_window);
+    if (_context) {
+        _frameEnd.end();
+        SDL_GL_SwapWindow(_window);
+    }
 }
 
 int SdlStage::run() {

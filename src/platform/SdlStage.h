@@ -6,6 +6,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Clock.h"
 #include "platform/FramePacer.h"
+#include "platform/GlFrameEnd.h"
 #include "platform/SdlEventTranslator.h"
 #include "platform/Stage.h"
 
@@ -73,6 +74,7 @@ private:
     FramePacer _pacer;
     SDL_Window* _window;
     SDL_GLContext _context;
+    GlFrameEnd _frameEnd;  // drained while the context still exists
     SdlEventTranslator _translator;
     int _width = 0, _height = 0;
     std::function<void(uint64_t)> _inputSource;

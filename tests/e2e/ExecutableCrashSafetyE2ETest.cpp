@@ -8,6 +8,7 @@
 // and killed there. After every kill each store reads back whole as the next
 // start reads it, and every game whose result the executable had reported
 // stored is still counted there.
+#include "e2e/ExecutableGame.h"
 #include "e2e/RoadE2EHelpers.h"
 #include "game/Results.h"
 #include "modes/BaseMode.h"
@@ -29,10 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -40,20 +39,15 @@
 #include <optional>
 #include <span>
 #include <random>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace quadrel {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
 // The smallest window: the quickest frames on the software renderer.
 constexpr int W = 800, H = 480;
@@ -61,14 +55,8 @@ constexpr int W = 800, H = 480;
 constexpr uint64_t kSeed = 4;
 const char* const kObject = "Puzzles+Pictures+dawn-2-1-1-2";
 
-double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using e2e::readFile;
 
 std::string storePath(const std::string& dir, const char* name) {
     return dir + "/" + platform::Stores::fileName(name);
@@ -166,77 +154,9 @@ Recording recordWonGame(bool pixels) {
 }
 
 // The executable, started with its debug log going to a file.
-struct Game {
-    pid_t pid = -1;
-    std::string log;
-
-    /// With nullGpu the executable draws nothing (--null-gpu): the stores, not the pictures, are looked at, and a
-    /// frame's logic is the same (the replay still wins the recorded game).
-    static Game start(std::vector<std::string> args, const std::string& log, bool nullGpu) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("QUADREL_LOG", "info", 1);
-        // One rendering thread a game: several games run at once, and each draws a small window.
-        setenv("LP_NUM_THREADS", "1", 1);
-        if (nullGpu) args.push_back("--null-gpu");
-        std::vector<std::string> all{QUADREL_EXECUTABLE};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        Game game;
-        game.log = log;
-        if (posix_spawn(&game.pid, all[0].c_str(), &actions, nullptr, argv.data(), environ) != 0) game.pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        return game;
-    }
-
-    /// How a wait ended.
-    enum class End { Exited, Stopped, OtherSignal, HangGuard };
-
-    // Waits until the game exits or stops itself (SIGSTOP); after seconds of wall time (a hang guard, not a
-    // measure) it is killed. The exit code when it exited.
-    End wait(double seconds, int* exitCode = nullptr) {
-        const auto began = Clock::now();
-        int status = 0;
-        pid_t got;
-        while ((got = ::waitpid(pid, &status, WNOHANG | WUNTRACED)) == 0) {
-            if (secondsSince(began) > seconds) {
-                kill();
-                return End::HangGuard;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        if (got != pid) return End::OtherSignal;
-        if (WIFSTOPPED(status)) return End::Stopped;
-        if (WIFEXITED(status)) {
-            if (exitCode) *exitCode = WEXITSTATUS(status);
-            pid = -1;
-            return End::Exited;
-        }
-        pid = -1;
-        return End::OtherSignal;
-    }
-
-    // Waits for the game to end on its own; its exit code, -1 when it did not end so within seconds.
-    int exitCode(double seconds) {
-        int code = -1;
-        return wait(seconds, &code) == End::Exited ? code : -1;
-    }
-
-    // SIGKILL, stopped or running; whether the kill ended it.
-    bool kill() {
-        if (pid <= 0) return false;
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        const bool killed = ::waitpid(pid, &status, 0) == pid && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-        pid = -1;
-        return killed;
+struct Game : e2e::ExecutableGame {
+    static Game start(const std::vector<std::string>& args, const std::string& log, bool nullGpu) {
+        return {e2e::ExecutableGame::start(args, log, nullGpu)};
     }
 
     // The results the game reported stored, as "score,experience" texts in order.

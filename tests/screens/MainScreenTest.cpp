@@ -99,7 +99,9 @@ TEST_F(MainScreenTest, OnlyWhatTheBuildHasIsOfferedAndTheButtonsStandInTheirPlac
             EXPECT_NEAR(designCentre(*button).x, offset.x * 4, 1.5) << button->id();
             EXPECT_NEAR(designCentre(*button).y, offset.y * 4, 1.5) << button->id();
         }
-        if (c.more) EXPECT_NEAR(designCentre(*menu()._more).x, -18 * 4, 1.5);
+        if (c.more) {
+            EXPECT_NEAR(designCentre(*menu()._more).x, -18 * 4, 1.5);
+        }
         // The row of small buttons: n counts bits 2 to 6, so this build's row starts at -150.
         if (c.trailer) {
             EXPECT_NEAR(designCentre(*menu()._trailer).x, -300, 1.5);

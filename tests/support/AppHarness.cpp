@@ -119,6 +119,7 @@ void AppHarness::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (_gl) _gl->bind();
         _stage->step();
+        if (_gl) _gl->endFrame();
     }
 }
 

@@ -108,7 +108,7 @@ public:
     const std::string& error() const { return _error; }
 
     // ---------------------------------------------------------- frames
-    /// Runs frames of the stage: the queued input, the main queue, the timers, the frame (game logic, tween
+    /// Runs frames of the stage, each ended as the stage ends its frames before the swap: the queued input, the main queue, the timers, the frame (game logic, tween
     /// engine, drawing).
     void step(int frames = 1) override;
     /// Frames until seconds of clock time have passed.
