@@ -1,5 +1,6 @@
 // Changes a player makes in the middle of a game on the whole application:
-// the hand and the sound in the options screen, and a pause by deactivation.
+// the hand and the sound in the options screen, a pad let go over a HUD
+// button, and a pause by deactivation.
 // The hand is chosen outside a game (the options screen opened from a game
 // offers no hand choice); the game that follows lays its HUD out mirrored.
 // The sound is switched off from the game's own options button; after it no
@@ -11,6 +12,7 @@
 #include "IConveyor.h"
 #include "IGameMode.h"
 #include "components/Scala.h"
+#include "components/TouchButton.h"
 #include "game/ISetting.h"
 #include "e2e/RoadE2EHelpers.h"
 #include "game/Player.h"
@@ -181,7 +183,45 @@ void deactivateAndResume(AppHarness& app, Player& player, double seconds, bool f
     }
 }
 
-TEST(InGameE2E, DeactivatedForTwentySecondsMidGameShowsThePauseScreenKeepsEveryPadAndGoesOn) {
+// Drags a pad off the player's stage and lets it go over the pause button. The release reaches the button, as it
+// reaches every control under it, and yet presses nothing: the press began on the pad. The game goes on.
+void dropOverThePauseButton(AppHarness& app, Player& player) {
+    GameScreen& game = app.gameScreen();
+    const auto button = app.centreOf(*game._pause);
+    ASSERT_TRUE(button) << "the pause button shows";
+    ASSERT_FALSE(game._pause->toggle()) << "a push button";
+    std::shared_ptr<PadObject> pad;
+    for (const auto& stage : {player.band(), player.floor()})
+        if (stage)
+            for (const auto& candidate : stage->getAllPads())
+                if (candidate->visible() && !pad) pad = candidate;
+    ASSERT_TRUE(pad) << "a pad shows on a stage";
+    int releases = 0, presses = 0;
+    const auto up = game._pause->addEventListener(ui::Event::MOUSE_UP, [&](ui::Event&) { ++releases; });
+    const auto push = game._pause->addEventListener(TouchButton::PUSH_CLICKED, [&](ui::Event&) { ++presses; });
+    const auto toggle = game._pause->addEventListener(TouchButton::TOGGLE_CLICKED, [&](ui::Event&) { ++presses; });
+    const glm::dvec3 from = pad->screenPosition(*app.gameView().view());
+    app.move(from.x, from.y);
+    app.step();
+    app.press(from.x, from.y);
+    app.step();
+    for (int i = 1; i <= 10; ++i) {
+        app.move(from.x + (button->x - from.x) * i / 10, from.y + (button->y - from.y) * i / 10);
+        app.step();
+    }
+    EXPECT_GT(player.groupStylus().count(), 0u) << "the pad is held over the button";
+    app.release(button->x, button->y);
+    app.step(3);
+    game._pause->removeEventListener(ui::Event::MOUSE_UP, up);
+    game._pause->removeEventListener(TouchButton::PUSH_CLICKED, push);
+    game._pause->removeEventListener(TouchButton::TOGGLE_CLICKED, toggle);
+    EXPECT_EQ(releases, 1) << "the release over the button reaches it";
+    EXPECT_EQ(presses, 0) << "a press begun on a pad never presses a button";
+    EXPECT_EQ(app.screen(), "game");
+    EXPECT_FALSE(app.gameView().paused()) << "the game goes on";
+}
+
+TEST(InGameE2E, TwentySecondsAwayKeepEveryPadAndAPadLetGoOverThePauseButtonPressesNothing) {
     // Single Stack (ball), a drag mode of the built-in catalogue.
     AppHarness app(W, H);
     ASSERT_TRUE(app.ok()) << app.error();
@@ -193,6 +233,8 @@ TEST(InGameE2E, DeactivatedForTwentySecondsMidGameShowsThePauseScreenKeepsEveryP
     app.run(2);  // they settle
 
     deactivateAndResume(app, player, 20, true);
+    ASSERT_FALSE(HasFatalFailure());
+    dropOverThePauseButton(app, player);
     ASSERT_FALSE(HasFatalFailure());
 
     int misses = 0;
