@@ -1,6 +1,9 @@
 #include "support/AllocationCounter.h"
 
 #include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include <atomic>
 #include <cstdint>
@@ -13,14 +16,38 @@ std::atomic<bool> gCounting{false};
 std::atomic<int64_t> gHeld{0};
 std::atomic<int64_t> gPeak{0};
 
+void counted(int64_t bytes) {
+    const int64_t held = gHeld.fetch_add(bytes) + bytes;
+    int64_t peak = gPeak.load();
+    while (held > peak && !gPeak.compare_exchange_weak(peak, held)) {
+    }
+}
+
+} // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer its own operator new and delete stay (they check that what new made is what delete
+// takes back); its allocator tells of every allocation instead.
+namespace {
+
+void onMalloc(const volatile void*, size_t size) {
+    if (gCounting.load(std::memory_order_relaxed)) counted(int64_t(size));
+}
+
+void onFree(const volatile void* p) {
+    if (p && gCounting.load(std::memory_order_relaxed))
+        gHeld.fetch_sub(int64_t(__sanitizer_get_allocated_size(const_cast<const void*>(p))));
+}
+
+const int kHooks = __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree);
+
+} // namespace
+#else
+namespace {
+
 void* allocate(size_t size) noexcept {
     void* p = std::malloc(size ? size : 1);
-    if (p && gCounting.load(std::memory_order_relaxed)) {
-        const int64_t held = gHeld.fetch_add(int64_t(malloc_usable_size(p))) + int64_t(malloc_usable_size(p));
-        int64_t peak = gPeak.load();
-        while (held > peak && !gPeak.compare_exchange_weak(peak, held)) {
-        }
-    }
+    if (p && gCounting.load(std::memory_order_relaxed)) counted(int64_t(malloc_usable_size(p)));
     return p;
 }
 
@@ -48,6 +75,7 @@ void operator delete(void* p, size_t) noexcept { release(p); }
 void operator delete[](void* p, size_t) noexcept { release(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { release(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { release(p); }
+#endif
 
 namespace quadrel {
 

@@ -4,7 +4,7 @@
 // executable is added up by its usable size, and the highest total is kept.
 // Linking this file in replaces the global operator new and delete of the test
 // executable with ones that use malloc and free and count only while a counter
-// lives.
+// lives; under AddressSanitizer they stay its own, and its allocator's hooks count.
 #include <cstddef>
 
 namespace quadrel {
