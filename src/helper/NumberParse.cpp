@@ -122,10 +122,9 @@ inline size_t readPlainReal(std::string_view text, double& result) {
     return size_t(p - start);
 }
 
-} // namespace
-
-size_t NumberParse::readReal(std::string_view text, double& result) {
-    if (const size_t used = readPlainReal(text, result)) return used;
+// Every other form: blanks, "+", a leading point, an exponent, long or large mantissas. Kept out of readReal so
+// that the usual decimal costs no more than its own reading.
+[[gnu::noinline]] size_t readAnyReal(std::string_view text, double& result) {
     std::string_view field = text;
     const bool negative = skipBlanksAndSign(field);
     const char* const first = field.data();
@@ -184,6 +183,13 @@ size_t NumberParse::readReal(std::string_view text, double& result) {
     }
     result = negative ? -value : value;
     return size_t(p - text.data());
+}
+
+} // namespace
+
+size_t NumberParse::readReal(std::string_view text, double& result) {
+    if (const size_t used = readPlainReal(text, result)) return used;
+    return readAnyReal(text, result);
 }
 
 int32_t NumberParse::toInt(std::string_view field) {

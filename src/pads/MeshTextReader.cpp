@@ -271,10 +271,12 @@ bool MeshTextReader::readIndex(std::string_view& rest, uint32_t& index) {
     // The usual index is plain digits, read here; anything else (blanks, a sign,
     // ten or more digits, no number) takes the general path below.
     constexpr size_t kPlainDigits = 9;
+    const size_t limit = std::min(rest.size(), kPlainDigits + 1);
     size_t digits = 0;
     uint32_t plain = 0;
-    while (digits < rest.size() && digits <= kPlainDigits && rest[digits] >= '0' && rest[digits] <= '9') {
-        plain = plain * 10 + uint32_t(rest[digits] - '0');
+    unsigned digit;
+    while (digits < limit && (digit = unsigned(static_cast<unsigned char>(rest[digits])) - '0') < 10) {
+        plain = plain * 10 + digit;
         ++digits;
     }
     if (digits > 0 && digits <= kPlainDigits && plain < _verts) {
