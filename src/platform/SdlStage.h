@@ -28,6 +28,8 @@ public:
         int height = kMinHeight;
         /// Every frame advances a manual clock by exactly one fixed step, without sleeping.
         bool fixedStep = false;
+        /// Whether the window has a GL context (false: a window that nothing draws into, for the null device).
+        bool openGl = true;
         std::string title = "Quadrel";
     };
 
@@ -45,7 +47,8 @@ public:
     /// iterations before it (0 for the first): an automation aid dispatches its own input there.
     void setInputSource(std::function<void(uint64_t frame)> source) { _inputSource = std::move(source); }
 
-    /// Reads the frame drawn so far (before its swap) into a picture of the stage size.
+    /// Reads the frame drawn so far (before its swap) into a picture of the stage size; an empty picture
+    /// without a GL context.
     Bitmap captureFrame() const;
 
     int stageWidth() const override { return _width; }
@@ -63,6 +66,8 @@ private:
     SdlStage(std::unique_ptr<Clock> clock, ManualClock* manual, SDL_Window* window, SDL_GLContext context);
     void pumpEvents();
     void updatePixelScale();
+    // The size in pixels that is drawn into (the window's own without a GL context).
+    void drawableSize(int& width, int& height) const;
 
     std::unique_ptr<Clock> _ownedClock;
     FramePacer _pacer;

@@ -34,7 +34,7 @@
 namespace quadrel {
 namespace {
 
-constexpr int W = 1280, H = 720;
+constexpr int W = AppHarness::SMALLEST_WIDTH, H = AppHarness::SMALLEST_HEIGHT;
 
 // The visible pads of the player's stages (band and floor) with where they lie.
 std::map<const PadObject*, glm::dvec3> shownPads(Player& player) {
@@ -85,7 +85,6 @@ TEST(InGameE2E, LeftHandMirrorsTheGameAndSoundSwitchedOffInTheGameSilencesItUnti
     app.run(1);
     for (const auto& [pad, at] : shownPads(player))
         EXPECT_LT(pad->screenPosition(*app.gameView().view()).x, W / 2.0) << "the pads' stage moves to the left";
-    app.saveScreenshot("e2e-left-hand");
 
     // The sound, switched off from the game's options button.
     ASSERT_TRUE(app.clickNode(*game._music));
@@ -145,10 +144,8 @@ bool placeFromThePipes(AppHarness& app, Player& player) {
 // their stages and settled, and activates it again: the pause screen shows the whole time and nothing on the
 // player's stages moves, falls or goes meanwhile; afterwards the game goes on with every pad it had, each where it
 // lay (a row that slides its pads moves them by slide units a second of play). With framesWhileAway false the process is held meanwhile (as a system does with an application in the
-// background, or a hidden window whose frames block): the clock moves on with no frame. The screenshot of the
-// pause is saved as shot.
-void deactivateAndResume(AppHarness& app, Player& player, double seconds, bool framesWhileAway,
-                         const std::string& shot, double slide = 0) {
+// background, or a hidden window whose frames block): the clock moves on with no frame.
+void deactivateAndResume(AppHarness& app, Player& player, double seconds, bool framesWhileAway, double slide = 0) {
     Quadrel3D& view = app.gameView();
     const int32_t remaining = view.remainingPads();
     const std::map<const PadObject*, glm::dvec3> before = shownPads(player);
@@ -168,7 +165,6 @@ void deactivateAndResume(AppHarness& app, Player& player, double seconds, bool f
             ASSERT_EQ(pad->position(), at) << "a pad moved during the pause (" << away + 1 << " s)";
         }
     }
-    app.saveScreenshot(shot);
     app.activate();
     ASSERT_TRUE(app.runUntilScreen("game", 3)) << app.screen();
     const double back = app.clock().nowMs();
@@ -196,7 +192,7 @@ TEST(InGameE2E, DeactivatedForTwentySecondsMidGameShowsThePauseScreenKeepsEveryP
     ASSERT_TRUE(app.runUntil([&] { return shownPads(player).size() >= 2; }, 10)) << "pads come onto the stage";
     app.run(2);  // they settle
 
-    deactivateAndResume(app, player, 20, true, "e2e-deactivated");
+    deactivateAndResume(app, player, 20, true);
     ASSERT_FALSE(HasFatalFailure());
 
     int misses = 0;
@@ -251,12 +247,11 @@ TEST_P(AwayFromARowE2E, TwentySecondsAwayKeepEveryRowPadAndTheGameIsWonAfterward
     const Scala& scale = *app.gameScreen()._scala0;
     const int32_t stars = scale.pointer();
 
-    deactivateAndResume(app, player, 20, c.framesWhileAway, std::string("e2e-away-") + c.name, c.slide);
+    deactivateAndResume(app, player, 20, c.framesWhileAway, c.slide);
     ASSERT_FALSE(HasFatalFailure());
     app.run(0.5);
     EXPECT_EQ(player.floor()->getAllPads().size(), onRow) << "no pad of the row is set by itself after the pause";
     EXPECT_EQ(scale.pointer(), stars) << "the pause costs no stars";
-    app.saveScreenshot(std::string("e2e-resumed-") + c.name);
     // Some 2 s of play after the one before it, the 20 s away not counted: four stars (4 s or less).
     ASSERT_TRUE(placeFromThePipes(app, player)) << app.errors();
     app.run(1.5);  // the stars land
