@@ -344,7 +344,7 @@ TEST(AudioDevice, DecodedClipsAreCachedWithinTheirBoundAndStreamedOnesNotAtAll) 
     int ends = 0;
     ChannelHandle h = audio.play(streamed, 1200, 0, 1, 0, [&] { ++ends; });
     ASSERT_TRUE(h.valid());
-    ASSERT_TRUE(waitFor(queue, 2000, [&] { return ends > 0; })) << "the streamed play ends";
+    ASSERT_TRUE(drainUntil(queue, [&] { return ends > 0; })) << "the streamed play ends";
     EXPECT_EQ(audio.cachedClips(), before) << "nothing of the streamed clip was kept";
 }
 
