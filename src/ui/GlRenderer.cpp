@@ -3,7 +3,10 @@
 #include "ui/DrawListBuilder.h"
 #include "ui/FontFace.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace ui {
 
@@ -71,6 +74,24 @@ bool GlRenderer::addItem(const DrawItem& item) {
     return false;
 }
 
+gfx::GpuHandle GlRenderer::send(Stream& stream, const void* data, size_t bytes) {
+    gfx::GpuHandle h = stream.gpu.current(_device);
+    if (h != 0 && bytes == stream.sent.size() && std::memcmp(stream.sent.data(), data, bytes) == 0) return h;
+    if (h == 0 || bytes > stream.capacity) {
+        constexpr size_t kFirstCapacity = 64 * 1024;
+        const size_t capacity = std::bit_ceil(std::max(bytes, kFirstCapacity));
+        h = _device.createBuffer(stream.kind, nullptr, capacity);
+        stream.gpu.adopt(_device, h);
+        if (h == 0) return 0;
+        stream.capacity = capacity;
+    }
+    _device.updateBuffer(stream.kind, h, data, bytes);
+    const auto* bytesIn = static_cast<const unsigned char*>(data);
+    stream.sent.assign(bytesIn, bytesIn + bytes);
+    ++_stats.bufferUploads;
+    return h;
+}
+
 bool GlRenderer::render(const Node& root, int viewWidth, int viewHeight) {
     _stats = {};
     if (_device.contextLost() || viewWidth <= 0 || viewHeight <= 0) return false;
@@ -91,18 +112,11 @@ bool GlRenderer::render(const Node& root, int viewWidth, int viewHeight) {
 
         const auto& vertices = _batch.vertices();
         const auto& indices = _batch.indices();
-        gfx::GpuHandle vb = _vertexBuffer.current(_device), ib = _indexBuffer.current(_device);
-        if (vb == 0) {
-            vb = _device.createBuffer(gfx::HandleKind::VertexBuffer, vertices.data(), vertices.size() * sizeof(float));
-            _vertexBuffer.adopt(_device, vb);
-        } else {
-            _device.updateBuffer(gfx::HandleKind::VertexBuffer, vb, vertices.data(), vertices.size() * sizeof(float));
-        }
-        if (ib == 0) {
-            ib = _device.createBuffer(gfx::HandleKind::IndexBuffer, indices.data(), indices.size() * sizeof(uint32_t));
-            _indexBuffer.adopt(_device, ib);
-        } else {
-            _device.updateBuffer(gfx::HandleKind::IndexBuffer, ib, indices.data(), indices.size() * sizeof(uint32_t));
+        const gfx::GpuHandle vb = send(_vertexBuffer, vertices.data(), vertices.size() * sizeof(float));
+        const gfx::GpuHandle ib = send(_indexBuffer, indices.data(), indices.size() * sizeof(uint32_t));
+        if (vb == 0 || ib == 0) {
+            _cache.endFrame();
+            return false;
         }
 
         _device.setViewport(viewWidth, viewHeight);

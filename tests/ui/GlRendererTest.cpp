@@ -168,6 +168,68 @@ TEST_F(GlRendererOnNullDevice, NewPicturesGoUpAsAPartOfThePage) {
     EXPECT_EQ(device.textureRegionUpdates, 1) << "nothing new, nothing sent";
 }
 
+// What a frame sent to the GPU: buffers and textures made or written.
+struct Uploads {
+    int buffersMade, buffersWritten, texturesMade, textureParts;
+    bool operator==(const Uploads&) const = default;
+};
+Uploads uploadsOf(gfx::NullDevice& d) {
+    return {d.created[gfx::HandleKind::VertexBuffer] + d.created[gfx::HandleKind::IndexBuffer],
+            d.updated[gfx::HandleKind::VertexBuffer] + d.updated[gfx::HandleKind::IndexBuffer],
+            d.created[gfx::HandleKind::Texture], d.textureRegionUpdates};
+}
+
+TEST_F(GlRendererOnNullDevice, AFrameInWhichNothingChangedUploadsNothing) {
+    buttons(200, smallPictures(8, 64));
+    auto big = add<Image>(0, 0, 1280, 720);
+    big->setPicture(std::make_shared<const platform::Bitmap>(1920, 1080));
+    drawsOfFrame();
+    const Uploads first = uploadsOf(device);
+    EXPECT_EQ(renderer.stats().bufferUploads, 2u) << "the first frame's vertices and indices";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(drawsOfFrame(), 2u);
+        EXPECT_EQ(uploadsOf(device), first) << "frame " << i;
+        EXPECT_EQ(renderer.stats().bufferUploads, 0u);
+    }
+    // A node moves: its vertices go up in place, the indices and the textures stay.
+    big->setPosition(10, 0);
+    drawsOfFrame();
+    EXPECT_EQ(renderer.stats().bufferUploads, 1u);
+    Uploads moved = first;
+    moved.buffersWritten += 1;
+    EXPECT_EQ(uploadsOf(device), moved);
+    // More vertices than their buffer holds: it is made anew, larger, once.
+    buttons(400, smallPictures(8, 64));
+    drawsOfFrame();
+    const Uploads grown = uploadsOf(device);
+    EXPECT_GT(grown.buffersMade, first.buffersMade);
+    drawsOfFrame();
+    EXPECT_EQ(uploadsOf(device), grown);
+    EXPECT_EQ(device.live(gfx::HandleKind::VertexBuffer), 1u) << "the smaller one is deleted";
+    EXPECT_EQ(device.live(gfx::HandleKind::IndexBuffer), 1u);
+    EXPECT_EQ(device.staleUses, 0);
+}
+
+TEST_F(GlRendererOnNullDevice, ATextGoesUpOncePerChange) {
+    auto clock = add<Label>(0, 0, 200, 30);
+    clock->setText("0:00");
+    drawsOfFrame();
+    const int parts = device.textureRegionUpdates;
+    const struct {
+        const char* text;
+        int uploads; // page parts sent in the frame after the change
+    } steps[] = {{"0:01", 1}, {"0:01", 0}, {"0:02", 1}, {"0:02", 0}, {"0:01", 0}};
+    int expected = parts;
+    for (const auto& step : steps) {
+        clock->setText(step.text);
+        drawsOfFrame();
+        expected += step.uploads;
+        EXPECT_EQ(device.textureRegionUpdates, expected) << step.text;
+        drawsOfFrame();
+        EXPECT_EQ(device.textureRegionUpdates, expected) << step.text << ", the frame after";
+    }
+}
+
 // A picture that can make its pixels again, counting how often it does.
 std::shared_ptr<platform::Bitmap> remakable(int w, int h, uint32_t rgba, std::shared_ptr<int> made) {
     auto picture = std::make_shared<platform::Bitmap>(w, h, rgba);
