@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 
 #include <epoxy/gl.h>
@@ -26,12 +27,18 @@ namespace {
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr double kFrameMs = 1000.0 / 30;
 
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
 // Runs the scene as a game does and times drawFrame(scene) over a cleared frame; prepare(scene) runs untimed
 // before each drawn frame.
 template <typename Prepare, typename Draw>
 void runFrames(benchmark::State& state, gfx::GlDevice& device, quadrel::HudGalleryScene& scene, Prepare&& prepare,
                Draw&& drawFrame) {
-    double wallMs = 0, sceneMs = 0;
+    double wallMs = 0, sceneMs = 0, cpuMs = 0;
     int frame = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -45,14 +52,18 @@ void runFrames(benchmark::State& state, gfx::GlDevice& device, quadrel::HudGalle
         glFinish();
         state.ResumeTiming();
         const auto w0 = std::chrono::steady_clock::now();
+        const double c0 = processCpuMs();
         drawFrame(scene);
         glFinish();
+        cpuMs += processCpuMs() - c0;
         wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count();
     }
     const double n = double(state.iterations());
     state.counters["frame_ms"] = wallMs / n;
     state.counters["part_of_33ms_frame"] = wallMs / n / kFrameMs;
     state.counters["scene_step_ms"] = sceneMs / n;
+    // The CPU time of every thread (the software renderer's too), which load on a shared machine does not inflate.
+    state.counters["all_threads_cpu_ms"] = cpuMs / n;
 }
 
 void BM_HudFrameAllLive(benchmark::State& state) {

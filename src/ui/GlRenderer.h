@@ -5,7 +5,8 @@
 // and text lines come from the texture cache, where small ones share atlas
 // pages, and solid fills use a white spot of a page, so a frame of many
 // nodes takes few draws. Clipping and masks are cut in the fragment program
-// from per-vertex clip coordinates, so they cost no state change.
+// from per-vertex clip coordinates, so they cost no state change; runs that
+// nothing cuts are drawn by a program without that test.
 //
 // Alpha: premultiplied. Pictures and text enter the texture cache
 // premultiplied, the vertex colour carries rgb x alpha and alpha, and
@@ -69,7 +70,8 @@ private:
     gfx::GpuDevice& _device;
     TextureCache _cache;
     QuadBatch _batch;
-    gfx::Program _program;
+    gfx::Program _program;   // cuts by the clip coordinates
+    gfx::Program _unclipped; // for runs that nothing cuts
     Stream _vertexBuffer{gfx::HandleKind::VertexBuffer};
     Stream _indexBuffer{gfx::HandleKind::IndexBuffer};
     std::vector<DrawItem> _items;

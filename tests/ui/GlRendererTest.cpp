@@ -72,6 +72,32 @@ TEST_F(GlRendererOnNullDevice, DrawsStateForAnOverlay) {
     EXPECT_EQ(device.clears, 0) << "drawn over the 3D view, never cleared";
 }
 
+TEST_F(GlRendererOnNullDevice, OnlyWhatAClipCutsIsDrawnByTheClippingProgram) {
+    // A clipping box of 100 x 100 holding a plate inside it, then one across its edge; a plate outside any box.
+    auto box = std::make_shared<Group>();
+    box->setPosition(100, 100);
+    box->setSize(100, 100);
+    box->setClipContent(true);
+    root->addChild(box);
+    const struct {
+        const char* name;
+        double x, y;
+        bool cut;
+    } plates[] = {{"inside the box", 10, 10, false}, {"across its edge", 80, 10, true}, {"inside again", 10, 60, false}};
+    for (const auto& p : plates) {
+        auto plate = std::make_shared<Rect>();
+        plate->setPosition(p.x, p.y);
+        plate->setSize(30, 30);
+        box->addChild(plate);
+    }
+    add<Rect>(500, 500, 30, 30);
+    ASSERT_EQ(drawsOfFrame(), 3u) << "a run ends where the program changes";
+    const gfx::GpuHandle unclipped = device.draws[0].program;
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(device.draws[i].program != unclipped, plates[i].cut) << plates[i].name;
+    EXPECT_EQ(device.draws[2].count, 12u) << "the plate outside any box joins the run of the one inside again";
+}
+
 TEST_F(GlRendererOnNullDevice, LargePictureGetsATextureOfItsOwn) {
     auto big = std::make_shared<const platform::Bitmap>(1920, 1080);
     add<Image>(0, 0, 1280, 720)->setPicture(big);
@@ -152,7 +178,7 @@ TEST_F(GlRendererOnNullDevice, ContextLossDrawsNothingThenMakesEverythingAgain) 
     EXPECT_TRUE(device.draws.empty());
     device.forceContextRestore();
     EXPECT_EQ(drawsOfFrame(), 2u);
-    EXPECT_EQ(device.programBuilds, programs + 1);
+    EXPECT_EQ(device.programBuilds, 2 * programs) << "both programs again";
     EXPECT_EQ(device.created[gfx::HandleKind::Texture], 2 * textures) << "the page and the large picture again";
     EXPECT_EQ(device.staleUses, 0) << "lost handles are forgotten, not deleted";
 }
