@@ -3,7 +3,7 @@
 // tap their shown pads through stage mouse events, so cells open and points fly. A finished game starts again,
 // untimed. Logic: a stage frame (events, timers, the view's frame handler) with drawing skipped on a lost
 // context. Whole frame: the same stage frame drawing the 3D scene on the software GL renderer, then the HUD,
-// finished with glFinish. Each time is reported as a part of the 33 ms frame (goals: logic 1 ms, whole frame
+// ended as the stage ends a frame before its swap. Each time is reported as a part of the 33 ms frame (goals: logic 1 ms, whole frame
 // 16 ms), with the process's peak resident size in megabytes (goal 200 MB; a run over it says so loudly on
 // stderr and in its label) and how often pictures whose pixels were let go had to be made again.
 #include <benchmark/benchmark.h>
@@ -101,12 +101,13 @@ void BM_GameFrameWhole(benchmark::State& state) {
         if (!keepPlaying(state, g, mode, games)) return;
         g.act();
         gl.bind();
-        glFinish();
         const auto t0 = Clock::now();
         g.step();  // the game's frame with the 3D scene drawn
         stepMs += msSince(t0);
         hud.render(*g.game.root, kWidth, kHeight);
-        glFinish();
+        // The stage's frame end: it waits for the frame before this one, so the frames timed one after
+        // the other add up to the drawing of all of them.
+        gl.endFrame();
         const double frame = msSince(t0);
         wholeMs += frame;
         state.SetIterationTime(frame * 0.001);

@@ -41,8 +41,7 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
         auto app = std::make_unique<quadrel::AppHarness>(kWidth, kHeight);
         if (!app->ok()) return state.SkipWithError(app->error().c_str());
         built += msSince(t0);
-        app->step();
-        glFinish();
+        app->step();  // ended as the stage ends a frame before its swap
         total += msSince(t0);
         state.PauseTiming();
         app.reset();
@@ -69,7 +68,6 @@ void BM_StartPictureToBrowser(benchmark::State& state) {
             if (app.clock().nowMs() - start > 20000) return state.SkipWithError(app.errors().c_str());
             const auto t0 = std::chrono::steady_clock::now();
             app.step();
-            glFinish();
             const double ms = msSince(t0);
             busy += ms;
             ++n;

@@ -14,7 +14,7 @@
 #include "support/BoxGridMesh.h"
 #include "support/FigureHarness.h"
 #include "support/GlTestContext.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 
 namespace {
 

@@ -87,9 +87,7 @@ void BM_SceneFrame(benchmark::State& state) {
     Scene& s = scene();
     for (auto _ : state) {
         s.view.render();
-        state.PauseTiming();
-        glFinish();
-        state.ResumeTiming();
+        s.gl.endFrame();  // as the stage ends a frame before its swap
     }
     state.counters["triangles"] = double(s.device.contextLost() ? 0 : kRenderables * 12);
 }
@@ -155,9 +153,7 @@ void BM_PlainGlLoop(benchmark::State& state) {
     PlainLoop loop(scene());
     for (auto _ : state) {
         loop.frame();
-        state.PauseTiming();
-        glFinish();
-        state.ResumeTiming();
+        scene().gl.endFrame();
     }
 }
 BENCHMARK(BM_PlainGlLoop)->Unit(benchmark::kMillisecond);

@@ -8,7 +8,7 @@
 #include "pads/FolderDesc.h"
 #include "pads/PaddedObject.h"
 #include "support/FigureHarness.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 
 namespace {
 

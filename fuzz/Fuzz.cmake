@@ -4,7 +4,7 @@ file(GLOB FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*Fuzz.cpp)
 # The figure targets borrow the tests' harness: a game view over a device that draws nothing.
 add_library(quadrel_fuzz_support STATIC ${CMAKE_SOURCE_DIR}/fuzz/FuzzWorld.cpp
   ${CMAKE_SOURCE_DIR}/tests/support/FigureHarness.cpp ${CMAKE_SOURCE_DIR}/tests/support/TweenHarness.cpp
-  ${CMAKE_SOURCE_DIR}/tests/support/NullDevice.cpp)
+)
 target_link_libraries(quadrel_fuzz_support PUBLIC quadrel_core)
 target_include_directories(quadrel_fuzz_support PUBLIC ${CMAKE_SOURCE_DIR}/fuzz ${CMAKE_SOURCE_DIR}/tests)
 foreach(src ${FUZZ_SOURCES})

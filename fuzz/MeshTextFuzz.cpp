@@ -6,7 +6,7 @@
 #include "pads/PadObj.h"
 #include "pads/PaddedObject.h"
 #include "support/FigureHarness.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 
 #include <cstdlib>
 

@@ -61,6 +61,7 @@ AppRuntime::AppRuntime(const Parts& parts) : _stage(*parts.stage), _draw(parts.d
     // The application object with every screen; the in-game screen with the game view joins it.
     _quadrel = std::make_unique<Quadrel>();
     _quadrel->setTimers(&_stage.timers());
+    _quadrel->ads().setServices(&_stage.clock(), _random);
     _quadrel->background().setStage(&_stage);
     _gameScreen = std::make_shared<GameScreen>();
     _gameScreen->createChildren({_stage.clock(), _stage.timers(), *_random, _platformDevice.get()});

@@ -7,15 +7,20 @@ void ErrorLog::write(const std::string& msg) {
         _cache.push_back(msg);
         return;
     }
-    std::vector<std::string> cache;
-    cache.swap(_cache);
-    for (const auto& m : cache) append(m);
     append(msg);
     _visible = true;
     changed.emit();
 }
 
-void ErrorLog::setViewCreated() { _viewCreated = true; }
+void ErrorLog::setViewCreated() {
+    _viewCreated = true;
+    if (_cache.empty()) return;
+    std::vector<std::string> cache;
+    cache.swap(_cache);
+    for (const auto& m : cache) append(m);
+    _visible = true;
+    changed.emit();
+}
 
 void ErrorLog::append(const std::string& msg) {
     _text += msg;

@@ -1,8 +1,8 @@
 #pragma once
 // The text of the on-screen error log. It keeps the last MAX_CHARS characters
 // (cut after a line break) and ends every message with CR LF. Until its text
-// area exists, messages are cached; once it does, the cached messages are
-// written out ahead of the next message.
+// area exists, messages are cached; when it comes, the cached messages are
+// written out at once, so they stand before every later message.
 #include "platform/Signal.h"
 
 #include <cstddef>
@@ -17,7 +17,7 @@ public:
 
     /// Appends msg and CR LF (or caches it while the text area does not exist).
     void write(const std::string& msg);
-    /// The text area exists now; the cache goes out ahead of the next message.
+    /// The text area exists now; cached messages are written out at once.
     void setViewCreated();
     /// Whether the text area exists.
     bool viewCreated() const { return _viewCreated; }

@@ -26,6 +26,16 @@ constexpr Picture kPictures[] = {
     {"credits", "app:/skin/credits.png", 1024, 512},
     {"more-games", "app:/skin/more-games.png", 512, 256},
     {"more-games-pressed", "app:/skin/more-games-pressed.png", 512, 256},
+    {"menu-play", "app:/skin/menu-play.png", 512, 256},
+    {"menu-play-pressed", "app:/skin/menu-play-pressed.png", 512, 256},
+    {"menu-options", "app:/skin/menu-options.png", 512, 256},
+    {"menu-options-pressed", "app:/skin/menu-options-pressed.png", 512, 256},
+    {"menu-credits", "app:/skin/menu-credits.png", 512, 256},
+    {"menu-credits-pressed", "app:/skin/menu-credits-pressed.png", 512, 256},
+    {"no-internet", "app:/skin/no-internet.png", 256, 256},
+    {"trailer0", "app:/skin/trailer0.jpg", 1318, 790},
+    {"trailer1", "app:/skin/trailer1.jpg", 1318, 790},
+    {"trailer2", "app:/skin/trailer2.jpg", 1318, 790},
     // touch buttons
     {"button", "app:/skin/button.png", 512, 256},
     {"button-pressed", "app:/skin/button-pressed.png", 512, 256},
@@ -101,6 +111,8 @@ constexpr Picture kPictures[] = {
     {"icon-window", "app:/skin/icon-window.png", 256, 256},
     {"icon-video", "app:/skin/icon-video.png", 256, 256},
     {"icon-unknown", "app:/skin/icon-unknown.png", 256, 256},
+    {"icon-trailer", "app:/skin/icon-trailer.png", 256, 256},
+    {"icon-achievements", "app:/skin/icon-achievements.png", 256, 256},
 };
 
 // The path of the picture called name; a name missing from the table does not compile.
@@ -148,6 +160,20 @@ std::string_view GFX::LoadingImage() { return pathOf("loading"); }
 std::string_view GFX::CreditsImage() { return pathOf("credits"); }
 std::string_view GFX::MoreGamesImage() { return pathOf("more-games"); }
 std::string_view GFX::MoreGamesPressedImage() { return pathOf("more-games-pressed"); }
+std::string_view GFX::MainButtonImage(MainButton button, bool pressed) {
+    static constexpr std::string_view kPaths[3][2] = {
+        {pathOf("menu-play"), pathOf("menu-play-pressed")},
+        {pathOf("menu-options"), pathOf("menu-options-pressed")},
+        {pathOf("menu-credits"), pathOf("menu-credits-pressed")}};
+    return kPaths[size_t(button)][pressed ? 1 : 0];
+}
+std::string_view GFX::NoInternetImage() { return pathOf("no-internet"); }
+std::string_view GFX::MainBackgroundImage() { return {}; }
+std::string_view GFX::TrailerImage(int index) {
+    static constexpr std::string_view kPaths[TrailerPictures] = {pathOf("trailer0"), pathOf("trailer1"),
+                                                                 pathOf("trailer2")};
+    return index >= 0 && index < TrailerPictures ? kPaths[index] : std::string_view();
+}
 
 std::string_view GFX::TouchButtonImage() { return pathOf("button"); }
 std::string_view GFX::TouchButtonPressedImage() { return pathOf("button-pressed"); }
@@ -216,5 +242,7 @@ std::string_view GFX::FullscreenIcon() { return pathOf("icon-fullscreen"); }
 std::string_view GFX::WindowIcon() { return pathOf("icon-window"); }
 std::string_view GFX::VideoIcon() { return pathOf("icon-video"); }
 std::string_view GFX::UnknownIcon() { return pathOf("icon-unknown"); }
+std::string_view GFX::TrailerIcon() { return pathOf("icon-trailer"); }
+std::string_view GFX::AchievementsIcon() { return pathOf("icon-achievements"); }
 
 } // namespace quadrel

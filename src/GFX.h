@@ -62,6 +62,17 @@ public:
     static std::string_view MoreGamesImage();
     /// The store button's pressed more-games picture.
     static std::string_view MoreGamesPressedImage();
+    /// The main menu's big buttons that wear pictures of their own in place of an icon.
+    enum class MainButton { Play, Options, Credits };
+    /// The normal or pressed picture of a main-menu button.
+    static std::string_view MainButtonImage(MainButton button, bool pressed);
+    /// The picture in place of a trailer button whose link could not be fetched.
+    static std::string_view NoInternetImage();
+    /// The main menu's own background picture: none in this skin.
+    static std::string_view MainBackgroundImage();
+    /// Picture 0 to 2 of the trailer screen; empty for any other index.
+    static std::string_view TrailerImage(int index);
+    static constexpr int TrailerPictures = 3;
 
     // ------------------------------------------------------- touch buttons
     /// Base picture of TouchButtonSkin (2:1: ratio 0.5).
@@ -201,6 +212,10 @@ public:
     static std::string_view VideoIcon();
     /// The content browser's placeholder for an icon it may not show.
     static std::string_view UnknownIcon();
+    /// The trailer buttons of the main menu and the content browser.
+    static std::string_view TrailerIcon();
+    /// The main menu's achievements button.
+    static std::string_view AchievementsIcon();
 
     // --------------------------------------------------------- star scale
     static constexpr int ScalaXLeft = -63;  // centre x of the first player's scale, from the right edge
@@ -247,6 +262,13 @@ public:
     // ------------------------------------------------------ loading screen
     /// With both 0 the loading picture keeps the place its screen's layout gives it.
     static constexpr int LoadingImageWidth = 0, LoadingImageHeight = 0;
+
+    // ------------------------------------------------------ trailer screen
+    // The three pictures' boxes from the centre of the usable area: two side by side above the third.
+    static constexpr int TrailerScreenButton0X = -710, TrailerScreenButton0Y = -400;
+    static constexpr int TrailerScreenButton1X = 50, TrailerScreenButton1Y = -400;
+    static constexpr int TrailerScreenButton2X = -330, TrailerScreenButton2Y = 70;
+    static constexpr int TrailerScreenButtonWidth = 659, TrailerScreenButtonHeight = 395;
 
     // -------------------------------------------------- results tally bar
     static constexpr int AchievementBarX = 600, AchievementBarY = 200;

@@ -208,6 +208,7 @@ void Quadrel::setScreen(const std::string& name) {
     resizeActComponent();
     if (next->node) next->node->setVisible(true);  // "game" has none until the runtime hands it over
     if (name == GAME && _game) _game->hideBanner();  // the advert service shows no banner over it
+    if (name == MAIN) _main->hideBanner();            // nor over the main menu
 }
 
 void Quadrel::resizeActComponent() {

@@ -166,17 +166,17 @@ public:
     const std::shared_ptr<LoopedSound>& music() const { return _music; }
 
     // ---------------------------------------------------------- in-house adverts (switched off)
-    /// The in-house advert web view never shows: showing does nothing, the position is only recorded.
+    /// This build has no web view: showing does nothing, the position is only recorded.
     void showWebView() override {}
     void hideWebView() override {}
     void setWebViewPosition(int x, bool rightAligned) override { _webViewX = x, _webViewRight = rightAligned; }
-    /// In-house adverts are off: always false.
-    bool showAds() const { return false; }
-    /// The in-house advert component and its rotation (switched off: nothing is made, fetched or picked).
+    /// Whether in-house adverts run (off in this build).
+    bool showAds() const { return _ads.showAds(); }
+    /// The in-house advert component and its rotation (switched off: nothing is fetched or picked).
     void loadWebView() { _ads.loadWebView(int32_t(_root->width())); }
     void resizeWebView() { _ads.resizeWebView(int32_t(_root->width())); }
     void incInternalBanner() { ++_adsInternalBannerIndex; }
-    std::optional<AdvertRecord> getInternalBanner() const { return _ads.getInternalBanner(_adsInternalBannerIndex); }
+    std::optional<AdvertRecord> getInternalBanner() { return _ads.getInternalBanner(_adsInternalBannerIndex); }
     std::optional<AdvertRecord> getInternalScreen() { return _ads.getInternalScreen(++_adsInternalScreenIndex); }
     void resetAdsCounter() { _adsInternalBannerIndex = 0, _adsInternalScreenIndex = -1; }
     Ads& ads() { return _ads; }

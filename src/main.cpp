@@ -2,16 +2,20 @@
 // builds the running game on it and runs the main loop.
 #include "AppRuntime.h"
 #include "Quadrel.h"
+#include "gfx/NullDevice.h"
 #include "platform/Bitmap.h"
+#include "platform/FileStore.h"
 #include "platform/InputScript.h"
 #include "platform/Log.h"
 #include "platform/Options.h"
+#include "platform/ProcessMemory.h"
 #include "platform/Random.h"
 #include "platform/SdlStage.h"
 #include "platform/Stores.h"
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -43,6 +47,12 @@ void chooseDataDir(const platform::Options& options) {
     }
     platform::Stores::setDataDir(pref);
     SDL_free(pref);
+}
+
+// A crash test's moment: the process stops itself, so the test's kill lands exactly here.
+void stopHere(const char* where, uint64_t n) {
+    platform::Log::info("stopped at %s %llu", where, static_cast<unsigned long long>(n));
+    std::raise(SIGSTOP);
 }
 
 } // namespace
@@ -79,6 +89,7 @@ int main(int argc, char** argv) {
     config.width = options.width;
     config.height = options.height;
     config.fixedStep = options.fixedStep;
+    config.openGl = !options.nullGpu;
     int code = 0;
     auto stage = SdlStage::create(config, &error);
     if (!stage) {
@@ -88,10 +99,21 @@ int main(int argc, char** argv) {
     }
 
     int frames = 0;
+    uint64_t writeSteps = 0;
+    FileStore::ObserveWriteSteps([&](FileStore::WriteStep) {
+        ++writeSteps;
+        if (options.stopAtWrite && writeSteps == *options.stopAtWrite) stopHere("store write step", writeSteps);
+    });
     bool screenshotFailed = false;
     {
+        std::unique_ptr<gfx::NullDevice> nullDevice;
+        if (options.nullGpu) {
+            nullDevice = std::make_unique<gfx::NullDevice>();
+            nullDevice->setRecording(false);
+        }
         quadrel::AppRuntime::Parts parts;
         parts.stage = stage.get();
+        parts.device = nullDevice.get();
         if (gameRandom) parts.random = &*gameRandom;
         // An automation run keeps the window at the size it was asked for.
         parts.keepWindowSize = options.frames.has_value() || options.screenshot.has_value() || input.has_value();
@@ -101,6 +123,7 @@ int main(int argc, char** argv) {
         // Connected last, so it sees the frame that every other listener has drawn.
         stage->enterFrame.connect([&] {
             ++frames;
+            if (options.stopAtFrame && uint64_t(frames) == *options.stopAtFrame) stopHere("frame", uint64_t(frames));
             if (options.frames && frames >= *options.frames) stage->exit(0);
             if (stage->exiting() && options.screenshot) {
                 if (!stage->captureFrame().writePng(*options.screenshot)) {
@@ -112,7 +135,10 @@ int main(int argc, char** argv) {
         if (input) stage->setInputSource([&](uint64_t frame) { input->deliver(frame, *stage); });
         runtime.start();
         code = stage->run();
-        Log::info("screen at exit: \"%s\" after %d frames", runtime.quadrel().getScreen().c_str(), frames);
+        Log::info("screen at exit: \"%s\" after %d frames and %llu store write steps",
+                  runtime.quadrel().getScreen().c_str(), frames, static_cast<unsigned long long>(writeSteps));
+        Log::info("memory at exit: %.1f MB resident, peak %.1f MB", ProcessMemory::ResidentBytes() / 1048576.0,
+                  ProcessMemory::PeakResidentBytes() / 1048576.0);
     }  // the runtime's GL objects go while the context still exists
     stage.reset();
     SDL_Quit();

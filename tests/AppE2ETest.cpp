@@ -1,4 +1,4 @@
-// The whole application on the offscreen GL context, driven through stage
+// The whole application on the null GPU device, driven through stage
 // input and frames: the start picture gives way to the content browser after
 // 2 s of clock or at the first click, waits while the application is
 // deactivated, two clicks in the browser lead through the choices into a
@@ -28,11 +28,11 @@
 namespace quadrel {
 namespace {
 
-constexpr int W = 1280, H = 720;
+constexpr int W = AppHarness::SMALLEST_WIDTH, H = AppHarness::SMALLEST_HEIGHT;
 
 // The share of pixels that differ clearly between two pictures of one size.
 double differingShare(const platform::Bitmap& a, const platform::Bitmap& b) {
-    if (a.width() != b.width() || a.height() != b.height() || a.width() == 0) return 1;
+    if (a.width() != b.width() || a.height() != b.height() || a.width() == 0) return 0;
     size_t differ = 0, total = 0;
     for (int y = 0; y < a.height(); y += 4)
         for (int x = 0; x < a.width(); x += 4, ++total) {
@@ -72,15 +72,26 @@ TEST_F(AppE2E, TheStartPictureGivesWayToTheBrowserAfterTwoSecondsOfClock) {
     const double t0 = app.clock().nowMs();
     app.step();
     EXPECT_EQ(app.screen(), "start");
-    const platform::Bitmap start = app.screenshot();
     app.run(1.9);
     EXPECT_EQ(app.screen(), "start") << "the start picture stands for 2 s";
     ASSERT_TRUE(app.runUntilScreen("selection", 1.0)) << app.errors();
     const double handOver = app.clock().nowMs() - t0;
     EXPECT_GE(handOver, 2000);
     EXPECT_LE(handOver, 2400) << "2 s, a catalogue check and the browser's 0.1 s";
+    EXPECT_EQ(app.errors(), "");
+}
+
+// Drawn by GL: the browser's frame is not the start picture's.
+TEST(AppPicturesE2E, TheBrowserDrawnAfterTheStartPictureIsAnotherPicture) {
+    AppHarness app(AppHarness::Drawn());
+    ASSERT_TRUE(app.ok()) << app.error();
+    app.step();
+    ASSERT_EQ(app.screen(), "start");
+    const platform::Bitmap start = app.screenshot();
+    ASSERT_GT(start.width(), 0);
+    ASSERT_TRUE(app.runUntilScreen("selection", 3)) << app.errors();
     app.step(2);
-    app.saveScreenshot("app-browser-after-start");
+    EXPECT_TRUE(app.saveScreenshot("app-browser-after-start"));
     EXPECT_GT(differingShare(start, app.screenshot()), 0.02) << "the browser does not show the start picture";
     EXPECT_EQ(app.errors(), "");
 }
@@ -138,7 +149,6 @@ TEST_F(AppE2E, DeactivationPausesOnlyAnUnfinishedGameAndActivationClosesOnlyThat
     ASSERT_TRUE(app.runUntilScreen("game", 20)) << app.errors();
     ASSERT_TRUE(app.runUntil([&] { return app.gameView().active(); }, 10)) << app.errors();
     app.step(5);
-    app.saveScreenshot("app-game");
 
     app.deactivate();
     app.step();
@@ -208,7 +218,6 @@ TEST_F(AppE2E, AnErrorEscapingAStageHandlerOrATimerShowsInTheErrorLogAndTheRunGo
     EXPECT_NE(app.errors().find("frame fault"), std::string::npos) << app.errors();
     EXPECT_TRUE(app.quadrel()._trace->visible()) << "the error log shows itself";
     EXPECT_TRUE(app.runUntilScreen("selection", 3)) << "the start road goes on";
-    app.saveScreenshot("app-error-log");
 }
 
 }  // namespace

@@ -56,5 +56,17 @@ TEST(ErrorLogArea, AppearsAlongTheBottomWithTheFirstMessageAndLetsThePointerThro
     EXPECT_EQ(hit->parent(), static_cast<ui::Group*>(app._start.get()));
 }
 
+TEST(ErrorLogArea, AMessageWrittenBeforeTheApplicationShowsWhenChildCreationEnds) {
+    platform::Stores::useMemory();
+    TraceSink::Write("written before the application");
+    Quadrel app;
+    EXPECT_FALSE(app._trace->visible()) << "the text area waits for the end of child creation";
+    app.onChildrenCreated();
+    EXPECT_TRUE(app._trace->visible());
+    EXPECT_EQ(app._trace->shownText(), "written before the application");
+    TraceSink::Write("later");
+    EXPECT_EQ(app._trace->shownText(), "written before the application\nlater");
+}
+
 }  // namespace
 }  // namespace quadrel

@@ -8,21 +8,32 @@ using quadrel::ErrorLog;
 
 namespace {
 
-TEST(ErrorLog, CachesUntilViewExistsThenWritesCacheAheadOfNextMessage) {
+TEST(ErrorLog, CachesUntilTheViewExistsThenShowsTheCacheAtOnceAheadOfLaterMessages) {
     ErrorLog log;
+    int changes = 0;
+    log.changed.connect([&] { ++changes; });
     log.write("first");
     log.write("second");
     EXPECT_EQ(log.text(), "");
     EXPECT_FALSE(log.visible());
+    EXPECT_EQ(changes, 0);
     log.setViewCreated();
-    EXPECT_EQ(log.text(), "") << "the cache waits for the next message";
-    int changes = 0;
-    log.changed.connect([&] { ++changes; });
-    log.write("third");
-    EXPECT_EQ(log.text(), "first\r\nsecond\r\nthird\r\n");
+    EXPECT_EQ(log.text(), "first\r\nsecond\r\n") << "the cache shows without waiting for another message";
     EXPECT_TRUE(log.cached().empty());
     EXPECT_TRUE(log.visible());
     EXPECT_EQ(changes, 1);
+    log.write("third");
+    EXPECT_EQ(log.text(), "first\r\nsecond\r\nthird\r\n");
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(ErrorLog, AnEmptyCacheLeavesTheLogHiddenWhenTheViewComes) {
+    ErrorLog log;
+    int changes = 0;
+    log.changed.connect([&] { ++changes; });
+    log.setViewCreated();
+    EXPECT_FALSE(log.visible());
+    EXPECT_EQ(changes, 0);
 }
 
 TEST(ErrorLog, KeepsLastCharactersCutAfterALineBreak) {

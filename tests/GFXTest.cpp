@@ -87,7 +87,8 @@ TEST(GFX, EveryAccessorNamesAPictureOfTheTable) {
         {"ExitIcon", GFX::ExitIcon}, {"CreditsIcon", GFX::CreditsIcon}, {"MusicIcon", GFX::MusicIcon},
         {"SoundIcon", GFX::SoundIcon}, {"MouseIcon", GFX::MouseIcon}, {"LeftHandIcon", GFX::LeftHandIcon},
         {"RightHandIcon", GFX::RightHandIcon}, {"FullscreenIcon", GFX::FullscreenIcon}, {"WindowIcon", GFX::WindowIcon},
-        {"VideoIcon", GFX::VideoIcon}, {"UnknownIcon", GFX::UnknownIcon},
+        {"VideoIcon", GFX::VideoIcon}, {"UnknownIcon", GFX::UnknownIcon}, {"TrailerIcon", GFX::TrailerIcon},
+        {"AchievementsIcon", GFX::AchievementsIcon}, {"NoInternetImage", GFX::NoInternetImage},
     };
     std::set<std::string_view> named;
     for (const auto& [name, accessor] : accessors) {
@@ -96,12 +97,17 @@ TEST(GFX, EveryAccessorNamesAPictureOfTheTable) {
     }
     for (int kind = 0; kind < GFX::FireworkKinds; ++kind) named.insert(GFX::FireworkImage(kind));
     for (int stage = 0; stage < GFX::FourStarsStages; ++stage) named.insert(GFX::FourStarsImage(stage));
+    for (int i = 0; i < GFX::TrailerPictures; ++i) named.insert(GFX::TrailerImage(i));
+    for (const auto button : {GFX::MainButton::Play, GFX::MainButton::Options, GFX::MainButton::Credits})
+        for (const bool pressed : {false, true}) named.insert(GFX::MainButtonImage(button, pressed));
     // Every picture of the table has its accessor, each its own.
     EXPECT_EQ(named.size(), GFX::Pictures().size());
     for (const GFX::Picture& p : GFX::Pictures()) EXPECT_TRUE(named.count(p.path)) << p.name << " has no accessor";
 
     // Out of range and the pictures this skin does without give no picture.
     EXPECT_TRUE(GFX::FireworkImage(-1).empty());
+    EXPECT_TRUE(GFX::TrailerImage(GFX::TrailerPictures).empty());
+    EXPECT_TRUE(GFX::MainBackgroundImage().empty());
     EXPECT_TRUE(GFX::FireworkImage(GFX::FireworkKinds).empty());
     EXPECT_TRUE(GFX::FourStarsImage(-1).empty());
     EXPECT_TRUE(GFX::FourStarsImage(GFX::FourStarsStages).empty());

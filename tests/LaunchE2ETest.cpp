@@ -20,7 +20,7 @@
 namespace quadrel {
 namespace {
 
-constexpr int W = 1280, H = 720;
+constexpr int W = AppHarness::SMALLEST_WIDTH, H = AppHarness::SMALLEST_HEIGHT;
 
 // The largest difference of one colour channel between two pictures of one size (255 for other sizes).
 int largestDifference(const platform::Bitmap& a, const platform::Bitmap& b) {
@@ -58,7 +58,7 @@ TEST(LaunchE2E, ClickingTheStartPictureAwayAtOnceShowsTheBrowsersButtonsAsWaitin
     std::vector<platform::Bitmap> buttons[2];
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(players[i].name);
-        AppHarness app(W, H);
+        AppHarness app(AppHarness::Drawn(W, H));
         ASSERT_TRUE(app.ok()) << app.error();
         app.step();
         if (players[i].click) app.click(W / 2.0, H / 2.0);
@@ -68,7 +68,7 @@ TEST(LaunchE2E, ClickingTheStartPictureAwayAtOnceShowsTheBrowsersButtonsAsWaitin
         }
         app.run(1);   // the buttons' fade-ins end
         const platform::Bitmap shot = app.screenshot();
-        app.saveScreenshot(std::string("launch-browser-") + (players[i].click ? "clicked" : "waited"));
+        EXPECT_TRUE(app.saveScreenshot(std::string("launch-browser-") + (players[i].click ? "clicked" : "waited")));
         SelectionScreen& browser = *app.quadrel()._selection;
         for (const auto& button : {browser._exit, browser._options, browser._credits}) {
             ASSERT_TRUE(button);

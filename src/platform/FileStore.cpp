@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/StoreFormat.h"
+#include "platform/World.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -32,7 +33,20 @@ std::string kindOf(mode_t mode) {
     return "not a regular file";
 }
 
+// Who hears the steps of the writes.
+struct WriteStepObserver {
+    std::function<void(FileStore::WriteStep)> observer;
+};
+
+void step(FileStore::WriteStep done) {
+    if (const auto& observer = World::Get<WriteStepObserver>().observer) observer(done);
+}
+
 } // namespace
+
+void FileStore::ObserveWriteSteps(std::function<void(WriteStep)> observer) {
+    World::Get<WriteStepObserver>().observer = std::move(observer);
+}
 
 bool FileStore::syncFolder(const std::string& dir, std::string& error) {
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -156,18 +170,22 @@ bool FileStore::persist(const std::map<std::string, std::string>& entries) {
         Log::error("store %s: cannot create %s (%s)", name().c_str(), tmp.c_str(), errorText().c_str());
         return false;
     }
+    step(WriteStep::Made);
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = ok && std::fflush(f) == 0;
     ok = ok && ::fsync(::fileno(f)) == 0;
     std::string why = ok ? "" : errorText();
+    if (ok) step(WriteStep::Written);
     if (std::fclose(f) != 0 && ok) {
         ok = false;
         why = errorText();
     }
+    if (ok) step(WriteStep::Closed);
     if (ok && ::rename(tmp.c_str(), _path.c_str()) != 0) {
         ok = false;
         why = errorText();
     }
+    if (ok) step(WriteStep::Renamed);
     if (!ok) {
         ::unlink(tmp.c_str());
         Log::error("store %s: cannot write %s (%s); the change holds for this run only",

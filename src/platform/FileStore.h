@@ -7,12 +7,21 @@
 // A write is reported as done only once its rename is synced into the folder.
 #include "platform/LocalStore.h"
 
+#include <functional>
+
 namespace platform {
 
 class FileStore : public LocalStore {
 public:
     /// The largest file read back: a full store plus its header and checksum.
     static constexpr size_t kMaxFileBytes = kMaxBytes + 16;
+
+    /// The steps of one write, in order: the temporary file made, its bytes written and synced, the file
+    /// closed, and the rename over the store (a kill after Renamed leaves the new file, before it the old one).
+    enum class WriteStep { Made, Written, Closed, Renamed };
+    /// Automation aid: observer hears every step of every file store's writes as it is done (null: nobody).
+    /// A crash test stops the process at the step it chose, so that its kill lands there.
+    static void ObserveWriteSteps(std::function<void(WriteStep)> observer);
 
     /// Opens the store name kept at path and loads what the file holds.
     FileStore(std::string name, std::string path);

@@ -2,12 +2,16 @@
 
 #include "platform/Stage.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <span>
+#include <vector>
 
 namespace platform {
 
@@ -34,19 +38,29 @@ const char* nameOf(Type type) {
 }
 
 // Plain decimal digits only, up to max.
-bool wholeNumber(const std::string& text, uint64_t max, uint64_t& value) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+bool wholeNumber(std::string_view text, uint64_t max, uint64_t& value) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size() && value <= max;
 }
 
 // A finite decimal number, whole text, within the coordinate bound.
-bool coordinate(const std::string& text, double& value) {
-    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
+bool coordinate(std::string_view text, double& value) {
+    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return false;
+    const std::string copy(text);  // a word of a line, so short
     char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size() && std::isfinite(value) && std::fabs(value) <= InputScript::kMaxCoordinate;
+    value = std::strtod(copy.c_str(), &end);
+    return end == copy.c_str() + copy.size() && std::isfinite(value) && std::fabs(value) <= InputScript::kMaxCoordinate;
 }
+
+// A word as a message shows it: a long one is cut.
+std::string shown(std::string_view word) {
+    constexpr size_t kShown = 32;
+    if (word.size() <= kShown) return std::string(word);
+    return std::string(word.substr(0, kShown)) + "...";
+}
+
+std::string quote(std::string_view word) { return "\"" + shown(word) + "\""; }
 
 std::string number(double v) {
     char text[32];
@@ -55,7 +69,7 @@ std::string number(double v) {
 }
 
 // Reads the fields after the event name into event; what is wrong, or an empty text.
-std::string fill(StageEvent& event, const std::vector<std::string>& fields) {
+std::string fill(StageEvent& event, std::span<const std::string_view> fields) {
     const size_t n = fields.size();
     auto count = [&](size_t least, size_t most) -> std::string {
         if (n >= least && n <= most) return "";
@@ -65,7 +79,7 @@ std::string fill(StageEvent& event, const std::vector<std::string>& fields) {
     };
     auto point = [&](size_t at, double& x, double& y) -> std::string {
         if (!coordinate(fields[at], x) || !coordinate(fields[at + 1], y))
-            return "\"" + fields[at] + " " + fields[at + 1] + "\" is not a stage point (two numbers within " +
+            return "\"" + shown(fields[at]) + " " + shown(fields[at + 1]) + "\" is not a stage point (two numbers within " +
                    number(InputScript::kMaxCoordinate) + ")";
         return "";
     };
@@ -81,7 +95,7 @@ std::string fill(StageEvent& event, const std::vector<std::string>& fields) {
         if (n == 3) {
             uint64_t b = 0;
             if (!wholeNumber(fields[2], MouseEvent::kRight, b) || b < MouseEvent::kLeft)
-                return "\"" + fields[2] + "\" is not a mouse button (1, 2 or 3)";
+                return quote(fields[2]) + " is not a mouse button (1, 2 or 3)";
             event.mouse.button = int(b);
         }
         return "";
@@ -91,7 +105,7 @@ std::string fill(StageEvent& event, const std::vector<std::string>& fields) {
     case Type::TouchEnd: {
         if (!(wrong = count(3, 3)).empty()) return wrong;
         uint64_t id = 0;
-        if (!wholeNumber(fields[0], 255, id)) return "\"" + fields[0] + "\" is not a touch id (0 to 255)";
+        if (!wholeNumber(fields[0], 255, id)) return quote(fields[0]) + " is not a touch id (0 to 255)";
         event.touch.id = int(id);
         return point(1, event.touch.x, event.touch.y);
     }
@@ -99,8 +113,8 @@ std::string fill(StageEvent& event, const std::vector<std::string>& fields) {
     case Type::KeyUp: {
         if (!(wrong = count(2, 2)).empty()) return wrong;
         uint64_t code = 0, character = 0;
-        if (!wholeNumber(fields[0], UINT32_MAX, code)) return "\"" + fields[0] + "\" is not a key code";
-        if (!wholeNumber(fields[1], 0x10FFFF, character)) return "\"" + fields[1] + "\" is not a character code";
+        if (!wholeNumber(fields[0], UINT32_MAX, code)) return quote(fields[0]) + " is not a key code";
+        if (!wholeNumber(fields[1], 0x10FFFF, character)) return quote(fields[1]) + " is not a character code";
         event.key.keyCode = uint32_t(code);
         event.key.charCode = uint32_t(character);
         return "";
@@ -109,7 +123,7 @@ std::string fill(StageEvent& event, const std::vector<std::string>& fields) {
         if (!(wrong = count(2, 2)).empty()) return wrong;
         uint64_t w = 0, h = 0;
         if (!wholeNumber(fields[0], 8192, w) || !wholeNumber(fields[1], 8192, h) || w == 0 || h == 0)
-            return "\"" + fields[0] + " " + fields[1] + "\" is not a stage size (1 to 8192 each way)";
+            return "\"" + shown(fields[0]) + " " + shown(fields[1]) + "\" is not a stage size (1 to 8192 each way)";
         event.width = int(w);
         event.height = int(h);
         return "";
@@ -121,63 +135,125 @@ std::string fill(StageEvent& event, const std::vector<std::string>& fields) {
 
 } // namespace
 
-std::optional<InputScript> InputScript::parse(const std::string& text, std::string& error) {
-    InputScript script;
-    std::istringstream lines(text);
-    std::string raw;
-    size_t lineNumber = 0;
-    while (std::getline(lines, raw)) {
-        ++lineNumber;
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-        std::istringstream words(raw);
-        std::vector<std::string> fields;
-        for (std::string word; words >> word;) fields.push_back(word);
-        if (fields.empty() || fields[0][0] == '#') continue;
-        auto fail = [&](const std::string& why) {
-            error = "line " + std::to_string(lineNumber) + ": " + why;
-            return std::nullopt;
-        };
-        Entry entry;
-        if (!wholeNumber(fields[0], kMaxFrame, entry.frame))
-            return fail("\"" + fields[0] + "\" is not a frame number (0 to " + std::to_string(kMaxFrame) + ")");
-        if (!script._entries.empty() && entry.frame < script._entries.back().frame)
-            return fail("frame " + fields[0] + " comes after frame " + std::to_string(script._entries.back().frame));
-        if (fields.size() < 2) return fail("the event is missing after the frame number");
+// Reads a script a line at a time into the script it makes; the first bad line stops it.
+class InputScript::Parser {
+public:
+    /// Takes one line without its line break. cut: the line went on beyond raw, which holds its first
+    /// kMaxLineBytes + 1 bytes. False, with the reason in error(), when the line is not a script line.
+    bool take(std::string_view raw, bool cut) {
+        ++_lineNumber;
+        std::array<std::string_view, kMaxWords> words;
+        size_t n = 0;
+        size_t at = raw.find_first_not_of(kBlanks);
+        const bool comment = at != std::string_view::npos && raw[at] == '#';
+        if (comment || at == std::string_view::npos) return true;
+        if (cut) return fail("longer than " + std::to_string(kMaxLineBytes) + " characters");
+        // The words are counted as they are found: a line with more than any event has is refused at once.
+        while (at != std::string_view::npos) {
+            const size_t end = std::min(raw.find_first_of(kBlanks, at), raw.size());
+            if (n == kMaxWords) return fail("more than " + std::to_string(kMaxWords) + " words");
+            words[n++] = raw.substr(at, end - at);
+            at = raw.find_first_not_of(kBlanks, end);
+        }
+        uint64_t frame = 0;
+        if (!wholeNumber(words[0], kMaxFrame, frame))
+            return fail(quote(words[0]) + " is not a frame number (0 to " + std::to_string(kMaxFrame) + ")");
+        if (_script.size() > 0 && frame < _script.lastFrame())
+            return fail("frame " + std::string(words[0]) + " comes after frame " + std::to_string(_script.lastFrame()));
+        if (n < 2) return fail("the event is missing after the frame number");
         const Kind* kind = nullptr;
         for (const Kind& k : kKinds)
-            if (fields[1] == k.name) kind = &k;
-        if (!kind) return fail("\"" + fields[1] + "\" is not an event (mousedown, mousemove, mouseup, touchbegin, "
+            if (words[1] == k.name) kind = &k;
+        if (!kind) return fail(quote(words[1]) + " is not an event (mousedown, mousemove, mouseup, touchbegin, "
                                "touchmove, touchend, keydown, keyup, back, activate, deactivate, resize)");
-        entry.event.type = kind->type;
-        const std::string wrong = fill(entry.event, std::vector<std::string>(fields.begin() + 2, fields.end()));
+        StageEvent event;
+        event.type = kind->type;
+        const std::string wrong = fill(event, std::span<const std::string_view>(words.data() + 2, n - 2));
         if (!wrong.empty()) return fail(wrong);
-        script._entries.push_back(entry);
+        _script.add(frame, event);
+        return true;
     }
-    return script;
+
+    const std::string& error() const { return _error; }
+    InputScript& script() { return _script; }
+
+private:
+    static constexpr std::string_view kBlanks = " \t\r\n\v\f";
+
+    bool fail(const std::string& why) {
+        _error = "line " + std::to_string(_lineNumber) + ": " + why;
+        return false;
+    }
+
+    InputScript _script;
+    size_t _lineNumber = 0;
+    std::string _error;
+};
+
+std::optional<InputScript> InputScript::parse(std::string_view text, std::string& error) {
+    if (text.size() > kMaxFileBytes) {
+        error = "larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
+        return std::nullopt;
+    }
+    Parser parser;
+    while (!text.empty()) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view raw = text.substr(0, end);
+        const bool cut = raw.size() > kMaxLineBytes;
+        if (!parser.take(cut ? raw.substr(0, kMaxLineBytes + 1) : raw, cut)) {
+            error = parser.error();
+            return std::nullopt;
+        }
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return std::move(parser.script());
 }
 
 std::optional<InputScript> InputScript::load(const std::string& path, std::string& error) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    auto unreadable = [&] {
         error = path + ": the file cannot be read";
         return std::nullopt;
-    }
-    std::string text;
-    char chunk[1 << 16];
-    while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
-        text.append(chunk, size_t(file.gcount()));
-        if (text.size() > kMaxFileBytes) {
+    };
+    if (!file) return unreadable();
+    Parser parser;
+    // The line being read keeps at most its first kMaxLineBytes + 1 bytes; a longer one is only noted as cut.
+    std::string line;
+    bool cut = false;
+    size_t total = 0;
+    auto takeLine = [&] {
+        const bool ok = parser.take(line, cut);
+        line.clear();
+        cut = false;
+        return ok;
+    };
+    std::vector<char> chunk(1 << 16);
+    while (file.read(chunk.data(), std::streamsize(chunk.size())) || file.gcount() > 0) {
+        const std::string_view got(chunk.data(), size_t(file.gcount()));
+        total += got.size();
+        if (total > kMaxFileBytes) {
             error = path + ": larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
             return std::nullopt;
         }
+        for (size_t at = 0; at < got.size();) {
+            const size_t end = std::min(got.find('\n', at), got.size());
+            const std::string_view piece = got.substr(at, end - at);
+            const size_t room = kMaxLineBytes + 1 - line.size();
+            if (piece.size() > room) cut = true;
+            line.append(piece.substr(0, std::min(room, piece.size())));
+            if (end < got.size() && !takeLine()) {
+                error = path + ": " + parser.error();
+                return std::nullopt;
+            }
+            at = end + 1;
+        }
     }
-    if (file.bad()) {
-        error = path + ": the file cannot be read";
+    if (file.bad()) return unreadable();
+    if ((!line.empty() || cut) && !takeLine()) {
+        error = path + ": " + parser.error();
         return std::nullopt;
     }
-    std::optional<InputScript> script = parse(text, error);
-    if (!script) error = path + ": " + error;
-    return script;
+    return std::move(parser.script());
 }
 
 std::string InputScript::line(uint64_t frame, const StageEvent& event) {
@@ -204,8 +280,79 @@ std::string InputScript::line(uint64_t frame, const StageEvent& event) {
     }
 }
 
+namespace {
+
+// Two 32-bit halves in one value.
+uint64_t pack(uint64_t high, uint64_t low) { return high << 32 | (low & 0xFFFFFFFFu); }
+
+} // namespace
+
+void InputScript::add(uint64_t frame, const StageEvent& event) {
+    Head head;
+    head.frame = uint32_t(frame);  // at most kMaxFrame
+    head.type = uint8_t(event.type);
+    head.valuesAt = uint32_t(_values.size());  // two values a line of a file within kMaxFileBytes at most
+    switch (event.type) {
+    case Type::MouseDown:
+    case Type::MouseUp:
+    case Type::MouseMove:
+        head.small = uint8_t(event.mouse.button);
+        _values.push_back(std::bit_cast<uint64_t>(event.mouse.x));
+        _values.push_back(std::bit_cast<uint64_t>(event.mouse.y));
+        break;
+    case Type::TouchBegin:
+    case Type::TouchMove:
+    case Type::TouchEnd:
+        head.small = uint8_t(event.touch.id);
+        _values.push_back(std::bit_cast<uint64_t>(event.touch.x));
+        _values.push_back(std::bit_cast<uint64_t>(event.touch.y));
+        break;
+    case Type::KeyDown:
+    case Type::KeyUp: _values.push_back(pack(event.key.keyCode, event.key.charCode)); break;
+    case Type::Resize: _values.push_back(pack(uint32_t(event.width), uint32_t(event.height))); break;
+    default: break;
+    }
+    _heads.push_back(head);
+}
+
+InputScript::Entry InputScript::entry(size_t i) const {
+    const Head& head = _heads[i];
+    Entry entry;
+    entry.frame = head.frame;
+    StageEvent& event = entry.event;
+    event.type = Type(head.type);
+    auto value = [&](size_t k) { return _values[head.valuesAt + k]; };
+    switch (event.type) {
+    case Type::MouseDown:
+    case Type::MouseUp:
+    case Type::MouseMove:
+        event.mouse.button = head.small;
+        event.mouse.x = std::bit_cast<double>(value(0));
+        event.mouse.y = std::bit_cast<double>(value(1));
+        break;
+    case Type::TouchBegin:
+    case Type::TouchMove:
+    case Type::TouchEnd:
+        event.touch.id = head.small;
+        event.touch.x = std::bit_cast<double>(value(0));
+        event.touch.y = std::bit_cast<double>(value(1));
+        break;
+    case Type::KeyDown:
+    case Type::KeyUp:
+        event.key.keyCode = uint32_t(value(0) >> 32);
+        event.key.charCode = uint32_t(value(0));
+        break;
+    case Type::Resize:
+        event.width = int(value(0) >> 32);
+        event.height = int(uint32_t(value(0)));
+        break;
+    default: break;
+    }
+    return entry;
+}
+
 void InputScript::deliver(uint64_t frame, Stage& stage) {
-    while (_next < _entries.size() && _entries[_next].frame <= frame) stage.dispatch(_entries[_next++].event);
+    while (_next < _heads.size() && _heads[_next].frame <= frame) stage.dispatch(entry(_next++).event);
 }
 
 } // namespace platform

@@ -14,12 +14,20 @@
 // Frames never go down from one line to the next. X and Y are stage pixels,
 // BUTTON is 1 (left, the default), 2 (middle) or 3 (right). Empty lines and
 // lines starting with '#' are skipped.
+//
+// A script file comes from outside, so reading it costs memory in proportion
+// to its size and no more: the file is read a line at a time, a line longer
+// than any event line can be (a comment aside) or with more words than any
+// event has is refused before it is split, and each event is kept in a few
+// bytes (its frame, kind and small values in a head, coordinates and codes in
+// a second list only for the events that carry them).
 #include "platform/StageEvent.h"
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace platform {
 
@@ -32,6 +40,10 @@ public:
     /// The largest frame number and the largest stage coordinate accepted.
     static constexpr uint64_t kMaxFrame = 1u << 30;
     static constexpr double kMaxCoordinate = 1e6;
+    /// The longest line that may hold an event; only a comment may be longer.
+    static constexpr size_t kMaxLineBytes = 4096;
+    /// The most words an event line has: frame, name and up to three values.
+    static constexpr size_t kMaxWords = 5;
 
     struct Entry {
         uint64_t frame = 0;
@@ -40,26 +52,42 @@ public:
 
     /// Parses a script's text; nothing, with the first bad line and what is wrong with it in error, when it is
     /// not a script.
-    static std::optional<InputScript> parse(const std::string& text, std::string& error);
+    static std::optional<InputScript> parse(std::string_view text, std::string& error);
     /// Reads and parses the script file at path; nothing, with the reason in error, when it cannot.
     static std::optional<InputScript> load(const std::string& path, std::string& error);
     /// The line that stands for event at frame (without its line break); an empty text for an event a script
     /// cannot hold (mouse wheel, exit request).
     static std::string line(uint64_t frame, const StageEvent& event);
 
-    /// Every event in order.
-    const std::vector<Entry>& entries() const { return _entries; }
+    /// The number of events.
+    size_t size() const { return _heads.size(); }
+    /// Event i (counted from 0, below size()) with its frame.
+    Entry entry(size_t i) const;
     /// The frame of the last event (0 for an empty script).
-    uint64_t lastFrame() const { return _entries.empty() ? 0 : _entries.back().frame; }
+    uint64_t lastFrame() const { return _heads.empty() ? 0 : _heads.back().frame; }
 
     /// Delivers to stage the events of frame that have not been delivered yet (call once for each frame, in
     /// order; a frame skipped delivers its events with the next call).
     void deliver(uint64_t frame, Stage& stage);
     /// Whether every event has been delivered.
-    bool done() const { return _next >= _entries.size(); }
+    bool done() const { return _next >= _heads.size(); }
 
 private:
-    std::vector<Entry> _entries;
+    class Parser;
+
+    // One event: frame, kind, a small value (mouse button, touch id) and where its values start in _values.
+    struct Head {
+        uint32_t frame = 0;
+        uint32_t valuesAt = 0;
+        uint8_t type = 0;
+        uint8_t small = 0;
+    };
+    /// Appends an event; its values go to _values.
+    void add(uint64_t frame, const StageEvent& event);
+
+    // Deques grow by blocks: no list is ever copied to a larger one while a script is read.
+    std::deque<Head> _heads;
+    std::deque<uint64_t> _values;  // coordinates as their bits, key codes and stage sizes packed two to a value
     size_t _next = 0;
 };
 

@@ -40,6 +40,16 @@ bool Options::parse(const std::vector<std::string>& args, Options& out, std::str
             out.help = true;
         } else if (arg == "--fixed-step") {
             out.fixedStep = true;
+        } else if (arg == "--null-gpu") {
+            out.nullGpu = true;
+        } else if (arg == "--stop-at-frame" || arg == "--stop-at-write") {
+            if (!value(v)) return false;
+            uint64_t n = 0;
+            if (!parseNumber(v, n) || n < 1) {
+                error = arg + ": \"" + v + "\" is not a whole number from 1 on";
+                return false;
+            }
+            (arg == "--stop-at-frame" ? out.stopAtFrame : out.stopAtWrite) = n;
         } else if (arg == "--frames") {
             if (!value(v)) return false;
             int n = 0;
@@ -97,6 +107,10 @@ bool Options::parse(const std::vector<std::string>& args, Options& out, std::str
             return false;
         }
     }
+    if (out.nullGpu && out.screenshot) {
+        error = "--screenshot: nothing is drawn with --null-gpu";
+        return false;
+    }
     return true;
 }
 
@@ -115,6 +129,9 @@ std::string Options::usage() {
            "  --fixed-step       every frame advances the clock by exactly 1/30 s\n"
            "  --seed N           seed of the random source\n"
            "  --input FILE       replay the stage input in FILE (lines \"FRAME EVENT VALUES...\")\n"
+           "  --null-gpu         draw nothing (no GL context): for runs that test logic and stores\n"
+           "  --stop-at-frame N  stop the process (SIGSTOP) once N frames have run, for a test to kill it\n"
+           "  --stop-at-write N  stop the process (SIGSTOP) at the N-th step of its stores' writes\n"
            "  --help             show this text\n";
 }
 

@@ -7,6 +7,9 @@
 //   --fixed-step       every frame advances the clock by exactly 1/30 s
 //   --seed N           seed of the random source
 //   --input FILE       stage input to replay at its frame numbers (see InputScript)
+//   --null-gpu         draw nothing: the null GPU device, no GL context (tests of logic and stores)
+//   --stop-at-frame N  the process stops itself (SIGSTOP) once N frames have run
+//   --stop-at-write N  the process stops itself at the N-th step of its stores' writes
 //   --help             print the options and exit
 #include <cstdint>
 #include <optional>
@@ -28,6 +31,9 @@ struct Options {
     bool fixedStep = false;
     std::optional<uint64_t> seed;
     std::optional<std::string> input;
+    bool nullGpu = false;
+    std::optional<uint64_t> stopAtFrame;
+    std::optional<uint64_t> stopAtWrite;
     bool help = false;
 
     /// Parses the arguments after the program name. On a bad argument returns

@@ -1,7 +1,9 @@
 #include "platform/SdlAudio.h"
 
+#include "platform/ClipCache.h"
 #include "platform/Log.h"
 #include "platform/Mp3Reader.h"
+#include "platform/Mp3Stream.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -11,6 +13,7 @@
 #include <atomic>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -46,6 +49,8 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
         // Main thread only.
         bool live = false;
         std::shared_ptr<const SoundData> sound;
+        ClipCache::Samples samples;   // the decoded clip of a play that is not streamed
+        size_t lengthBytes = 0;       // the clip's samples in the mixer's format
         IAudio::EndCallback onEnd;
         double volume = 1;
         double pan = 0;
@@ -53,6 +58,10 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
         // Device.
         Mix_Chunk* tail = nullptr;   // the chunk header of a play that starts inside the clip
         size_t offsetBytes = 0;      // where the play started in the clip
+        // Streamed: the decoder, read on the audio thread while the channel plays; the loops still to come.
+        std::unique_ptr<Mp3Stream> stream;
+        int streamLoops = 0;
+        bool streamEnded = false;
         // Silent: timed on the clock.
         double startMs = 0;
         double startedAt = 0;
@@ -71,6 +80,11 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
     int channels = 0;
     uint32_t lastGeneration = 0;
     std::array<Slot, kMaxChannels> slots;
+    ClipCache cache{kClipCacheBytes};
+    double streamLongerThanMs = kStreamLongerThanMs;
+    bool canStream = false;             // the mixer takes stereo 16-bit samples, as the streams give them
+    std::vector<uint8_t> silence;       // what a streamed channel plays; its effect writes the samples over it
+    Mix_Chunk* silenceChunk = nullptr;
 
     Impl(const Clock& c, MainQueue& q) : clock(c), queue(q) {}
 
@@ -126,6 +140,12 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
         if (const char* name = SDL_GetCurrentAudioDriver()) driver = name;
         channels = Mix_AllocateChannels(kInitialChannels);
         Mix_ChannelFinished(&Impl::channelFinished);
+        canStream = format == AUDIO_S16SYS && outChannels == 2;
+        if (canStream) {
+            silence.assign(4096 * frameBytes, 0);
+            silenceChunk = Mix_QuickLoad_RAW(silence.data(), static_cast<Uint32>(silence.size()));
+            canStream = silenceChunk != nullptr;
+        }
         device = true;
         subsystemUp = true;
         Log::info("audio: %s driver, %d Hz, %d channel(s) out", driver.c_str(), frequency, outChannels);
@@ -136,6 +156,9 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
         Mix_ChannelFinished(nullptr);   // takes the mixer lock: no callback runs after this
         Mix_HaltChannel(-1);
         for (auto& s : slots) release(s);
+        cache.clear();
+        if (silenceChunk) Mix_FreeChunk(silenceChunk);
+        silenceChunk = nullptr;
         Mix_CloseAudio();
         if (subsystemUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         device = false;
@@ -151,6 +174,34 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
             tail->alen = s->clipLength;
         }
         s->mixedBytes.fetch_add(static_cast<uint64_t>(len), std::memory_order_relaxed);
+    }
+
+    // Writes a streamed play's next samples over the silence its channel plays: the rest of the pass, the
+    // loops after it from the start, then silence, and the end is reported once.
+    static void SDLCALL streamSamples(int channel, void* buffer, int len, void* udata) {
+        auto* s = static_cast<Slot*>(udata);
+        auto* out = static_cast<uint8_t*>(buffer);
+        const auto size = static_cast<size_t>(len);
+        size_t done = 0;
+        bool rewound = false;
+        while (done < size && !s->streamEnded) {
+            const size_t n = s->stream->read(out + done, size - done);
+            done += n;
+            if (n > 0) {
+                rewound = false;
+                continue;
+            }
+            // A pass that gives nothing right after a rewind would loop for ever: the play ends.
+            if (s->streamLoops != 0 && !rewound && s->stream->seek(0)) {
+                if (s->streamLoops > 0) --s->streamLoops;
+                rewound = true;
+                continue;
+            }
+            s->streamEnded = true;
+            channelFinished(channel);
+        }
+        if (done < size) std::memset(out + done, 0, size - done);
+        s->mixedBytes.fetch_add(static_cast<uint64_t>(done), std::memory_order_relaxed);
     }
 
     static void SDLCALL channelFinished(int channel) {
@@ -187,6 +238,8 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
     void release(Slot& s) {
         s.live = false;
         s.sound.reset();
+        s.samples.reset();
+        s.stream.reset();   // after the channel was halted: no effect reads it any more
         s.onEnd = {};
         s.rewind = nullptr;
         if (s.tail) {
@@ -195,37 +248,66 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
         }
     }
 
-    // Starts a play on the mixer: from startMs to the end, then `loops` more
-    // times from 0. A play that starts inside the clip is given a chunk header
-    // over the clip's samples from that point on. The mixer takes a chunk's
-    // start and length once when the play starts and again at each loop, so
-    // the counting effect, which runs before the first samples are mixed,
-    // turns that header into the whole clip: the loops then run from 0
-    // without a gap, while the first pass still plays from startMs.
-    bool startPlay(int channel, double startMs, int loops) {
-        Slot& s = slots[channel];
-        const SoundData& clip = *s.sound;
-        Mix_Chunk* chunk = clip.chunk();
-        size_t length = clip.byteLength();
-        size_t offset = length;
-        if (startMs < clip.durationMs()) {
-            auto frame = static_cast<size_t>(startMs * clip.frequency() / 1000.0);
-            offset = std::min(length, frame * clip.frameBytes());
+    bool streamed(const SoundData& clip) const { return canStream && clip.durationMs() > streamLongerThanMs; }
+
+    // The clip's samples in the mixer's format: from the cache, else decoded now and kept there.
+    ClipCache::Samples samplesOf(const SoundData& clip) {
+        if (auto found = cache.find(clip.bytes())) return found;
+        SDL_RWops* rw = SDL_RWFromConstMem(clip.bytes().data(), static_cast<int>(clip.bytes().size()));
+        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        if (!chunk) {
+            Log::error("audio: clip does not decode: %s", Mix_GetError());
+            return nullptr;
         }
-        if (offset >= length) {
-            if (loops == 0) {   // nothing left to play: the play ends at once
-                s.offsetBytes = length;
-                s.mixedBytes = 0;
-                channelFinished(channel);
-                return true;
-            }
+        ClipCache::Samples samples(chunk, Mix_FreeChunk);
+        cache.put(clip.bytes(), samples);
+        return samples;
+    }
+
+    // Where a play from startMs starts in a clip of lengthBytes, and the loops after that pass; false when
+    // nothing is left to play (the play then ends at once).
+    bool startPoint(Slot& s, double startMs, int& loops) {
+        s.mixedBytes = 0;
+        size_t offset = s.lengthBytes;
+        if (startMs < s.sound->durationMs()) {
+            auto frame = static_cast<size_t>(startMs * frequency / 1000.0);
+            offset = std::min(s.lengthBytes, frame * frameBytes);
+        }
+        if (offset >= s.lengthBytes) {
+            if (loops == 0) return false;
             offset = 0;
             if (loops > 0) --loops;
             s.loops = loops;
         }
         s.offsetBytes = offset;
-        s.mixedBytes = 0;
         s.rewind = nullptr;
+        return true;
+    }
+
+    // Starts a play on the mixer: from startMs to the end, then `loops` more times from 0. A long clip is
+    // streamed from its bytes; a short one plays its decoded samples.
+    bool startPlay(int channel, double startMs, int loops) {
+        Slot& s = slots[channel];
+        if (streamed(*s.sound)) return startStream(channel, startMs, loops);
+        s.samples = samplesOf(*s.sound);
+        if (!s.samples || s.samples->alen < frameBytes) return false;
+        s.lengthBytes = s.samples->alen;
+        if (!startPoint(s, startMs, loops)) {
+            s.offsetBytes = s.lengthBytes;
+            channelFinished(channel);
+            return true;
+        }
+        return startDecoded(channel, loops);
+    }
+
+    // A play that starts inside the clip is given a chunk header over the clip's samples from that point on.
+    // The mixer takes a chunk's start and length once when the play starts and again at each loop, so the
+    // counting effect, which runs before the first samples are mixed, turns that header into the whole
+    // clip: the loops then run from 0 without a gap, while the first pass still plays from startMs.
+    bool startDecoded(int channel, int loops) {
+        Slot& s = slots[channel];
+        Mix_Chunk* chunk = s.samples.get();
+        const size_t offset = s.offsetBytes, length = s.lengthBytes;
         if (offset > 0) {
             s.tail = Mix_QuickLoad_RAW(chunk->abuf + offset, static_cast<Uint32>(length - offset));
             if (!s.tail) {
@@ -250,10 +332,42 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
         return true;
     }
 
+    // A streamed play: the channel loops silence, and an effect registered before the panning writes the
+    // decoded samples over it; the clip's samples are never held whole.
+    bool startStream(int channel, double startMs, int loops) {
+        Slot& s = slots[channel];
+        std::string error;
+        s.stream = Mp3Stream::Open(s.sound->bytes(), error, frequency, 2);
+        if (!s.stream) {
+            Log::error("audio: clip does not stream: %s", error.c_str());
+            return false;
+        }
+        s.lengthBytes = static_cast<size_t>(s.sound->durationMs() * frequency / 1000.0) * frameBytes;
+        if (s.lengthBytes < frameBytes) return false;
+        if (!startPoint(s, startMs, loops)) {
+            s.offsetBytes = s.lengthBytes;
+            channelFinished(channel);
+            return true;
+        }
+        if (s.offsetBytes > 0 && !s.stream->seek(static_cast<int64_t>(s.offsetBytes / frameBytes)))
+            Log::warn("audio: a streamed clip starts from its beginning: %s", s.stream->lastError().c_str());
+        s.streamLoops = loops;
+        s.streamEnded = false;
+        Mix_Volume(channel, mixVolume(s.volume));
+        if (!Mix_RegisterEffect(channel, &Impl::streamSamples, nullptr, &s) ||
+            Mix_PlayChannel(channel, silenceChunk, -1) < 0) {
+            Log::error("audio: cannot play on channel %d: %s", channel, Mix_GetError());
+            Mix_UnregisterAllEffects(channel);
+            return false;
+        }
+        applyPan(channel, s.pan);
+        return true;
+    }
+
     ChannelHandle play(const std::shared_ptr<const SoundData>& sound, double startMs, int loops, double volume,
                        double pan, EndCallback onEnd) {
         if (!sound) return {};
-        if (device && !sound->chunk()) {
+        if (device && sound->bytes().empty()) {
             Log::warn("audio: a clip without samples cannot be played on the device");
             return {};
         }
@@ -290,6 +404,9 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
         Slot& s = slots[channel];
         if (!s.live || s.generation.load() != generation) return;   // stopped, or a later play
         EndCallback onEnd = std::move(s.onEnd);
+        s.live = false;
+        // A streamed channel plays silence on: it stops before its decoder goes.
+        if (s.stream) Mix_HaltChannel(channel);
         release(s);
         if (onEnd) onEnd();
     }
@@ -340,9 +457,10 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
     double positionMs(const Slot& s) const {
         const SoundData& clip = *s.sound;
         if (device) {
-            auto bytes = passPosition<uint64_t>(s.offsetBytes, clip.byteLength(), s.mixedBytes.load(), s.loops,
+            if (s.lengthBytes == 0) return 0;
+            auto bytes = passPosition<uint64_t>(s.offsetBytes, s.lengthBytes, s.mixedBytes.load(), s.loops,
                                                 [](uint64_t a, uint64_t b) { return a % b; });
-            return static_cast<double>(bytes / clip.frameBytes()) * 1000.0 / clip.frequency();
+            return static_cast<double>(bytes / frameBytes) * 1000.0 / frequency;
         }
         double duration = clip.durationMs();
         if (duration <= 0) return 0;
@@ -366,18 +484,9 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
         if (info.durationMs() > kMaxClipMs)
             return fail("clip too long: " + std::to_string(static_cast<long>(info.durationMs())) + " ms, at most " +
                         std::to_string(static_cast<long>(kMaxClipMs)));
-        if (!device) {
-            if (!Mp3Reader::decode(bytes, info, why)) return fail(why);
-            return std::make_shared<SoundData>(info.durationMs());
-        }
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-        if (!chunk) return fail(std::string("clip does not decode: ") + Mix_GetError());
-        if (chunk->alen < frameBytes) {
-            Mix_FreeChunk(chunk);
-            return fail("clip holds no audio");
-        }
-        return std::make_shared<SoundData>(chunk, frameBytes, frequency);
+        // Every frame is checked once here; the samples are decoded when the clip is played.
+        if (!Mp3Reader::decode(bytes, info, why)) return fail(why);
+        return std::make_shared<SoundData>(bytes, info.durationMs());
     }
 };
 
@@ -441,5 +550,11 @@ bool SdlAudio::silent() const { return !_impl->device; }
 std::string SdlAudio::driverName() const { return _impl->driver; }
 
 int SdlAudio::channelCount() const { return _impl->channels; }
+
+void SdlAudio::setStreamLongerThanMs(double ms) { _impl->streamLongerThanMs = ms; }
+
+size_t SdlAudio::cachedClipBytes() const { return _impl->cache.heldBytes(); }
+
+size_t SdlAudio::cachedClips() const { return _impl->cache.size(); }
 
 } // namespace platform

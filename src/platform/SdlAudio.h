@@ -5,10 +5,16 @@
 // where even that fails does the audio go silent. Silent audio still checks
 // and times every clip (decoded with libmpg123, which needs no device),
 // follows positions on the platform clock and reports ends from update().
+//
+// Clips stay compressed until they are played. A short clip's samples are
+// decoded at its first play and kept in a cache of a bounded size (the clip
+// used longest ago is let go first); a long one (the music) is streamed from
+// its bytes while it plays, a mixer buffer at a time.
 #include "platform/Clock.h"
 #include "platform/IAudio.h"
 #include "platform/MainQueue.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -20,8 +26,12 @@ public:
     /// Upper bound of channels playing at once; the mixer starts with 16 and doubles on demand.
     static constexpr int kMaxChannels = 256;
     static constexpr int kInitialChannels = 16;
-    /// Longest clip accepted (its samples are kept decoded in memory): 10 minutes.
+    /// Longest clip accepted: 10 minutes.
     static constexpr double kMaxClipMs = 10 * 60 * 1000;
+    /// Clips longer than this are streamed while they play, never decoded whole.
+    static constexpr double kStreamLongerThanMs = 20 * 1000;
+    /// The bound of the decoded clips kept for their next plays: some 45 s of stereo at 44.1 kHz.
+    static constexpr size_t kClipCacheBytes = 8u << 20;
 
     /// Opens the device (Mode::Device, falling back as above) or stays silent
     /// (Mode::Silent). End events are posted to `queue`. Only one SdlAudio can
@@ -50,6 +60,11 @@ public:
     std::string driverName() const;
     /// Channels allocated so far.
     int channelCount() const;
+    /// Streams the clips longer than ms from now on (tests stream short ones with it).
+    void setStreamLongerThanMs(double ms);
+    /// Bytes of decoded samples held by the cache, and the clips they belong to.
+    size_t cachedClipBytes() const;
+    size_t cachedClips() const;
 
     struct Impl;   // public only so the mixer's C callbacks can reach it
 private:

@@ -45,22 +45,24 @@ std::unique_ptr<SdlStage> SdlStage::create(const Config& config, std::string* er
     const int height = std::max(config.height, kMinHeight);
     if (width != config.width || height != config.height)
         Log::warn("stage: window size %dx%d raised to the minimum %dx%d", config.width, config.height, width, height);
+    const Uint32 glFlag = config.openGl ? SDL_WINDOW_OPENGL : 0;
     SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                          height, glFlag | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         std::string message = sdlFailure("window creation failed");
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return fail(message);
     }
     SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context) {
+    SDL_GLContext context = config.openGl ? SDL_GL_CreateContext(window) : nullptr;
+    if (config.openGl && !context) {
         std::string message = sdlFailure("OpenGL 3.3 context creation failed");
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return fail(message);
     }
-    if (SDL_GL_SetSwapInterval(0) != 0) Log::warn("stage: vsync could not be switched off: %s", SDL_GetError());
+    if (context && SDL_GL_SetSwapInterval(0) != 0)
+        Log::warn("stage: vsync could not be switched off: %s", SDL_GetError());
 
     std::unique_ptr<Clock> clock;
     ManualClock* manual = nullptr;
@@ -71,8 +73,11 @@ std::unique_ptr<SdlStage> SdlStage::create(const Config& config, std::string* er
     } else {
         clock = std::make_unique<SystemClock>();
     }
-    Log::info("stage: %s on %s", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    if (context)
+        Log::info("stage: %s on %s", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+                  reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    else
+        Log::info("stage: no GL context, nothing is drawn");
     return std::unique_ptr<SdlStage>(new SdlStage(std::move(clock), manual, window, context));
 }
 
@@ -85,19 +90,27 @@ SdlStage::SdlStage(std::unique_ptr<Clock> clock, ManualClock* manual, SDL_Window
       _window(window),
       _context(context) {
     updatePixelScale();
-    SDL_GL_GetDrawableSize(_window, &_width, &_height);
+    drawableSize(_width, _height);
 }
 
 SdlStage::~SdlStage() {
-    SDL_GL_DeleteContext(_context);
+    if (_context) {
+        _frameEnd.drain();
+        SDL_GL_DeleteContext(_context);
+    }
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlStage::drawableSize(int& width, int& height) const {
+    if (_context) SDL_GL_GetDrawableSize(_window, &width, &height);
+    else SDL_GetWindowSizeInPixels(_window, &width, &height);
 }
 
 void SdlStage::updatePixelScale() {
     int windowW = 0, windowH = 0, drawableW = 0, drawableH = 0;
     SDL_GetWindowSize(_window, &windowW, &windowH);
-    SDL_GL_GetDrawableSize(_window, &drawableW, &drawableH);
+    drawableSize(drawableW, drawableH);
     _translator.setDrawableSize(drawableW, drawableH);
     if (windowW > 0 && windowH > 0)
         _translator.setPixelScale(static_cast<double>(drawableW) / windowW, static_cast<double>(drawableH) / windowH);
@@ -122,7 +135,7 @@ void SdlStage::pumpEvents() {
                 // The drawable is the truth: the window's own size misses the
                 // high-DPI scale when the window moved to another screen.
                 updatePixelScale();
-                SDL_GL_GetDrawableSize(_window, &e.width, &e.height);
+                drawableSize(e.width, e.height);
             }
             dispatch(e);
         }
@@ -135,7 +148,10 @@ void SdlStage::runOnce() {
     if (_inputSource) _inputSource(_iterations);
     ++_iterations;
     runFrame();
-    SDL_GL_SwapWindow(_window);
+    if (_context) {
+        _frameEnd.end();
+        SDL_GL_SwapWindow(_window);
+    }
 }
 
 int SdlStage::run() {
@@ -168,7 +184,7 @@ void SdlStage::maximize() { SDL_MaximizeWindow(_window); }
 bool SdlStage::hasTouch() const { return SDL_GetNumTouchDevices() > 0; }
 
 Bitmap SdlStage::captureFrame() const {
-    if (_width <= 0 || _height <= 0) return Bitmap();
+    if (!_context || _width <= 0 || _height <= 0) return Bitmap();
     const size_t rowBytes = static_cast<size_t>(_width) * 4;
     std::vector<uint8_t> rows(rowBytes * static_cast<size_t>(_height));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

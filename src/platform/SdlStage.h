@@ -6,6 +6,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Clock.h"
 #include "platform/FramePacer.h"
+#include "platform/GlFrameEnd.h"
 #include "platform/SdlEventTranslator.h"
 #include "platform/Stage.h"
 
@@ -28,6 +29,8 @@ public:
         int height = kMinHeight;
         /// Every frame advances a manual clock by exactly one fixed step, without sleeping.
         bool fixedStep = false;
+        /// Whether the window has a GL context (false: a window that nothing draws into, for the null device).
+        bool openGl = true;
         std::string title = "Quadrel";
     };
 
@@ -45,7 +48,8 @@ public:
     /// iterations before it (0 for the first): an automation aid dispatches its own input there.
     void setInputSource(std::function<void(uint64_t frame)> source) { _inputSource = std::move(source); }
 
-    /// Reads the frame drawn so far (before its swap) into a picture of the stage size.
+    /// Reads the frame drawn so far (before its swap) into a picture of the stage size; an empty picture
+    /// without a GL context.
     Bitmap captureFrame() const;
 
     int stageWidth() const override { return _width; }
@@ -63,11 +67,14 @@ private:
     SdlStage(std::unique_ptr<Clock> clock, ManualClock* manual, SDL_Window* window, SDL_GLContext context);
     void pumpEvents();
     void updatePixelScale();
+    // The size in pixels that is drawn into (the window's own without a GL context).
+    void drawableSize(int& width, int& height) const;
 
     std::unique_ptr<Clock> _ownedClock;
     FramePacer _pacer;
     SDL_Window* _window;
     SDL_GLContext _context;
+    GlFrameEnd _frameEnd;  // drained while the context still exists
     SdlEventTranslator _translator;
     int _width = 0, _height = 0;
     std::function<void(uint64_t)> _inputSource;

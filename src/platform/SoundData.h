@@ -1,39 +1,31 @@
 #pragma once
-// A decoded clip, ready to be played any number of times, also at once.
-// It holds the samples in the mixer's own format, or, where nothing can be
-// heard (no audio device, test fakes), only the clip's length.
+// A clip ready to be played any number of times, also at once: its MP3 bytes,
+// checked and timed, still compressed. The audio decodes the samples when the
+// clip is played (and keeps them in a bounded cache), or streams them from
+// the bytes while a long clip plays. Where nothing can be heard (no audio
+// device, test fakes) a clip may be only a length.
 #include <cstddef>
-
-struct Mix_Chunk;
+#include <cstdint>
+#include <span>
 
 namespace platform {
 
 class SoundData {
 public:
-    /// A clip with a length but no samples.
+    /// A clip with a length but no bytes.
     explicit SoundData(double durationMs);
-    /// Takes over a chunk decoded in the mixer's format; frameBytes is the
-    /// size of one sample frame (all channels), frequency the mixer's rate.
-    SoundData(Mix_Chunk* chunk, size_t frameBytes, int frequency);
-    ~SoundData();
+    /// A clip of durationMs over its MP3 bytes, which must outlive it and stay unchanged.
+    SoundData(std::span<const uint8_t> bytes, double durationMs);
     SoundData(const SoundData&) = delete;
     SoundData& operator=(const SoundData&) = delete;
 
     /// Length of the clip in milliseconds.
     double durationMs() const { return _durationMs; }
-    /// The samples, or null for a clip without samples.
-    Mix_Chunk* chunk() const { return _chunk; }
-    /// Bytes of one sample frame (0 without samples).
-    size_t frameBytes() const { return _frameBytes; }
-    /// Sample frames per second of the samples (0 without samples).
-    int frequency() const { return _frequency; }
-    /// Size of the samples in bytes (0 without samples).
-    size_t byteLength() const;
+    /// The clip's compressed bytes (empty for a clip that is only a length).
+    std::span<const uint8_t> bytes() const { return _bytes; }
 
 private:
-    Mix_Chunk* _chunk = nullptr;
-    size_t _frameBytes = 0;
-    int _frequency = 0;
+    std::span<const uint8_t> _bytes;
     double _durationMs = 0;
 };
 

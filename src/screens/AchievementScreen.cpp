@@ -211,6 +211,12 @@ AchievementScreen::AchievementScreen() : _scoreTarget(std::make_shared<ScoreTarg
     _line0T2 = text("line0T2");
     _line4T = text("line4T");
     _line4T2 = text("line4T2");
+    // The titles of the first row (the game's score) and of the last (the running total), for one and for
+    // two players; the layout places them, and they stay hidden.
+    _line0T->setText(FIRST_ROW_TITLE);
+    _line0T2->setText(FIRST_ROW_TITLE);
+    _line4T->setText(LAST_ROW_TITLE);
+    _line4T2->setText(LAST_ROW_TITLE);
     for (const auto& t : {_line0T, _line0T2, _line4T, _line4T2}) {
         t->setVisible(false);
         addChild(t);

@@ -47,6 +47,9 @@ public:
     static constexpr double TALLY_DELAY = 1;
     /// Star bits of expStars(); TALLY_STAR_RUNNING marks a star animation under way.
     static constexpr uint32_t TALLY_STAR_RUNNING = 0x80000000u;
+    /// The texts of the title labels of the first and the last row.
+    static constexpr const char* FIRST_ROW_TITLE = "Score";
+    static constexpr const char* LAST_ROW_TITLE = "Total";
     /// The width-to-height ratio of a row icon without a picture.
     static constexpr double DEFAULT_ICON_RATIO = 3;
 

@@ -28,6 +28,11 @@ void BrowserPage::gridPosition(int32_t i, double& x, double& y) {
 }
 
 BrowserPage BrowserPage::build(const IFolderDesc& folder, int32_t offset, CelebrationTable& table, Results& results) {
+    return build(folder, offset, table, results, Looks{});
+}
+
+BrowserPage BrowserPage::build(const IFolderDesc& folder, int32_t offset, CelebrationTable& table, Results& results,
+                               const Looks& looks) {
     BrowserPage page;
     const auto content = folder.content();
     const int64_t count = int64_t(content.size());
@@ -60,6 +65,9 @@ BrowserPage BrowserPage::build(const IFolderDesc& folder, int32_t offset, Celebr
             const auto* pad = dynamic_cast<const IPadDesc*>(item.get());
             const bool tutorial = pad && (pad->gameFlags() & PadFlags::FLAG_TUTORIAL) != 0;
             slot.showExperience = slot.experience >= 0 && !tutorial;
+            const bool conditioned = hasCondition(item->enabledCondition()) || hasCondition(item->visibleCondition());
+            if (looks.padCountCaptions && !conditioned && !tutorial) slot.caption = std::to_string(item->pads());
+            slot.placeholder = looks.placeholderIcons && conditioned && slot.experience < 0;
         } else {
             const auto* sub = dynamic_cast<const IFolderDesc*>(item.get());
             slot.shown = sub && !sub->content().empty() && isTrue(evaluate(item->visibleCondition()));

@@ -7,6 +7,7 @@
 // celebration table.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace quadrel {
@@ -31,6 +32,8 @@ public:
         bool showExperience = false;  ///< experience stars shown
         int32_t experience = -1;      ///< stored experience of an object
         int32_t celebration = 0;      ///< the item's celebration code
+        std::string caption;          ///< the button's text (the pad count, with captions on)
+        bool placeholder = false;     ///< the placeholder icon stands in for the item's own
         double x = 0, y = 0;          ///< position in design units
     };
 
@@ -42,7 +45,18 @@ public:
         bool fadeIn;    ///< fade in (and test the achievements first)
     };
 
+    /// What a page may show beyond the items themselves (both off in this build).
+    struct Looks {
+        /// An object without conditions is captioned with its pad count (a tutorial object is not).
+        bool padCountCaptions = false;
+        /// An object with a condition that was never finished shows the placeholder icon.
+        bool placeholderIcons = false;
+    };
+
     /// Builds the page of folder starting at content index offset.
+    static BrowserPage build(const IFolderDesc& folder, int32_t offset, CelebrationTable& table, Results& results,
+                             const Looks& looks);
+    /// The same with the looks of this build.
     static BrowserPage build(const IFolderDesc& folder, int32_t offset, CelebrationTable& table, Results& results);
     /// The grid position of slot i, where hidden buttons wait.
     static void gridPosition(int32_t i, double& x, double& y);

@@ -40,6 +40,14 @@ std::vector<size_t> ChoiceOffer::offerModes(const std::vector<std::string>& ids,
     return offered;
 }
 
+std::vector<size_t> ChoiceOffer::keepSinglePlayerDefault(const std::vector<size_t>& offered,
+                                                         const std::string& defaultId) {
+    std::vector<size_t> kept;
+    for (const size_t i : offered)
+        if (Modes()[i].players != 1 || defaultId == Modes()[i].id) kept.push_back(i);
+    return kept;
+}
+
 int32_t ChoiceOffer::passThroughMode(const std::vector<size_t>& offered, bool touch) {
     for (const size_t i : offered)
         if (Modes()[i].players == 1 || touch) return int32_t(i);
@@ -66,6 +74,7 @@ int32_t ChoiceOffer::highestLevel(uint32_t mask) {
 }
 
 std::vector<std::string> ChoiceOffer::levelsFolderNames(uint32_t mask, const std::string& modeId) {
+    if ((mask & ((1u << LEVEL_COUNT) - 1)) == 0) mask = 1u << NORMAL_LEVEL;
     std::string joined;
     for (int32_t i = 0; i < LEVEL_COUNT; ++i)
         if ((mask >> i) & 1u) joined += (joined.empty() ? "" : "-") + std::string(Levels()[size_t(i)].id);

@@ -72,6 +72,11 @@ IFolderDesc* ChoiceScreen::activeFolder() const {
     return browser ? browser->activeFolder() : nullptr;
 }
 
+bool ChoiceScreen::showAll() const {
+    IContentBrowser* const browser = _quadrel ? _quadrel->contentBrowser() : nullptr;
+    return browser && browser->showAll();
+}
+
 void ChoiceScreen::offer(size_t i, std::any payload, const std::string& caption) {
     TouchButton& button = *_buttons.at(i);
     button.setVisible(true);

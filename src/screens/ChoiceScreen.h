@@ -71,6 +71,8 @@ protected:
     GameScreen& gameScreen() const;
     /// The content browser's active folder, or null.
     IFolderDesc* activeFolder() const;
+    /// Whether the browser's show-all toggle is selected: the screen then shows for any offer.
+    bool showAll() const;
     /// Shows button i with payload as its userValue, caption and no icon.
     void offer(size_t i, std::any payload, const std::string& caption);
     /// Hides button i and clears its payload.

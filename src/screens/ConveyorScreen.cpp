@@ -62,7 +62,9 @@ bool ConveyorScreen::touchInput() { return Native::HasTouch() || TWO_PLAYERS_WIT
 
 void ConveyorScreen::setGameAvailableConveyors(const std::vector<std::string>& ids) {
     _gameAvailableConveyors.clear();
-    for (const size_t i : ChoiceOffer::offerModes(ids, touchInput())) _gameAvailableConveyors.push_back(_conveyors[i].get());
+    std::vector<size_t> offered = ChoiceOffer::offerModes(ids, touchInput());
+    if (_singlePlayerDefaults) offered = ChoiceOffer::keepSinglePlayerDefault(offered, _gameAvailableConveyorDefault);
+    for (const size_t i : offered) _gameAvailableConveyors.push_back(_conveyors[i].get());
     for (size_t i = 0; i < _buttons.size(); ++i) {
         if (i < _gameAvailableConveyors.size())
             offer(i, _gameAvailableConveyors[i], _gameAvailableConveyors[i]->name());
@@ -72,7 +74,7 @@ void ConveyorScreen::setGameAvailableConveyors(const std::vector<std::string>& i
 }
 
 void ConveyorScreen::switchTo() {
-    if (_gameAvailableConveyors.size() > 1) {
+    if (_gameAvailableConveyors.size() > 1 || showAll()) {
         if (!_quadrel) return;
         std::vector<size_t> offered;
         for (const IGameMode* mode : _gameAvailableConveyors)
@@ -101,6 +103,7 @@ void ConveyorScreen::onClickStart(const ui::Event* event) {
 void ConveyorScreen::chooseMode(IGameMode& mode) {
     gameScreen().createConveyor(&mode);
     if (!_quadrel || !_quadrel->_difficulty) throw std::logic_error("no level screen");
+    if (_singlePlayerDefaults && mode.players() == 1) _quadrel->_difficulty->setUseDefault();
     _quadrel->_difficulty->switchTo();
 }
 

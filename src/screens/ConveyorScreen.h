@@ -21,6 +21,8 @@ public:
     static constexpr size_t BUTTONS = 8;
     /// Two-player modes are offered also without touch input (off).
     static constexpr bool TWO_PLAYERS_WITHOUT_TOUCH = false;
+    /// One-player games keep to the object's default mode and level (off).
+    static constexpr bool SINGLE_PLAYER_DEFAULTS = false;
     /// The fill mode and gaps the screen's own picture is registered with.
     static constexpr const char* FILL_MODE = "zoom";
     static constexpr int32_t GAP_LEFT = 50, GAP_TOP = 50;
@@ -42,8 +44,13 @@ public:
     /// The mode ids the object offers: builds the offer (table order; two-player modes only with touch
     /// input; more than eight are cut to eight with an error-log line) and dresses the buttons.
     void setGameAvailableConveyors(const std::vector<std::string>& ids);
-    /// Shows the screen when more than one mode is offered; else sets the one mode up and goes on to the
-    /// level choice (nothing at all when none is offered).
+    /// Whether one-player games keep to the object's defaults (the build switch; tests turn it on): of the
+    /// one-player modes only the default one is offered, the level offer narrows to the default level after a
+    /// one-player mode is set up, and the level screen shows even for a single level.
+    bool singlePlayerDefaults() const { return _singlePlayerDefaults; }
+    void setSinglePlayerDefaults(bool on) { _singlePlayerDefaults = on; }
+    /// Shows the screen when more than one mode is offered (or the browser's show-all toggle is selected);
+    /// else sets the one mode up and goes on to the level choice (nothing at all when none is offered).
     void switchTo();
     /// createConveyor of the game screen with the clicked button's mode, then the level choice.
     void onClickStart(const ui::Event* event) override;
@@ -63,6 +70,7 @@ private:
     std::vector<std::unique_ptr<IGameMode>> _conveyors;
     std::vector<IGameMode*> _gameAvailableConveyors;
     std::string _gameAvailableConveyorDefault;
+    bool _singlePlayerDefaults = SINGLE_PLAYER_DEFAULTS;
 };
 
 } // namespace quadrel

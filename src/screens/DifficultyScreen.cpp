@@ -7,7 +7,10 @@
 #include "components/Quadrel3D.h"
 #include "components/TouchButton.h"
 #include "screens/GameScreen.h"
+#include "screens/ConveyorScreen.h"
+#include "tween/Bump.h"
 #include "tween/Tween.h"
+#include "tween/TweenProperties.h"
 #include "tween/UiTweenTarget.h"
 
 #include <stdexcept>
@@ -49,10 +52,14 @@ void DifficultyScreen::setUseDefault() {
 
 void DifficultyScreen::switchTo() {
     const uint32_t mask = _gameAvailableDiffLevels;
-    if (ChoiceOffer::levelCount(mask) <= 1) return chooseLevel(uint32_t(ChoiceOffer::highestLevel(mask)));
-    if (!_quadrel) return;
-    const Quadrel3D* const view = gameScreen().view();
+    const int32_t count = ChoiceOffer::levelCount(mask);
+    const GameScreen* const game = _quadrel ? _quadrel->gameScreen() : nullptr;
+    const Quadrel3D* const view = game ? game->view() : nullptr;
     const IGameMode* const mode = view ? view->gameSettings() : nullptr;
+    const bool singlePlayerDefault = _quadrel && _quadrel->_conveyor && _quadrel->_conveyor->singlePlayerDefaults() &&
+                                     mode && mode->players() == 1;
+    if (count <= 1 && !showAll() && !singlePlayerDefault) return chooseLevel(uint32_t(ChoiceOffer::highestLevel(mask)));
+    if (!_quadrel) return;
     const std::string modeId = mode ? mode->id() : std::string();
     if (showBackground(ChoiceOffer::levelsFolderNames(mask, modeId), _backgroundIndex, DefaultPositions())) {
         const auto& records = ChoiceOffer::Levels();
@@ -61,6 +68,18 @@ void DifficultyScreen::switchTo() {
     }
     onResize(nullptr);
     _quadrel->setScreen(std::string(IApplication::DIFFICULTY));
+    if (count == 1) pulseSingle(size_t(ChoiceOffer::highestLevel(mask)));
+}
+
+void DifficultyScreen::pulseSingle(size_t level) {
+    const auto& button = _buttons[level];
+    Tween::killTweensOf(UiTweenTarget::Of(button), false);
+    Tween::to(UiTweenTarget::Of(button), PULSE_SECONDS,
+              TweenProperties()
+                  .set("scale", PULSE_EXTREME)
+                  .set("ease", Bump::GetBump(PULSE_EXTREME))
+                  .set("repeat", -1)
+                  .set("delay", PULSE_DELAY));
 }
 
 void DifficultyScreen::onClickStart(const ui::Event* event) {

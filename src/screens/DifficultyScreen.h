@@ -16,6 +16,8 @@ public:
     /// The fill mode and gaps the screen's own picture is registered with.
     static constexpr const char* FILL_MODE = "zoom";
     static constexpr int32_t GAP_LEFT = 50, GAP_TOP = 50;
+    /// A single level on show pulses: to PULSE_EXTREME and back in PULSE_SECONDS, for ever, from PULSE_DELAY.
+    static constexpr double PULSE_EXTREME = 1.2, PULSE_SECONDS = 2, PULSE_DELAY = 0.5;
 
     /// The five level places: at the start and at every showing without a special folder.
     static const std::vector<Position>& DefaultPositions();
@@ -34,8 +36,10 @@ public:
     uint32_t gameAvailableDiffLevels() const { return _gameAvailableDiffLevels; }
     /// Narrows the offer to the default level when there is one and the offer differs from it.
     void setUseDefault();
-    /// Shows the screen when more than one level is offered; else hands the one level (0 when none) to
-    /// the game screen and lets it open the loading screen.
+    /// Shows the screen when more than one level is offered (also for one or none while the browser's
+    /// show-all toggle is selected, and for a one-player mode when the mode screen keeps to the defaults;
+    /// a single level's button then pulses); else hands the one level (0 when none) to the game screen and
+    /// lets it open the loading screen.
     void switchTo();
     /// Completes the buttons' tweens, hands the clicked button's level to the game screen and lets it
     /// open the loading screen.
@@ -52,6 +56,7 @@ protected:
 
 private:
     void chooseLevel(uint32_t level);
+    void pulseSingle(size_t level);
 
     uint32_t _backgroundIndex = 0;
     uint32_t _gameAvailableDiffLevels = 0;

@@ -432,10 +432,12 @@ int32_t GameScreen::getBannerPosY() const {
     return int32_t((_banner ? _banner->y() : 0) + std::ceil(BANNER_INSET * dpiScale()));
 }
 
+platform::Bitmap GameScreen::BannerPicture(bool isTablet) {
+    return isTablet ? platform::Bitmap(TABLET_BANNER_W, TABLET_BANNER_H) : platform::Bitmap(PHONE_BANNER_W, PHONE_BANNER_H);
+}
+
 void GameScreen::setBanner(bool isTablet) {
-    if (!_banner) return;
-    _banner->setPicture(isTablet ? platform::Bitmap(TABLET_BANNER_W, TABLET_BANNER_H)
-                                 : platform::Bitmap(PHONE_BANNER_W, PHONE_BANNER_H));
+    if (_banner) _banner->setPicture(BannerPicture(isTablet));
 }
 
 void GameScreen::setInternalAd() {}

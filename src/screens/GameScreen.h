@@ -179,6 +179,10 @@ public:
     int32_t getBannerPosY() const;
     /// Chooses the frame picture for tablets or phones.
     void setBanner(bool isTablet);
+    /// The banner frame's picture: a transparent strip of a phone's or a tablet's banner size.
+    static platform::Bitmap BannerPicture(bool isTablet);
+    /// The device's DPI scale (1 without a device).
+    double dpiScale() const;
     /// The in-house advert strip shows only while the application's advert switch is on, which it never is:
     /// nothing happens.
     void setInternalAd();
@@ -218,7 +222,6 @@ private:
     void wire();
     void completeButtonTweens();
     void removeFireworks();
-    double dpiScale() const;
     // The game view: the screen's own, else the registered one.
     Quadrel3D* gameView() const;
     // The application object and the game view; a missing one is an error of the action that asks.

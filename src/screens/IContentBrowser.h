@@ -25,6 +25,8 @@ public:
     /// The folder whose page shows (where the choice screens start looking for their special folders);
     /// null while there is none.
     virtual IFolderDesc* activeFolder() const { return nullptr; }
+    /// Whether the choice screens show themselves for any offer, also a single choice or none.
+    virtual bool showAll() const { return false; }
 };
 
 } // namespace quadrel

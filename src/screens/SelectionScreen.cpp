@@ -16,6 +16,7 @@
 #include "pads/FolderDesc.h"
 #include "platform/Random.h"
 #include "platform/World.h"
+#include "screens/MainScreen.h"
 #include "screens/ShellStartRoad.h"
 #include "screens/StartOffer.h"
 #include "sound/Sounds.h"
@@ -81,7 +82,7 @@ SelectionScreen::SelectionScreen()
       _next(controlButton("next", GFX::ContinueIcon())),
       _reset(controlButton("reset", "")),
       _showAll(controlButton("showAll", "")),
-      _trailer(controlButton("trailer", "")),
+      _trailer(controlButton("trailer", GFX::TrailerIcon())),
       _noInternet(std::make_shared<ui::Image>()),
       _fireworks(std::make_shared<Fireworks>(platform::Random::Global())) {
     setId("selection");
@@ -98,6 +99,7 @@ SelectionScreen::SelectionScreen()
     _showAll->setText("all");
     _showAll->setToggle(true);
     _noInternet->setId("noInternet");
+    _noInternet->setPicture(SkinPictures::Get(GFX::NoInternetImage()));
     for (const auto& b : {_cancel, _exit, _options, _credits, _prev, _next, _reset, _showAll, _trailer}) addChild(b);
     addChild(_noInternet);
     _fireworks->setId("fireworks");
@@ -112,6 +114,9 @@ SelectionScreen::SelectionScreen()
     _credits->addEventListener(TouchButton::PUSH_CLICKED, [this](ui::Event& e) { onClickCredits(&e); });
     _prev->addEventListener(TouchButton::PUSH_CLICKED, [this](ui::Event& e) { onClickPrev(&e); });
     _next->addEventListener(TouchButton::PUSH_CLICKED, [this](ui::Event& e) { onClickNext(&e); });
+    _reset->addEventListener(TouchButton::PUSH_CLICKED, [this](ui::Event& e) { onClickReset(&e); });
+    _showAll->addEventListener(TouchButton::TOGGLE_CLICKED, [this](ui::Event& e) { onToggleShowAll(&e); });
+    _trailer->addEventListener(TouchButton::PUSH_CLICKED, [this](ui::Event& e) { onClickTrailer(&e); });
 
     // The item buttons go behind every other control.
     for (int32_t i = 0; i < _ButtonsPerPage; ++i) {
@@ -228,7 +233,8 @@ void SelectionScreen::onLoaded(bool loadBackground) {
         _buttons[i]->setVisible(false);
         _buttons2[i]->setVisible(false);
     }
-    _page = BrowserPage::build(*_folder, _offset, _table, Results::Instance());
+    _page = BrowserPage::build(*_folder, _offset, _table, Results::Instance(),
+                               {.padCountCaptions = _padCountCaptions, .placeholderIcons = _placeholderIcons});
     const auto& set = buttonSet();
     for (size_t i = 0; i < size_t(_ButtonsPerPage); ++i) {
         const BrowserPage::Slot& slot = _page.slots()[i];
@@ -243,8 +249,8 @@ void SelectionScreen::onLoaded(bool loadBackground) {
         b.setEnabled(slot.enabled);
         b.setShowExperience(slot.showExperience);
         if (slot.item->isObject()) b.setExperience(slot.experience);
-        b.setIcon(slot.item->icon());
-        b.setText("");
+        b.setIcon(slot.placeholder ? SkinPictures::Get(GFX::UnknownIcon()) : slot.item->icon());
+        b.setText(slot.caption);
         b.setVisible(slot.shown);
     }
     for (const BrowserPage::Step& step : _page.steps()) {
@@ -254,10 +260,16 @@ void SelectionScreen::onLoaded(bool loadBackground) {
     }
     _prev->setVisible(_page.prevShown());
     _next->setVisible(_page.nextShown());
-    _exit->setVisible(topLevel() && Native::GetOS().find("iPhone") == std::string::npos);
-    _cancel->setVisible(!topLevel());
-    _reset->setVisible(false);
-    _showAll->setVisible(false);
+    // With the main menu shown, it carries the exit, options, credits and trailer, and the back button
+    // leads there from the top level.
+    const bool menu = mainMenu() != nullptr;
+    _exit->setVisible(!menu && topLevel() && Native::GetOS().find("iPhone") == std::string::npos);
+    _cancel->setVisible(menu || !topLevel());
+    _options->setVisible(!menu);
+    _credits->setVisible(!menu && MainScreen::sShowCreditScreen);
+    _trailer->setVisible(!menu && _quadrel && _quadrel->_main && _quadrel->_main->trailer().offered());
+    _reset->setVisible(_debugButtons && topLevel());
+    _showAll->setVisible(_debugButtons && topLevel());
     if (loadBackground) onResize(nullptr);
 }
 
@@ -364,7 +376,17 @@ void SelectionScreen::onClickPrev(const ui::Event*) {
     changePage();
 }
 
+MainScreen* SelectionScreen::mainMenu() const {
+    MainScreen* const menu = _quadrel ? _quadrel->_main.get() : nullptr;
+    return menu && menu->showsMainScreen() ? menu : nullptr;
+}
+
 void SelectionScreen::onClickCancel(const ui::Event*) {
+    MainScreen* const menu = topLevel() ? mainMenu() : nullptr;
+    if (menu) {
+        menu->switchTo();
+        return;
+    }
     _offset = 0;
     _fireworks->removeAll();
     Tween::killAll(true);
@@ -374,6 +396,22 @@ void SelectionScreen::onClickCancel(const ui::Event*) {
         _folderStack.pop_back();
     }
     onLoaded(true);
+}
+
+void SelectionScreen::onClickReset(const ui::Event*) {
+    Results::Instance().reset();
+    if (_quadrel) _quadrel->resetAdsCounter();
+    changePage();
+}
+
+void SelectionScreen::onToggleShowAll(const ui::Event*) {
+    // The toggle's state is all: the mode and level screens read it.
+}
+
+bool SelectionScreen::showAll() const { return _showAll->selected(); }
+
+void SelectionScreen::onClickTrailer(const ui::Event*) {
+    if (_quadrel && _quadrel->_main) _quadrel->_main->trailer().run(_trailer, _noInternet);
 }
 
 void SelectionScreen::onClickExit(const ui::Event*) {

@@ -35,10 +35,17 @@ class IDesc;
 class IFolderDesc;
 class IPadDesc;
 class IStartRoad;
+class MainScreen;
 class TouchButton;
 
 class SelectionScreen : public ShellScreen, public IContentBrowser {
 public:
+    /// The reset and show-all buttons at the top level (off).
+    static constexpr bool BROWSER_DEBUG_BUTTONS = false;
+    /// Objects without conditions captioned with their pad count (off).
+    static constexpr bool PAD_COUNT_CAPTIONS = false;
+    /// The placeholder icon on objects with a condition never finished (off).
+    static constexpr bool PLACEHOLDER_ICONS = false;
     /// Item slots on a page.
     static constexpr int32_t _ButtonsPerPage = BrowserPage::BUTTONS_PER_PAGE;
     /// Seconds between two looks at the loading catalogue.
@@ -85,6 +92,12 @@ public:
     const std::vector<std::shared_ptr<IFolderDesc>>& folderStack() const { return _folderStack; }
     /// The content index of the item in slot 0.
     int32_t offset() const { return _offset; }
+    /// The build switches above (tests and automation turn them on); they act from the next page built.
+    void setDebugButtons(bool on) { _debugButtons = on; }
+    void setPadCountCaptions(bool on) { _padCountCaptions = on; }
+    void setPlaceholderIcons(bool on) { _placeholderIcons = on; }
+    /// Whether the show-all toggle is selected: the mode and level screens then show for any offer.
+    bool showAll() const override;
     /// The photo road (its error flag and pending dialog).
     const PhotoRoad& photoRoad() const { return _photo; }
 
@@ -123,6 +136,12 @@ public:
     void onClickOptions(const ui::Event* event);
     void onClickCredits(const ui::Event* event);
     void onClickStart(TouchButton& button);
+    /// Clears every stored result and the in-house advert counters, and builds the page anew.
+    void onClickReset(const ui::Event* event);
+    /// The show-all toggle: its state alone counts.
+    void onToggleShowAll(const ui::Event* event);
+    /// The trailer button: the action the main menu's trailer button runs.
+    void onClickTrailer(const ui::Event* event);
 
     /// The start road of a tapped object: the offer, the default-settings marks, the load and the mode
     /// choice; for the photo object the picture pick first.
@@ -142,6 +161,8 @@ private:
     void finishLoading();
     void changePage();
     bool topLevel() const { return _folderStack.empty(); }
+    // The main menu while it is switched on, else null.
+    MainScreen* mainMenu() const;
     const std::array<std::shared_ptr<TouchButton>, _ButtonsPerPage>& buttonSet() const;
     IStartRoad& road();
 
@@ -156,6 +177,9 @@ private:
     std::vector<std::shared_ptr<IFolderDesc>> _folderStack;
     CelebrationTable _table;
     BrowserPage _page;
+    bool _debugButtons = BROWSER_DEBUG_BUTTONS;
+    bool _padCountCaptions = PAD_COUNT_CAPTIONS;
+    bool _placeholderIcons = PLACEHOLDER_ICONS;
     bool _descended = false;  // the catalogue has loaded (or is taken as it stands) and the root moved down
     PhotoRoad _photo;
     IStartRoad* _road = nullptr;

@@ -20,8 +20,10 @@ namespace {
 struct Box {
     double x, y;
 };
-constexpr std::array<Box, 3> kBoxes = {Box{-710, -400}, Box{50, -400}, Box{-330, 70}};
-constexpr double kWidth = 659, kHeight = 395;
+constexpr std::array<Box, 3> kBoxes = {Box{GFX::TrailerScreenButton0X, GFX::TrailerScreenButton0Y},
+                                       Box{GFX::TrailerScreenButton1X, GFX::TrailerScreenButton1Y},
+                                       Box{GFX::TrailerScreenButton2X, GFX::TrailerScreenButton2Y}};
+constexpr double kWidth = GFX::TrailerScreenButtonWidth, kHeight = GFX::TrailerScreenButtonHeight;
 
 } // namespace
 
@@ -32,10 +34,10 @@ TrailerScreen::TrailerScreen() : _back(std::make_shared<TouchButton>()) {
     _back->setIcon(SkinPictures::Get(GFX::BackIcon()));
     _back->addEventListener(TouchButton::PUSH_CLICKED, [this](ui::Event& e) { onBack(&e); });
     addChild(_back);
-    // The skin packages no pictures of other titles: the pictures stand empty.
     for (size_t i = 0; i < _trailers.size(); ++i) {
         auto image = std::make_shared<ui::Image>();
         image->setId("trailer" + std::to_string(i));
+        image->setPicture(SkinPictures::Get(GFX::TrailerImage(int(i))));
         image->addEventListener(ui::Event::CLICK, [this, i](ui::Event&) { onTrailer(i); });
         _trailers[i] = image;
         addChild(image);

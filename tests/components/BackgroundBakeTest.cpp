@@ -7,7 +7,7 @@
 
 #include "gfx/View.h"
 #include "scene3d/BackgroundRenderer.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "support/Rgb.h"
 #include "support/TweenHarness.h"
 #include "ui/Group.h"

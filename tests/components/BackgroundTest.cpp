@@ -10,7 +10,7 @@
 #include "platform/Assets.h"
 #include "ui/Image.h"
 #include "support/BackgroundOnStage.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "support/TestNames.h"
 
 #include <string>

@@ -10,7 +10,7 @@
 #include "game/Player.h"
 #include "support/FakeGameMode.h"
 #include "support/FakeStage.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "support/TestNames.h"
 #include "support/TweenHarness.h"
 

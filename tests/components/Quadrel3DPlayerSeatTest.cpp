@@ -8,7 +8,7 @@
 #include "game/Player.h"
 #include "pads/PadOwner.h"
 #include "support/FakeGameMode.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "support/PadHarness.h"
 
 #include <gtest/gtest.h>

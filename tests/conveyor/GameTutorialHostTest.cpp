@@ -11,7 +11,7 @@
 #include "gfx/View.h"
 #include "layouts/GameOverScreenLayout.h"
 #include "support/GameScreenStage.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "ui/Image.h"
 
 namespace quadrel {

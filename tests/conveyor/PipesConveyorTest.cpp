@@ -14,7 +14,7 @@
 #include "pads/PadObj.h"
 #include "pads/PadObject.h"
 #include "support/FakeDragStageHost.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "support/TestNames.h"
 
 namespace quadrel {

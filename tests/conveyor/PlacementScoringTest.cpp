@@ -10,7 +10,7 @@
 #include "support/FakeHudView.h"
 #include "support/FakeStageHost.h"
 #include "support/HudHarness.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "support/TestNames.h"
 
 #include <gtest/gtest.h>

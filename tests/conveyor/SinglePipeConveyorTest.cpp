@@ -11,7 +11,7 @@
 #include "pads/PadObj.h"
 #include "pads/PadObject.h"
 #include "support/FakeDragStageHost.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "support/TestNames.h"
 
 #include <cmath>

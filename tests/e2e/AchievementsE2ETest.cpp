@@ -46,7 +46,7 @@ using e2e::Tally;
 using e2e::tapObject;
 using e2e::waitForBrowser;
 
-constexpr int W = 1280, H = 720;
+constexpr int W = AppHarness::SMALLEST_WIDTH, H = AppHarness::SMALLEST_HEIGHT;
 const std::string kShapes = "Puzzles++Shapes";
 const std::string kCube = "Puzzles+Shapes+cube-2-2-2-8";
 const std::string kBall = "Puzzles+Shapes+ball-2-2-2-8";
@@ -243,7 +243,6 @@ TEST(AchievementsE2E, AWinUnlocksTheNextObjectsWithFireworksInTurnAndASecondStar
 
         PageWatch watch(app, {cross, egg, dice, cube});
         watch.run(1.45);
-        app.saveScreenshot("achievements-unlocked-cross-fireworks");
         watch.run(2.05);
         EXPECT_AT(watch[0].fireworks, 1.0);
         EXPECT_AT(watch[0].appears, 1.0);
@@ -263,7 +262,6 @@ TEST(AchievementsE2E, AWinUnlocksTheNextObjectsWithFireworksInTurnAndASecondStar
         EXPECT_EQ(dice->experience(), won.experience) << "the new stars";
         EXPECT_EQ(watch[3].fireworks, -1);
         EXPECT_GT(watch[3].pulseMax, 1.1) << "the cube was never opened: it pulses";
-        app.saveScreenshot("achievements-unlocked-cross-after");
 
         const auto disk = resultsOnDisk(app.dataDir());
         EXPECT_NE(disk->achievements() & kFirstRevealed, 0u) << "the cross faded in";
@@ -293,7 +291,6 @@ TEST(AchievementsE2E, AWinUnlocksTheNextObjectsWithFireworksInTurnAndASecondStar
     EXPECT_TRUE(dice->showExperience());
     EXPECT_EQ(dice->experience(), won.experience) << "the same stars";
     EXPECT_EQ(watch[2].pulseMax, 1);
-    again.saveScreenshot("achievements-second-start");
     EXPECT_EQ(resultsOnDisk(again.dataDir())->achievements(), achievementsAfter) << "nothing earned again";
     EXPECT_EQ(again.errors(), "");
 }
@@ -326,7 +323,6 @@ TEST(AchievementsE2E, AWinUnlocksAFolderCelebratedOnTheTopPageThatPulsesUntilEnt
     EXPECT_TRUE(figures->enabled());
     PageWatch watch(app, {figures, shapes});
     watch.run(1.2);
-    app.saveScreenshot("achievements-unlocked-folder-fireworks");
     EXPECT_AT(watch[0].fireworks, 1.0);
     EXPECT_AT(watch[0].appears, 1.0);
     EXPECT_GT(watch[0].pulseMax, 1.0) << "never entered: it pulses";
@@ -390,7 +386,6 @@ TEST(AchievementsE2E, AGameOfTwoLeavesTheFiguresFolderShutAndAOnePlayerWinOfTheP
     EXPECT_TRUE(figures->enabled());
     PageWatch watch(app, {figures});
     watch.run(1.2);
-    app.saveScreenshot("achievements-hills-unlocked-figures");
     EXPECT_AT(watch[0].fireworks, 1.0);
     EXPECT_AT(watch[0].appears, 1.0);
     EXPECT_GT(watch[0].pulseMax, 1.0) << "never entered: it pulses";
@@ -474,9 +469,7 @@ TEST(AchievementsE2E, EveryKindOfUnlockIsCelebratedInItsTurnAndANewItemPulsesUnt
 
     PageWatch watch(app, {lantern, cross, egg, beacon});
     watch.run(1.45);
-    app.saveScreenshot("achievements-unlock-kinds-1-fireworks");
     watch.run(3.35);
-    app.saveScreenshot("achievements-unlock-kinds-2-fireworks-and-fade-in");
     watch.run(3.55);
     EXPECT_AT(watch[0].fireworks, 1.0);
     EXPECT_EQ(watch[0].lowestAlpha, 1) << "shown before: no fade-in";

@@ -3,7 +3,7 @@
 // there the game draws again (the figure and the HUD, not an empty picture),
 // and the player wins the game to its end.
 #include "e2e/RoadE2EHelpers.h"
-#include "gfx/GlDevice.h"
+#include "gfx/GpuDevice.h"
 #include "support/AppPlayer.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,8 @@
 
 namespace quadrel {
 namespace {
+
+const char* const kDice = "Puzzles+Shapes+dice-2-2-2-8";
 
 // The share of sampled pixels that are not the colour of the top-left corner.
 double coloured(const platform::Bitmap& picture) {
@@ -24,16 +26,14 @@ double coloured(const platform::Bitmap& picture) {
     return double(other) / double(total);
 }
 
-TEST(ContextLossE2E, AContextLostMidGameComesBackTheGameDrawsAgainAndIsWon) {
-    AppHarness app(1280, 720);
+// The game's logic through a loss, on the null device: the frames go on without drawing, and after the new
+// context the player wins the game to its end.
+TEST(ContextLossE2E, AContextLostMidGameComesBackAndTheGameIsWon) {
+    AppHarness app;
     ASSERT_TRUE(app.ok()) << app.error();
-    const std::string dice = "Puzzles+Shapes+dice-2-2-2-8";
-    ASSERT_EQ(e2e::tapObject(app, dice), "") << app.errors();
+    ASSERT_EQ(e2e::tapObject(app, kDice), "") << app.errors();
     ASSERT_EQ(e2e::chooseAndPlay(app, "relaxedsearch"), "") << app.errors();
     app.run(2);
-    const double before = coloured(app.screenshot());
-    ASSERT_GT(before, 0.2) << "the game draws its figure and HUD";
-
     app.device().forceContextLoss();
     const double lostAt = app.clock().nowMs();
     app.run(1);
@@ -41,12 +41,29 @@ TEST(ContextLossE2E, AContextLostMidGameComesBackTheGameDrawsAgainAndIsWon) {
     EXPECT_EQ(app.screen(), "game");
     app.device().forceContextRestore();
     app.step(3);
-    app.saveScreenshot("e2e-after-context-loss");
-    EXPECT_GT(coloured(app.screenshot()), before * 0.7) << "the game draws again after the new context";
-
     int misses = 0;
     ASSERT_EQ(AppPlayer::playToTheEnd(app, AppPlayer::Play::TapResting, misses), "") << app.errors();
     EXPECT_TRUE(app.gameView().finished());
+    EXPECT_EQ(app.errors(), "");
+}
+
+// Drawn by GL: once a new context is there the game draws its figure and HUD again.
+TEST(ContextLossE2E, AContextLostMidGameDrawsAgainOnTheNewContext) {
+    AppHarness app(AppHarness::Drawn());
+    ASSERT_TRUE(app.ok()) << app.error();
+    ASSERT_EQ(e2e::tapObject(app, kDice), "") << app.errors();
+    ASSERT_EQ(e2e::chooseAndPlay(app, "relaxedsearch"), "") << app.errors();
+    app.run(2);
+    const double before = coloured(app.screenshot());
+    ASSERT_GT(before, 0.2) << "the game draws its figure and HUD";
+    app.device().forceContextLoss();
+    app.run(1);
+    EXPECT_EQ(coloured(app.screenshot()), 0) << "nothing is read back while the context is lost";
+    app.device().forceContextRestore();
+    app.step(3);
+    EXPECT_TRUE(app.saveScreenshot("e2e-after-context-loss"));
+    EXPECT_GT(coloured(app.screenshot()), before * 0.7) << "the game draws again after the new context";
+    EXPECT_EQ(app.errors(), "");
 }
 
 }  // namespace

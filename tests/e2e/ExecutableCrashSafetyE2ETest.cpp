@@ -1,11 +1,14 @@
-// The game's executable killed with SIGKILL at random moments. A scripted
+// The game's executable killed with SIGKILL at chosen moments. A scripted
 // player wins a game on the whole application in the test harness while its
 // input is written down; the executable replays that input (--input, with the
 // same fixed step, seed and window size) and wins the same game, storing its
-// result. 200 such runs, in groups that share a data folder, are killed at
-// seeded random moments or in the middle of a store's write. After every
-// kill each store reads back whole as the next start reads it, and every game
-// whose result the executable had reported stored is still counted there.
+// result. 200 such runs on the null GPU device, in groups that share a data
+// folder, are each stopped by the executable itself at a seeded moment it
+// counts (a frame, a step of a store's write, a few frames after the result)
+// and killed there. After every kill each store reads back whole as the next
+// start reads it, and every game whose result the executable had reported
+// stored is still counted there.
+#include "e2e/ExecutableGame.h"
 #include "e2e/RoadE2EHelpers.h"
 #include "game/Results.h"
 #include "modes/BaseMode.h"
@@ -27,33 +30,24 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <span>
-#include <poll.h>
 #include <random>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/inotify.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace quadrel {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
 // The smallest window: the quickest frames on the software renderer.
 constexpr int W = 800, H = 480;
@@ -61,14 +55,8 @@ constexpr int W = 800, H = 480;
 constexpr uint64_t kSeed = 4;
 const char* const kObject = "Puzzles+Pictures+dawn-2-1-1-2";
 
-double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using e2e::readFile;
 
 std::string storePath(const std::string& dir, const char* name) {
     return dir + "/" + platform::Stores::fileName(name);
@@ -79,22 +67,34 @@ struct Recording {
     std::string error;      ///< empty when the game was won and the browser came back
     std::string script;     ///< the input, one event a line
     uint64_t frames = 0;    ///< frames the harness ran until the browser was back
-    uint64_t shotFrame = 0; ///< the frame of the picture taken mid-game
+    uint64_t resultFrame = 0; ///< frames run when the result had been stored
+    uint64_t shotFrame = 0; ///< the frame of the picture taken mid-game (with pixels)
     platform::Bitmap shot;  ///< that frame as the harness drew it
     platform::Bitmap next;  ///< the frame after it
     int32_t score = -1, experience = -1;
 };
 
-// Wins kObject from the start picture on the harness, as the executable will replay it.
-Recording recordWonGame() {
+// Wins kObject from the start picture on the harness, as the executable will replay it; with pixels drawn by
+// GL, and a picture taken mid-game.
+Recording recordWonGame(bool pixels) {
     Recording r;
-    AppHarness app(W, H, kSeed);
+    AppHarness::Setup setup = AppHarness::Drawn(W, H, kSeed);
+    setup.pixels = pixels;
+    AppHarness app(setup);
     if (!app.ok()) {
         r.error = app.error();
         return r;
     }
     app.recordInput([&](uint64_t frame, const platform::StageEvent& event) {
         r.script += platform::InputScript::line(frame, event) + "\n";
+    });
+    // The frame whose work stored the result: the results step says so in the debug log. Seen at the latest in
+    // the handler of the frame after, which stands behind the game's own.
+    platform::Log::Capture log;
+    app.stage().enterFrame.connect([&] {
+        if (r.resultFrame != 0) return;
+        for (const std::string& line : log.lines())
+            if (line.starts_with("results: ")) r.resultFrame = uint64_t(app.stage().framesRun()) + 1;
     });
     auto fail = [&](const std::string& why) {
         r.error = why + " (screen \"" + app.screen() + "\"): " + app.errors();
@@ -126,10 +126,12 @@ Recording recordWonGame() {
     }
     if ((r.error = e2e::chooseAndPlay(app, "flytocenter")) != "") return r;
     app.run(3);
-    r.shotFrame = uint64_t(app.stage().framesRun());
-    r.shot = app.screenshot();
-    app.step();
-    r.next = app.screenshot();
+    if (pixels) {
+        r.shotFrame = uint64_t(app.stage().framesRun());
+        r.shot = app.screenshot();
+        app.step();
+        r.next = app.screenshot();
+    }
     int misses = 0;
     if ((r.error = AppPlayer::playToTheEnd(app, AppPlayer::Play::TapFlying, misses)) != "") return r;
     GameScreen& game = app.gameScreen();
@@ -146,55 +148,15 @@ Recording recordWonGame() {
     r.score = table.score();
     r.experience = table.experience();
     r.frames = uint64_t(app.stage().framesRun());
+    if (r.resultFrame == 0) r.error = "the results step logged no result";
     if (app.errors() != "") r.error = "the harness's error log: " + app.errors();
     return r;
 }
 
 // The executable, started with its debug log going to a file.
-struct Game {
-    pid_t pid = -1;
-    std::string log;
-
-    /// With plainPictures the software renderer leaves out texturing and blending: the stores, not the pictures,
-    /// are looked at, and a frame's logic is the same (the replay still wins the recorded game) at half the cost.
-    static Game start(const std::vector<std::string>& args, const std::string& log, bool plainPictures = false) {
-        if (plainPictures) setenv("LP_PERF", "no_tex,no_blend,no_mipmaps,no_linear", 1);
-        else unsetenv("LP_PERF");
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("QUADREL_LOG", "info", 1);
-        // One rendering thread a game: several games run at once, and each draws a small window.
-        setenv("LP_NUM_THREADS", "1", 1);
-        std::vector<std::string> all{QUADREL_EXECUTABLE};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        Game game;
-        game.log = log;
-        if (posix_spawn(&game.pid, all[0].c_str(), &actions, nullptr, argv.data(), environ) != 0) game.pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        return game;
-    }
-
-    // Waits until the game ends on its own (killed after seconds); its exit code, -1 when a signal ended it.
-    int wait(double seconds) {
-        const auto began = Clock::now();
-        int status = 0;
-        while (::waitpid(pid, &status, WNOHANG) == 0) {
-            if (secondsSince(began) > seconds) {
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, &status, 0);
-                return -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+struct Game : e2e::ExecutableGame {
+    static Game start(const std::vector<std::string>& args, const std::string& log, bool nullGpu) {
+        return {e2e::ExecutableGame::start(args, log, nullGpu)};
     }
 
     // The results the game reported stored, as "score,experience" texts in order.
@@ -276,9 +238,9 @@ TEST(ExecutableInput, ABadInputFileIsRefusedWithItsLineAndExitCode2) {
             path = dir.write(std::string(c.name) + ".txt", c.text);
         }
         Game game = Game::start({"--input", path, "--frames", "5", "--data-dir", dir.path() + "/data"},
-                                dir.path() + "/log.txt");
+                                dir.path() + "/log.txt", true);
         ASSERT_GT(game.pid, 0);
-        EXPECT_EQ(game.wait(60), 2);
+        EXPECT_EQ(game.exitCode(120), 2);
         const std::string log = readFile(game.log);
         EXPECT_NE(log.find("--input"), std::string::npos) << log;
         EXPECT_NE(log.find(c.mentions), std::string::npos) << log;
@@ -294,252 +256,185 @@ size_t differingPixels(const platform::Bitmap& a, const platform::Bitmap& b) {
 // Fewer differing pixels than this: the same picture (0.1 % of the window).
 constexpr size_t kSamePicture = W * H / 1000;
 
-// The steps of writing a file in a data folder that a kill may follow: a file made, written to, closed after
-// writing, renamed into the folder.
-constexpr uint32_t kWriteSteps[] = {IN_CREATE, IN_MODIFY, IN_CLOSE_WRITE, IN_MOVED_TO};
-constexpr uint32_t kAllWriteSteps = IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO;
-
-// Hands the mask of each event waiting on an inotify descriptor to onEvent.
-template <class OnEvent>
-void readEvents(int watch, OnEvent onEvent) {
-    alignas(inotify_event) char events[1 << 14];
-    for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;)
-        for (char* p = events; p < events + n;) {
-            const auto* e = reinterpret_cast<const inotify_event*>(p);
-            onEvent(e->mask);
-            p += sizeof(inotify_event) + e->len;
-        }
-}
-
-class ExecutableCrashSafety : public testing::Test {
-protected:
-    // The won game is recorded once for the tests of a process, in a folder of the process's own.
-    static void SetUpTestSuite() {
-        if (_recording) return;
-        _recording = new Recording(recordWonGame());
-        _folder = new platform::ScratchDir();
-        _input = _folder->write("won-game.txt", _recording->script);
-    }
-    static void TearDownTestSuite() {
-        delete _recording;
-        delete _folder;
-        _recording = nullptr;
-        _folder = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_EQ(_recording->error, "");
-        ASSERT_GT(_recording->score, 0);
-    }
-    static std::string expected() {
-        return std::to_string(_recording->score) + "," + std::to_string(_recording->experience);
-    }
-
-    // Replays the whole recording on data (it must exit on its own); the time it took and the stores' temporary
-    // files it made.
-    static void replayWhole(const std::string& data, const std::string& log, double& seconds,
-                            std::map<uint32_t, int>& steps, bool plainPictures) {
-        std::filesystem::create_directories(data);
-        const int watch = ::inotify_init1(IN_NONBLOCK);
-        ASSERT_GE(watch, 0);
-        ::inotify_add_watch(watch, data.c_str(), kAllWriteSteps);
-        std::vector<std::string> args = replayArgs(_input, data);
-        args.insert(args.end(), {"--frames", std::to_string(_recording->frames + 30)});
-        const auto began = Clock::now();
-        Game game = Game::start(args, log, plainPictures);
-        ASSERT_GT(game.pid, 0);
-        ASSERT_EQ(game.wait(120), 0) << readFile(log);
-        seconds = secondsSince(began);
-        steps.clear();
-        readEvents(watch, [&](uint32_t mask) {
-            for (uint32_t step : kWriteSteps) steps[step] += (mask & step) != 0;
-        });
-        ::close(watch);
-        ASSERT_EQ(game.stored(), std::vector<std::string>{expected()}) << "the game won as recorded: " << readFile(log);
-    }
-
-    static Recording* _recording;
-    static platform::ScratchDir* _folder;
-    static std::string _input;
-    platform::ScratchDir _work;
+// What the executable's last log line says of a run that exited on its own: its frames and store write steps.
+struct RunCount {
+    uint64_t frames = 0, writeSteps = 0;
 };
 
-Recording* ExecutableCrashSafety::_recording = nullptr;
-platform::ScratchDir* ExecutableCrashSafety::_folder = nullptr;
-std::string ExecutableCrashSafety::_input;
+std::optional<RunCount> countOf(const std::string& log) {
+    const std::string text = readFile(log);
+    const size_t at = text.rfind("\" after ");
+    RunCount count;
+    unsigned long long frames = 0, steps = 0;
+    if (at == std::string::npos ||
+        std::sscanf(text.c_str() + at, "\" after %llu frames and %llu store write steps", &frames, &steps) != 2)
+        return std::nullopt;
+    count.frames = frames;
+    count.writeSteps = steps;
+    return count;
+}
+
+// A won game recorded once for the tests of a process, with or without its pixels, in a folder of the process's
+// own.
+class RecordedGame {
+public:
+    static const Recording& Get(bool pixels) {
+        if (pixels) {
+            static const RecordedGame drawn(true);
+            return drawn._recording;
+        }
+        static const RecordedGame plain(false);
+        return plain._recording;
+    }
+    static const std::string& Input(bool pixels) {
+        Get(pixels);
+        static std::string paths[2];
+        std::string& path = paths[pixels];
+        if (path.empty()) path = Folder().write(pixels ? "won-game-drawn.txt" : "won-game.txt", Get(pixels).script);
+        return path;
+    }
+
+private:
+    explicit RecordedGame(bool pixels) : _recording(recordWonGame(pixels)) {}
+    static platform::ScratchDir& Folder() {
+        static platform::ScratchDir folder;
+        return folder;
+    }
+    Recording _recording;
+};
+
+std::string expectedOf(const Recording& r) { return std::to_string(r.score) + "," + std::to_string(r.experience); }
+
+// Replays the whole recording on data with the null GPU device, to its end and a second longer; it must exit on
+// its own, having won the recorded game. What its log counted.
+RunCount replayWhole(const std::string& input, const Recording& r, const std::string& data, const std::string& log) {
+    std::filesystem::create_directories(data);
+    std::vector<std::string> args = replayArgs(input, data);
+    args.insert(args.end(), {"--frames", std::to_string(r.frames + 30)});
+    Game game = Game::start(args, log, true);
+    EXPECT_GT(game.pid, 0);
+    EXPECT_EQ(game.exitCode(300), 0) << readFile(log);
+    EXPECT_EQ(game.stored(), std::vector<std::string>{expectedOf(r)}) << "the game won as recorded: " << readFile(log);
+    const std::optional<RunCount> count = countOf(log);
+    EXPECT_TRUE(count.has_value()) << readFile(log);
+    return count.value_or(RunCount{});
+}
 
 // The executable replaying the recorded input runs frame for frame as the harness did: the same picture
 // mid-game, and the same game won with the same score, on a fresh data folder and on one holding its result.
-TEST_F(ExecutableCrashSafety, TheReplayIsTheRecordedGameFrameForFrame) {
+TEST(ExecutableCrashSafety, TheReplayIsTheRecordedGameFrameForFrame) {
+    const Recording& r = RecordedGame::Get(true);
+    ASSERT_EQ(r.error, "");
+    ASSERT_GT(r.score, 0);
+    platform::ScratchDir work;
     std::filesystem::create_directories(QUADREL_TEST_OUTPUT);
-    _recording->shot.writePng(std::string(QUADREL_TEST_OUTPUT) + "/executable-replay-harness.png");
-    std::ofstream(std::string(QUADREL_TEST_OUTPUT) + "/executable-replay-input.txt") << _recording->script;
+    r.shot.writePng(std::string(QUADREL_TEST_OUTPUT) + "/executable-replay-harness.png");
+    std::ofstream(std::string(QUADREL_TEST_OUTPUT) + "/executable-replay-input.txt") << r.script;
     const std::string shot = std::string(QUADREL_TEST_OUTPUT) + "/executable-replay-executable.png";
-    std::vector<std::string> args = replayArgs(_input, _work.path() + "/shot");
-    args.insert(args.end(), {"--frames", std::to_string(_recording->shotFrame), "--screenshot", shot});
-    Game game = Game::start(args, _work.path() + "/shot.log");
-    ASSERT_EQ(game.wait(120), 0) << readFile(game.log);
+    std::vector<std::string> args = replayArgs(RecordedGame::Input(true), work.path() + "/shot");
+    args.insert(args.end(), {"--frames", std::to_string(r.shotFrame), "--screenshot", shot});
+    Game game = Game::start(args, work.path() + "/shot.log", false);
+    ASSERT_EQ(game.exitCode(300), 0) << readFile(game.log);
     const std::optional<platform::Bitmap> picture = platform::TestFiles::readPicture(shot);
     ASSERT_TRUE(picture.has_value()) << shot;
     // The software renderer on a window and on the harness's offscreen buffer may round a polygon's edge apart;
     // the next frame, with the pads a step on, differs in far more.
-    const size_t same = differingPixels(*picture, _recording->shot), next = differingPixels(*picture, _recording->next);
-    EXPECT_LT(same, kSamePicture) << "frame " << _recording->shotFrame << " is the harness's (pictures in "
+    const size_t same = differingPixels(*picture, r.shot), next = differingPixels(*picture, r.next);
+    EXPECT_LT(same, kSamePicture) << "frame " << r.shotFrame << " is the harness's (pictures in "
                                   << QUADREL_TEST_OUTPUT << ")";
     EXPECT_GT(next, 4 * kSamePicture) << "the next frame is another";
     std::printf("frame %llu: %zu pixels differ from the harness's, %zu from its next frame\n",
-                (unsigned long long)_recording->shotFrame, same, next);
+                (unsigned long long)r.shotFrame, same, next);
 
-    const std::string data = _work.path() + "/data";
+    // The whole game replayed twice on one data folder with nothing drawn: the logic is the harness's.
+    const std::string data = work.path() + "/data";
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE("whole replay " + std::to_string(run));
-        double seconds = 0;
-        std::map<uint32_t, int> steps;
-        replayWhole(data, _work.path() + "/replay.log", seconds, steps, run == 2);
-        EXPECT_EQ(checkStores(data, *_recording, run, run), "");
+        replayWhole(RecordedGame::Input(true), r, data, work.path() + "/replay.log");
+        EXPECT_EQ(checkStores(data, r, run, run), "");
     }
 }
 
-// 200 runs in four groups of 50, which ctest runs side by side.
+// 200 runs in eight groups of 25, which ctest runs side by side; the runs of a group one after the other on one
+// data folder of the group's own.
 struct RunGroup {
     const char* name;
     unsigned index;
 };
 
-class ExecutableCrashRuns : public ExecutableCrashSafety, public testing::WithParamInterface<RunGroup> {};
+class ExecutableCrashRuns : public testing::TestWithParam<RunGroup> {};
 
-TEST_P(ExecutableCrashRuns, KilledAtRandomMomentsEveryStoreReadsBackAndNoFinishedGameIsLost) {
-    double fullRunSeconds = 0;
-    // The steps of a whole run on a folder that holds a result already (a first run writes more: what it shows
-    // for the first time is marked).
-    std::map<uint32_t, int> stepsPerRun;
-    for (int run = 0; run < 2 && !HasFatalFailure(); ++run)
-        replayWhole(_work.path() + "/measure", _work.path() + "/measure.log", fullRunSeconds, stepsPerRun, true);
-    if (HasFatalFailure()) return;
-    ASSERT_GT(stepsPerRun[IN_CLOSE_WRITE], 0) << "a whole run writes";
+TEST_P(ExecutableCrashRuns, KilledAtChosenMomentsEveryStoreReadsBackAndNoFinishedGameIsLost) {
+    const Recording& r = RecordedGame::Get(false);
+    ASSERT_EQ(r.error, "");
+    ASSERT_GT(r.score, 0);
+    const std::string& input = RecordedGame::Input(false);
+    platform::ScratchDir work;
+    // The write steps of a whole run on a folder that holds a result already (a first run writes more: what it
+    // shows for the first time is marked), so that every chosen step comes in every run.
+    RunCount measured;
+    for (int run = 0; run < 2 && !HasFailure(); ++run)
+        measured = replayWhole(input, r, work.path() + "/measure", work.path() + "/measure.log");
+    if (HasFailure()) return;
+    ASSERT_GT(measured.writeSteps, 0u) << "a whole run writes";
+    ASSERT_GT(r.resultFrame, 0u);
 
-    // Two lanes of runs at once, the runs of a lane one after the other on a data folder of the lane's own.
-    enum class Kill { AtATime, AtAWriteStep, AfterTheResult };
-    struct Lane {
-        std::unique_ptr<platform::ScratchDir> dir;
-        int watch = -1;
-        Game game;
-        Clock::time_point started;
-        Kill kill = Kill::AtATime;
-        double killAfter = 0;     ///< seconds after the start (or after the result was reported)
-        int killAtWrite = 0;      ///< the n-th write step of the kind killOn kills
-        uint32_t killOn = 0;
-        int writes = 0;
-        std::optional<Clock::time_point> reported;
-        int runs = 0, finished = 0;
-    };
-    constexpr int kRuns = 50, kLanes = 2;
+    // A run stops itself at a frame (any up to a little past the recorded game's end), at a step of a store's
+    // write (its temporary file made, written and synced, closed, or renamed over the store), or up to 9 frames
+    // after the frame that stored its result; there it is killed.
+    enum class Kill { AtAFrame, AtAWriteStep, AfterTheResult };
+    constexpr int kRuns = 25;
     std::mt19937 random(kSeed * 100 + GetParam().index);
-    std::vector<Lane> lanes(kLanes);
-    for (Lane& lane : lanes) {
-        lane.dir = std::make_unique<platform::ScratchDir>();
-        lane.watch = ::inotify_init1(IN_NONBLOCK);
-        ASSERT_GE(lane.watch, 0);
-        ::inotify_add_watch(lane.watch, lane.dir->path().c_str(), kAllWriteSteps);
-    }
-    int started = 0, ended = 0, killedInWrite = 0;
-    int byKind[3] = {};
-    const auto began = Clock::now();
-    auto startRun = [&](Lane& lane) {
-        // A run dies at a moment in time; or at a step of a store's write: its temporary file made, written and
-        // closed, or renamed over the store; or a little after it reported its result stored.
+    platform::ScratchDir data;
+    const std::string log = work.path() + "/run.log";
+    int finished = 0, killedInWrite = 0, byKind[3] = {};
+    for (int run = 1; run <= kRuns && !HasFailure(); ++run) {
         const unsigned draw = random() % 100;
-        lane.kill = draw < 40 ? Kill::AtATime : draw < 80 ? Kill::AtAWriteStep : Kill::AfterTheResult;
-        ++byKind[int(lane.kill)];
-        lane.killAfter = std::uniform_real_distribution<double>(0, 1.2 * fullRunSeconds)(random);
-        if (lane.kill == Kill::AtAWriteStep) {
-            do lane.killOn = kWriteSteps[random() % std::size(kWriteSteps)];
-            while (stepsPerRun[lane.killOn] == 0);
-            lane.killAtWrite = 1 + int(random() % unsigned(stepsPerRun[lane.killOn]));
+        const Kill kill = draw < 40 ? Kill::AtAFrame : draw < 80 ? Kill::AtAWriteStep : Kill::AfterTheResult;
+        ++byKind[int(kill)];
+        std::vector<std::string> args = replayArgs(input, data.path());
+        if (kill == Kill::AtAWriteStep) {
+            args.insert(args.end(), {"--stop-at-write", std::to_string(1 + random() % measured.writeSteps)});
+        } else {
+            const uint64_t frame = kill == Kill::AtAFrame ? 1 + random() % (r.frames * 6 / 5) : r.resultFrame + random() % 10;
+            args.insert(args.end(), {"--stop-at-frame", std::to_string(frame)});
         }
-        if (lane.kill == Kill::AfterTheResult) lane.killAfter = std::uniform_real_distribution<double>(0, 0.3)(random);
-        lane.writes = 0;
-        lane.reported.reset();
-        readEvents(lane.watch, [](uint32_t) {});
-        lane.started = Clock::now();
-        lane.game = Game::start(replayArgs(_input, lane.dir->path()),
-                                _work.path() + "/lane" + std::to_string(&lane - lanes.data()) + ".log", true);
-        ++lane.runs;
-        ++started;
-    };
-    // A run whose kill never comes (its write step or its result is never reached) dies after this long.
-    const double lastChance = std::max(60.0, 6 * fullRunSeconds);
-    for (Lane& lane : lanes) startRun(lane);
-    while (ended < started && !HasFailure()) {
-        std::vector<pollfd> fds;
-        for (Lane& lane : lanes) fds.push_back({lane.watch, POLLIN, 0});
-        ::poll(fds.data(), fds.size(), 2);
-        for (Lane& lane : lanes) {
-            if (lane.game.pid < 0) continue;
-            const double alive = secondsSince(lane.started);
-            bool kill = alive >= lastChance;
-            readEvents(lane.watch, [&](uint32_t mask) {
-                if (lane.kill == Kill::AtAWriteStep && (mask & lane.killOn) && ++lane.writes >= lane.killAtWrite)
-                    kill = true;
-            });
-            if (lane.kill == Kill::AtATime) kill = kill || alive >= lane.killAfter;
-            if (lane.kill != Kill::AtATime && !lane.reported && !lane.game.stored().empty()) lane.reported = Clock::now();
-            if (lane.kill == Kill::AfterTheResult)
-                kill = kill || (lane.reported && secondsSince(*lane.reported) >= lane.killAfter);
-            // A run may write less than the measured one (a partly stored earlier game changed less): once its
-            // result is stored, its write step is not coming.
-            if (lane.kill == Kill::AtAWriteStep) kill = kill || (lane.reported && secondsSince(*lane.reported) >= 1);
-            int status = 0;
-            if (!kill) {
-                if (::waitpid(lane.game.pid, &status, WNOHANG) == 0) continue;
-                ADD_FAILURE() << "the game ended on its own before its kill: " << readFile(lane.game.log);
-                lane.game.pid = -1;
-                break;
-            }
-            ::kill(lane.game.pid, SIGKILL);
-            ::waitpid(lane.game.pid, &status, 0);
-            lane.game.pid = -1;
-            ++ended;
-            SCOPED_TRACE("run " + std::to_string(lane.runs) + " on data folder " + lane.dir->path());
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << readFile(lane.game.log);
-            if (lane.kill == Kill::AfterTheResult) {
-                EXPECT_TRUE(lane.reported.has_value()) << "the replay won its game: " << readFile(lane.game.log);
-            }
-            bool inWrite = false;
-            for (const auto& entry : std::filesystem::directory_iterator(lane.dir->path()))
-                inWrite = inWrite || entry.path().extension() == ".tmp";
-            killedInWrite += inWrite;
-            const std::string log = readFile(lane.game.log);
-            EXPECT_EQ(log.find("unreadable"), std::string::npos) << "the start read every store whole: " << log;
-            const std::vector<std::string> stored = lane.game.stored();
-            for (const std::string& s : stored) EXPECT_EQ(s, expected()) << "the replay won the recorded game";
-            lane.finished += int(stored.size());
-            EXPECT_EQ(checkStores(lane.dir->path(), *_recording, lane.finished, lane.runs), "");
-            if (started < kRuns) startRun(lane);
+        SCOPED_TRACE("run " + std::to_string(run) + " (" + args[args.size() - 2] + " " + args.back() +
+                     ") on data folder " + data.path());
+        Game game = Game::start(args, log, true);
+        ASSERT_GT(game.pid, 0);
+        ASSERT_EQ(game.wait(300), Game::End::Stopped) << "the run stopped at its moment: " << readFile(log);
+        ASSERT_TRUE(game.kill());
+
+        bool inWrite = false;
+        for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+            inWrite = inWrite || entry.path().extension() == ".tmp";
+        killedInWrite += inWrite;
+        const std::string text = readFile(log);
+        EXPECT_EQ(text.find("unreadable"), std::string::npos) << "the start read every store whole: " << text;
+        const std::vector<std::string> stored = game.stored();
+        for (const std::string& s : stored) EXPECT_EQ(s, expectedOf(r)) << "the replay won the recorded game";
+        if (kill == Kill::AfterTheResult) {
+            EXPECT_EQ(stored.size(), 1u) << "the replay had stored its result: " << text;
         }
+        finished += int(stored.size());
+        EXPECT_EQ(checkStores(data.path(), r, finished, run), "");
     }
-    for (Lane& lane : lanes) {
-        if (lane.game.pid > 0) {
-            ::kill(lane.game.pid, SIGKILL);
-            ::waitpid(lane.game.pid, nullptr, 0);
-        }
-        ::close(lane.watch);
-    }
-    int finished = 0;
-    for (const Lane& lane : lanes) finished += lane.finished;
-    std::printf("a whole replay: %.1f s with %d store writes; %d runs killed (%d at a time, %d at a write step, "
-                "%d after the result), %d with a write cut off; %d games finished; %.1f s\n",
-                fullRunSeconds, stepsPerRun[IN_CLOSE_WRITE], ended, byKind[0], byKind[1], byKind[2], killedInWrite, finished,
-                secondsSince(began));
+    std::printf("a whole replay: %llu frames with %llu store write steps; %d runs killed (%d at a frame, %d at a "
+                "write step, %d after the result), %d with a write cut off; %d games finished\n",
+                (unsigned long long)measured.frames, (unsigned long long)measured.writeSteps, kRuns, byKind[0],
+                byKind[1], byKind[2], killedInWrite, finished);
     if (!HasFailure()) {
-        EXPECT_EQ(ended, kRuns);
         EXPECT_GE(finished, kRuns / 10) << "the runs barely finished a game; the kills proved little";
         EXPECT_GE(killedInWrite, kRuns / 10) << "hardly a kill came inside a write; the kills proved little";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ExecutableCrashRuns,
-                         testing::Values(RunGroup{"Runs1To50", 0}, RunGroup{"Runs51To100", 1},
-                                         RunGroup{"Runs101To150", 2}, RunGroup{"Runs151To200", 3}),
+                         testing::Values(RunGroup{"Runs1To25", 0}, RunGroup{"Runs26To50", 1},
+                                         RunGroup{"Runs51To75", 2}, RunGroup{"Runs76To100", 3},
+                                         RunGroup{"Runs101To125", 4}, RunGroup{"Runs126To150", 5},
+                                         RunGroup{"Runs151To175", 6}, RunGroup{"Runs176To200", 7}),
                          platform::TestNames());
 
 }  // namespace

@@ -18,7 +18,7 @@
 namespace quadrel {
 namespace {
 
-constexpr int W = 1280, H = 720;
+constexpr int W = AppHarness::SMALLEST_WIDTH, H = AppHarness::SMALLEST_HEIGHT;
 
 // The layer's pictures that can make their pixels again and hold them now, by index.
 std::vector<uint32_t> heldRemakeable(Background& background) {

@@ -1,5 +1,6 @@
 // Changes a player makes in the middle of a game on the whole application:
-// the hand and the sound in the options screen, and a pause by deactivation.
+// the hand and the sound in the options screen, a pad let go over a HUD
+// button, and a pause by deactivation.
 // The hand is chosen outside a game (the options screen opened from a game
 // offers no hand choice); the game that follows lays its HUD out mirrored.
 // The sound is switched off from the game's own options button; after it no
@@ -11,6 +12,7 @@
 #include "IConveyor.h"
 #include "IGameMode.h"
 #include "components/Scala.h"
+#include "components/TouchButton.h"
 #include "game/ISetting.h"
 #include "e2e/RoadE2EHelpers.h"
 #include "game/Player.h"
@@ -34,7 +36,7 @@
 namespace quadrel {
 namespace {
 
-constexpr int W = 1280, H = 720;
+constexpr int W = AppHarness::SMALLEST_WIDTH, H = AppHarness::SMALLEST_HEIGHT;
 
 // The visible pads of the player's stages (band and floor) with where they lie.
 std::map<const PadObject*, glm::dvec3> shownPads(Player& player) {
@@ -85,7 +87,6 @@ TEST(InGameE2E, LeftHandMirrorsTheGameAndSoundSwitchedOffInTheGameSilencesItUnti
     app.run(1);
     for (const auto& [pad, at] : shownPads(player))
         EXPECT_LT(pad->screenPosition(*app.gameView().view()).x, W / 2.0) << "the pads' stage moves to the left";
-    app.saveScreenshot("e2e-left-hand");
 
     // The sound, switched off from the game's options button.
     ASSERT_TRUE(app.clickNode(*game._music));
@@ -145,10 +146,8 @@ bool placeFromThePipes(AppHarness& app, Player& player) {
 // their stages and settled, and activates it again: the pause screen shows the whole time and nothing on the
 // player's stages moves, falls or goes meanwhile; afterwards the game goes on with every pad it had, each where it
 // lay (a row that slides its pads moves them by slide units a second of play). With framesWhileAway false the process is held meanwhile (as a system does with an application in the
-// background, or a hidden window whose frames block): the clock moves on with no frame. The screenshot of the
-// pause is saved as shot.
-void deactivateAndResume(AppHarness& app, Player& player, double seconds, bool framesWhileAway,
-                         const std::string& shot, double slide = 0) {
+// background, or a hidden window whose frames block): the clock moves on with no frame.
+void deactivateAndResume(AppHarness& app, Player& player, double seconds, bool framesWhileAway, double slide = 0) {
     Quadrel3D& view = app.gameView();
     const int32_t remaining = view.remainingPads();
     const std::map<const PadObject*, glm::dvec3> before = shownPads(player);
@@ -168,7 +167,6 @@ void deactivateAndResume(AppHarness& app, Player& player, double seconds, bool f
             ASSERT_EQ(pad->position(), at) << "a pad moved during the pause (" << away + 1 << " s)";
         }
     }
-    app.saveScreenshot(shot);
     app.activate();
     ASSERT_TRUE(app.runUntilScreen("game", 3)) << app.screen();
     const double back = app.clock().nowMs();
@@ -185,7 +183,45 @@ void deactivateAndResume(AppHarness& app, Player& player, double seconds, bool f
     }
 }
 
-TEST(InGameE2E, DeactivatedForTwentySecondsMidGameShowsThePauseScreenKeepsEveryPadAndGoesOn) {
+// Drags a pad off the player's stage and lets it go over the pause button. The release reaches the button, as it
+// reaches every control under it, and yet presses nothing: the press began on the pad. The game goes on.
+void dropOverThePauseButton(AppHarness& app, Player& player) {
+    GameScreen& game = app.gameScreen();
+    const auto button = app.centreOf(*game._pause);
+    ASSERT_TRUE(button) << "the pause button shows";
+    ASSERT_FALSE(game._pause->toggle()) << "a push button";
+    std::shared_ptr<PadObject> pad;
+    for (const auto& stage : {player.band(), player.floor()})
+        if (stage)
+            for (const auto& candidate : stage->getAllPads())
+                if (candidate->visible() && !pad) pad = candidate;
+    ASSERT_TRUE(pad) << "a pad shows on a stage";
+    int releases = 0, presses = 0;
+    const auto up = game._pause->addEventListener(ui::Event::MOUSE_UP, [&](ui::Event&) { ++releases; });
+    const auto push = game._pause->addEventListener(TouchButton::PUSH_CLICKED, [&](ui::Event&) { ++presses; });
+    const auto toggle = game._pause->addEventListener(TouchButton::TOGGLE_CLICKED, [&](ui::Event&) { ++presses; });
+    const glm::dvec3 from = pad->screenPosition(*app.gameView().view());
+    app.move(from.x, from.y);
+    app.step();
+    app.press(from.x, from.y);
+    app.step();
+    for (int i = 1; i <= 10; ++i) {
+        app.move(from.x + (button->x - from.x) * i / 10, from.y + (button->y - from.y) * i / 10);
+        app.step();
+    }
+    EXPECT_GT(player.groupStylus().count(), 0u) << "the pad is held over the button";
+    app.release(button->x, button->y);
+    app.step(3);
+    game._pause->removeEventListener(ui::Event::MOUSE_UP, up);
+    game._pause->removeEventListener(TouchButton::PUSH_CLICKED, push);
+    game._pause->removeEventListener(TouchButton::TOGGLE_CLICKED, toggle);
+    EXPECT_EQ(releases, 1) << "the release over the button reaches it";
+    EXPECT_EQ(presses, 0) << "a press begun on a pad never presses a button";
+    EXPECT_EQ(app.screen(), "game");
+    EXPECT_FALSE(app.gameView().paused()) << "the game goes on";
+}
+
+TEST(InGameE2E, TwentySecondsAwayKeepEveryPadAndAPadLetGoOverThePauseButtonPressesNothing) {
     // Single Stack (ball), a drag mode of the built-in catalogue.
     AppHarness app(W, H);
     ASSERT_TRUE(app.ok()) << app.error();
@@ -196,7 +232,9 @@ TEST(InGameE2E, DeactivatedForTwentySecondsMidGameShowsThePauseScreenKeepsEveryP
     ASSERT_TRUE(app.runUntil([&] { return shownPads(player).size() >= 2; }, 10)) << "pads come onto the stage";
     app.run(2);  // they settle
 
-    deactivateAndResume(app, player, 20, true, "e2e-deactivated");
+    deactivateAndResume(app, player, 20, true);
+    ASSERT_FALSE(HasFatalFailure());
+    dropOverThePauseButton(app, player);
     ASSERT_FALSE(HasFatalFailure());
 
     int misses = 0;
@@ -251,12 +289,11 @@ TEST_P(AwayFromARowE2E, TwentySecondsAwayKeepEveryRowPadAndTheGameIsWonAfterward
     const Scala& scale = *app.gameScreen()._scala0;
     const int32_t stars = scale.pointer();
 
-    deactivateAndResume(app, player, 20, c.framesWhileAway, std::string("e2e-away-") + c.name, c.slide);
+    deactivateAndResume(app, player, 20, c.framesWhileAway, c.slide);
     ASSERT_FALSE(HasFatalFailure());
     app.run(0.5);
     EXPECT_EQ(player.floor()->getAllPads().size(), onRow) << "no pad of the row is set by itself after the pause";
     EXPECT_EQ(scale.pointer(), stars) << "the pause costs no stars";
-    app.saveScreenshot(std::string("e2e-resumed-") + c.name);
     // Some 2 s of play after the one before it, the 20 s away not counted: four stars (4 s or less).
     ASSERT_TRUE(placeFromThePipes(app, player)) << app.errors();
     app.run(1.5);  // the stars land

@@ -107,7 +107,7 @@ std::unique_ptr<Results> resultsOnDisk(AppHarness& app) {
 }
 
 TEST(LostGameE2E, TappingOnlyDummiesLosesTheContinueOfferIsGivenUpAndTheRetryStartsAfresh) {
-    AppHarness app(1280, 720);
+    AppHarness app;
     ASSERT_TRUE(app.ok()) << app.error();
     ASSERT_EQ(e2e::tapObject(app, CUBE), "") << app.errors();
     ASSERT_EQ(e2e::chooseAndPlay(app, "flytocenter"), "") << app.errors();
@@ -118,14 +118,12 @@ TEST(LostGameE2E, TappingOnlyDummiesLosesTheContinueOfferIsGivenUpAndTheRetrySta
     const int taps = tapDummiesUntilTheOffer(app);
     ASSERT_GT(taps, 0) << "screen \"" << app.screen() << "\"; " << app.errors();
     app.run(0.5);
-    app.saveScreenshot("e2e-continue-offer");
 
     GameContinueScreen& offer = *app.quadrel()._gameContinue;
     ASSERT_TRUE(app.clickNode(*offer._back)) << "the give-up button shows";
     ASSERT_TRUE(app.runUntilScreen("game", 5)) << app.screen() << "; " << app.errors();
     GameScreen& game = app.gameScreen();
     app.run(2);
-    app.saveScreenshot("e2e-lost-game");
     ASSERT_TRUE(app.runUntil([&] { return app.centreOf(*game._retry) && game._retry->enabled(); }, 10))
         << "the retry button shows after the given-up game";
     EXPECT_TRUE(offer.answered());
@@ -153,7 +151,7 @@ class ContinueWithVideoE2E : public testing::TestWithParam<VideoCase> {};
 TEST_P(ContinueWithVideoE2E, TheGameGoesOnWhereItStoodWithTheStarsTheVideoEarnedAndEndsAsPlayed) {
     const VideoCase& c = GetParam();
     auto ads = std::make_shared<FakeAdService>();
-    AppHarness app(ads, 1280, 720);
+    AppHarness app(ads);
     ASSERT_TRUE(app.ok()) << app.error();
     ASSERT_EQ(ads->requests.size(), 1u) << "the application asks its service for a video as it starts";
     if (c.videoReady) ads->deliverVideo();
@@ -192,7 +190,6 @@ TEST_P(ContinueWithVideoE2E, TheGameGoesOnWhereItStoodWithTheStarsTheVideoEarned
     }
     ASSERT_TRUE(app.runUntilScreen("game", 2)) << app.screen() << "; " << app.errors();
     app.step(5);
-    app.saveScreenshot(std::string("e2e-continued-") + c.name);
     EXPECT_FALSE(view.paused()) << "the game goes on";
     EXPECT_FALSE(view.finished());
     EXPECT_TRUE(app.centreOf(*game._scala0)) << "the star scale shows";

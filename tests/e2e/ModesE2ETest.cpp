@@ -3,6 +3,7 @@
 // by a scripted player through the stage's input, out through the way out back
 // to the browser. What the results step computed is what "quadrel/results"
 // holds on disk, and the browser shows the object's new stars.
+#include "e2e/ModeCases.h"
 #include "e2e/RoadE2EHelpers.h"
 #include "game/Achievements.h"
 #include "game/Player.h"
@@ -35,8 +36,6 @@ using e2e::resultsOnDisk;
 using e2e::tapObject;
 using e2e::waitForBrowser;
 
-constexpr int W = 1280, H = 720;
-
 struct Won {
     std::string error;  // empty when the game was won and left
     int32_t score = -1, experience = -1;
@@ -44,9 +43,9 @@ struct Won {
     e2e::Tally tally[2];  ///< the results step's counters of each player
 };
 
-// Taps object, chooses modeId, plays the game to its end, saves a picture of it mid-game as shot, taps the way
-// out and waits for the browser; the score and experience the results step computed.
-Won winGame(AppHarness& app, const std::string& object, const std::string& modeId, const std::string& shot) {
+// Taps object, chooses modeId, plays the game to its end, taps the way out and waits for the browser; the score
+// and experience the results step computed.
+Won winGame(AppHarness& app, const std::string& object, const std::string& modeId) {
     Won won;
     if ((won.error = tapObject(app, object)) != "") return won;
     if ((won.error = chooseAndPlay(app, modeId)) != "") return won;
@@ -55,17 +54,9 @@ Won winGame(AppHarness& app, const std::string& object, const std::string& modeI
         return won;
     }
     app.run(2.5);
-    if (!shot.empty()) {
-        // The picture shows the pads on their stages: it waits until the first player is shown a pad there.
-        Player& player = *app.gameView().gamePlayers()[0];
-        app.runUntil([&] { return PadHand::shownPad(player) != nullptr; }, 5);
-        app.run(0.7);
-        app.saveScreenshot(shot);
-    }
     int misses = 0;
     if ((won.error = AppPlayer::playToTheEnd(app, AppPlayer::PlayOf(modeId), misses)) != "") {
         if (app.gameView().gameFlags() & PadFlags::FLAG_TUTORIAL_ACTIVE) won.error += " (a tutorial game)";
-        app.saveScreenshot("e2e-stuck-" + modeId);
         return won;
     }
     const ResultTable& table = app.quadrel()._achievement->table();
@@ -74,10 +65,8 @@ Won winGame(AppHarness& app, const std::string& object, const std::string& modeI
         won.error = "the way out never showed";
         return won;
     }
-    app.saveScreenshot("e2e-way-out-" + modeId);
     app.clickNode(*game._continue);
     if (!waitForBrowser(app, 10)) {
-        app.saveScreenshot("e2e-no-way-out-" + modeId);
         won.error = "the browser did not come back (screen \"" + app.screen() + "\")";
         return won;
     }
@@ -88,19 +77,10 @@ Won winGame(AppHarness& app, const std::string& object, const std::string& modeI
     return won;
 }
 
-struct ModeCase {
-    const char* name;
-    const char* object;   ///< the complete name of the built-in object
-    const char* mode;     ///< the one mode it offers
-    const char* before;   ///< an object to win first, which unlocks it ("" for none)
-    bool touch = false;   ///< the device takes touch input (two-player modes are offered only then)
-    bool scratch = false; ///< no built-in object offers the mode: the object offers only it in a copy of the catalogue
-};
-
 // The modes that judge no placement with stars: their results screen has no lines, so the game scores 0.
 bool freeMode(const std::string& mode) { return mode == "conveyor" || mode == "stack"; }
 
-void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+using e2e::ModeCase;
 
 class ModeE2E : public testing::TestWithParam<ModeCase> {};
 
@@ -109,14 +89,9 @@ class ModeE2E : public testing::TestWithParam<ModeCase> {};
 // won game is on disk as the results step computed it and the browser shows its stars afterwards.
 TEST_P(ModeE2E, WonFromTheStartPictureItsResultIsStoredAndTheBrowserShowsTheStars) {
     const ModeCase& c = GetParam();
-    std::unique_ptr<ScratchCatalogue> catalogue;
-    if (c.scratch) {
-        catalogue = std::make_unique<ScratchCatalogue>();
-        const std::string object = c.object;
-        const std::string base = object.substr(object.rfind('+') + 1);
-        ASSERT_TRUE(catalogue->setModes("Puzzles+Shapes.txt", base, c.mode, c.mode));
-    }
-    AppHarness app(W, H);
+    const std::unique_ptr<ScratchCatalogue> catalogue = e2e::catalogueFor(c);
+    ASSERT_EQ(catalogue != nullptr, c.scratch) << "the copy of the catalogue offers the mode";
+    AppHarness app;
     ASSERT_TRUE(app.ok()) << app.error();
     app.stage().setHasTouch(c.touch);
     app.run(2.5);  // the start picture gives way by itself
@@ -126,11 +101,11 @@ TEST_P(ModeE2E, WonFromTheStartPictureItsResultIsStoredAndTheBrowserShowsTheStar
         ASSERT_EQ(e2e::chooseControl(app, Settings::ControlMouse), "") << app.errors();
     }
     if (std::string(c.before) != "") {
-        ASSERT_EQ(winGame(app, c.before, "relaxedsearch", "").error, "") << app.errors();
+        ASSERT_EQ(winGame(app, c.before, "relaxedsearch").error, "") << app.errors();
     }
     EXPECT_EQ(Results::Instance().getExperience(c.object), -1) << "never finished before";
 
-    const Won won = winGame(app, c.object, c.mode, std::string("e2e-mode-") + c.mode);
+    const Won won = winGame(app, c.object, c.mode);
     ASSERT_EQ(won.error, "") << app.errors();
     const std::unique_ptr<Results> disk = resultsOnDisk(app);
     app.run(1.5);
@@ -178,20 +153,7 @@ TEST_P(ModeE2E, WonFromTheStartPictureItsResultIsStoredAndTheBrowserShowsTheStar
     EXPECT_EQ(app.errors(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(, ModeE2E,
-                         testing::Values(
-                             ModeCase{"FlyToCentre", "Puzzles+Shapes+cube-2-2-2-8", "flytocenter", ""},
-                             ModeCase{"SingleStack", "Puzzles+Shapes+ball-2-2-2-8", "gameoverone", ""},
-                             ModeCase{"RelaxedSearch", "Puzzles+Shapes+dice-2-2-2-8", "relaxedsearch", ""},
-                             ModeCase{"DualRelaxedOnATouchDevice", "Puzzles+Shapes+cross-3-3-2-10", "dualrelaxed",
-                                         "Puzzles+Shapes+dice-2-2-2-8", true},
-                             ModeCase{"Conveyor", "Puzzles+Shapes+ball-2-2-2-8", "conveyor", "", false, true},
-                             ModeCase{"Stack", "Puzzles+Shapes+ball-2-2-2-8", "stack", "", false, true},
-                             ModeCase{"MultiStack", "Puzzles+Shapes+ball-2-2-2-8", "gameover", "", false, true},
-                             ModeCase{"DualSearchOnATouchDevice", "Puzzles+Shapes+ball-2-2-2-8", "dualsearch", "", true, true},
-                             ModeCase{"StackSearch", "Puzzles+Shapes+ball-2-2-2-8", "stacksearch", "", false, true},
-                             ModeCase{"TableSearch", "Puzzles+Shapes+ball-2-2-2-8", "tablesearch", "", false, true}),
-                         platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(, ModeE2E, testing::ValuesIn(e2e::kModeCases), platform::TestNames());
 
 
 }  // namespace

@@ -40,7 +40,7 @@ using e2e::itemButton;
 using e2e::pageItems;
 using e2e::waitForBrowser;
 
-constexpr int W = 1280, H = 720;
+constexpr int W = AppHarness::SMALLEST_WIDTH, H = AppHarness::SMALLEST_HEIGHT;
 // The photo object goes by one name wherever its folder is.
 const std::string kPhoto = "Generated2D";
 
@@ -187,7 +187,6 @@ TEST_P(PhotoRoadE2E, ChosenPictureIsCutPlayedToItsEndAndOnlyMarkedOpened) {
     EXPECT_EQ(cut.padDesc()->pads(), *count) << "the photo is cut into the count clicked";
     EXPECT_GT(app.gameView().remainingPads(), 0);
     app.run(2.5);
-    app.saveScreenshot(std::string("e2e-photo-") + c.name);
     int misses = 0;
     ASSERT_EQ(AppPlayer::playToTheEnd(app, AppPlayer::PlayOf(c.mode), misses), "") << app.errors();
     GameScreen& game = app.gameScreen();

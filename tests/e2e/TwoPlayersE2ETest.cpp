@@ -43,7 +43,7 @@ using e2e::resultsOnDisk;
 using e2e::tapObject;
 using e2e::waitForBrowser;
 
-constexpr int W = 1280, H = 720;
+constexpr int W = AppHarness::SMALLEST_WIDTH, H = AppHarness::SMALLEST_HEIGHT;
 
 struct TwoPlayersCase {
     const char* name;
@@ -180,7 +180,7 @@ TEST_P(TwoPlayersE2E, WonByTwoFingersEachScoreShowsOnItsSideAndOnlyThePlayedByTw
     const int32_t total = view.remainingPads();
     ASSERT_EQ(AppPlayer::tapToTheEnd(app, taps, total / 2), "") << app.errors();
     app.run(0.5);
-    ASSERT_TRUE(app.saveScreenshot(std::string("e2e-two-players-") + c.mode));
+
     ASSERT_EQ(AppPlayer::tapToTheEnd(app, taps), "") << app.errors();
     EXPECT_TRUE(view.finished());
     EXPECT_GT(taps.perPlayer[0], 0);

@@ -26,7 +26,7 @@
 namespace quadrel {
 namespace {
 
-constexpr int W = 1280, H = 720;
+constexpr int W = AppHarness::SMALLEST_WIDTH, H = AppHarness::SMALLEST_HEIGHT;
 
 // The visible item button of the browser page that shows the item of this complete name, or null.
 std::shared_ptr<TouchButton> itemButton(const AppHarness& app, const std::string& completeName) {
@@ -80,7 +80,6 @@ TEST(WonGameE2E, AnObjectChosenInTheBrowserIsWonAndItsResultStored) {
     ASSERT_TRUE(clickItem(app, object)) << "the page shows" << shownItems(app) << "; " << app.errors();
     ASSERT_TRUE(app.runUntilScreen("game", 20)) << "the loading screen hands over; " << app.errors();
     ASSERT_TRUE(app.runUntil([&] { return app.gameView().active(); }, 5)) << app.errors();
-    app.saveScreenshot("won-game-fly-to-centre");
 
     // Fly to Centre: the band launches the correct pad now and then among dummies; the player taps it in flight.
     Quadrel3D& view = app.gameView();
@@ -111,7 +110,6 @@ TEST(WonGameE2E, AnObjectChosenInTheBrowserIsWonAndItsResultStored) {
     const std::shared_ptr<TouchButton> next = app.gameScreen()._continue;
     ASSERT_TRUE(app.runUntil([&] { return next->visible() && app.centreOf(*next).has_value(); }, 10)) << app.errors();
     app.step(5);
-    app.saveScreenshot("won-game-end");
     ASSERT_TRUE(app.clickNode(*next));
     ASSERT_TRUE(app.runUntilScreen("selection", 10))
         << "the browser comes back; screens:" << screensShown(app) << "; continue visible " << next->visible() << "; "

@@ -2,10 +2,11 @@
 // games and writes their results through the game's own code (the end of the
 // game counts "match" in "quadrel/achievements", the results table stores the
 // result in "quadrel/results", a setting changes in "quadrel/settings"), all in
-// files under one data folder, each run killed with SIGKILL at a random
-// (seeded) moment, a good part of them in the middle of a write. After every
-// kill each store reads back whole, and no result of a game that had finished
-// before the kill is missing.
+// files under one data folder, each run killed with SIGKILL at a seeded moment
+// the run counts itself (a frame, or a step of a store's write: a good part of
+// them in the middle of a write), where it stops itself for the kill. After
+// every kill each store reads back whole, and no result of a game that had
+// finished before the kill is missing.
 #include <gtest/gtest.h>
 
 #include "game/Results.h"
@@ -53,6 +54,10 @@ struct Shared {
     std::atomic<bool> stored[kMaxGames];     ///< whether game n's result has been stored
     std::atomic<int32_t> scores[kMaxGames];  ///< the score stored for game n
     char failure[512] = {};                  ///< why the child gave up, when it did
+    // Where the child stops itself (SIGSTOP) for its kill: at its n-th frame, its n-th step of a store's write or
+    // once it has finished n games (0: not there); and what it counted so far.
+    uint64_t stopAtFrame = 0, stopAtWriteStep = 0, stopAfterGames = 0;
+    std::atomic<uint64_t> frames{0}, writeSteps{0};
 };
 
 // The name game n's result is filed under, so that every earlier result can be looked up again.
@@ -83,7 +88,14 @@ std::string resultName(uint64_t n) { return "Soak+game" + std::to_string(n); }
         {&tableSearch, SoakPlayer::Play::TapResting},
     };
     if (!g.errors().empty()) giveUp(shared, "the stores did not read back: " + g.errors());
+    platform::FileStore::ObserveWriteSteps([&shared](platform::FileStore::WriteStep) {
+        if (++shared.writeSteps == shared.stopAtWriteStep) std::raise(SIGSTOP);
+    });
+    g.stage.enterFrame.connect([&shared] {
+        if (++shared.frames == shared.stopAtFrame) std::raise(SIGSTOP);
+    });
     shared.started.store(1);
+    uint64_t gamesBeforeStop = shared.stopAfterGames;
     int misses = 0;
     for (uint64_t n = shared.begun++; n < Shared::kMaxGames; n = shared.begun++) {
         const auto& [mode, play] = modes[n % std::size(modes)];
@@ -98,6 +110,7 @@ std::string resultName(uint64_t n) { return "Soak+game" + std::to_string(n); }
         shared.scores[n].store(table.score());
         shared.stored[n].store(true);
         ++shared.finished;
+        if (--gamesBeforeStop == 0) std::raise(SIGSTOP);
     }
     giveUp(shared, "ran out of games before it was killed");
 }
@@ -112,26 +125,44 @@ TEST(CrashSafety, KilledAtRandomMomentsEveryStoreReadsBackAndNoFinishedGameIsLos
     ASSERT_NE(shared, MAP_FAILED);
     new (shared) Shared();
     std::mt19937 random(20261229);
-    // A game with its writes takes some 100 ms on an idle machine: most runs are killed inside one, many inside a
-    // write; the window is fixed in time, so a busy machine finishes fewer games but takes no longer.
-    std::uniform_int_distribution<int> killAfterUs(0, 250000);
+    // Starts a run that stops itself where shared says, waits for the stop (a wall-clock limit only guards against
+    // a hang) and kills it there.
+    auto runAndKill = [&](uint64_t frame, uint64_t writeStep, uint64_t games) {
+        shared->started.store(0);
+        shared->frames.store(0);
+        shared->writeSteps.store(0);
+        shared->stopAtFrame = frame;
+        shared->stopAtWriteStep = writeStep;
+        shared->stopAfterGames = games;
+        const pid_t pid = ::fork();
+        if (pid < 0) return std::string("fork failed");
+        if (pid == 0) playUntilKilled(g, dir.path(), *shared);
+        int status = 0;
+        pid_t got = 0;
+        for (int waited = 0; (got = ::waitpid(pid, &status, WNOHANG | WUNTRACED)) == 0 && waited < 120000; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const bool stopped = got == pid && WIFSTOPPED(status);
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        if (!stopped) return "the child did not stop at its moment: " + std::string(shared->failure);
+        if (!WIFSIGNALED(status)) return "the child was not killed: " + std::string(shared->failure);
+        return std::string();
+    };
+    // The moments to choose from: the frames and write steps of the first three games.
+    ASSERT_EQ(runAndKill(0, 0, 3), "");
+    const uint64_t framesOf3 = shared->frames.load(), stepsOf3 = shared->writeSteps.load();
+    ASSERT_GT(framesOf3, 0u);
+    ASSERT_GT(stepsOf3, 0u);
     const int runs = 200;
     int killedInWrite = 0;
-    const auto began = std::chrono::steady_clock::now();
     for (int run = 0; run < runs; ++run) {
-        SCOPED_TRACE("run " + std::to_string(run));
-        shared->started.store(0);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) playUntilKilled(g, dir.path(), *shared);
-        for (int waited = 0; shared->started.load() == 0 && waited < 20000; ++waited)
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        if (shared->started.load() == 1) std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs(random)));
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own: " << shared->failure;
-        ASSERT_EQ(shared->started.load(), 1) << "the child did not start within 10 s";
+        // Four runs in ten stop at a frame, the others at a step of a write.
+        const bool atFrame = random() % 10 < 4;
+        const uint64_t frame = atFrame ? 1 + random() % framesOf3 : 0;
+        const uint64_t step = atFrame ? 0 : 1 + random() % stepsOf3;
+        SCOPED_TRACE("run " + std::to_string(run) + (atFrame ? ", frame " + std::to_string(frame)
+                                                             : ", write step " + std::to_string(step)));
+        ASSERT_EQ(runAndKill(frame, step, 0), "");
 
         // A temporary file left beside a store: the kill came in the middle of its write.
         bool inWrite = false;
@@ -176,15 +207,15 @@ TEST(CrashSafety, KilledAtRandomMomentsEveryStoreReadsBackAndNoFinishedGameIsLos
         EXPECT_EQ(g.errors(), "") << "reading the stores back wrote no error";
         if (::testing::Test::HasFailure()) break;
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     const uint64_t games = shared->finished.load();
     ::munmap(shared, sizeof(Shared));
     if (!::testing::Test::HasFailure()) {
         EXPECT_GE(games, uint64_t(runs / 10)) << "the runs barely finished a game; the kills proved little";
         EXPECT_GE(killedInWrite, runs / 20) << "hardly a kill came inside a write; the kills proved little";
     }
-    std::printf("%d runs killed, %d of them in the middle of a write; %llu games finished in %.1f s\n", runs,
-                killedInWrite, (unsigned long long)games, seconds);
+    std::printf("%d runs killed, %d of them in the middle of a write; %llu games finished (three games: %llu frames, "
+                "%llu write steps)\n", runs, killedInWrite, (unsigned long long)games, (unsigned long long)framesOf3,
+                (unsigned long long)stepsOf3);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "support/TestNames.h"
 
 namespace gfx {

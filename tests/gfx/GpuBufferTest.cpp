@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 
 namespace gfx {
 namespace {

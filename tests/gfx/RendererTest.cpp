@@ -6,7 +6,7 @@
 #include "gfx/Mesh.h"
 #include "gfx/StreamRenderable.h"
 #include "gfx/View.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 
 namespace gfx {
 namespace {

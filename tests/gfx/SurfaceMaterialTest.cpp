@@ -8,7 +8,7 @@
 #include "gfx/ColorMaterial.h"
 #include "gfx/Mesh.h"
 #include "gfx/View.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 
 namespace gfx {
 namespace {

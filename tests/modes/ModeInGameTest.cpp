@@ -16,7 +16,7 @@
 #include "modes/TableSearchMode.h"
 #include "platform/Stores.h"
 #include "support/FakeAchievementScreen.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "support/PadHarness.h"
 #include "support/TestNames.h"
 

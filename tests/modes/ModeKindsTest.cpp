@@ -32,7 +32,7 @@
 #include "modes/StackSearchMode.h"
 #include "modes/TableSearchMode.h"
 #include "platform/Stores.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "support/PadHarness.h"
 #include "support/TestNames.h"
 

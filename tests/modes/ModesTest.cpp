@@ -20,7 +20,7 @@
 #include "modes/TableSearchMode.h"
 #include "platform/Stores.h"
 #include "support/BoxGridMesh.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "support/PadHarness.h"
 #include "support/TestNames.h"
 

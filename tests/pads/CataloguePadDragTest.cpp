@@ -17,7 +17,7 @@
 #include "pads/PadObject.h"
 #include "pads/PaddedObject.h"
 #include "scene3d/PadSubMesh.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "support/PadHarness.h"
 
 namespace quadrel {

@@ -17,7 +17,7 @@
 #include "support/BoxGridMesh.h"
 #include "support/CommittedSolids.h"
 #include "support/FigureHarness.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "support/TestNames.h"
 #include "tween/Tween.h"
 

@@ -11,7 +11,7 @@
 #include "scene3d/ReusableSegmentSet.h"
 #include "support/BoxGridMesh.h"
 #include "support/FigureHarness.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "support/ScaleGameMode.h"
 #include "tween/Tween.h"
 

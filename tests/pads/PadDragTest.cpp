@@ -13,7 +13,7 @@
 #include "pads/PadGenerated2DDesc.h"
 #include "pads/PadObj.h"
 #include "support/BoxGridMesh.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "support/PadHarness.h"
 #include "support/TestNames.h"
 

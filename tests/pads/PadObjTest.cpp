@@ -7,7 +7,7 @@
 #include "pads/PaddedObject.h"
 #include "support/BoxGridMesh.h"
 #include "support/FigureHarness.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 
 namespace quadrel {
 namespace {

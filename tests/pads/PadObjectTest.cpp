@@ -31,7 +31,7 @@
 #include "scene3d/ReusableSegmentSet.h"
 #include "sound/Sounds.h"
 #include "support/BoxGridMesh.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "support/PadHarness.h"
 #include "support/RecordingAudio.h"
 

@@ -8,7 +8,7 @@
 #include "pads/PadObject.h"
 #include "scene3d/ReusableSegmentSet.h"
 #include "support/BoxGridMesh.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "support/PadHarness.h"
 
 namespace quadrel {

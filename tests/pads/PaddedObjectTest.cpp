@@ -17,7 +17,7 @@
 #include "support/FakeFolderDesc.h"
 #include "support/FakePadDesc.h"
 #include "support/FigureHarness.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "support/ScaleGameMode.h"
 #include "support/TestNames.h"
 

@@ -1,6 +1,7 @@
 #include "platform/InputScript.h"
 
 #include "platform/Clock.h"
+#include "support/AllocationCounter.h"
 #include "support/FakeStage.h"
 #include "support/ScratchDir.h"
 #include "support/TestNames.h"
@@ -82,10 +83,10 @@ TEST(InputScript, EveryEventReadsBackFromItsLineExactly) {
     std::string error;
     const std::optional<InputScript> script = InputScript::parse(text, error);
     ASSERT_TRUE(script) << error << "\n" << text;
-    ASSERT_EQ(script->entries().size(), events.size());
+    ASSERT_EQ(script->size(), events.size());
     for (size_t i = 0; i < events.size(); ++i) {
-        EXPECT_EQ(script->entries()[i].frame, i / 3);
-        EXPECT_EQ(describe(script->entries()[i].event), describe(events[i])) << text;
+        EXPECT_EQ(script->entry(i).frame, i / 3);
+        EXPECT_EQ(describe(script->entry(i).event), describe(events[i])) << text;
     }
     EXPECT_EQ(script->lastFrame(), (events.size() - 1) / 3);
 }
@@ -131,7 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"TouchIdOutOfRange", "1 touchbegin 256 1 1\n", "\"256\" is not a touch id"},
         BadCase{"KeyCodeTooLarge", "1 keydown 4294967296 0\n", "is not a key code"},
         BadCase{"CharacterBeyondUnicode", "1 keyup 65 1114112\n", "is not a character code"},
-        BadCase{"ResizeToNothing", "1 resize 0 480\n", "is not a stage size"}),
+        BadCase{"ResizeToNothing", "1 resize 0 480\n", "is not a stage size"},
+        BadCase{"MoreWordsThanAnyEvent", "0 back\n1 mousedown 1 1 1 1\n", "line 2: more than 5 words"},
+        BadCase{"LongWordIsCutInTheMessage", "1 mousemove 1234567890123456789012345678901234567890 1\n",
+                "\"12345678901234567890123456789012... 1\" is not a stage point"}),
     platform::TestNames());
 
 // Empty lines, comments, blanks around the fields and Windows line ends are taken as they come.
@@ -139,10 +143,10 @@ TEST(InputScript, CommentsBlankLinesAndLineEndsAreSkipped) {
     std::string error;
     const auto script = InputScript::parse("# recorded\r\n\r\n   \n  3   mousedown\t10 20  \r\n#4 back\n5 back", error);
     ASSERT_TRUE(script) << error;
-    ASSERT_EQ(script->entries().size(), 2u);
-    EXPECT_EQ(script->entries()[0].frame, 3u);
-    EXPECT_EQ(script->entries()[0].event.mouse.button, platform::MouseEvent::kLeft) << "the left button by default";
-    EXPECT_EQ(script->entries()[1].event.type, Type::BackKey);
+    ASSERT_EQ(script->size(), 2u);
+    EXPECT_EQ(script->entry(0).frame, 3u);
+    EXPECT_EQ(script->entry(0).event.mouse.button, platform::MouseEvent::kLeft) << "the left button by default";
+    EXPECT_EQ(script->entry(1).event.type, Type::BackKey);
 }
 
 TEST(InputScript, AFileThatCannotBeReadIsNamedInTheMessage) {
@@ -181,6 +185,59 @@ TEST(InputScript, DeliversEachFramesEventsToTheStageInOrder) {
         EXPECT_EQ(seen, expected) << "frame " << frame;
     }
     EXPECT_TRUE(script->done());
+}
+
+// A script file comes from outside: however it is made, reading it takes memory in proportion to its size and
+// no more, and a refused file takes hardly any. Each file is read from disk and, as a text, parsed in memory.
+TEST(InputScript, HostileFilesTakeMemoryInProportionToTheirSize) {
+    constexpr size_t kSize = 8u << 20;
+    constexpr size_t kFixed = 1u << 20;  // the read buffer, one line and the message, whatever the file
+    auto repeat = [&](const std::string& piece, const std::string& head = "", const std::string& tail = "") {
+        std::string text = head;
+        while (text.size() + piece.size() + tail.size() <= kSize) text += piece;
+        return text + tail;
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        size_t events;        // events of an accepted file
+        const char* refusal;  // what the message of a refused file says, or nothing
+    } cases[] = {
+        {"one line of values", repeat(" 1", "0 mousemove"), 0, "line 1: longer than 4096 characters"},
+        {"one word", repeat("1", "0 mousemove 1 "), 0, "line 1: longer than 4096 characters"},
+        {"a frame number of one word", repeat("7", "", " back"), 0, "line 1: longer than 4096 characters"},
+        {"lines of too many words", repeat("0 mousemove" + repeat(" 1").substr(0, 2000) + "\n"), 0,
+         "line 1: more than 5 words"},
+        {"many short lines", repeat("0 back\n"), kSize / 7, nullptr},
+        {"many pointer lines", repeat("0 mousemove 1 2\n"), kSize / 16, nullptr},
+        {"a long comment", repeat("x", "# ", "\n0 back\n"), 1, nullptr},
+    };
+    platform::ScratchDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.write("script.txt", c.text);
+        for (const bool fromFile : {true, false}) {
+            SCOPED_TRACE(fromFile ? "from the file" : "from the text");
+            std::string error;
+            std::optional<InputScript> script;
+            size_t peak = 0;
+            {
+                quadrel::AllocationCounter counter;
+                script = fromFile ? InputScript::load(path, error) : InputScript::parse(c.text, error);
+                peak = counter.peak();
+            }
+            if (c.refusal) {
+                EXPECT_FALSE(script);
+                EXPECT_NE(error.find(c.refusal), std::string::npos) << error.substr(0, 200);
+                EXPECT_LT(error.size(), 200u + path.size()) << "the message quotes nothing of the line";
+                EXPECT_LT(peak, kFixed) << "a refused file is not held";
+            } else {
+                ASSERT_TRUE(script) << error;
+                EXPECT_EQ(script->size(), c.events);
+                EXPECT_LT(peak, 2 * c.text.size() + kFixed) << "the events are kept in a few bytes each";
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ TEST_P(AudioDecode, FixtureDecodesToItsLength) {
     auto clip = audio.decode(sweepBytes(), &error);
     ASSERT_TRUE(clip) << error;
     EXPECT_NEAR(clip->durationMs(), 1500, 60) << "the sweep is 1.5 s long";
-    EXPECT_EQ(clip->chunk() != nullptr, !audio.silent()) << "samples are kept only where they can be heard";
+    EXPECT_EQ(clip->bytes().size(), sweepBytes().size()) << "the clip stays compressed";
+    EXPECT_EQ(audio.cachedClips(), 0u) << "nothing is decoded before the clip is played";
 }
 
 TEST_P(AudioDecode, BytesThatAreNoClipAreRefusedWithAReason) {
@@ -150,9 +151,11 @@ TEST(AudioDecodeModes, DeviceAndSilentTimeAClipAlike) {
 
 // --- Playing on the device (dummy driver in the tests, real time) ---------------
 
-class DeviceAudio : public testing::Test {
+// Every case twice: the clip's samples decoded at its play, and streamed from its bytes as it plays.
+class DeviceAudio : public testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
+        if (GetParam()) audio.setStreamLongerThanMs(0);
         clip = audio.decode(sweepBytes(), nullptr);
         ASSERT_TRUE(clip);
         ASSERT_FALSE(audio.silent());
@@ -163,7 +166,7 @@ protected:
     std::shared_ptr<const SoundData> clip;
 };
 
-TEST_F(DeviceAudio, PlayAdvancesFromItsStartAndEndsOnce) {
+TEST_P(DeviceAudio, PlayAdvancesFromItsStartAndEndsOnce) {
     int ends = 0;
     ChannelHandle h = audio.play(clip, 1000, 0, 1, 0, [&] { ++ends; });
     ASSERT_TRUE(h.valid());
@@ -181,7 +184,7 @@ TEST_F(DeviceAudio, PlayAdvancesFromItsStartAndEndsOnce) {
     EXPECT_EQ(ends, 1);
 }
 
-TEST_F(DeviceAudio, LaterStartEndsSooner) {
+TEST_P(DeviceAudio, LaterStartEndsSooner) {
     std::vector<int> order;
     audio.play(clip, 0, 0, 1, 0, [&] { order.push_back(0); });
     audio.play(clip, 1300, 0, 1, 0, [&] { order.push_back(1300); });
@@ -189,7 +192,7 @@ TEST_F(DeviceAudio, LaterStartEndsSooner) {
     EXPECT_EQ(order.front(), 1300) << "the play from 1300 ms ends about 1.3 s before the one from 0";
 }
 
-TEST_F(DeviceAudio, StartOutsideTheClip) {
+TEST_P(DeviceAudio, StartOutsideTheClip) {
     struct Case {
         double startMs;
         bool endsAtOnce;
@@ -207,7 +210,7 @@ TEST_F(DeviceAudio, StartOutsideTheClip) {
     }
 }
 
-TEST_F(DeviceAudio, LoopsAfterAStartPositionGoOnFromZeroThenEnd) {
+TEST_P(DeviceAudio, LoopsAfterAStartPositionGoOnFromZeroThenEnd) {
     int ends = 0;
     double startMs = clip->durationMs() - 100;
     ChannelHandle h = audio.play(clip, startMs, 1, 1, 0, [&] { ++ends; });
@@ -222,7 +225,7 @@ TEST_F(DeviceAudio, LoopsAfterAStartPositionGoOnFromZeroThenEnd) {
     EXPECT_EQ(ends, 1);
 }
 
-TEST_F(DeviceAudio, EndlessLoopWrapsToZeroAndStopGivesNoEnd) {
+TEST_P(DeviceAudio, EndlessLoopWrapsToZeroAndStopGivesNoEnd) {
     int ends = 0;
     ChannelHandle h = audio.play(clip, 0, -1, 0.5, 0, [&] { ++ends; });
     double highest = 0;
@@ -241,7 +244,7 @@ TEST_F(DeviceAudio, EndlessLoopWrapsToZeroAndStopGivesNoEnd) {
     EXPECT_EQ(ends, 0) << "an endless play has no end, and a stopped one reports none";
 }
 
-TEST_F(DeviceAudio, StaleHandlesDoNotReachTheChannelsNextPlay) {
+TEST_P(DeviceAudio, StaleHandlesDoNotReachTheChannelsNextPlay) {
     ChannelHandle old = audio.play(clip, 0, 0, 1, 0);
     audio.stop(old);
     ChannelHandle next = audio.play(clip, 0, 0, 0.4, 0.2);
@@ -261,7 +264,7 @@ TEST_F(DeviceAudio, StaleHandlesDoNotReachTheChannelsNextPlay) {
     EXPECT_DOUBLE_EQ(audio.pan(next), 0.2);
 }
 
-TEST_F(DeviceAudio, ChannelsGrowWhenAllArePlaying) {
+TEST_P(DeviceAudio, ChannelsGrowWhenAllArePlaying) {
     std::vector<ChannelHandle> handles;
     for (int i = 0; i < 40; ++i) handles.push_back(audio.play(clip, 0, 0, 0.1, 0));
     for (size_t i = 0; i < handles.size(); ++i) {
@@ -270,6 +273,51 @@ TEST_F(DeviceAudio, ChannelsGrowWhenAllArePlaying) {
     }
     EXPECT_GE(audio.channelCount(), 40);
     for (auto h : handles) EXPECT_TRUE(audio.playing(h));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DeviceAudio, testing::Values(false, true),
+                         platform::TestNames::by([](bool streamed) { return streamed ? "Streamed" : "Decoded"; }));
+
+// A short clip is decoded at its first play and its samples serve the next plays; clips played later push
+// the oldest out of the cache, which holds no more than its bound; a streamed clip is never decoded whole.
+TEST(AudioDevice, DecodedClipsAreCachedWithinTheirBoundAndStreamedOnesNotAtAll) {
+    SystemClock clock;
+    MainQueue queue;
+    SdlAudio audio(clock, queue);
+    ASSERT_FALSE(audio.silent());
+    auto clip = audio.decode(sweepBytes(), nullptr);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(audio.cachedClips(), 0u);
+    audio.stop(audio.play(clip, 0, 0, 1, 0));
+    EXPECT_EQ(audio.cachedClips(), 1u);
+    const size_t oneClip = audio.cachedClipBytes();
+    EXPECT_NEAR(double(oneClip), 1.5 * 44100 * 4, 0.1 * 1.5 * 44100 * 4) << "1.5 s of 16-bit stereo";
+    audio.stop(audio.play(clip, 500, 0, 1, 0));
+    EXPECT_EQ(audio.cachedClips(), 1u) << "the second play used the samples of the first";
+
+    // The same clip in bytes of its own, over and over: more than the cache can hold.
+    const size_t copies = SdlAudio::kClipCacheBytes / oneClip + 4;
+    std::vector<std::vector<uint8_t>> others(copies, sweepBytes());
+    for (const auto& bytes : others) {
+        auto other = audio.decode(bytes, nullptr);
+        ASSERT_TRUE(other);
+        ChannelHandle h = audio.play(other, 0, 0, 1, 0);
+        ASSERT_TRUE(h.valid());
+        audio.stop(h);
+        EXPECT_LE(audio.cachedClipBytes(), SdlAudio::kClipCacheBytes);
+    }
+    EXPECT_LT(audio.cachedClips(), copies) << "the oldest clips were let go";
+
+    audio.setStreamLongerThanMs(1000);
+    const size_t before = audio.cachedClips();
+    std::vector<uint8_t> streamedBytes = sweepBytes();
+    auto streamed = audio.decode(streamedBytes, nullptr);
+    ASSERT_TRUE(streamed);
+    int ends = 0;
+    ChannelHandle h = audio.play(streamed, 1200, 0, 1, 0, [&] { ++ends; });
+    ASSERT_TRUE(h.valid());
+    ASSERT_TRUE(waitFor(queue, 2000, [&] { return ends > 0; })) << "the streamed play ends";
+    EXPECT_EQ(audio.cachedClips(), before) << "nothing of the streamed clip was kept";
 }
 
 TEST(AudioDevice, EndStillQueuedWhenTheAudioGoesAway) {

@@ -12,7 +12,7 @@
 #include "scene3d/AxisCube.h"
 #include "scene3d/ColorMaterialGroup.h"
 #include "support/BoxGridMesh.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "support/PadHarness.h"
 #include "support/TestNames.h"
 #include "tween/Tween.h"

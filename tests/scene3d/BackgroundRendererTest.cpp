@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gfx/View.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "support/TweenHarness.h"
 
 namespace quadrel {

@@ -9,7 +9,7 @@
 #include "scene3d/PadSubMesh.h"
 #include "support/BoxGridMesh.h"
 #include "support/FigureHarness.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 
 namespace quadrel {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "gfx/View.h"
 #include "pads/MeshData.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 
 namespace quadrel {
 namespace {

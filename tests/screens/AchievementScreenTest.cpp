@@ -123,6 +123,16 @@ protected:
 
 // ------------------------------------------------------------ the live road
 
+TEST_F(AchievementScreenTest, TheRowTitlesCarryTheirTextsAndStayHidden) {
+    const std::pair<const ui::Label*, const char*> titles[] = {
+        {screen()._line0T.get(), "Score"}, {screen()._line0T2.get(), "Score"},
+        {screen()._line4T.get(), "Total"}, {screen()._line4T2.get(), "Total"}};
+    for (const auto& [label, text] : titles) {
+        EXPECT_EQ(label->text(), text);
+        EXPECT_FALSE(label->visible());
+    }
+}
+
 TEST_F(AchievementScreenTest, WonGameIsStoredAndTheBrowserFollowsAtOnceWithTheTallyOff) {
     const auto game = judged(250);
     app.showResults(*game);

@@ -1,3 +1,4 @@
+#include "PadFlags.h"
 #include "game/ResultState.h"
 #include "game/Results.h"
 #include "platform/MemoryStore.h"
@@ -8,6 +9,8 @@
 #include "support/TestNames.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace quadrel {
 namespace {
@@ -103,6 +106,48 @@ TEST_F(BrowserPageTest, ExperienceStarsNeverOnTutorials) {
     EXPECT_EQ(page.slots()[0].experience, 2);
     EXPECT_FALSE(page.slots()[1].showExperience);
     EXPECT_FALSE(page.slots()[2].showExperience);
+}
+
+// An object of 24 pads.
+class CountedObject : public CatalogueObject {
+public:
+    using CatalogueObject::CatalogueObject;
+    int32_t pads() const override { return 24; }
+};
+
+TEST_F(BrowserPageTest, PadCountCaptionsAndPlaceholderIconsFollowTheirSwitchesAndTheConditions) {
+    auto f = std::make_shared<CatalogueFolder>("top");
+    auto add = [&](const std::string& name) {
+        auto o = std::make_shared<CountedObject>(name);
+        f->objectList.push_back(o);
+        f->items.push_back(o);
+        return o;
+    };
+    add("top+plain");
+    add("top+tutorial")->flags = PadFlags::FLAG_TUTORIAL;
+    add("top+locked")->enabled = std::make_shared<FakeCondition>(false);
+    add("top+revealed")->visible = std::make_shared<FakeCondition>(true);
+    add("top+finished")->enabled = std::make_shared<FakeCondition>(true);
+    results.setExperience("top+finished", 0);
+    struct Case {
+        const char* name;
+        BrowserPage::Looks looks;
+        std::array<const char*, 5> captions;
+        std::array<bool, 5> placeholders;
+    };
+    const Case cases[] = {
+        {"both off", {}, {"", "", "", "", ""}, {false, false, false, false, false}},
+        {"captions", {.padCountCaptions = true}, {"24", "", "", "", ""}, {false, false, false, false, false}},
+        {"placeholders", {.placeholderIcons = true}, {"", "", "", "", ""}, {false, false, true, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BrowserPage page = BrowserPage::build(*f, 0, table, results, c.looks);
+        for (size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(page.slots()[i].caption, c.captions[i]) << page.slots()[i].item->completeName();
+            EXPECT_EQ(page.slots()[i].placeholder, c.placeholders[i]) << page.slots()[i].item->completeName();
+        }
+    }
 }
 
 TEST(BrowserPageRevealTest, RevealedBitStoredOnceAndOnlyThroughAVisibilityCondition) {

@@ -58,6 +58,14 @@ TEST(ChoiceOfferTest, SpecialFolderNames) {
               (std::vector<std::string>{"levels.ini-verysimple-normal-veryhard@stack",
                                         "levels.ini-verysimple-normal-veryhard", "levels.ini@stack",
                                         "levels.ini"}));
+    EXPECT_EQ(ChoiceOffer::levelsFolderNames(0, "stack")[1], "levels.ini-normal") << "no level: the names of normal";
+}
+
+TEST(ChoiceOfferTest, SinglePlayerDefaultsKeepTheDefaultOnePlayerModeAndEveryTwoPlayerMode) {
+    const auto offered = ChoiceOffer::offerModes({"gameover", "gameoverone", "dualsearch", "dualrelaxed"}, true);
+    EXPECT_EQ(ChoiceOffer::keepSinglePlayerDefault(offered, "gameoverone"), (std::vector<size_t>{3, 7, 8}));
+    EXPECT_EQ(ChoiceOffer::keepSinglePlayerDefault(offered, "stack"), (std::vector<size_t>{7, 8}))
+        << "a default that is not offered leaves no one-player mode";
 }
 
 TEST(ChoiceOfferTest, LevelCountAndHighestUseOnlyTheFiveLevelBits) {

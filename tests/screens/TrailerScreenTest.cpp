@@ -7,6 +7,7 @@
 #include "components/Background.h"
 #include "components/TouchButton.h"
 #include "screens/IContentBrowser.h"
+#include "support/LoadedBrowser.h"
 #include "support/ShellStage.h"
 #include "ui/Image.h"
 
@@ -16,20 +17,6 @@
 
 namespace quadrel {
 namespace {
-
-class LoadedBrowser : public IContentBrowser {
-public:
-    void loadObjects() override {}
-    bool isLoaded() const override { return true; }
-    void onLoaded() override {}
-    void switchTo() override {
-        ++shown;
-        app->setScreen(std::string(Quadrel::SELECTION));
-    }
-    std::string pendingItems() const override { return ""; }
-    Quadrel* app = nullptr;
-    int shown = 0;
-};
 
 class TrailerScreenTest : public ::testing::Test {
 protected:
@@ -102,6 +89,16 @@ TEST_F(TrailerScreenTest, BackButtonAndBackKeyLeadToTheContentBrowser) {
         EXPECT_EQ(stage.app->getScreen(), "selection");
     }
     EXPECT_EQ(browser.shown, 2);
+}
+
+TEST_F(TrailerScreenTest, EachPictureShowsItsPackagedPicture) {
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto& picture = trailer()._trailers[i]->picture();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->width(), 1318);
+        EXPECT_EQ(picture->height(), 790);
+    }
 }
 
 TEST_F(TrailerScreenTest, PicturesStandSideBySideAboveTheThird) {

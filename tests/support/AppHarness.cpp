@@ -5,6 +5,7 @@
 #include "IAdService.h"
 #include "Quadrel.h"
 #include "gfx/GlDevice.h"
+#include "gfx/NullDevice.h"
 #include "platform/MainQueue.h"
 #include "platform/StageEvent.h"
 #include "platform/Stores.h"
@@ -42,27 +43,51 @@ std::shared_ptr<ui::Node> findIn(const std::shared_ptr<ui::Node>& node, const st
 
 }  // namespace
 
-AppHarness::AppHarness(int width, int height, uint64_t seed) : AppHarness(std::string(), nullptr, width, height, seed) {}
+namespace {
+
+AppHarness::Setup setupOf(int width, int height, uint64_t seed, const std::string& dataDir,
+                          std::shared_ptr<IAdService> adService) {
+    AppHarness::Setup setup;
+    setup.width = width;
+    setup.height = height;
+    setup.seed = seed;
+    setup.dataDir = dataDir;
+    setup.adService = std::move(adService);
+    return setup;
+}
+
+}  // namespace
+
+AppHarness::AppHarness(int width, int height, uint64_t seed) : AppHarness(setupOf(width, height, seed, "", nullptr)) {}
 
 AppHarness::AppHarness(const std::string& dataDir, int width, int height, uint64_t seed)
-    : AppHarness(dataDir, nullptr, width, height, seed) {}
+    : AppHarness(setupOf(width, height, seed, dataDir, nullptr)) {}
 
 AppHarness::AppHarness(std::shared_ptr<IAdService> adService, int width, int height, uint64_t seed)
-    : AppHarness(std::string(), std::move(adService), width, height, seed) {}
+    : AppHarness(setupOf(width, height, seed, "", std::move(adService))) {}
 
 AppHarness::AppHarness(const std::string& dataDir, std::shared_ptr<IAdService> adService, int width, int height,
                        uint64_t seed)
-    : _random(seed), _adService(std::move(adService)) {
-    if (dataDir.empty()) _dataDir = std::make_unique<platform::ScratchDir>();
-    _dataPath = _dataDir ? _dataDir->path() : dataDir;
+    : AppHarness(setupOf(width, height, seed, dataDir, std::move(adService))) {}
+
+AppHarness::AppHarness(const Setup& setup) : _random(setup.seed), _adService(setup.adService) {
+    const int width = setup.width, height = setup.height;
+    if (setup.dataDir.empty()) _dataDir = std::make_unique<platform::ScratchDir>();
+    _dataPath = _dataDir ? _dataDir->path() : setup.dataDir;
     platform::Stores::setDataDir(_dataPath);
-    platform::Random::Global().seed(seed);
-    _gl = std::make_unique<gfx::GlTestContext>(width, height);
-    if (!_gl->ok()) {
-        _error = "no GL context: " + _gl->error();
-        return;
+    platform::Random::Global().seed(setup.seed);
+    if (setup.pixels) {
+        _gl = std::make_unique<gfx::GlTestContext>(width, height);
+        if (!_gl->ok()) {
+            _error = "no GL context: " + _gl->error();
+            return;
+        }
+        _device = std::make_unique<gfx::GlDevice>();
+    } else {
+        auto device = std::make_unique<gfx::NullDevice>();
+        device->setRecording(false);
+        _device = std::move(device);
     }
-    _device = std::make_unique<gfx::GlDevice>();
     _stage = std::make_unique<platform::FakeStage>(_clock, width, height);
     _audio = std::make_unique<platform::RecordingAudio>();
     _http = std::make_unique<platform::FakeHttpClient>(platform::MainQueue::Main());
@@ -92,8 +117,9 @@ AppHarness::~AppHarness() {
 void AppHarness::step(int frames) {
     if (!_ok) return;
     for (int i = 0; i < frames; ++i) {
-        _gl->bind();
+        if (_gl) _gl->bind();
         _stage->step();
+        if (_gl) _gl->endFrame();
     }
 }
 
@@ -222,7 +248,7 @@ std::optional<ui::Point> AppHarness::centreOf(const ui::Node& node) const {
 }
 
 platform::Bitmap AppHarness::screenshot() {
-    if (!_ok) return platform::Bitmap();
+    if (!_ok || !_gl) return platform::Bitmap();
     if (_runtime->frames() == 0) step();
     _gl->bind();
     std::optional<platform::Bitmap> picture = _device->readPixels(_gl->width(), _gl->height());

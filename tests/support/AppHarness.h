@@ -1,8 +1,10 @@
 #pragma once
 // The whole application for end-to-end tests: AppRuntime with every screen,
-// the real game view, pad stages, HUD and scene layer, drawn by GL on an
-// offscreen context (SDL's offscreen driver, no display needed), on a fake
-// stage whose manual clock moves 1/30 s per frame. The real built-in catalogue
+// the real game view, pad stages, HUD and scene layer, on a fake stage whose
+// manual clock moves 1/30 s per frame, unpaced. It draws on the null GPU device
+// (nothing is rasterised, so a frame costs only the game's own work) unless the
+// test looks at pixels: then GL draws on an offscreen context (SDL's offscreen
+// driver, no display needed) and screenshots read the frame back. The real built-in catalogue
 // answers the content loads (the HTTP client answers every request with an
 // error, so nothing leaves the machine), the stores live in a data folder of
 // the harness's own (removed at the end), the random source is seeded and
@@ -36,7 +38,7 @@ class ScratchDir;
 }  // namespace platform
 
 namespace gfx {
-class GlDevice;
+class GpuDevice;
 class GlTestContext;
 }  // namespace gfx
 
@@ -56,16 +58,43 @@ class AppHarness : public PlaySurface {
 public:
     /// Milliseconds of one frame (the stage's 30 frames per second).
     static constexpr double FRAME_MS = 1000.0 / 30;
+    /// The smallest window the game runs in.
+    static constexpr int SMALLEST_WIDTH = 800, SMALLEST_HEIGHT = 480;
 
-    /// The application on a width x height stage, started: the start screen shows, the clock at 1000 ms.
-    /// Without a GL context (ok() false) nothing is built; a test then fails with error().
-    explicit AppHarness(int width = 1280, int height = 720, uint64_t seed = 20261229);
+    /// What the application runs on.
+    struct Setup {
+        int width = SMALLEST_WIDTH, height = SMALLEST_HEIGHT;
+        uint64_t seed = 20261229;
+        /// The stores' folder (the caller's, and it stays); empty: a folder of the harness's own, removed at the end.
+        std::string dataDir;
+        /// The device's advertising service (a fake whose side the test plays), or none.
+        std::shared_ptr<IAdService> adService;
+        /// Drawn by GL on the software renderer, so that screenshots hold the frame; else the null device.
+        bool pixels = false;
+    };
+
+    /// A setup drawn by GL on the software renderer, for a test that looks at pixels.
+    static Setup Drawn(int width = SMALLEST_WIDTH, int height = SMALLEST_HEIGHT, uint64_t seed = 20261229) {
+        Setup setup;
+        setup.width = width;
+        setup.height = height;
+        setup.seed = seed;
+        setup.pixels = true;
+        return setup;
+    }
+
+    /// The application as setup says, started: the start screen shows, the clock at 1000 ms. When GL is asked
+    /// for and no context can be made (ok() false) nothing is built; a test then fails with error().
+    explicit AppHarness(const Setup& setup);
+    /// On the null device, on a width x height stage.
+    explicit AppHarness(int width = SMALLEST_WIDTH, int height = SMALLEST_HEIGHT, uint64_t seed = 20261229);
     /// The same on the stores already in dataDir, as a later start of the application on the same data finds
     /// them; the folder is the caller's and stays.
-    explicit AppHarness(const std::string& dataDir, int width = 1280, int height = 720, uint64_t seed = 20261229);
+    explicit AppHarness(const std::string& dataDir, int width = SMALLEST_WIDTH, int height = SMALLEST_HEIGHT,
+                        uint64_t seed = 20261229);
     /// The same on a device with an advertising service (a fake whose side the test plays): the facade is
     /// handed it, with the stage's timers, before the application starts it; taken back at the end.
-    explicit AppHarness(std::shared_ptr<IAdService> adService, int width = 1280, int height = 720,
+    explicit AppHarness(std::shared_ptr<IAdService> adService, int width = SMALLEST_WIDTH, int height = SMALLEST_HEIGHT,
                         uint64_t seed = 20261229);
     /// Both: the stores in dataDir (a folder of its own when empty) and the advertising service (none when null).
     AppHarness(const std::string& dataDir, std::shared_ptr<IAdService> adService, int width, int height, uint64_t seed);
@@ -79,7 +108,7 @@ public:
     const std::string& error() const { return _error; }
 
     // ---------------------------------------------------------- frames
-    /// Runs frames of the stage: the queued input, the main queue, the timers, the frame (game logic, tween
+    /// Runs frames of the stage, each ended as the stage ends its frames before the swap: the queued input, the main queue, the timers, the frame (game logic, tween
     /// engine, drawing).
     void step(int frames = 1) override;
     /// Frames until seconds of clock time have passed.
@@ -137,8 +166,10 @@ public:
     platform::FakeStage& stage() const { return *_stage; }
     platform::ManualClock& clock() { return _clock; }
     platform::RecordingAudio& audio() const { return *_audio; }
-    /// The GL device everything draws with (its test hooks force a context loss and a new context).
-    gfx::GlDevice& device() const { return *_device; }
+    /// The device everything draws with (its test hooks force a context loss and a new context).
+    gfx::GpuDevice& device() const { return *_device; }
+    /// Whether frames are drawn with GL, so that screenshots hold them.
+    bool drawsPixels() const { return _gl != nullptr; }
     /// The error log's text so far.
     std::string errors() const;
     /// Whether the application asked to exit (the stage is exiting).
@@ -151,9 +182,11 @@ public:
     std::optional<ui::Point> centreOf(const ui::Node& node) const;
 
     // ---------------------------------------------------------- pictures
-    /// The last frame drawn, read back (one frame is run first when none has been).
+    /// The last frame drawn, read back (one frame is run first when none has been); an empty picture on the
+    /// null device.
     platform::Bitmap screenshot();
-    /// screenshot() saved as QUADREL_TEST_OUTPUT/name.png; false when it could not be written.
+    /// screenshot() saved as QUADREL_TEST_OUTPUT/name.png; false when it could not be written or nothing was
+    /// drawn (the null device).
     bool saveScreenshot(const std::string& name);
 
 private:
@@ -165,7 +198,7 @@ private:
     std::unique_ptr<platform::ScratchDir> _dataDir;
     std::string _dataPath;
     std::unique_ptr<gfx::GlTestContext> _gl;
-    std::unique_ptr<gfx::GlDevice> _device;
+    std::unique_ptr<gfx::GpuDevice> _device;
     std::unique_ptr<platform::FakeStage> _stage;
     std::unique_ptr<platform::RecordingAudio> _audio;
     std::unique_ptr<platform::FakeHttpClient> _http;

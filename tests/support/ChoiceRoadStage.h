@@ -34,10 +34,12 @@ public:
     void switchTo() override;
     std::string pendingItems() const override { return ""; }
     IFolderDesc* activeFolder() const override { return folder; }
+    bool showAll() const override { return showAllSelected; }
 
     Quadrel* app = nullptr;
     IFolderDesc* folder = nullptr;
     int shown = 0;  ///< how often switchTo ran
+    bool showAllSelected = false;  ///< the browser's show-all toggle
 };
 
 class ChoiceRoadStage : public GameViewRig {

@@ -13,7 +13,7 @@
 #include "support/ContentFixture.h"
 #include "support/FakeStage.h"
 #include "support/GameGlobals.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "support/RecordingAudio.h"
 
 #include <cstdint>

@@ -55,6 +55,7 @@ GlTestContext::GlTestContext(int width, int height, bool es) : _width(width), _h
 
 GlTestContext::~GlTestContext() {
     if (_context) {
+        _frameEnd.drain();
         if (_fbo) glDeleteFramebuffers(1, &_fbo);
         if (_color) glDeleteRenderbuffers(1, &_color);
         if (_depth) glDeleteRenderbuffers(1, &_depth);

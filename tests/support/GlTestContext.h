@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Bitmap.h"
+#include "platform/GlFrameEnd.h"
 
 struct SDL_Window;
 
@@ -28,6 +29,10 @@ public:
     int height() const { return _height; }
     /// Binds the test framebuffer again (after code that bound another).
     void bind();
+    /// Ends a frame drawn into the test framebuffer as the stage ends its frames before the swap.
+    void endFrame() { _frameEnd.end(); }
+    /// Frames ended so far.
+    unsigned long long framesEnded() const { return _frameEnd.frames(); }
     /// Saves a picture as QUADREL_TEST_OUTPUT/name.png; false on failure.
     static bool save(const platform::Bitmap& picture, const std::string& name);
     /// Renders view, reads the frame back and saves it as name.png; a failed render or read
@@ -41,6 +46,7 @@ private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     unsigned _fbo = 0, _color = 0, _depth = 0;
+    platform::GlFrameEnd _frameEnd;
 };
 
 } // namespace gfx

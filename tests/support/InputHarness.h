@@ -10,7 +10,7 @@
 #include "support/FakeViewInputHost.h"
 #include "support/PadHarness.h"
 
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 
 #include <glm/vec2.hpp>
 

@@ -12,7 +12,7 @@
 #include "platform/Timers.h"
 #include "support/RecordingGameMode.h"
 #include "support/FakePlayerSeat.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "support/PadHarness.h"
 #include "support/RecordingAudio.h"
 

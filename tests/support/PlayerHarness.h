@@ -15,7 +15,7 @@
 #include "pads/PadObject.h"
 #include "pads/PaddedObject.h"
 #include "support/FakeGameMode.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "support/PadHarness.h"
 
 namespace quadrel {

@@ -4,7 +4,7 @@
 // over them whose dummy pads belong to the harness's player, and helpers that
 // load a row of box cells with its first cell placed and deal its pads.
 #include "support/FakeStageHost.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "support/PadHarness.h"
 
 #include <memory>

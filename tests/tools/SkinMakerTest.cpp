@@ -38,7 +38,8 @@ TEST(SkinMaker, DrawsEveryPictureGfxNames) {
 TEST(SkinMaker, CommittedPicturesAreWhatItDraws) {
     // A quick sample of every painter; `build/skin --check assets/skin` compares them all.
     for (const char* name : {"button-pressed", "star-gold", "skull-sheet", "bar-end", "score-gradient", "fourstars5",
-                             "line-gstars", "icon-reset-view", "icon-left-hand", "border"}) {
+                             "line-gstars", "icon-reset-view", "icon-left-hand", "border", "menu-options-pressed",
+                             "icon-trailer", "no-internet", "trailer1"}) {
         SCOPED_TRACE(name);
         const auto it = std::find_if(GFX::Pictures().begin(), GFX::Pictures().end(),
                                      [&](const GFX::Picture& p) { return p.name == name; });

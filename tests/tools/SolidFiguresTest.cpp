@@ -6,7 +6,7 @@
 #include "pads/PaddedObject.h"
 #include "support/CommittedSolids.h"
 #include "support/FigureHarness.h"
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 
 #include <gtest/gtest.h>
 

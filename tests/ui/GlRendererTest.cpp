@@ -2,7 +2,7 @@
 // context loss, without a GPU.
 #include <gtest/gtest.h>
 
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 #include "ui/GlRenderer.h"
 #include "ui/Group.h"
 #include "ui/Image.h"

@@ -106,6 +106,16 @@ void moreGames(Canvas& c, bool pressed) {
     Look::title(c, text, 0xFFFFFF, 0xDDE8FF, u * 0.6);
 }
 
+// A main-menu button: a wide pill in the colours of its role with its caption.
+void menuButton(Canvas& c, bool pressed, std::string_view caption, uint32_t top, uint32_t bottom) {
+    const double u = c.height() / 256.0;
+    const double w = c.width(), h = c.height();
+    const Shape pill = Shape::roundedRect({16 * u, 40 * u}, {w - 16 * u, h - 40 * u}, 88 * u);
+    if (pressed) Look::glow(c, {w / 2, h / 2}, w * 0.55, dvec4(1, 0.8, 0.3, 0.5));
+    Look::body(c, pill, pressed ? Look::WARM_TOP : top, pressed ? Look::WARM_BOTTOM : bottom, u, 3);
+    Look::title(c, SkinFont::Default().centred(caption, 86 * u, {w / 2, h / 2}), 0xFFFFFF, 0xDDE8FF, u * 0.6);
+}
+
 } // namespace
 
 bool ButtonPainter::paint(std::string_view name, Canvas& c) {
@@ -122,6 +132,12 @@ bool ButtonPainter::paint(std::string_view name, Canvas& c) {
     else if (name == "checkbox-off") checkboxOff(c);
     else if (name == "more-games") moreGames(c, false);
     else if (name == "more-games-pressed") moreGames(c, true);
+    else if (name == "menu-play" || name == "menu-play-pressed")
+        menuButton(c, name.ends_with("-pressed"), "Play", Look::GREEN_TOP, Look::GREEN_BOTTOM);
+    else if (name == "menu-options" || name == "menu-options-pressed")
+        menuButton(c, name.ends_with("-pressed"), "Options", Look::BLUE_TOP, Look::BLUE_BOTTOM);
+    else if (name == "menu-credits" || name == "menu-credits-pressed")
+        menuButton(c, name.ends_with("-pressed"), "Credits", Look::SLATE_TOP, Look::SLATE_BOTTOM);
     else if (name == "star-grey") Look::star(c, centre, starRadius, Look::StarKind::Grey, u);
     else if (name == "star-red") Look::star(c, centre, starRadius, Look::StarKind::Red, u);
     else if (name == "star-green") Look::star(c, centre, starRadius, Look::StarKind::Green, u);

@@ -164,6 +164,40 @@ void video(Canvas& c, Units p) {
     Look::star(c, p(194, 76), 38 * u, Look::StarKind::Gold, u);
 }
 
+// A strip of film with a play triangle: the trailers of other titles.
+void trailer(Canvas& c, Units p) {
+    const double u = p.u;
+    Shape film = Shape::roundedRect(p(36, 64), p(220, 192), 16 * u);
+    for (int i = 0; i < 5; ++i) {
+        const double x = 52 + i * 38;
+        film = film - Shape::roundedRect(p(x, 72), p(x + 18, 86), 3 * u) - Shape::roundedRect(p(x, 170), p(x + 18, 184), 3 * u);
+    }
+    Look::glyph(c, film, u);
+    c.fill(Shape::triangle(p(108, 100), p(108, 156), p(156, 128)).grown(4 * u), Look::colour(Look::BLUE_BOTTOM));
+}
+
+// A cup with a star: the achievements.
+void trophy(Canvas& c, Units p) {
+    const double u = p.u;
+    const Shape cup = Shape::polygon({p(70, 48), p(186, 48), p(172, 120), p(84, 120)}) | Shape::circle(p(128, 112), 46 * u) |
+                      Shape::arc(p(70, 84), 28 * u, 10 * u, M_PI, 2 * M_PI) | Shape::arc(p(186, 84), 28 * u, 10 * u, 0, M_PI) |
+                      Shape::roundedRect(p(118, 150), p(138, 184), 4 * u) | Shape::roundedRect(p(84, 184), p(172, 208), 8 * u);
+    Look::glyph(c, cup, Look::GOLD_TOP, Look::GOLD_BOTTOM, u);
+    Look::star(c, p(128, 100), 30 * u, Look::StarKind::Grey, u);
+}
+
+// A globe crossed out: no connection.
+void noInternet(Canvas& c, Units p) {
+    const double u = p.u;
+    const dvec2 m = p(128, 128);
+    const Shape globe = Shape::arc(m, 80 * u, 12 * u, 0, 2 * M_PI) | Shape::capsule(p(52, 128), p(204, 128), 6 * u) |
+                        (Shape::ellipse(m, dvec2(34, 80) * u) - Shape::ellipse(m, dvec2(24, 70) * u));
+    Look::glyph(c, globe, u);
+    const Shape cross = Shape::capsule(p(60, 60), p(196, 196), 14 * u);
+    c.fill(cross.grown(6 * u), Look::colour(0xFFFFFF));
+    c.fill(cross, Look::vertical(cross, Look::RED_TOP, Look::RED_BOTTOM));
+}
+
 } // namespace
 
 bool IconPainter::paint(std::string_view name, Canvas& c) {
@@ -189,6 +223,9 @@ bool IconPainter::paint(std::string_view name, Canvas& c) {
     else if (name == "icon-window") Look::glyph(c, window(p), u);
     else if (name == "icon-video") video(c, p);
     else if (name == "icon-unknown") Look::glyph(c, SkinFont::Default().centred("?", 200 * u, p(128, 128)).grown(5 * u), u);
+    else if (name == "icon-trailer") trailer(c, p);
+    else if (name == "icon-achievements") trophy(c, p);
+    else if (name == "no-internet") noInternet(c, p);
     else return false;
     return true;
 }

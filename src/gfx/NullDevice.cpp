@@ -1,4 +1,4 @@
-#include "support/NullDevice.h"
+#include "gfx/NullDevice.h"
 
 namespace gfx {
 
@@ -21,6 +21,7 @@ GpuHandle NullDevice::createTexture(const platform::Bitmap& picture, bool) {
     GpuHandle h = _next++;
     _live[h] = HandleKind::Texture;
     ++created[HandleKind::Texture];
+    if (!_recording) return h;
     // The pixels are read as a real upload reads them (so pixels let go are made again first).
     uint64_t sum = 1469598103934665603ull;
     const uint8_t* p = picture.data();
@@ -98,9 +99,10 @@ void NullDevice::drawTriangles(GpuHandle indexBuffer, uint32_t firstIndex, uint3
     d.indexBuffer = indexBuffer;
     d.firstIndex = firstIndex;
     d.count = count;
+    trianglesDrawn += count / 3;
+    if (!_recording) return;
     draws.push_back(d);
     streams.push_back(_streams);
-    trianglesDrawn += count / 3;
 }
 
 std::optional<platform::Bitmap> NullDevice::readPixels(int width, int height) {

@@ -1,8 +1,11 @@
 #pragma once
-// A GPU device that draws nothing and counts what would be made and drawn, for
-// tests without a GPU. Handles are numbers; deleting one that does not exist in
-// the present context generation counts as a stale use (a bug: lost handles
-// must be forgotten, not deleted).
+// A GPU device that draws nothing and counts what would be made and drawn: the
+// executable's --null-gpu runs and the tests that look at rules, stores and
+// input rather than pixels. Handles are numbers; deleting one that does not
+// exist in the present context generation counts as a stale use (a bug: lost
+// handles must be forgotten, not deleted). While recording (the default) every
+// draw and a checksum of every texture's pixels are kept for a test to read; a
+// long run switches recording off, so it keeps only the counts.
 #include <map>
 #include <set>
 #include <string>
@@ -52,6 +55,8 @@ public:
     void clear(const glm::vec4&) override { ++clears; }
     std::optional<platform::Bitmap> readPixels(int width, int height) override;
 
+    /// Whether every draw, its streams and its textures' checksums are kept (on at first).
+    void setRecording(bool on) { _recording = on; }
     /// Programs whose fragment source contains this text fail to build.
     void failProgramsContaining(std::string text) { _failMarker = std::move(text); }
     /// Objects of a kind alive in this generation.
@@ -86,6 +91,7 @@ private:
     GpuHandle _program = 0;
     Draw _state{};
     std::string _failMarker;
+    bool _recording = true;
 };
 
 } // namespace gfx

@@ -1,0 +1,26 @@
+#pragma once
+// A content browser whose catalogue has loaded: showing it makes "selection"
+// current and counts the showings.
+#include "Quadrel.h"
+#include "screens/IContentBrowser.h"
+
+#include <string>
+
+namespace quadrel {
+
+class LoadedBrowser : public IContentBrowser {
+public:
+    void loadObjects() override {}
+    bool isLoaded() const override { return true; }
+    void onLoaded() override {}
+    void switchTo() override {
+        ++shown;
+        app->setScreen(std::string(Quadrel::SELECTION));
+    }
+    std::string pendingItems() const override { return ""; }
+
+    Quadrel* app = nullptr;
+    int shown = 0;  ///< how often switchTo ran
+};
+
+} // namespace quadrel
