@@ -1,8 +1,8 @@
 // The game screen's HUD with every component live, drawn by the GL renderer on
 // a device that counts: a frame in which nothing changed sends nothing to the
 // GPU, however busy the frames before it were.
+#include "gfx/NullDevice.h"
 #include "support/HudGalleryScene.h"
-#include "support/NullDevice.h"
 #include "ui/GlRenderer.h"
 
 #include <gtest/gtest.h>
