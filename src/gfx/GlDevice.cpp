@@ -77,13 +77,16 @@ void GlDevice::dropAllObjects() {
     _textures.clear();
     _programs.clear();
     if (_vao) glDeleteVertexArrays(1, &_vao);
+    if (_copyFramebuffer) glDeleteFramebuffers(1, &_copyFramebuffer);
     _vao = 0;
+    _copyFramebuffer = 0;
 }
 
 void GlDevice::onContextRestored() {
     _buffers.clear();
     _textures.clear();
     _programs.clear();
+    _copyFramebuffer = 0;
     setupContext();
 }
 
@@ -342,6 +345,21 @@ void GlDevice::clear(const glm::vec4& rgba) {
     }
     glClearColor(rgba.r, rgba.g, rgba.b, rgba.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+bool GlDevice::copyTextureToFrame(GpuHandle texture, int width, int height) {
+    if (contextLost() || width <= 0 || height <= 0 || !_textures.count(texture)) return false;
+    GLint frame = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &frame);
+    if (!_copyFramebuffer) glGenFramebuffers(1, &_copyFramebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _copyFramebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const bool complete = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    // The texture's first row is the picture's top; the frame's first row is its bottom.
+    if (complete) glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(frame));
+    return complete;
 }
 
 std::optional<platform::Bitmap> GlDevice::readPixels(int width, int height) {

@@ -48,6 +48,7 @@ public:
     void setCull(CullMode mode) override;
     void setViewport(int width, int height) override;
     void clear(const glm::vec4& rgba) override;
+    bool copyTextureToFrame(GpuHandle texture, int width, int height) override;
     std::optional<platform::Bitmap> readPixels(int width, int height) override;
 
 protected:
@@ -61,6 +62,7 @@ private:
     void resetStateCache();
     ShaderDialect _dialect;
     uint32_t _vao = 0;
+    uint32_t _copyFramebuffer = 0; // reads a texture for copyTextureToFrame
     std::unordered_map<GpuHandle, size_t> _buffers; // buffer -> bytes of storage
     std::unordered_set<GpuHandle> _textures, _programs;
     // Cached state; reset with the context.

@@ -137,6 +137,10 @@ public:
     virtual void setViewport(int width, int height) = 0;
     /// Clears colour (straight RGBA, 0 to 1) and depth.
     virtual void clear(const glm::vec4& rgba) = 0;
+    /// Copies the top-left width x height texels of texture pixel for pixel onto the framebuffer's
+    /// width x height pixels, the texture's first row at the top, without blending, depth or sampling;
+    /// false (and nothing drawn) when the device cannot, so that the caller draws instead.
+    virtual bool copyTextureToFrame(GpuHandle /*texture*/, int /*width*/, int /*height*/) { return false; }
     /// Reads the frame back, top row first; nothing when lost.
     virtual std::optional<platform::Bitmap> readPixels(int width, int height) = 0;
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "IGameView.h"
+#include "gfx/Texture.h"
 #include "tween/Tween.h"
 
 namespace quadrel {
@@ -193,7 +194,16 @@ void BackgroundRenderer::drawFirstStep(gfx::RenderContext& ctx) {
     if (!_images) return;
     if (_bitmapStale) bake();
     if (_quadStale || !_quad) buildQuad();
-    if (_quad) drawSingle(ctx, *_quad);
+    if (!_quad) return;
+    // Where the bake maps texel for pixel (a stage no larger than the bake, filling the frame) it is copied:
+    // the same pixels as the quad, without running a program over every pixel of the view.
+    double w, h;
+    stageSize(w, h);
+    if (BakeScale(w, h) == 1 && w == double(ctx.width) && h == double(ctx.height)) {
+        const gfx::GpuHandle texture = _material->texture()->handle(ctx.device);
+        if (texture && ctx.device.copyTextureToFrame(texture, int(w), int(h))) return;
+    }
+    drawSingle(ctx, *_quad);
 }
 
 } // namespace quadrel

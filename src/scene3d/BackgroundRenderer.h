@@ -2,7 +2,9 @@
 // The game view's renderer: bakes the layout's background pictures once into
 // one 2048 x 1024 picture and draws it as a single clip-space quad that fills
 // the view, behind the scene. The quad is drawn without depth test or depth
-// writes, so the scene always lies in front of it. Nothing at all is drawn
+// writes, so the scene always lies in front of it. Where the bake maps texel
+// for pixel onto the view (a view no larger than the bake) the device copies
+// it onto the frame instead, the same pixels without a program per pixel. Nothing at all is drawn
 // while the graphics context is lost. Layers that can make their pixels
 // again let them go once baked, and the bake lets its own go once uploaded:
 // it is baked again from the same layers for the next upload.

@@ -284,6 +284,49 @@ void main() { fragColor = texture(uTexture, vUV); }
     expectRgb(Rgb::at(f, kSize / 2, kSize / 2), {255, 0, 0}, 0, "scene over the background");
 }
 
+// Copies a texture onto the frame as its first step.
+class CopyFirst : public Renderer {
+public:
+    explicit CopyFirst(GpuHandle texture) : _texture(texture) {}
+    bool copied = false;
+
+protected:
+    void drawFirstStep(RenderContext& ctx) override {
+        copied = ctx.device.copyTextureToFrame(_texture, ctx.width, ctx.height);
+    }
+
+private:
+    GpuHandle _texture;
+};
+
+TEST_F(SceneGL, TextureCopiedToTheFrameShowsItsTopLeftPixelForPixelBehindTheScene) {
+    // Larger than the frame, every pixel its own colour: only the top-left kSize x kSize part shows.
+    platform::Bitmap picture(2 * kSize, kSize + 7);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, (uint32_t(x) << 24) | (uint32_t(y) << 16) | ((uint32_t(x + y) & 0xFF) << 8) | 0xFF);
+    const GpuHandle texture = device->createTexture(picture, false);
+    ASSERT_NE(texture, 0u);
+    auto renderer = std::make_shared<CopyFirst>(texture);
+    view->setRenderer(renderer);
+    auto square = makeSquare(30);
+    square->setMaterial(std::make_shared<ColorMaterial>(0xFF0000));
+    place(square, {0, 0, 100});
+    auto f = frame("texture_copy_behind_scene");
+    EXPECT_TRUE(renderer->copied);
+    // The scene lands on the same frame, over the copy.
+    expectRgb(Rgb::at(f, kSize / 2, kSize / 2), {255, 0, 0}, 0, "scene over the copy");
+    const glm::vec3 tl = view->project({-30, 30, 100}), br = view->project({30, -30, 100});
+    int differing = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const bool scene = x >= tl.x - 1 && x <= br.x + 1 && y >= tl.y - 1 && y <= br.y + 1;
+            if (!scene) differing += f.pixel(x, y) != picture.pixel(x, y);
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_FALSE(device->copyTextureToFrame(texture + 1000, kSize, kSize)) << "a texture the device never made";
+}
+
 TEST_F(SceneGL, AlphaThresholdDiscardsFaintFragments) {
     struct Case {
         float alpha, threshold;
