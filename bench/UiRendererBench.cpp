@@ -18,9 +18,9 @@
 
 #include <epoxy/gl.h>
 
+#include "PlainQuads.h"
 #include "gfx/GlDevice.h"
 #include "support/GlTestContext.h"
-#include "ui/DrawListBuilder.h"
 #include "ui/GlRenderer.h"
 #include "ui/Group.h"
 #include "ui/Image.h"
@@ -143,90 +143,14 @@ BENCHMARK(BM_UiFrame500Nodes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_UiFrame500NodesWith20NewTexts(benchmark::State& state) { run(state, 20); }
 BENCHMARK(BM_UiFrame500NodesWith20NewTexts)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The floor: the same quads (the frame's item rectangles) in one draw of a plain textured program.
-struct PlainQuads {
-    GLuint program = 0, vao = 0, vbo = 0, texture = 0;
-    GLint deviceVao = 0; // the device's own vertex array, bound again after each draw
-    GLsizei vertices = 0;
-    bool ok = false;
-
-    explicit PlainQuads(Hud& h) {
-        std::vector<ui::DrawItem> items;
-        ui::DrawListBuilder::Build(*h.root, kWidth, kHeight, items);
-        std::vector<float> data;
-        for (const ui::DrawItem& it : items) {
-            const ui::Box& b = it.bounds;
-            const float l = float(b.x / kWidth * 2 - 1), r = float(b.right() / kWidth * 2 - 1);
-            const float t = float(1 - b.y / kHeight * 2), bt = float(1 - b.bottom() / kHeight * 2);
-            // Two triangles: top-left, top-right, bottom-right and top-left, bottom-right, bottom-left.
-            for (float v : {l, t, 0.f, 0.f, r, t, 1.f, 0.f, r, bt, 1.f, 1.f})
-                data.push_back(v);
-            for (float v : {l, t, 0.f, 0.f, r, bt, 1.f, 1.f, l, bt, 0.f, 1.f})
-                data.push_back(v);
-        }
-        vertices = GLsizei(data.size() / 4);
-        glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &deviceVao);
-        const std::string pre =
-            epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
-        const std::string vs = pre + "layout(location = 0) in vec4 a; out vec2 uv; void main() { uv = a.zw; "
-                                     "gl_Position = vec4(a.xy, 0.0, 1.0); }";
-        const std::string fs = pre + "in vec2 uv; uniform sampler2D t; out vec4 c; void main() { c = texture(t, uv); }";
-        program = glCreateProgram();
-        for (auto [type, src] : {std::pair{GL_VERTEX_SHADER, vs}, std::pair{GL_FRAGMENT_SHADER, fs}}) {
-            GLuint sh = glCreateShader(type);
-            const char* text = src.c_str();
-            glShaderSource(sh, 1, &text, nullptr);
-            glCompileShader(sh);
-            glAttachShader(program, sh);
-            glDeleteShader(sh);
-        }
-        glLinkProgram(program);
-        GLint linked = 0;
-        glGetProgramiv(program, GL_LINK_STATUS, &linked);
-        ok = linked != 0;
-        glGenVertexArrays(1, &vao);
-        glGenBuffers(1, &vbo);
-        glBindVertexArray(vao);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
-        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
-        glEnableVertexAttribArray(0);
-        const platform::Bitmap picture(96, 96, 0x80FF40C0);
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 96, 96, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glBindVertexArray(GLuint(deviceVao));
-    }
-    ~PlainQuads() {
-        glDeleteProgram(program);
-        glDeleteBuffers(1, &vbo);
-        glDeleteVertexArrays(1, &vao);
-        glDeleteTextures(1, &texture);
-    }
-    void draw(Hud& h) {
-        glBindVertexArray(vao);
-        glUseProgram(program);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDisable(GL_DEPTH_TEST);
-        glDrawArrays(GL_TRIANGLES, 0, vertices);
-        glBindVertexArray(GLuint(deviceVao));
-        h.device.forgetState(); // the loop changed GL state behind the device's back
-    }
-};
-
 void BM_PlainQuadsFloor(benchmark::State& state) {
     Hud& h = hud();
     if (!h.gl.ok()) {
         state.SkipWithError(h.gl.error().c_str());
         return;
     }
-    PlainQuads plain(h);
-    if (!plain.ok) {
+    bench::PlainQuads plain(*h.root, kWidth, kHeight, h.device);
+    if (!plain.ok()) {
         state.SkipWithError("the plain program does not build");
         return;
     }
@@ -236,7 +160,7 @@ void BM_PlainQuadsFloor(benchmark::State& state) {
         h.clear();
         glFinish();
         state.ResumeTiming();
-        timeFrame(h, t, [&] { plain.draw(h); });
+        timeFrame(h, t, [&] { plain.draw(); });
     }
     report(state, t);
 }

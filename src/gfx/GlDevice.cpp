@@ -70,7 +70,7 @@ std::string GlDevice::describeDriver() const {
 }
 
 void GlDevice::dropAllObjects() {
-    for (GpuHandle b : _buffers) glDeleteBuffers(1, &b);
+    for (const auto& [b, bytes] : _buffers) glDeleteBuffers(1, &b);
     for (GpuHandle t : _textures) glDeleteTextures(1, &t);
     for (GpuHandle p : _programs) glDeleteProgram(p);
     _buffers.clear();
@@ -105,15 +105,23 @@ GpuHandle GlDevice::createBuffer(HandleKind kind, const void* data, size_t bytes
     glBindBuffer(t, b);
     glBufferData(t, GLsizeiptr(bytes), data, GL_STATIC_DRAW);
     if (t == GL_ELEMENT_ARRAY_BUFFER) _elementBuffer = b;
-    _buffers.insert(b);
+    _buffers[b] = bytes;
     return b;
 }
 
 void GlDevice::updateBuffer(HandleKind kind, GpuHandle buffer, const void* data, size_t bytes) {
-    if (contextLost() || !_buffers.count(buffer)) return;
+    const auto it = _buffers.find(buffer);
+    if (contextLost() || it == _buffers.end()) return;
     GLenum t = target(kind);
     glBindBuffer(t, buffer);
-    glBufferData(t, GLsizeiptr(bytes), data, GL_STATIC_DRAW);
+    // Into the storage there when the bytes fit: new storage for every change would leave the driver
+    // allocating (and a software one holding) a buffer per frame for a buffer rewritten each frame.
+    if (bytes <= it->second) {
+        if (bytes > 0) glBufferSubData(t, 0, GLsizeiptr(bytes), data);
+    } else {
+        glBufferData(t, GLsizeiptr(bytes), data, GL_STATIC_DRAW);
+        it->second = bytes;
+    }
     if (t == GL_ELEMENT_ARRAY_BUFFER) _elementBuffer = buffer;
 }
 

@@ -4,6 +4,7 @@
 // last, so repeated state costs no GL call. The stage reports a real loss and a
 // new context with notifyContextLost and notifyContextRestored.
 #include <array>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "gfx/GpuDevice.h"
@@ -60,7 +61,8 @@ private:
     void resetStateCache();
     ShaderDialect _dialect;
     uint32_t _vao = 0;
-    std::unordered_set<GpuHandle> _buffers, _textures, _programs;
+    std::unordered_map<GpuHandle, size_t> _buffers; // buffer -> bytes of storage
+    std::unordered_set<GpuHandle> _textures, _programs;
     // Cached state; reset with the context.
     GpuHandle _program = 0, _elementBuffer = 0;
     std::array<VertexStream, kMaxStreams> _streams{};

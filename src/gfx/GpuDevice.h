@@ -86,9 +86,10 @@ public:
     /// Test hook: re-creates the context after forceContextLoss.
     void forceContextRestore();
 
-    /// Makes a buffer and uploads bytes; 0 when lost or on failure.
+    /// Makes a buffer and uploads bytes (null data: storage of bytes, contents undefined); 0 when lost or on
+    /// failure.
     virtual GpuHandle createBuffer(HandleKind kind, const void* data, size_t bytes) = 0;
-    /// Replaces a buffer's whole contents.
+    /// Replaces a buffer's contents with bytes (draws read only those); the storage stays where they fit.
     virtual void updateBuffer(HandleKind kind, GpuHandle buffer, const void* data, size_t bytes) = 0;
     /// Makes a texture from a picture, with mip levels when asked; 0 when lost or on failure.
     virtual GpuHandle createTexture(const platform::Bitmap& picture, bool mipmaps) = 0;

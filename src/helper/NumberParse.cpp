@@ -77,7 +77,54 @@ std::optional<double> NumberParse::scanReal(std::string_view field) {
     return value;
 }
 
-size_t NumberParse::readReal(std::string_view text, double& result) {
+namespace {
+
+constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr uint64_t kExactMantissa = uint64_t(1) << 53;
+
+// The digit's value, or 10 or more for any other character.
+inline unsigned digitValue(char c) {
+    return unsigned(static_cast<unsigned char>(c)) - '0';
+}
+
+// The usual decimal, read in one pass: an optional "-", whole digits, and a point with more digits, followed by
+// no exponent, of at most 19 digits and a whole number that a double holds exactly. Reads it as the general
+// path of readReal does and returns the characters it took, or 0 when the text holds another form.
+inline size_t readPlainReal(std::string_view text, double& result) {
+    const char* const start = text.data();
+    const char* const last = start + text.size();
+    const char* p = start;
+    const bool negative = p < last && *p == '-';
+    if (negative) ++p;
+    const char* const whole = p;
+    uint64_t mantissa = 0;
+    unsigned digit;
+    while (p < last && (digit = digitValue(*p)) < 10) {
+        mantissa = mantissa * 10 + digit;
+        ++p;
+    }
+    const ptrdiff_t wholeDigits = p - whole;
+    if (wholeDigits == 0) return 0;
+    ptrdiff_t fractionDigits = 0;
+    if (p < last && *p == '.') {
+        const char* const fraction = ++p;
+        while (p < last && (digit = digitValue(*p)) < 10) {
+            mantissa = mantissa * 10 + digit;
+            ++p;
+        }
+        fractionDigits = p - fraction;
+    }
+    if ((p < last && (*p == 'e' || *p == 'E')) || wholeDigits + fractionDigits > 19 || mantissa > kExactMantissa)
+        return 0;
+    const double value = double(mantissa) / kPowers[fractionDigits];
+    result = negative ? -value : value;
+    return size_t(p - start);
+}
+
+// Every other form: blanks, "+", a leading point, an exponent, long or large mantissas. Kept out of readReal so
+// that the usual decimal costs no more than its own reading.
+[[gnu::noinline]] size_t readAnyReal(std::string_view text, double& result) {
     std::string_view field = text;
     const bool negative = skipBlanksAndSign(field);
     const char* const first = field.data();
@@ -121,9 +168,6 @@ size_t NumberParse::readReal(std::string_view text, double& result) {
             p = q;
         }
     }
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    constexpr uint64_t kExactMantissa = uint64_t(1) << 53;
     double value = 0;
     if (digits <= 19 && mantissa <= kExactMantissa && scale >= -22 && scale <= 22) {
         value = scale < 0 ? double(mantissa) / kPowers[-scale] : double(mantissa) * kPowers[scale];
@@ -139,6 +183,13 @@ size_t NumberParse::readReal(std::string_view text, double& result) {
     }
     result = negative ? -value : value;
     return size_t(p - text.data());
+}
+
+} // namespace
+
+size_t NumberParse::readReal(std::string_view text, double& result) {
+    if (const size_t used = readPlainReal(text, result)) return used;
+    return readAnyReal(text, result);
 }
 
 int32_t NumberParse::toInt(std::string_view field) {

@@ -20,6 +20,11 @@ std::string_view nextField(std::string_view& rest, char separator) {
 
 // Skips past the next separator; false (and nothing left) when there is none.
 bool skipPast(std::string_view& rest, char separator) {
+    // Nearly always the separator comes first.
+    if (!rest.empty() && rest[0] == separator) {
+        rest.remove_prefix(1);
+        return true;
+    }
     size_t i = 0;
     while (i < rest.size() && rest[i] != separator) ++i;
     if (i == rest.size()) {
@@ -32,6 +37,12 @@ bool skipPast(std::string_view& rest, char separator) {
 
 // Skips past the next "," or ";" and returns it; 0 (and nothing left) when there is neither.
 char skipPastIndex(std::string_view& rest) {
+    // Nearly always the separator comes first.
+    if (!rest.empty() && (rest[0] == ',' || rest[0] == ';')) {
+        const char separator = rest[0];
+        rest.remove_prefix(1);
+        return separator;
+    }
     size_t i = 0;
     while (i < rest.size() && rest[i] != ',' && rest[i] != ';') ++i;
     if (i == rest.size()) {
@@ -199,26 +210,30 @@ bool MeshTextReader::readFaceGroup(MeshData& out, uint32_t cell, std::string_vie
     }
 
     std::string_view triangles = line.substr(colon + 1);
-    auto indices = std::make_shared<MeshData::IndexList>();
-    if (!triangles.empty()) {
-        const size_t count = size_t(std::count(triangles.begin(), triangles.end(), ';')) + 1;
-        // A triangle takes at least "0,0,0;": a count the text cannot hold means a
-        // malformed entry, found below before more than the text's worth is allocated.
-        indices->reserve(3 * std::min(count, (triangles.size() + 1) / 6));
-        // One pass over the entries: each index is followed by its "," or by the
-        // ";" that ends its triangle.
+    std::shared_ptr<MeshData::IndexList> indices;
+    if (triangles.empty()) {
+        indices = std::make_shared<MeshData::IndexList>();
+    } else {
+        // Each triangle is three indices, each followed by its "," or by the ";" that ends the triangle (the
+        // last one by the end of the line). The indices gather in a list kept from line to line, and the
+        // group gets a list of exactly their number.
+        _indices.clear();
         std::string_view rest = triangles;
-        for (size_t t = 0; t < count; ++t) {
-            const std::string_view entry = rest.substr(0, rest.find(';'));
+        for (;;) {
+            const std::string_view triangle = rest;
+            const auto entry = [&triangle] { return triangle.substr(0, triangle.find(';')); };
             for (int k = 0; k < 3; ++k) {
                 if (k > 0 && skipPastIndex(rest) != ',')
-                    return fail("triangle " + quoted(entry) + " has fewer than three indices");
+                    return fail("triangle " + quoted(entry()) + " has fewer than three indices");
                 uint32_t index = 0;
                 if (!readIndex(rest, index)) return false;
-                indices->push_back(index);
+                _indices.push_back(index);
             }
-            if (skipPastIndex(rest) == ',') return fail("triangle " + quoted(entry) + " has more than three indices");
+            const char end = skipPastIndex(rest);
+            if (end == ',') return fail("triangle " + quoted(entry()) + " has more than three indices");
+            if (end == 0) break;
         }
+        indices = std::make_shared<MeshData::IndexList>(_indices.begin(), _indices.end());
         hasTriangles = true;
     }
 
@@ -256,10 +271,12 @@ bool MeshTextReader::readIndex(std::string_view& rest, uint32_t& index) {
     // The usual index is plain digits, read here; anything else (blanks, a sign,
     // ten or more digits, no number) takes the general path below.
     constexpr size_t kPlainDigits = 9;
+    const size_t limit = std::min(rest.size(), kPlainDigits + 1);
     size_t digits = 0;
     uint32_t plain = 0;
-    while (digits < rest.size() && digits <= kPlainDigits && rest[digits] >= '0' && rest[digits] <= '9') {
-        plain = plain * 10 + uint32_t(rest[digits] - '0');
+    unsigned digit;
+    while (digits < limit && (digit = unsigned(static_cast<unsigned char>(rest[digits])) - '0') < 10) {
+        plain = plain * 10 + digit;
         ++digits;
     }
     if (digits > 0 && digits <= kPlainDigits && plain < _verts) {

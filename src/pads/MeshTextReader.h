@@ -57,7 +57,8 @@ private:
     size_t _pos = 0;
     size_t _lineNumber = 0;
     uint32_t _verts = 0;
-    std::vector<uint32_t> _points;  // the wire line being read
+    std::vector<uint32_t> _points;   // the wire line being read
+    std::vector<uint32_t> _indices;  // the triangles of the face-group line being read
     std::string _error;
 };
 

@@ -21,10 +21,10 @@ void CollisionDescription::setDest(const glm::dmat4& dest) {
 double CollisionDescription::testMove(const glm::dmat4& dest, const ObstacleList& obstacles) {
     setDest(dest);
     const glm::dvec3 to = destCenter();
+    const auto test = [this](const auto* obstacle) { obstacle->collisionTest(*this); };
     // A box never hits a box whose centre stays (a pure turn): only the other obstacles can.
     if (to == _oldCenter) {
-        for (const ObstacleList::Entry& e : obstacles.entries())
-            if (!e.box) e.obstacle->collisionTest(*this);
+        obstacles.forEachNonBox(test);
         return _collisionFraction;
     }
     // The box test first rejects a box that lies beyond the sum of the radii on one axis at both ends of the
@@ -39,18 +39,7 @@ double CollisionDescription::testMove(const glm::dmat4& dest, const ObstacleList
         lo[k] -= radius + slack;
         hi[k] += radius + slack;
     }
-    for (const ObstacleList::Entry& e : obstacles.entries()) {
-        if (!e.box) {
-            e.obstacle->collisionTest(*this);
-            continue;
-        }
-        const glm::dvec3 b = e.box->position();
-        const double r = e.reach;
-        // x first, on its own: in a wide tray most boxes are out of reach along it, a branch easily foreseen.
-        if ((b.x + r < lo.x) | (b.x - r > hi.x)) continue;
-        if ((b.y + r < lo.y) | (b.y - r > hi.y) | (b.z + r < lo.z) | (b.z - r > hi.z)) continue;
-        if (e.box != _box) e.box->collisionTest(*this);
-    }
+    obstacles.forEachInReach(lo, hi, _box, test);
     return _collisionFraction;
 }
 

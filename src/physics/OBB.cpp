@@ -2,6 +2,7 @@
 
 #include "physics/CollisionDescription.h"
 #include "physics/ITransformListener.h"
+#include "physics/ObstacleList.h"
 
 #include <cmath>
 
@@ -12,14 +13,27 @@ namespace quadrel {
 
 OBB::OBB(const glm::dvec3& halfSize) : _halfSize(halfSize), _outerRadius(glm::length(halfSize)) {}
 
+OBB::OBB(const OBB& other)
+    : ICollidable(other), _halfSize(other._halfSize), _outerRadius(other._outerRadius), _transform(other._transform),
+      _listener(other._listener) {}
+
+OBB::~OBB() {
+    if (_list) _list->boxGone(_slot);
+}
+
+void OBB::moved() {
+    if (_list) _list->boxMoved(_slot, position());
+    if (_listener) _listener->onTransformChanged(_transform);
+}
+
 void OBB::setTransform(const glm::dmat4& transform) {
     _transform = transform;
-    if (_listener) _listener->onTransformChanged(_transform);
+    moved();
 }
 
 void OBB::setPosition(const glm::dvec3& position) {
     _transform[3] = glm::dvec4(position, 1.0);
-    if (_listener) _listener->onTransformChanged(_transform);
+    moved();
 }
 
 void OBB::translate(const glm::dvec3& offset) {

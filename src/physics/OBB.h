@@ -8,6 +8,7 @@
 #include "physics/ICollidable.h"
 
 #include <array>
+#include <cstdint>
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -15,6 +16,7 @@
 namespace quadrel {
 
 class ITransformListener;
+class ObstacleList;
 
 class OBB final : public ICollidable {
 public:
@@ -23,6 +25,11 @@ public:
 
     /// A box of the given half extents at the identity transform.
     explicit OBB(const glm::dvec3& halfSize);
+    /// A copy of the box's size, transform and listener; the copy is in no obstacle list.
+    OBB(const OBB& other);
+    OBB& operator=(const OBB&) = delete;
+    /// Leaves the obstacle list it is sorted in, if any.
+    ~OBB() override;
 
     /// The half extents in the box's own units.
     const glm::dvec3& halfSize() const { return _halfSize; }
@@ -55,10 +62,17 @@ public:
     /// The sphere sweep of the collision's box against this box as a sphere (see the .cpp).
     void collisionTest(CollisionDescription& collision) const override;
 private:
+    friend class ObstacleList;
+    /// Tells the obstacle list and the listener of the new transform.
+    void moved();
+
     glm::dvec3 _halfSize;
     double _outerRadius;
     glm::dmat4 _transform{1.0};
     ITransformListener* _listener = nullptr;
+    /// The obstacle list that keeps this box sorted by position, and the box's place in it.
+    ObstacleList* _list = nullptr;
+    uint32_t _slot = 0;
 };
 
 } // namespace quadrel

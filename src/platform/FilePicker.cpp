@@ -68,14 +68,23 @@ FilePicker::~FilePicker() {
 
 void FilePicker::finish(State state, std::string path, std::string error) {
     if (!error.empty()) Log::error("FilePicker: %s", error.c_str());
-    std::lock_guard<std::mutex> lock(_mutex);
-    _state = state;
-    _path = std::move(path);
-    _error = std::move(error);
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _state = state;
+        _path = std::move(path);
+        _error = std::move(error);
+    }
+    _settled.notify_all();
 }
 
 FilePicker::State FilePicker::poll() {
     std::lock_guard<std::mutex> lock(_mutex);
+    return _state;
+}
+
+FilePicker::State FilePicker::waitSettled(std::chrono::milliseconds limit) {
+    std::unique_lock<std::mutex> lock(_mutex);
+    _settled.wait_for(lock, limit, [this] { return _state != State::Pending; });
     return _state;
 }
 

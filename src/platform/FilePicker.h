@@ -5,6 +5,8 @@
 // loop only polls and never waits for the player.
 #include "platform/IFilePick.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -36,6 +38,9 @@ public:
 
     /// The state now; never blocks.
     State poll() override;
+    /// Waits until the dialog has answered or limit has passed and gives the state then; for tools
+    /// and tests that have no frame loop to poll from.
+    State waitSettled(std::chrono::milliseconds limit);
     /// The chosen file (State::Chosen only).
     std::string path() override;
     /// Why the pick failed, "" otherwise.
@@ -45,6 +50,7 @@ private:
     void finish(State state, std::string path, std::string error);
 
     std::mutex _mutex;
+    std::condition_variable _settled;
     State _state = State::Pending;
     std::string _path;
     std::string _error;

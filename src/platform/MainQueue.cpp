@@ -7,8 +7,11 @@
 namespace platform {
 
 void MainQueue::post(std::function<void()> task) {
-    std::lock_guard<std::mutex> lock(_mutex);
-    _tasks.push_back(std::move(task));
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _tasks.push_back(std::move(task));
+    }
+    _posted.notify_all();
 }
 
 size_t MainQueue::drain() {
@@ -30,6 +33,11 @@ size_t MainQueue::drain() {
 size_t MainQueue::pending() const {
     std::lock_guard<std::mutex> lock(_mutex);
     return _tasks.size();
+}
+
+bool MainQueue::waitPending(std::chrono::milliseconds limit) const {
+    std::unique_lock<std::mutex> lock(_mutex);
+    return _posted.wait_for(lock, limit, [this] { return !_tasks.empty(); });
 }
 
 MainQueue& MainQueue::Main() {

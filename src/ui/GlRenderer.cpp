@@ -3,7 +3,10 @@
 #include "ui/DrawListBuilder.h"
 #include "ui/FontFace.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace ui {
 
@@ -37,10 +40,33 @@ void main() {
 }
 )";
 
+// The same for runs that nothing cuts: no clip coordinates, no test.
+const char* const kUnclippedVertex = R"(layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform vec4 uViewSize;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    gl_Position = vec4(aPosition.x / uViewSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uViewSize.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUnclippedFragment = R"(in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUV) * vColor;
+}
+)";
+
 } // namespace
 
 GlRenderer::GlRenderer(gfx::GpuDevice& device, FontFace& face)
-    : _device(device), _cache(face), _program(kVertex, kFragment) {}
+    : _device(device), _cache(face), _program(kVertex, kFragment), _unclipped(kUnclippedVertex, kUnclippedFragment) {}
 
 GlRenderer::GlRenderer(gfx::GpuDevice& device) : GlRenderer(device, FontFace::Default()) {}
 
@@ -71,11 +97,29 @@ bool GlRenderer::addItem(const DrawItem& item) {
     return false;
 }
 
+gfx::GpuHandle GlRenderer::send(Stream& stream, const void* data, size_t bytes) {
+    gfx::GpuHandle h = stream.gpu.current(_device);
+    if (h != 0 && bytes == stream.sent.size() && std::memcmp(stream.sent.data(), data, bytes) == 0) return h;
+    if (h == 0 || bytes > stream.capacity) {
+        constexpr size_t kFirstCapacity = 64 * 1024;
+        const size_t capacity = std::bit_ceil(std::max(bytes, kFirstCapacity));
+        h = _device.createBuffer(stream.kind, nullptr, capacity);
+        stream.gpu.adopt(_device, h);
+        if (h == 0) return 0;
+        stream.capacity = capacity;
+    }
+    _device.updateBuffer(stream.kind, h, data, bytes);
+    const auto* bytesIn = static_cast<const unsigned char*>(data);
+    stream.sent.assign(bytesIn, bytesIn + bytes);
+    ++_stats.bufferUploads;
+    return h;
+}
+
 bool GlRenderer::render(const Node& root, int viewWidth, int viewHeight) {
     _stats = {};
     if (_device.contextLost() || viewWidth <= 0 || viewHeight <= 0) return false;
-    const gfx::GpuHandle program = _program.handle(_device);
-    if (program == 0) return false;
+    const gfx::GpuHandle clipping = _program.handle(_device), unclipped = _unclipped.handle(_device);
+    if (clipping == 0 || unclipped == 0) return false;
 
     _items.clear();
     DrawListBuilder::Build(root, viewWidth, viewHeight, _items);
@@ -91,36 +135,34 @@ bool GlRenderer::render(const Node& root, int viewWidth, int viewHeight) {
 
         const auto& vertices = _batch.vertices();
         const auto& indices = _batch.indices();
-        gfx::GpuHandle vb = _vertexBuffer.current(_device), ib = _indexBuffer.current(_device);
-        if (vb == 0) {
-            vb = _device.createBuffer(gfx::HandleKind::VertexBuffer, vertices.data(), vertices.size() * sizeof(float));
-            _vertexBuffer.adopt(_device, vb);
-        } else {
-            _device.updateBuffer(gfx::HandleKind::VertexBuffer, vb, vertices.data(), vertices.size() * sizeof(float));
-        }
-        if (ib == 0) {
-            ib = _device.createBuffer(gfx::HandleKind::IndexBuffer, indices.data(), indices.size() * sizeof(uint32_t));
-            _indexBuffer.adopt(_device, ib);
-        } else {
-            _device.updateBuffer(gfx::HandleKind::IndexBuffer, ib, indices.data(), indices.size() * sizeof(uint32_t));
+        const gfx::GpuHandle vb = send(_vertexBuffer, vertices.data(), vertices.size() * sizeof(float));
+        const gfx::GpuHandle ib = send(_indexBuffer, indices.data(), indices.size() * sizeof(uint32_t));
+        if (vb == 0 || ib == 0) {
+            _cache.endFrame();
+            return false;
         }
 
         _device.setViewport(viewWidth, viewHeight);
         _device.setDepth(false, false);
         _device.setCull(gfx::CullMode::None);
         _device.setBlend(true, gfx::BlendFactor::One, gfx::BlendFactor::OneMinusSrcAlpha);
-        _device.useProgram(program);
-        const glm::vec4 viewSize(float(viewWidth), float(viewHeight), 0, 0);
-        _device.setUniform(_program.location(_device, "uViewSize"), viewSize);
-        _device.setUniform(_program.location(_device, "uTexture"), 0);
         constexpr int n = QuadBatch::kFloatsPerVertex;
         const std::array<gfx::VertexStream, 4> streams{{{0, vb, 2, n, 0}, {1, vb, 2, n, 2}, {2, vb, 4, n, 4},
                                                         {3, vb, 4, n, 8}}};
         _device.setVertexStreams(streams);
         const gfx::SamplerState sampler{true, false, false};
+        const glm::vec4 viewSize(float(viewWidth), float(viewHeight), 0, 0);
+        const gfx::Program* active = nullptr;
         for (size_t i = 0; i < _batch.runs().size(); ++i) {
             const QuadBatch::Run& run = _batch.runs()[i];
             if (textures[i] == 0 || run.indexCount == 0) continue;
+            gfx::Program& p = run.clipped ? _program : _unclipped;
+            if (&p != active) {
+                active = &p;
+                _device.useProgram(p.handle(_device));
+                _device.setUniform(p.location(_device, "uViewSize"), viewSize);
+                _device.setUniform(p.location(_device, "uTexture"), 0);
+            }
             _device.bindTexture(0, textures[i], sampler);
             _device.drawTriangles(ib, run.firstIndex, run.indexCount);
             ++_stats.draws;

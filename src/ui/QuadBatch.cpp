@@ -17,9 +17,16 @@ QuadBatch::Rgba QuadBatch::Premultiplied(uint32_t rgb, double alpha) {
     return {float((rgb >> 16) & 0xFF) / 255 * a, float((rgb >> 8) & 0xFF) / 255 * a, float(rgb & 0xFF) / 255 * a, a};
 }
 
-void QuadBatch::useTexture(int texture) {
-    if (!_runs.empty() && _runs.back().texture == texture) return;
-    _runs.push_back({texture, uint32_t(_indices.size()), 0});
+void QuadBatch::useTexture(int texture, bool clipped) {
+    if (!_runs.empty() && _runs.back().texture == texture && _runs.back().clipped == clipped) return;
+    _runs.push_back({texture, clipped, uint32_t(_indices.size()), 0});
+}
+
+bool QuadBatch::cut(uint32_t first) const {
+    for (size_t i = size_t(first) * kFloatsPerVertex; i < _vertices.size(); i += kFloatsPerVertex)
+        for (size_t k = 8; k < 12; ++k)
+            if (!(_vertices[i + k] >= 0 && _vertices[i + k] <= 1)) return true;
+    return false;
 }
 
 uint32_t QuadBatch::vertex(Point stage, float u, float v, const Rgba& color, const ClipSet& clip) {
@@ -40,11 +47,11 @@ uint32_t QuadBatch::vertex(Point stage, float u, float v, const Rgba& color, con
 
 void QuadBatch::addQuad(const platform::Affine& toStage, double width, double height, const TextureRegion& t,
                         const Rgba& color, const ClipSet& clip) {
-    useTexture(t.texture);
     const uint32_t a = vertex(apply(toStage, {0, 0}), t.u0, t.v0, color, clip);
     const uint32_t b = vertex(apply(toStage, {width, 0}), t.u1, t.v0, color, clip);
     const uint32_t c = vertex(apply(toStage, {width, height}), t.u1, t.v1, color, clip);
     const uint32_t d = vertex(apply(toStage, {0, height}), t.u0, t.v1, color, clip);
+    useTexture(t.texture, cut(a));
     for (uint32_t i : {a, b, c, a, c, d}) index(i);
     _runs.back().indexCount += 6;
 }
@@ -56,29 +63,26 @@ void QuadBatch::addRoundedRect(const platform::Affine& toStage, double width, do
         addQuad(toStage, width, height, white, color, clip);
         return;
     }
-    useTexture(white.texture);
     // Enough segments that a corner looks round at its size on the stage.
     const double stageRadius = r * std::sqrt(std::abs(toStage.a * toStage.d - toStage.b * toStage.c));
     const int segments = std::clamp(int(std::ceil(stageRadius / 2)), 2, 16);
     const uint32_t centre = vertex(apply(toStage, {width / 2, height / 2}), white.u0, white.v0, color, clip);
     const Point corners[4] = {{width - r, r}, {width - r, height - r}, {r, height - r}, {r, r}};
-    uint32_t first = 0, previous = 0;
     for (int k = 0; k < 4; ++k) {
         for (int s = 0; s <= segments; ++s) {
             // Clockwise on screen from the top-right corner's top end.
             const double angle = std::numbers::pi * (-0.5 + 0.5 * k + 0.5 * s / segments);
             const Point p{corners[k].x + r * std::cos(angle), corners[k].y + r * std::sin(angle)};
-            const uint32_t v = vertex(apply(toStage, p), white.u0, white.v0, color, clip);
-            if (k == 0 && s == 0) first = v;
-            else {
-                for (uint32_t i : {centre, previous, v}) index(i);
-                _runs.back().indexCount += 3;
-            }
-            previous = v;
+            vertex(apply(toStage, p), white.u0, white.v0, color, clip);
         }
     }
-    for (uint32_t i : {centre, previous, first}) index(i);
-    _runs.back().indexCount += 3;
+    // A fan about the centre over the rim, closed at the rim's first vertex.
+    useTexture(white.texture, cut(centre));
+    const uint32_t first = centre + 1, last = uint32_t(_vertices.size() / kFloatsPerVertex) - 1;
+    for (uint32_t v = first + 1; v <= last; ++v)
+        for (uint32_t i : {centre, v - 1, v}) index(i);
+    for (uint32_t i : {centre, last, first}) index(i);
+    _runs.back().indexCount += 3 * (last - first + 1);
 }
 
 } // namespace ui

@@ -4,7 +4,9 @@
 // indices, in runs that share one texture. Clip coordinates place a vertex
 // in the unit square of its clip set's stage rectangle and of its turned
 // region; the fragment program drops what lies outside either square
-// (0.5 stands for "no region").
+// (0.5 stands for "no region"). A shape whose corners all lie inside both
+// squares can never be cut, so its run is marked unclipped and is drawn by a
+// program that does not test.
 #include "platform/Bitmap.h"
 #include "ui/ClipSet.h"
 #include "ui/TextureRegion.h"
@@ -22,6 +24,7 @@ public:
     /// Indices of one texture, in drawing order.
     struct Run {
         int texture;
+        bool clipped; ///< some of its shapes reach outside their clip squares
         uint32_t firstIndex;
         uint32_t indexCount;
     };
@@ -49,7 +52,9 @@ public:
 
 private:
     uint32_t vertex(Point stage, float u, float v, const Rgba& color, const ClipSet& clip);
-    void useTexture(int texture);
+    void useTexture(int texture, bool clipped);
+    /// Whether a vertex from first on lies outside its clip squares.
+    bool cut(uint32_t first) const;
     void index(uint32_t i) { _indices.push_back(i); }
 
     std::vector<float> _vertices;

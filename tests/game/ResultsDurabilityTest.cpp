@@ -1,6 +1,8 @@
 #include "game/Results.h"
 
 #include "platform/FileStore.h"
+#include "support/HangGuard.h"
+#include "support/ProgressPipe.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -58,11 +60,13 @@ TEST(ResultsOnDisk, AResultKilledWhileItIsWrittenLandsWholeOrNotAtAll) {
     new (added) std::atomic<uint64_t>(0);
     std::mt19937 rng(20260517);
     std::uniform_int_distribution<int> killAfterUs(100, 20000);
+    platform::ProgressPipe progress;
     uint64_t onDisk = 0;
     const int rounds = 40;
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         added->store(onDisk);
+        progress.forget();
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
@@ -70,17 +74,17 @@ TEST(ResultsOnDisk, AResultKilledWhileItIsWrittenLandsWholeOrNotAtAll) {
             for (uint64_t n = results.items().size();; ++n) {
                 results.addResult(objectOf(n), starsOf(n), scoreOf(n), int32_t(n % 5), int32_t(n % 2));
                 added->store(n + 1);
+                progress.tick();
             }
         }
         // At least one result this round, however busy the machine is, then a random moment.
-        const uint64_t before = added->load();
-        for (int waited = 0; added->load() == before && waited < 10000; ++waited)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs(rng)));
+        const bool addedOne = progress.waitTick(platform::kHangGuardMs);
+        if (addedOne) std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own, status " << status;
+        ASSERT_TRUE(addedOne) << "the writer added no result";
 
         Results again(std::make_shared<platform::FileStore>(Results::STORE_NAME, path));
         const uint64_t found = wholeResults(again);

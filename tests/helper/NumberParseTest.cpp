@@ -62,6 +62,9 @@ TEST(NumberParse, RealFieldsTable) {
         {"1.5", 1.5},   {"  -0.25", -0.25}, {"+2e3", 2000}, {"1E-2", 0.01}, {".5", 0.5},
         {"5.", 5},      {"3x", 3},          {"1e", 1},      {"2.5,7", 2.5}, {"-1e400", -INFINITY},
         {"1e-400", 0},
+        // Where the one-pass read of the usual decimal hands over to the full one.
+        {"-5.", -5},    {"1.5e2", 150},     {"-0.25E-1", -0.025}, {"9007199254740993", 9007199254740992.0},
+        {"0.1234567890123456789", 0.1234567890123456789}, {"12345678901234567890", 12345678901234567890.0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(NumberParse::toReal(c.field), c.value) << '"' << c.field << '"';
     for (const char* none : {"", " ", "-", ".", "e5", "nan", "inf", "x1"})

@@ -262,10 +262,10 @@ platform::HttpRoute huge(size_t bytes) {
     return r;
 }
 
-platform::HttpRoute slow(int ms) {
+// A route that never answers: only the loader's own time limit ends the request.
+platform::HttpRoute unanswered() {
     platform::HttpRoute r;
-    r.delayMs = ms;
-    r.body = "";
+    r.delayMs = platform::HttpRoute::kNever;
     return r;
 }
 
@@ -286,7 +286,7 @@ TEST_F(Catalogue, HostileContentIsLoggedAndNeverHangs) {
          "error in object list %ObjectList_//, entry 1: 4 fields, at least 20 needed", false},
         {"folder list 404", {{"/FolderList_//", status(404)}},
          "error loading file %FolderList_//\n", false},
-        {"object list timeout", {{"/ObjectList_//", slow(3000)}}, "error loading file %ObjectList_//\n", false},
+        {"object list timeout", {{"/ObjectList_//", unanswered()}}, "error loading file %ObjectList_//\n", false},
         {"object list over 8 MiB", {{"/ObjectList_//", huge((8u << 20) + 1)}}, "error loading file %ObjectList_//\n",
          false},
         {"folder icon 404", {{"/FolderList_//", body("A/1/2/55//0/")}},

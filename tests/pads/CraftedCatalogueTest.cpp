@@ -439,7 +439,7 @@ TEST_F(CraftedCatalogueTest, AnEndlessServedTreeStopsAtTheCaps) {
 
         auto root = FolderDesc::CreateRoot();
         root->loadContent();
-        ASSERT_TRUE(platform::drainUntil(queue, [&] { return root->contentLoaded(); }, 60000));
+        ASSERT_TRUE(platform::drainUntil(queue, [&] { return root->contentLoaded(); }));
         const TreeSize size = measure(*root);
         EXPECT_EQ(size.folders, c.expected.folders);
         EXPECT_EQ(size.objects, c.expected.objects);

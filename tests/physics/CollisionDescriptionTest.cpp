@@ -72,24 +72,28 @@ TEST(CollisionDescription, TheFirstObstacleInTheListWinsATie) {
 }
 
 // The list passes over boxes out of reach without calling them; what it finds must be what testing every
-// obstacle in order finds, over many random boxes and moves (some touching, some overlapping, some far).
+// obstacle in order finds, over many random boxes and moves (some touching, some overlapping, some far). Some
+// boxes move after they joined (the list follows them), and some are held by another list as well.
 TEST(CollisionDescription, PassingOverFarBoxesFindsWhatTestingEveryObstacleFinds) {
     platform::Random random(20240611);
     const auto uniform = [&](double lo, double hi) { return lo + (hi - lo) * random.next(); };
     const auto point = [&](double extent) {
         return glm::dvec3(uniform(-extent, extent), uniform(-extent, extent), uniform(-extent, extent));
     };
+    const auto place = [&](OBB& box) {
+        box.setTransform(glm::rotate(placedAt(point(120)), uniform(0, 6), glm::normalize(point(1) + 1e-6)));
+    };
     int hits = 0;
     for (int round = 0; round < 400; ++round) {
         std::vector<std::unique_ptr<OBB>> boxes;
+        ObstacleList other;
         ObstacleList list;
         const PlaneXZ floor({0, 1, 0}, {0, -150, 0});
         const PlaneYZ wall({-1, 0, 0}, {150, 0, 0});
         std::vector<const ICollidable*> all;
         for (int i = 0; i < 30; ++i) {
             boxes.push_back(std::make_unique<OBB>(glm::dvec3(uniform(1, 20), uniform(1, 20), uniform(1, 20))));
-            boxes.back()->setTransform(
-                glm::rotate(placedAt(point(120)), uniform(0, 6), glm::normalize(point(1) + 1e-6)));
+            place(*boxes.back());
             if (i == 10) {
                 list.add(floor);
                 all.push_back(&floor);
@@ -98,8 +102,15 @@ TEST(CollisionDescription, PassingOverFarBoxesFindsWhatTestingEveryObstacleFinds
                 list.add(wall);
                 all.push_back(&wall);
             }
+            if (i % 7 == 3) other.addBox(*boxes.back());
             list.addBox(*boxes.back());
             all.push_back(boxes.back().get());
+        }
+        for (int k = 0; k < 12; ++k) {
+            OBB& moved = *boxes[random.nextInt(30)];
+            if (k % 3 == 0) moved.translate(point(60));
+            else if (k % 3 == 1) moved.setPosition(point(120));
+            else place(moved);
         }
         const OBB& mover = *boxes[random.nextInt(30)];
         const glm::dmat4 dest = glm::translate(glm::dmat4(1.0), point(round % 2 ? 200 : 20)) * mover.transform();

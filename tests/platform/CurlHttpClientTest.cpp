@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 #include <memory>
 #include <optional>
-#include <thread>
 
 using namespace platform;
 
@@ -58,6 +58,7 @@ struct GetCase {
     HttpStatus status;
     int httpCode;
     std::string text;
+    const char* errorNames = nullptr;  // a part of the error text, where it matters
 };
 
 HttpOptions withCap(size_t cap) {
@@ -78,6 +79,9 @@ HttpRoute redirectTo(const std::string& location) {
     r.headers = {{"Location", location}};
     return r;
 }
+
+// A body longer than any test could wait for.
+constexpr size_t kEndless = size_t(1) << 40;
 
 HttpRoute huge(size_t bytes, bool sendLength) {
     HttpRoute r;
@@ -114,18 +118,20 @@ TEST_F(CurlHttpClientTest, GetTextOutcomes) {
         {"redirect to file", "/to-file", redirectTo("file:///etc/passwd"), true, {}, S::SecurityError, 0, ""},
         {"file scheme", "file:///etc/passwd", {}, false, {}, S::SecurityError, 0, ""},
         {"ftp scheme", "ftp://127.0.0.1/hello.txt", {}, false, {}, S::SecurityError, 0, ""},
-        {"body over cap, length known", "/huge", huge(4 << 20, true), true, withCap(1 << 20), S::IoError, 200, ""},
-        {"body over cap, streamed", "/stream", huge(64 << 20, false), true, withCap(1 << 20), S::IoError, 200, ""},
+        // The bodies over the cap never end: only a transfer that is given up ends at all.
+        {"body over cap, length known", "/huge", huge(kEndless, true), true, withCap(1 << 20), S::IoError, 200, "",
+         "over the cap"},
+        {"body over cap, streamed", "/stream", huge(kEndless, false), true, withCap(1 << 20), S::IoError, 200, "",
+         "over the cap"},
         {"body exactly at cap", "/exact", huge(1000, false), true, withCap(1000), S::Ok, 200, std::string(1000, 'x')},
-        {"timeout", "/slow", delayed(3000), true, withTimeout(300), S::IoError, 0, ""},
+        {"timeout", "/slow", delayed(HttpRoute::kNever), true, withTimeout(300), S::IoError, 0, "",
+         "timed out"},
     };
     for (const GetCase& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.routed) server.addRoute(c.path, c.route);
         std::string url = c.path.find("://") != std::string::npos ? c.path : server.url(c.path);
-        auto start = std::chrono::steady_clock::now();
         auto result = fetchText(url, c.options);
-        auto elapsed = std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now() - start).count();
         ASSERT_TRUE(result.has_value());
         EXPECT_EQ(result->status, c.status) << result->error;
         if (c.status != S::SecurityError) {
@@ -134,7 +140,9 @@ TEST_F(CurlHttpClientTest, GetTextOutcomes) {
         EXPECT_EQ(result->url, url);
         EXPECT_EQ(result->text, c.text);
         EXPECT_EQ(result->error.empty(), c.status == S::Ok) << result->error;
-        EXPECT_LT(elapsed, 2500) << "an aborted transfer must end early";
+        if (c.errorNames) {
+            EXPECT_NE(result->error.find(c.errorNames), std::string::npos) << result->error;
+        }
     }
 }
 
@@ -214,31 +222,42 @@ TEST_F(CurlHttpClientTest, ResultsArriveOnlyThroughTheQueue) {
 }
 
 TEST_F(CurlHttpClientTest, CancelledRequestNeverCallsBackAndOthersGoOn) {
-    server.addRoute("/slow", delayed(400));
+    // The cancelled request is under way on a server that answers only when it stops.
+    LocalHttpServer holding;
+    holding.addRoute("/held", delayed(HttpRoute::kNever));
+    ASSERT_TRUE(holding.start());
     int cancelledCalls = 0;
-    std::optional<HttpResult> other;
-    HttpClient::Id slow = client.getText(server.url("/slow"), [&](const HttpResult&) { ++cancelledCalls; });
+    HttpClient::Id held = client.getText(holding.url("/held"), [&](const HttpResult&) { ++cancelledCalls; });
+    ASSERT_TRUE(holding.waitForRequests(1, kHangGuardMs));
     HttpClient::Id refused = client.getText("ftp://x/y", [&](const HttpResult&) { ++cancelledCalls; });
-    client.cancel(slow);
+    client.cancel(held);
     client.cancel(refused);  // its result is already queued
     client.cancel(12345);    // unknown ids are ignored
+    std::optional<HttpResult> other;
     client.getText(server.url("/hello.txt"), [&](const HttpResult& r) { other = r; });
     ASSERT_TRUE(drainUntil(queue, [&] { return other.has_value(); }));
     EXPECT_TRUE(other->ok());
-    std::this_thread::sleep_for(Ms(600));
-    queue.drain();
+
+    // The held connection closes, which would end a transfer still running. A request started
+    // after that ends only once the worker has been past it, with its result queued ahead.
+    holding.stop();
+    std::optional<HttpResult> after;
+    client.getText(server.url("/hello.txt"), [&](const HttpResult& r) { after = r; });
+    ASSERT_TRUE(drainUntil(queue, [&] { return after.has_value(); }));
     EXPECT_EQ(cancelledCalls, 0);
 }
 
 TEST_F(CurlHttpClientTest, DestroyingTheClientStopsTransfersPromptly) {
-    server.addRoute("/slow", delayed(5000));
+    server.addRoute("/held", delayed(HttpRoute::kNever));  // answers only when the server stops
     int calls = 0;
     auto early = std::make_unique<CurlHttpClient>(queue);
-    early->getText(server.url("/slow"), [&](const HttpResult&) { ++calls; });
-    std::this_thread::sleep_for(Ms(100));
-    auto start = std::chrono::steady_clock::now();
-    early.reset();
-    EXPECT_LT(std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now() - start).count(), 2000);
+    early->getText(server.url("/held"), [&](const HttpResult&) { ++calls; });
+    ASSERT_TRUE(server.waitForRequests(1, kHangGuardMs)) << "the transfer is under way";
+    auto destroyed = std::async(std::launch::async, [&] { early.reset(); });
+    const bool ended = destroyed.wait_for(Ms(kHangGuardMs)) == std::future_status::ready;
+    if (!ended) server.stop();  // ends the held answer, so the client can go
+    destroyed.wait();
+    EXPECT_TRUE(ended) << "the client waited for the server's answer";
     queue.drain();
     EXPECT_EQ(calls, 0);
 }

@@ -1,6 +1,8 @@
 #include "platform/Device.h"
 
 #include "support/DrainUntil.h"
+#include "support/FifoLine.h"
+#include "support/LingeringHelper.h"
 #include "support/ScratchDir.h"
 #include "support/TestFiles.h"
 
@@ -10,12 +12,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <thread>
 
 using namespace platform;
 
@@ -167,36 +167,37 @@ TEST_F(DeviceTest, FileDialogGetsTheFilter) {
 }
 
 TEST_F(DeviceTest, ClosingTheDeviceEndsAnOpenDialogWithoutAnswer) {
-    fakeTool("zenity", "/bin/sleep 30");  // the sleep is a grandchild: the whole group must end
+    LingeringHelper dialog(bin.path());  // its sleep is a grandchild: the whole group must end
+    fakeTool("zenity", dialog.body());
     bool answered = false;
     auto device = std::make_unique<Device>(queue);
     device->browseForFile("Images", "*.png", [&](std::optional<std::string>) { answered = true; });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(dialog.started());
     queue.drain();
     EXPECT_FALSE(answered) << "the dialog is still open";
-    auto start = std::chrono::steady_clock::now();
-    device.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_TRUE(dialog.closes([&] { device.reset(); })) << "closing the device waited for the dialog's child";
+    EXPECT_TRUE(dialog.sleepEnded()) << "the dialog's child outlived the device";
     queue.drain();
     EXPECT_FALSE(answered);
 }
 
 TEST_F(DeviceTest, OpenLinkHandsTheAddressOverAsOneArgument) {
-    fakeTool("xdg-open", "");
+    // The fake browser notes each start's arguments, then says it ran.
+    FifoLine ran(bin.path() + "/xdg-open.ran");
+    const std::string log = bin.path() + "/xdg-open.log";
+    fakeTool("xdg-open", "printf '%s\\n' \"$@\" >> '" + log + "'\necho > '" + ran.path() + "'");
     Device device(queue);
     const std::string url = "https://example.org/a?b=$(touch%20pwned)&c=';x'";
     ASSERT_TRUE(device.openLink(url));
-    std::string args = bin.path() + "/xdg-open.args";
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (TestFiles::read(args).empty() && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_EQ(TestFiles::read(args), url + "\n");
+    ASSERT_TRUE(ran.read());
+    EXPECT_EQ(TestFiles::read(log), url + "\n");
 
-    std::filesystem::remove(args);
     EXPECT_FALSE(device.openLink("file:///etc/passwd"));
     EXPECT_FALSE(device.openLink("https://example.org/a b"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(std::filesystem::exists(args)) << "a refused link starts nothing";
+    const std::string next = "https://example.org/next";
+    ASSERT_TRUE(device.openLink(next));
+    ASSERT_TRUE(ran.read());
+    EXPECT_EQ(TestFiles::read(log), url + "\n" + next + "\n") << "a refused link starts nothing";
 
     std::filesystem::remove(bin.path() + "/xdg-open");
     EXPECT_FALSE(device.openLink("https://example.org/"));

@@ -1,4 +1,6 @@
 #include "platform/FilePicker.h"
+#include "support/HangGuard.h"
+#include "support/LingeringHelper.h"
 #include "support/ScratchDir.h"
 #include "support/TestNames.h"
 
@@ -6,8 +8,8 @@
 
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <sys/stat.h>
-#include <thread>
 
 namespace platform {
 namespace {
@@ -19,11 +21,7 @@ void fakeDialog(const std::string& dir, const std::string& name, const std::stri
     chmod(path.c_str(), 0755);
 }
 
-FilePicker::State settle(FilePicker& picker) {
-    for (int i = 0; i < 500 && picker.poll() == FilePicker::State::Pending; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return picker.poll();
-}
+FilePicker::State settle(FilePicker& picker) { return picker.waitSettled(std::chrono::milliseconds(kHangGuardMs)); }
 
 TEST(FilePickerTest, PictureNamesInAnyLetterCase) {
     for (const char* yes : {"a.jpg", "/x/B.JPG", "c.Jpeg", "d.PNG", "e.png"}) EXPECT_TRUE(FilePicker::IsPictureName(yes)) << yes;
@@ -66,13 +64,14 @@ TEST(FilePickerTest, NoDialogProgramFailsClearly) {
 
 TEST(FilePickerTest, PollNeverWaitsAndAnOpenDialogIsClosedOnDestruction) {
     ScratchDir dir;
-    fakeDialog(dir.path(), "zenity", "sleep 30");
-    const auto start = std::chrono::steady_clock::now();
-    {
-        FilePicker picker(dir.path());
-        EXPECT_EQ(picker.poll(), FilePicker::State::Pending);
-    }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    LingeringHelper dialog(dir.path());  // its sleep is a grandchild: the whole group must end
+    fakeDialog(dir.path(), "zenity", dialog.body());
+    auto picker = std::make_unique<FilePicker>(dir.path());
+    EXPECT_EQ(picker->poll(), FilePicker::State::Pending);
+    ASSERT_TRUE(dialog.started());
+    EXPECT_EQ(picker->poll(), FilePicker::State::Pending) << "the dialog is still open";
+    EXPECT_TRUE(dialog.closes([&] { picker.reset(); })) << "destruction waited for the dialog's child";
+    EXPECT_TRUE(dialog.sleepEnded()) << "the dialog's child outlived the picker";
 }
 
 TEST(FilePickerTest, KdialogIsUsedWhenZenityIsMissing) {

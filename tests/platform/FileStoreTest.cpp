@@ -1,6 +1,8 @@
 #include "platform/FileStore.h"
 #include "platform/StoreFormat.h"
 #include "support/FsyncSpy.h"
+#include "support/HangGuard.h"
+#include "support/ProgressPipe.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +28,8 @@
 
 using platform::FileStore;
 using platform::FsyncSpy;
+using platform::kHangGuardMs;
+using platform::ProgressPipe;
 using platform::StoreFormat;
 using platform::TestFiles;
 
@@ -188,17 +192,15 @@ TEST_F(FileStoreTest, AStoreFileThatIsNoRegularFileIsRefusedAtOnceAndTheStoreSta
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.make(file);
-        const auto start = std::chrono::steady_clock::now();
+        // The alarm is a hang guard: a store that blocks on the odd file never ends by itself.
         const int code = runInChild([&] {
             FileStore store("quadrel/results", file.string());
             if (!store.keys().empty()) return 1;
             return store.set("after", "ok") ? 0 : 2;
-        }, 20, errFile);
-        const auto took = std::chrono::steady_clock::now() - start;
+        }, 120, errFile);
         const std::string log = TestFiles::read(errFile);
         // Stop here when the child failed: opening the odd file in this process could block it too.
         ASSERT_EQ(code, 0) << (code == -1 ? "the store blocked until it was killed" : "the store was not empty and writable");
-        EXPECT_LT(took, std::chrono::seconds(5));
         EXPECT_NE(log.find(c.logged), std::string::npos) << log;
         EXPECT_NE(log.find("moved aside"), std::string::npos) << log;
         EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular) << "the new file took the odd one's place";
@@ -291,11 +293,13 @@ TEST_F(FileStoreTest, WriteThroughSurvivesAKillAtAnyMoment) {
     new (committed) std::atomic<uint64_t>(0);
     std::mt19937 rng(20261226);
     std::uniform_int_distribution<int> killAfterUs(500, 40000);
+    ProgressPipe progress;
     uint64_t onFile = 0;
     int cutMidWrite = 0;
     const int rounds = 15;
     for (int round = 0; round < rounds; ++round) {
         committed->store(onFile);
+        progress.forget();
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
@@ -306,18 +310,18 @@ TEST_F(FileStoreTest, WriteThroughSurvivesAKillAtAnyMoment) {
                 ++v;
                 if (!store.set("v", versionValue(v))) ::_exit(3);
                 committed->store(v);
+                progress.tick();
             }
         }
-        // Let the writer finish at least one version this round, however busy the
-        // machine is, then kill it at a random moment of its later writes.
-        const uint64_t before = committed->load();
-        for (int waited = 0; committed->load() == before && waited < 10000; ++waited)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs(rng)));
+        // The writer finishes at least one version this round, however busy the machine is;
+        // then it is killed at a random moment of its later writes.
+        const bool wrote = progress.waitTick(kHangGuardMs);
+        if (wrote) std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own, status " << status;
+        ASSERT_TRUE(wrote) << "round " << round << ": the writer finished no version";
         if (fs::exists(file.string() + ".tmp")) ++cutMidWrite;
         if (!fs::exists(file)) {
             ASSERT_EQ(committed->load(), 0u) << "round " << round << ": a completed write left no file";

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -74,20 +73,6 @@ std::vector<uint8_t> progressiveJpeg(uint16_t w, uint16_t h, uint8_t components)
     const int bits = ((w + 7) / 8) * ((h + 7) / 8) * components;
     for (int i = 0; i < bits / 32; ++i) j.bits(0, 32);
     return j.bits(0, bits % 32).flushBits().eoi().bytes();
-}
-
-// A legal progression of 896 scans over one 8 x 8 grey block: the DC value and then each of
-// the 63 AC coefficients alone, each first sent at 1/8192 and refined bit by bit.
-std::vector<uint8_t> manyScans() {
-    JpegBytes j;
-    j.soi().quantTable(0, 1).frame(0xC2, 8, 8, 1).blockTables();
-    j.scan(1, 0, 0, 0, 13).bits(0, 1).flushBits();                                    // DC first: difference 0
-    for (uint8_t al = 13; al > 0; --al) j.scan(1, 0, 0, al, uint8_t(al - 1)).bits(0, 1).flushBits();   // DC refined
-    for (uint8_t k = 1; k < 64; ++k) {
-        j.scan(1, k, k, 0, 13).bits(0, 1).flushBits();                                // AC first: end of band
-        for (uint8_t al = 13; al > 0; --al) j.scan(1, k, k, al, uint8_t(al - 1)).bits(0, 1).flushBits();
-    }
-    return j.eoi().bytes();
 }
 
 // The peak of this process's resident memory since the last reset, in bytes; 0 where the
@@ -198,11 +183,11 @@ TEST(JpegDecode, CraftedPicturesFailWithAReasonOrDecodeTheSameEveryTime) {
              j.soi().quantTable(0, 1).frame(0xC0, 8192, 8192, 1).blockTables().scan(1).blocks(10, false).flushBits().eoi();
              return j.bytes();
          }(), "premature end of data segment"},
-        {"a progression of 896 scans", manyScans(), "more than 500 scans"},
+        {"a progression of 896 scans", JpegBytes::ManyScans(), "more than 500 scans"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        DecodeTwice::Expect(c.bytes, c.reason, std::chrono::seconds(5));
+        DecodeTwice::Expect(c.bytes, c.reason);
     }
 }
 

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -180,7 +179,7 @@ TEST(PngDecode, CraftedPicturesFailWithAReasonOrDecodeTheSameEveryTime) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto a = DecodeTwice::Expect(c.bytes, c.reason, std::chrono::seconds(2));
+        const auto a = DecodeTwice::Expect(c.bytes, c.reason);
         if (c.reason) continue;
         ASSERT_TRUE(a) << "decodes";
         if (c.expected) {

@@ -1,21 +1,23 @@
 #include "platform/SdlAudio.h"
 
+#include "support/DrainUntil.h"
 #include "support/RecordingAudio.h"
 #include "support/TestFiles.h"
 #include "support/TestNames.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <limits>
 #include <optional>
-#include <thread>
 #include <vector>
 
 using platform::ChannelHandle;
+using platform::drainUntil;
 using platform::IAudio;
 using platform::MainQueue;
 using platform::ManualClock;
@@ -33,18 +35,22 @@ const std::vector<uint8_t>& sweepBytes() {
     return bytes;
 }
 
-// Drains the queue until the condition holds or timeoutMs of wall time pass.
-bool waitFor(MainQueue& queue, double timeoutMs, const std::function<bool()>& done) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(timeoutMs);
-    while (true) {
-        queue.drain();
-        if (done()) return true;
-        if (std::chrono::steady_clock::now() > until) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+// Holds the mixer still while it lives: the open audio device runs no callback, so what a
+// test reads right after a play is the play's start, however late the test thread runs.
+class MixerHeld {
+public:
+    MixerHeld() {
+        for (SDL_AudioDeviceID id = 1; id < 32 && !_id; ++id)
+            if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) _id = id;
+        if (_id) SDL_LockAudioDevice(_id);
     }
-}
-
-void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+    ~MixerHeld() {
+        if (_id) SDL_UnlockAudioDevice(_id);
+    }
+    bool held() const { return _id != 0; }
+private:
+    SDL_AudioDeviceID _id = 0;
+};
 
 // Environment variable set for one scope.
 class ScopedEnv {
@@ -160,6 +166,14 @@ protected:
         ASSERT_TRUE(clip);
         ASSERT_FALSE(audio.silent());
     }
+    // Plays the last milliseconds of the clip and waits for that play's end: the mixer has run on
+    // past everything before, so an end still to come from an earlier play would be here by now.
+    void mixOnce() {
+        bool ended = false;
+        audio.play(clip, clip->durationMs() - 10, 0, 0.1, 0, [&] { ended = true; });
+        ASSERT_TRUE(drainUntil(queue, [&] { return ended; })) << "the mixer stopped";
+    }
+
     SystemClock clock;
     MainQueue queue;
     SdlAudio audio{clock, queue};
@@ -168,19 +182,24 @@ protected:
 
 TEST_P(DeviceAudio, PlayAdvancesFromItsStartAndEndsOnce) {
     int ends = 0;
-    ChannelHandle h = audio.play(clip, 1000, 0, 1, 0, [&] { ++ends; });
-    ASSERT_TRUE(h.valid());
-    EXPECT_TRUE(audio.playing(h));
-    double first = audio.positionMs(h);
+    ChannelHandle h;
+    double first = 0;
+    {
+        MixerHeld still;
+        ASSERT_TRUE(still.held());
+        h = audio.play(clip, 1000, 0, 1, 0, [&] { ++ends; });
+        ASSERT_TRUE(h.valid());
+        EXPECT_TRUE(audio.playing(h));
+        first = audio.positionMs(h);
+    }
     EXPECT_GE(first, 1000) << "starts at its start position";
     EXPECT_LT(first, 1200);
-    ASSERT_TRUE(waitFor(queue, 1000, [&] { return audio.positionMs(h) > first + 100; }))
-        << "position stuck at " << audio.positionMs(h);
-    ASSERT_TRUE(waitFor(queue, 2000, [&] { return ends > 0; })) << "no end event";
+    ASSERT_TRUE(drainUntil(queue, [&] { return audio.positionMs(h) > first + 100 || ends > 0; }));
+    EXPECT_EQ(ends, 0) << "ended before it played on from " << first;
+    ASSERT_TRUE(drainUntil(queue, [&] { return ends > 0; })) << "no end event";
     EXPECT_FALSE(audio.playing(h));
     EXPECT_EQ(audio.positionMs(h), 0) << "an ended play's handle is stale";
-    sleepMs(100);
-    queue.drain();
+    mixOnce();
     EXPECT_EQ(ends, 1);
 }
 
@@ -188,7 +207,7 @@ TEST_P(DeviceAudio, LaterStartEndsSooner) {
     std::vector<int> order;
     audio.play(clip, 0, 0, 1, 0, [&] { order.push_back(0); });
     audio.play(clip, 1300, 0, 1, 0, [&] { order.push_back(1300); });
-    ASSERT_TRUE(waitFor(queue, 1000, [&] { return !order.empty(); }));
+    ASSERT_TRUE(drainUntil(queue, [&] { return !order.empty(); }));
     EXPECT_EQ(order.front(), 1300) << "the play from 1300 ms ends about 1.3 s before the one from 0";
 }
 
@@ -199,12 +218,19 @@ TEST_P(DeviceAudio, StartOutsideTheClip) {
     } cases[] = {{-50, false}, {std::nan(""), false}, {99999, true}, {std::numeric_limits<double>::infinity(), true}};
     for (const auto& c : cases) {
         int ends = 0;
-        ChannelHandle h = audio.play(clip, c.startMs, 0, 1, 0, [&] { ++ends; });
+        ChannelHandle h;
+        double position = 0;
+        {
+            MixerHeld still;
+            ASSERT_TRUE(still.held());
+            h = audio.play(clip, c.startMs, 0, 1, 0, [&] { ++ends; });
+            position = audio.positionMs(h);
+        }
         ASSERT_TRUE(h.valid()) << c.startMs;
         if (c.endsAtOnce) {
-            EXPECT_TRUE(waitFor(queue, 200, [&] { return ends == 1; })) << c.startMs;
+            EXPECT_TRUE(drainUntil(queue, [&] { return ends == 1; })) << c.startMs;
         } else {
-            EXPECT_LT(audio.positionMs(h), 100) << c.startMs << " plays from the clip's start";
+            EXPECT_LT(position, 100) << c.startMs << " plays from the clip's start";
             audio.stop(h);
         }
     }
@@ -214,14 +240,17 @@ TEST_P(DeviceAudio, LoopsAfterAStartPositionGoOnFromZeroThenEnd) {
     int ends = 0;
     double startMs = clip->durationMs() - 100;
     ChannelHandle h = audio.play(clip, startMs, 1, 1, 0, [&] { ++ends; });
-    ASSERT_TRUE(waitFor(queue, 1000, [&] { return audio.positionMs(h) < 500; }))
-        << "the second pass starts from 0, position " << audio.positionMs(h);
-    auto wrappedAt = std::chrono::steady_clock::now();
-    EXPECT_EQ(ends, 0);
+    ASSERT_TRUE(drainUntil(queue, [&] { return audio.positionMs(h) < 500 || ends > 0; }));
+    EXPECT_EQ(ends, 0) << "ended before its second pass";
     EXPECT_TRUE(audio.playing(h));
-    ASSERT_TRUE(waitFor(queue, 2500, [&] { return ends > 0; })) << "one loop, then the end";
-    double loopMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wrappedAt).count();
-    EXPECT_GT(loopMs, clip->durationMs() - 600) << "the loop plays the whole clip, not the part after the start";
+    // The second pass plays the whole clip, not again the part after the start: its position
+    // gets near the clip's end before the play ends.
+    double highest = 0;
+    ASSERT_TRUE(drainUntil(queue, [&] {
+        highest = std::max(highest, audio.positionMs(h));
+        return ends > 0;
+    })) << "one loop, then the end";
+    EXPECT_GT(highest, clip->durationMs() - 600) << "the loop plays the whole clip, not the part after the start";
     EXPECT_EQ(ends, 1);
 }
 
@@ -229,7 +258,7 @@ TEST_P(DeviceAudio, EndlessLoopWrapsToZeroAndStopGivesNoEnd) {
     int ends = 0;
     ChannelHandle h = audio.play(clip, 0, -1, 0.5, 0, [&] { ++ends; });
     double highest = 0;
-    bool wrapped = waitFor(queue, 2500, [&] {
+    bool wrapped = drainUntil(queue, [&] {
         double p = audio.positionMs(h);
         if (highest > clip->durationMs() - 300 && p < 300) return true;
         highest = std::max(highest, p);
@@ -239,8 +268,7 @@ TEST_P(DeviceAudio, EndlessLoopWrapsToZeroAndStopGivesNoEnd) {
     EXPECT_TRUE(audio.playing(h));
     audio.stop(h);
     EXPECT_FALSE(audio.playing(h));
-    sleepMs(50);
-    queue.drain();
+    mixOnce();
     EXPECT_EQ(ends, 0) << "an endless play has no end, and a stopped one reports none";
 }
 
@@ -316,7 +344,7 @@ TEST(AudioDevice, DecodedClipsAreCachedWithinTheirBoundAndStreamedOnesNotAtAll) 
     int ends = 0;
     ChannelHandle h = audio.play(streamed, 1200, 0, 1, 0, [&] { ++ends; });
     ASSERT_TRUE(h.valid());
-    ASSERT_TRUE(waitFor(queue, 2000, [&] { return ends > 0; })) << "the streamed play ends";
+    ASSERT_TRUE(drainUntil(queue, [&] { return ends > 0; })) << "the streamed play ends";
     EXPECT_EQ(audio.cachedClips(), before) << "nothing of the streamed clip was kept";
 }
 

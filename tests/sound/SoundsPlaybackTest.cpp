@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -66,19 +65,22 @@ TEST_F(SoundsPlayback, EveryBuiltInClipDecodesAndPlays) {
     // A short knock ends by itself and its object comes back; the others are stopped.
     const auto& knock = Sounds::PadCollision();
     EXPECT_TRUE(knock->freeSounds().empty());
-    EXPECT_TRUE(platform::drainUntil(queue, [&] { return knock->freeSounds().size() == 1; }, 5000));
+    EXPECT_TRUE(platform::drainUntil(queue, [&] { return knock->freeSounds().size() == 1; }));
     for (auto& channel : channels) channel->stop();
     for (const auto& entry : Sounds::SoundList()) EXPECT_EQ(entry->freeSounds().size(), 1u);
 
-    // A loop runs on past the end of its clip until stopped.
-    double clipMs = knock->freeSounds()[0]->durationMs();
+    // A loop runs on past the end of its clip until stopped: its position comes round to the
+    // start again (goes back) and it still plays.
     auto looped = knock->playForever(0.01);
     ASSERT_TRUE(looped && looped->channel());
     EXPECT_TRUE(knock->freeSounds().empty());
-    auto start = std::chrono::steady_clock::now();
+    double last = 0;
     EXPECT_TRUE(platform::drainUntil(queue, [&] {
-        return std::chrono::steady_clock::now() - start > std::chrono::duration<double, std::milli>(clipMs * 1.5);
-    }));
+        const double now = looped->channel()->positionMs();
+        const bool cameRound = now < last;
+        last = now;
+        return cameRound || !looped->channel()->playing();
+    })) << "the loop never came round to its start";
     EXPECT_TRUE(looped->channel()->playing());
     looped->stop();
     EXPECT_FALSE(looped->channel()->playing());

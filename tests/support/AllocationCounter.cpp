@@ -2,7 +2,10 @@
 
 #include <malloc.h>
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// What the sanitizer runtime offers (sanitizer/allocator_interface.h, which not every compiler installs).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
+                                                        void (*onFree)(const volatile void*));
+extern "C" size_t __sanitizer_get_allocated_size(const volatile void* p);
 #endif
 
 #include <atomic>
@@ -36,7 +39,7 @@ void onMalloc(const volatile void*, size_t size) {
 
 void onFree(const volatile void* p) {
     if (p && gCounting.load(std::memory_order_relaxed))
-        gHeld.fetch_sub(int64_t(__sanitizer_get_allocated_size(const_cast<const void*>(p))));
+        gHeld.fetch_sub(int64_t(__sanitizer_get_allocated_size(p)));
 }
 
 const int kHooks = __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree);

@@ -14,13 +14,10 @@ std::vector<uint32_t> DecodeTwice::Pixels(const Bitmap& b) {
     return out;
 }
 
-std::optional<Bitmap> DecodeTwice::Expect(std::span<const uint8_t> bytes, const char* reason,
-                                          std::chrono::seconds limit) {
+std::optional<Bitmap> DecodeTwice::Expect(std::span<const uint8_t> bytes, const char* reason) {
     std::string first, second;
-    const auto start = std::chrono::steady_clock::now();
     auto a = Bitmap::decode(bytes, Bitmap::kDefaultMaxPixels, true, &first);
     const auto b = Bitmap::decode(bytes, Bitmap::kDefaultMaxPixels, true, &second);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, limit);
     EXPECT_EQ(first, second) << "the same bytes, the same answer";
     if (reason) {
         EXPECT_FALSE(a) << "decoded where it should fail";

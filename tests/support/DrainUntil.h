@@ -1,22 +1,24 @@
 #pragma once
 // Waits for work of other threads to reach the main thread's queue.
 #include "platform/MainQueue.h"
+#include "support/HangGuard.h"
 
 #include <chrono>
 #include <functional>
-#include <thread>
 
 namespace platform {
 
-/// Drains queue until done() is true or timeoutMs have passed; returns done().
-inline bool drainUntil(MainQueue& queue, const std::function<bool()>& done, int timeoutMs = 5000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
+/// Drains queue until done() is true; returns done(). The queue wakes the wait as soon as a task is
+/// posted, and done() is also asked again every few milliseconds for what other threads change without
+/// posting. guardMs is a hang guard, never a measure.
+inline bool drainUntil(MainQueue& queue, const std::function<bool()>& done, int guardMs = kHangGuardMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(guardMs);
+    for (;;) {
         queue.drain();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() > end) return false;
+        queue.waitPending(std::chrono::milliseconds(2));
     }
-    return true;
 }
 
 } // namespace platform

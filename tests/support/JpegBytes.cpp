@@ -87,4 +87,16 @@ JpegBytes& JpegBytes::flushBits() {
 
 JpegBytes& JpegBytes::eoi() { return raw({0xFF, 0xD9}); }
 
+std::vector<uint8_t> JpegBytes::ManyScans() {
+    JpegBytes j;
+    j.soi().quantTable(0, 1).frame(0xC2, 8, 8, 1).blockTables();
+    j.scan(1, 0, 0, 0, 13).bits(0, 1).flushBits();                                    // DC first: difference 0
+    for (uint8_t al = 13; al > 0; --al) j.scan(1, 0, 0, al, uint8_t(al - 1)).bits(0, 1).flushBits();   // DC refined
+    for (uint8_t k = 1; k < 64; ++k) {
+        j.scan(1, k, k, 0, 13).bits(0, 1).flushBits();                                // AC first: end of band
+        for (uint8_t al = 13; al > 0; --al) j.scan(1, k, k, al, uint8_t(al - 1)).bits(0, 1).flushBits();
+    }
+    return j.eoi().bytes();
+}
+
 } // namespace platform

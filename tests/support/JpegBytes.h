@@ -41,6 +41,10 @@ public:
     /// The file so far.
     const std::vector<uint8_t>& bytes() const { return _bytes; }
 
+    /// A legal progression of 896 scans over one 8 x 8 grey block: the DC value and then each of
+    /// the 63 AC coefficients alone, each first sent at 1/8192 and refined bit by bit.
+    static std::vector<uint8_t> ManyScans();
+
 private:
     JpegBytes& marker(uint8_t code, const std::vector<uint8_t>& payload);
 

@@ -119,8 +119,17 @@ std::vector<HttpRecordedRequest> LocalHttpServer::requests() const {
     return _requests;
 }
 
+bool LocalHttpServer::waitForRequests(size_t count, int guardMs) const {
+    std::unique_lock<std::mutex> lock(_mutex);
+    return _received.wait_for(lock, std::chrono::milliseconds(guardMs), [&] { return _requests.size() >= count; });
+}
+
 bool LocalHttpServer::waitStop(int ms) {
     std::unique_lock<std::mutex> lock(_mutex);
+    if (ms < 0) {
+        _stopped.wait(lock, [this] { return _stop; });
+        return true;
+    }
     return _stopped.wait_for(lock, std::chrono::milliseconds(ms), [this] { return _stop; });
 }
 
@@ -246,6 +255,7 @@ void LocalHttpServer::serve(int fd) {
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _requests.push_back(request);
+        _received.notify_all();
         if (path) {
             auto it = _routes.find(rawPath);
             if (it == _routes.end()) it = _routes.find(*path);
@@ -264,7 +274,7 @@ void LocalHttpServer::serve(int fd) {
     }
 
     if (route) {
-        if (route->delayMs > 0 && waitStop(route->delayMs)) return;
+        if (route->delayMs != 0 && waitStop(route->delayMs)) return;
         size_t length = route->generatedBytes > 0 ? route->generatedBytes : route->body.size();
         std::string headText = "HTTP/1.1 " + std::to_string(route->status) + " " + reasonOf(route->status) +
                                "\r\nConnection: close\r\n";

@@ -24,7 +24,8 @@ struct HttpRoute {
     int status = 200;
     std::string body;
     size_t generatedBytes = 0;  ///< when > 0, a body of this many 'x' bytes, streamed instead of body
-    int delayMs = 0;            ///< wait this long before answering
+    int delayMs = 0;            ///< wait this long before answering; kNever: until the server stops
+    static constexpr int kNever = -1;
     bool sendLength = true;     ///< false: no Content-Length, the body ends when the connection closes
     std::vector<std::pair<std::string, std::string>> headers;  ///< extra headers ("Location", ...)
 };
@@ -64,6 +65,8 @@ public:
     void addPrefixRoute(const std::string& prefix, HttpRoute route);
     /// Every request received so far, in arrival order.
     std::vector<HttpRecordedRequest> requests() const;
+    /// Waits until count requests have arrived in all; false when guardMs, a hang guard, passed first.
+    bool waitForRequests(size_t count, int guardMs) const;
 
     /// Percent-decodes a URL path ('+' stays '+'); nothing for a bad escape or a NUL byte.
     static std::optional<std::string> DecodePath(const std::string& raw);
@@ -82,6 +85,7 @@ private:
 
     mutable std::mutex _mutex;  // guards everything below
     std::condition_variable _stopped;
+    mutable std::condition_variable _received;
     bool _stop = false;
     std::map<std::string, HttpRoute> _routes;
     std::map<std::string, HttpRoute> _prefixRoutes;

@@ -72,6 +72,32 @@ TEST_F(GlRendererOnNullDevice, DrawsStateForAnOverlay) {
     EXPECT_EQ(device.clears, 0) << "drawn over the 3D view, never cleared";
 }
 
+TEST_F(GlRendererOnNullDevice, OnlyWhatAClipCutsIsDrawnByTheClippingProgram) {
+    // A clipping box of 100 x 100 holding a plate inside it, then one across its edge; a plate outside any box.
+    auto box = std::make_shared<Group>();
+    box->setPosition(100, 100);
+    box->setSize(100, 100);
+    box->setClipContent(true);
+    root->addChild(box);
+    const struct {
+        const char* name;
+        double x, y;
+        bool cut;
+    } plates[] = {{"inside the box", 10, 10, false}, {"across its edge", 80, 10, true}, {"inside again", 10, 60, false}};
+    for (const auto& p : plates) {
+        auto plate = std::make_shared<Rect>();
+        plate->setPosition(p.x, p.y);
+        plate->setSize(30, 30);
+        box->addChild(plate);
+    }
+    add<Rect>(500, 500, 30, 30);
+    ASSERT_EQ(drawsOfFrame(), 3u) << "a run ends where the program changes";
+    const gfx::GpuHandle unclipped = device.draws[0].program;
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(device.draws[i].program != unclipped, plates[i].cut) << plates[i].name;
+    EXPECT_EQ(device.draws[2].count, 12u) << "the plate outside any box joins the run of the one inside again";
+}
+
 TEST_F(GlRendererOnNullDevice, LargePictureGetsATextureOfItsOwn) {
     auto big = std::make_shared<const platform::Bitmap>(1920, 1080);
     add<Image>(0, 0, 1280, 720)->setPicture(big);
@@ -152,7 +178,7 @@ TEST_F(GlRendererOnNullDevice, ContextLossDrawsNothingThenMakesEverythingAgain) 
     EXPECT_TRUE(device.draws.empty());
     device.forceContextRestore();
     EXPECT_EQ(drawsOfFrame(), 2u);
-    EXPECT_EQ(device.programBuilds, programs + 1);
+    EXPECT_EQ(device.programBuilds, 2 * programs) << "both programs again";
     EXPECT_EQ(device.created[gfx::HandleKind::Texture], 2 * textures) << "the page and the large picture again";
     EXPECT_EQ(device.staleUses, 0) << "lost handles are forgotten, not deleted";
 }
@@ -166,6 +192,68 @@ TEST_F(GlRendererOnNullDevice, NewPicturesGoUpAsAPartOfThePage) {
     EXPECT_EQ(device.textureRegionUpdates, 1);
     drawsOfFrame();
     EXPECT_EQ(device.textureRegionUpdates, 1) << "nothing new, nothing sent";
+}
+
+// What a frame sent to the GPU: buffers and textures made or written.
+struct Uploads {
+    int buffersMade, buffersWritten, texturesMade, textureParts;
+    bool operator==(const Uploads&) const = default;
+};
+Uploads uploadsOf(gfx::NullDevice& d) {
+    return {d.created[gfx::HandleKind::VertexBuffer] + d.created[gfx::HandleKind::IndexBuffer],
+            d.updated[gfx::HandleKind::VertexBuffer] + d.updated[gfx::HandleKind::IndexBuffer],
+            d.created[gfx::HandleKind::Texture], d.textureRegionUpdates};
+}
+
+TEST_F(GlRendererOnNullDevice, AFrameInWhichNothingChangedUploadsNothing) {
+    buttons(200, smallPictures(8, 64));
+    auto big = add<Image>(0, 0, 1280, 720);
+    big->setPicture(std::make_shared<const platform::Bitmap>(1920, 1080));
+    drawsOfFrame();
+    const Uploads first = uploadsOf(device);
+    EXPECT_EQ(renderer.stats().bufferUploads, 2u) << "the first frame's vertices and indices";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(drawsOfFrame(), 2u);
+        EXPECT_EQ(uploadsOf(device), first) << "frame " << i;
+        EXPECT_EQ(renderer.stats().bufferUploads, 0u);
+    }
+    // A node moves: its vertices go up in place, the indices and the textures stay.
+    big->setPosition(10, 0);
+    drawsOfFrame();
+    EXPECT_EQ(renderer.stats().bufferUploads, 1u);
+    Uploads moved = first;
+    moved.buffersWritten += 1;
+    EXPECT_EQ(uploadsOf(device), moved);
+    // More vertices than their buffer holds: it is made anew, larger, once.
+    buttons(400, smallPictures(8, 64));
+    drawsOfFrame();
+    const Uploads grown = uploadsOf(device);
+    EXPECT_GT(grown.buffersMade, first.buffersMade);
+    drawsOfFrame();
+    EXPECT_EQ(uploadsOf(device), grown);
+    EXPECT_EQ(device.live(gfx::HandleKind::VertexBuffer), 1u) << "the smaller one is deleted";
+    EXPECT_EQ(device.live(gfx::HandleKind::IndexBuffer), 1u);
+    EXPECT_EQ(device.staleUses, 0);
+}
+
+TEST_F(GlRendererOnNullDevice, ATextGoesUpOncePerChange) {
+    auto clock = add<Label>(0, 0, 200, 30);
+    clock->setText("0:00");
+    drawsOfFrame();
+    const int parts = device.textureRegionUpdates;
+    const struct {
+        const char* text;
+        int uploads; // page parts sent in the frame after the change
+    } steps[] = {{"0:01", 1}, {"0:01", 0}, {"0:02", 1}, {"0:02", 0}, {"0:01", 0}};
+    int expected = parts;
+    for (const auto& step : steps) {
+        clock->setText(step.text);
+        drawsOfFrame();
+        expected += step.uploads;
+        EXPECT_EQ(device.textureRegionUpdates, expected) << step.text;
+        drawsOfFrame();
+        EXPECT_EQ(device.textureRegionUpdates, expected) << step.text << ", the frame after";
+    }
 }
 
 // A picture that can make its pixels again, counting how often it does.
