@@ -250,25 +250,41 @@ bool MeshTextReader::readVertices(MeshData& out) {
 
 bool MeshTextReader::readVerticesInParts(MeshData& out, unsigned parts) {
     // Part k reads the vertex lines that begin after a line end in its share of the text (part 0 also the
-    // first line); counting the line ends of the shares before it gives the number of its first line.
+    // first line); counting the line ends before its share gives the number of its first line. The line ends
+    // are counted in many small pieces, so that the pieces holding the vertex lines are dealt out evenly.
     const uint32_t verts = _verts;
     const char* const text = _text.data();
     const char* const end = text + _text.size();
-    const std::vector<const char*> share = shares(text + _pos, end, parts);
-    std::vector<size_t> lineEnds(parts, 0);
+    constexpr unsigned kPiecesPerPart = 16;
+    const unsigned pieces = parts * kPiecesPerPart;
+    const std::vector<const char*> piece = shares(text + _pos, end, pieces);
+    std::vector<size_t> lineEnds(pieces, 0);
     if (!runParts(parts, [&](unsigned k) {
-            lineEnds[k] = countLineEnds(share[k], share[k + 1]);
+            for (unsigned j = k * kPiecesPerPart; j < (k + 1) * kPiecesPerPart; ++j)
+                lineEnds[j] = countLineEnds(piece[j], piece[j + 1]);
             return true;
         }))
         return false;
+    std::vector<size_t> before(pieces + 1, 0);  // the line ends before each piece
+    unsigned used = pieces;                     // the pieces up to the end of the last vertex line
+    for (unsigned j = 0; j < pieces; ++j) {
+        before[j + 1] = before[j] + lineEnds[j];
+        if (used == pieces && before[j + 1] >= verts) used = j + 1;
+    }
+    std::vector<const char*> share(parts + 1);
     std::vector<size_t> firstLine(parts, 0);
-    for (unsigned k = 1; k < parts; ++k) firstLine[k] = (k == 1 ? 1 : firstLine[k - 1]) + lineEnds[k - 1];
+    for (unsigned k = 0; k <= parts; ++k) {
+        const unsigned first = used * k / parts;
+        share[k] = piece[first];
+        if (k > 0 && k < parts) firstLine[k] = 1 + before[first];
+    }
 
     const VertexLists lists(out);
     std::vector<uint32_t> done(parts, 0);
     const char* after = nullptr;  // the text after the last vertex line
     const bool ok = runParts(parts, [&](unsigned k) {
         const char* p = share[k];
+        uint32_t count = 0;
         if (k > 0) {
             p = findLineEnd(share[k], share[k + 1]);
             if (!p) return true;
@@ -281,11 +297,12 @@ bool MeshTextReader::readVerticesInParts(MeshData& out, unsigned parts) {
             double value[8];
             if (readVertexLine(line, value) != 0) return false;
             lists.store(index, value);
-            ++done[k];
+            ++count;
             if (index + 1 == verts) after = lineEnd ? lineEnd + 1 : end;
             if (!lineEnd || lineEnd >= share[k + 1]) break;
             p = lineEnd + 1;
         }
+        done[k] = count;
         return true;
     });
     size_t total = 0;
