@@ -362,10 +362,16 @@ bool MeshTextReader::readCellsInParts(MeshData& out, unsigned parts) {
         }
     if (blocks.size() <= cells) return false;
 
+    // Each part takes the cells whose blocks begin in its share of the text.
+    const std::vector<const char*> cellShare = shares(start, blocks[cells], parts);
+    const auto firstCell = [&](unsigned k) {
+        if (k == parts) return cells;
+        return uint32_t(std::lower_bound(blocks.begin(), blocks.begin() + cells, cellShare[k]) - blocks.begin());
+    };
     std::atomic<size_t> segments{0};
     return runParts(parts, [&](unsigned k) {
-        const uint32_t first = uint32_t(uint64_t(cells) * k / parts);
-        const uint32_t last = uint32_t(uint64_t(cells) * (k + 1) / parts);
+        const uint32_t first = firstCell(k);
+        const uint32_t last = firstCell(k + 1);
         MeshTextReader part(_text);
         part._pos = size_t(blocks[first] - text);
         part._verts = _verts;
