@@ -9,7 +9,10 @@
 #include "screens/SelectionScreen.h"
 #include "support/AppHarness.h"
 
+#include "GFX.h"
+
 #include <gtest/gtest.h>
+
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +46,17 @@ TEST(LaunchE2E, TheFirstFrameLeavesTheHiddenScreensPicturesForTheStartPicturesSp
     EXPECT_LT(SkinPictures::Waiting(), waitingAfterFirstFrame) << "the second frame decodes ahead";
     ASSERT_TRUE(app.runUntilScreen("selection", 3)) << app.errors();
     app.run(2);   // on a fast machine the start picture's 2 s suffice; each frame takes one picture at least
-    EXPECT_EQ(SkinPictures::Waiting(), 0u) << "the pictures of the screens not shown yet are decoded ahead";
+    // Decoding ahead stops where the pictures it decoded would hold more than its bound; what the shown screens
+    // drew is on the GPU and let go (a sheet shown by parts aside).
+    size_t held = 0;
+    for (const GFX::Picture& entry : GFX::Pictures()) {
+        const auto picture = SkinPictures::Get(entry.path);
+        if (picture && picture->holdsPixels())
+            held += size_t(picture->width()) * size_t(picture->height()) * 4;
+    }
+    constexpr size_t kSheets = size_t(1) << 20; // the browser's sheets shown by parts keep their pixels
+    EXPECT_LE(held, SkinPictures::AHEAD_BYTES + kSheets);
+    EXPECT_GT(held, SkinPictures::AHEAD_BYTES / 2) << "the bound is used";
     EXPECT_EQ(app.errors(), "");
 }
 

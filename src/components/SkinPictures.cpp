@@ -8,17 +8,22 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace quadrel {
 
 namespace {
 
 // Pictures by path; a path that failed keeps its null, so it is reported once. ahead: the
-// pictures handed out whose pixels are still to be decoded, oldest first.
+// pictures handed out whose pixels are still to be decoded, oldest first. held: the pictures
+// decoded ahead whose pixels have not been let go since.
 struct Cache {
     std::map<std::string, std::shared_ptr<const platform::Bitmap>, std::less<>> pictures;
     std::deque<std::shared_ptr<const platform::Bitmap>> ahead;
+    std::vector<std::shared_ptr<const platform::Bitmap>> held;
 };
+
+size_t bytesOf(const platform::Bitmap& picture) { return size_t(picture.width()) * size_t(picture.height()) * 4; }
 
 std::shared_ptr<const platform::Bitmap> decode(std::string_view path) {
     if (!platform::Assets::Packed().exists(path)) {
@@ -50,18 +55,32 @@ std::shared_ptr<const platform::Bitmap> SkinPictures::Get(std::string_view path)
     return picture;
 }
 
-bool SkinPictures::DecodeAhead(double budgetMs) {
-    auto& ahead = platform::World::Get<Cache>().ahead;
+bool SkinPictures::DecodeAhead(double budgetMs, size_t maxHeldBytes) {
+    Cache& cache = platform::World::Get<Cache>();
+    auto& ahead = cache.ahead;
+    // What was decoded ahead and has since gone to the GPU (and let its pixels go) holds nothing now.
+    std::erase_if(cache.held, [](const auto& picture) { return !picture->holdsPixels(); });
+    size_t heldBytes = 0;
+    for (const auto& picture : cache.held) heldBytes += bytesOf(*picture);
     using Clock = std::chrono::steady_clock;
     const auto t0 = Clock::now();
     bool first = true;
-    while (!ahead.empty()) {
+    for (auto it = ahead.begin(); it != ahead.end();) {
         if (!first && std::chrono::duration<double, std::milli>(Clock::now() - t0).count() >= budgetMs) break;
-        if (ahead.front()->deferred()) {
-            ahead.front()->decodeNow();
-            first = false;
+        const auto& picture = *it;
+        if (!picture->deferred()) {
+            it = ahead.erase(it);
+            continue;
         }
-        ahead.pop_front();
+        if (heldBytes + bytesOf(*picture) > maxHeldBytes) {
+            ++it; // waits for its first draw, or for room
+            continue;
+        }
+        picture->decodeNow();
+        first = false;
+        heldBytes += bytesOf(*picture);
+        cache.held.push_back(picture);
+        it = ahead.erase(it);
     }
     return !ahead.empty();
 }

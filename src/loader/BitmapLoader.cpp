@@ -1,5 +1,7 @@
 #include "loader/BitmapLoader.h"
 
+#include "TraceSink.h"
+
 #include "loader/BitmapLoaderHelper.h"
 #include "loader/ContentPackage.h"
 #include "loader/LoaderOptions.h"
@@ -127,13 +129,26 @@ void BitmapLoader::fetchPackaged(const PictureCallback& callback, const std::fun
         fail("the package has no file " + (path ? *path : std::string("for this address")), onFailed);
         return;
     }
-    // A packaged picture can be decoded again, so it may let its pixels go once they are on the GPU.
-    decoded(*bytes, "the package file " + *path, callback, onFailed,
-            [file = *path]() -> std::optional<platform::Bitmap> {
-                const auto again = ContentPackage::read(file);
-                if (!again) return std::nullopt;
-                return platform::Bitmap::decode(*again, platform::Bitmap::kDefaultMaxPixels, true, nullptr);
-            });
+    // A packaged picture comes with its size read from its header; its pixels are decoded from the package
+    // when first read (drawn, copied, cut), and it may let them go once they are on the GPU and decode them
+    // again. A picture that no one draws costs nothing; data found damaged then shows transparent.
+    const std::string what = "the package file " + *path;
+    std::string error;
+    auto picture = platform::Bitmap::decodeLater(*bytes, {}, platform::Bitmap::kDefaultMaxPixels, &error);
+    if (!picture) {
+        fail(what + " is no picture: " + error, onFailed);
+        return;
+    }
+    picture->setSource([file = *path, message = "error loading file " + _url + "\n" + what]()
+                           -> std::optional<platform::Bitmap> {
+        const auto again = ContentPackage::read(file);
+        std::string why = "the package has no such file";
+        auto decoded = again ? platform::Bitmap::decode(*again, platform::Bitmap::kDefaultMaxPixels, true, &why)
+                             : std::nullopt;
+        if (!decoded) TraceSink::Write(message + " is no picture: " + why);
+        return decoded;
+    });
+    deliver(std::make_shared<platform::Bitmap>(std::move(*picture)), callback);
 }
 
 void BitmapLoader::decoded(std::span<const uint8_t> bytes, const std::string& what, const PictureCallback& callback,

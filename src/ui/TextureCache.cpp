@@ -95,8 +95,9 @@ std::optional<TextureCache::Placed> TextureCache::copy(const platform::Bitmap& p
         return std::nullopt;
     }
     platform::Bitmap own = OwnCopy(picture, source);
-    if (picture.hasSource() && !shared.expired())
-        // Cut again from the picture (whose pixels are made again too) when it is uploaded anew.
+    if (!shared.expired())
+        // Cut again from the picture when it is uploaded anew (a picture that lets its pixels go makes them
+        // again for that, one that cannot holds them anyway): the copy goes once it is on the GPU.
         own.setSource([shared, source]() -> std::optional<platform::Bitmap> {
             const auto from = shared.lock();
             if (!from) return std::nullopt;
@@ -261,10 +262,14 @@ void TextureCache::repack() {
 
 void TextureCache::sweep() {
     const auto stale = [&](uint64_t lastUse) { return _frame - lastUse > kKeepFrames; };
+    const auto staleOwn = [&](const Placed& p, uint64_t lastUse) {
+        const bool large = uint64_t(p.rect.width) * uint64_t(p.rect.height) >= kLargePixels;
+        return large ? _frame - lastUse > kKeepLargeFrames : stale(lastUse);
+    };
     std::erase_if(_keptPictures, [](const auto& kept) { return kept.second.expired(); });
     std::erase_if(_pictures, [&](const auto& e) {
         const bool page = isPage(e.second.placed.texture);
-        if (!e.second.owner.expired() && (page || !stale(e.second.lastUse))) return false;
+        if (!e.second.owner.expired() && (page || !staleOwn(e.second.placed, e.second.lastUse))) return false;
         if (!page) freeSlot(e.second.placed.texture);
         return true;
     });

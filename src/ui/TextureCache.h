@@ -13,12 +13,12 @@
 // lies now onto fresh pages (as many as it needs, at most kMaxPages), and
 // the rest is let go. Repacking copies pixels it already has; no text is
 // rendered again. Textures of their own not drawn for kKeepFrames frames
-// are let go as well.
+// are let go as well, large ones after kKeepLargeFrames.
 //
 // A whole picture that can make its pixels again (Bitmap::setSource) lets
 // them go at the end of the frame in which the cache copied it (a sheet shown
 // by parts keeps its pixels, and so does a picture that had to be made again
-// because it was drawn anew after the cache had let it go); a texture of its own cut from such a
+// because it was drawn anew after the cache had let it go); a texture of its own cut from a shared
 // picture lets its copy go once uploaded and cuts it again after a context
 // loss.
 #include "gfx/GpuDevice.h"
@@ -46,6 +46,10 @@ public:
     static constexpr size_t kMaxPages = 4;
     static constexpr uint64_t kLiveFrames = 2;
     static constexpr uint64_t kKeepFrames = 120;
+    /// A texture of its own of at least kLargePixels pixels (a backdrop, a full-screen layer) goes after
+    /// kKeepLargeFrames frames not drawn.
+    static constexpr uint64_t kLargePixels = 1024 * 1024;
+    static constexpr uint64_t kKeepLargeFrames = 30;
 
     /// A cache rendering texts with face (which must outlive it).
     explicit TextureCache(FontFace& face);

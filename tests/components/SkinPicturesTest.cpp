@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@ using quadrel::GFX;
 using quadrel::SkinPictures;
 
 namespace {
+
+constexpr size_t kNoBound = SIZE_MAX;
+
+size_t bytesOf(const platform::Bitmap& picture) { return size_t(picture.width()) * size_t(picture.height()) * 4; }
 
 bool samePixels(const platform::Bitmap& a, const platform::Bitmap& b) {
     return a.width() == b.width() && a.height() == b.height() &&
@@ -66,14 +71,52 @@ TEST(SkinPictures, DecodingAheadTakesThePicturesInTheOrderAskedForAndSkipsThoseA
         {false, {false, false, false, false}},
     };
     for (size_t s = 0; s < std::size(steps); ++s) {
-        EXPECT_EQ(SkinPictures::DecodeAhead(0), steps[s].more) << "step " << s;
+        EXPECT_EQ(SkinPictures::DecodeAhead(0, kNoBound), steps[s].more) << "step " << s;
         for (size_t i = 0; i < asked.size(); ++i)
             EXPECT_EQ(asked[i]->deferred(), steps[s].waiting[i]) << "step " << s << ", picture " << i;
     }
     // With time to spare, every picture asked for later is decoded in one call.
     for (size_t i = 4; i < all.size(); ++i) SkinPictures::Get(all[i].path);
-    EXPECT_FALSE(SkinPictures::DecodeAhead(60000));
+    EXPECT_FALSE(SkinPictures::DecodeAhead(60000, kNoBound));
     EXPECT_EQ(SkinPictures::Waiting(), 0u);
+}
+
+TEST(SkinPictures, DecodingAheadHoldsABoundedAmountOfPixelsUntilThePicturesAreLetGo) {
+    platform::World::Scope world;
+    const auto all = GFX::Pictures();
+    std::vector<std::shared_ptr<const platform::Bitmap>> asked;
+    for (const GFX::Picture& entry : all) asked.push_back(SkinPictures::Get(entry.path));
+    // Room for the first two pictures and no more: the others wait, whatever the time to spare.
+    const size_t bound = bytesOf(*asked[0]) + bytesOf(*asked[1]);
+    size_t heldAhead = 0;
+    EXPECT_TRUE(SkinPictures::DecodeAhead(60000, bound));
+    for (const auto& picture : asked) heldAhead += picture->holdsPixels() ? bytesOf(*picture) : 0;
+    EXPECT_TRUE(asked[0]->holdsPixels());
+    EXPECT_TRUE(asked[1]->holdsPixels());
+    EXPECT_LE(heldAhead, bound) << "a smaller picture further on may take what is left, never more";
+    const size_t waitingFirst = SkinPictures::Waiting();
+    EXPECT_GE(waitingFirst, all.size() - 3);
+    EXPECT_TRUE(SkinPictures::DecodeAhead(60000, bound));
+    EXPECT_EQ(SkinPictures::Waiting(), waitingFirst) << "no room was made: nothing more is decoded";
+
+    // The first two go to the GPU and let their pixels go: the room they held is free again.
+    const size_t waitingBefore = SkinPictures::Waiting();
+    asked[0]->releasePixels();
+    asked[1]->releasePixels();
+    SkinPictures::DecodeAhead(60000, bound);
+    EXPECT_LT(SkinPictures::Waiting(), waitingBefore);
+    heldAhead = 0;
+    for (const auto& picture : asked) heldAhead += picture->holdsPixels() ? bytesOf(*picture) : 0;
+    EXPECT_LE(heldAhead, bound);
+    EXPECT_FALSE(asked[0]->holdsPixels()) << "pixels let go are not decoded ahead again";
+
+    // A picture that waits is still decoded when it is first drawn.
+    for (const auto& picture : asked) {
+        if (!picture->deferred()) continue;
+        picture->decodeNow();
+        EXPECT_TRUE(picture->holdsPixels());
+        break;
+    }
 }
 
 TEST(SkinPictures, APictureDecodedAheadAndLetGoOnceUploadedIsDecodedAgainTheSame) {
@@ -84,13 +127,13 @@ TEST(SkinPictures, APictureDecodedAheadAndLetGoOnceUploadedIsDecodedAgainTheSame
         const auto picture = SkinPictures::Get(path);
         ASSERT_TRUE(picture);
         ASSERT_TRUE(picture->deferred());
-        EXPECT_FALSE(SkinPictures::DecodeAhead(60000));
+        EXPECT_FALSE(SkinPictures::DecodeAhead(60000, kNoBound));
         ASSERT_TRUE(picture->holdsPixels());
         picture->releasePixels();
         EXPECT_FALSE(picture->holdsPixels());
         EXPECT_EQ(SkinPictures::Waiting(), 0u) << "pixels let go are not waiting to be decoded ahead";
         SkinPictures::Get("app:/skin/icon-music.png");   // one more to decode ahead
-        EXPECT_FALSE(SkinPictures::DecodeAhead(60000));
+        EXPECT_FALSE(SkinPictures::DecodeAhead(60000, kNoBound));
         EXPECT_FALSE(picture->holdsPixels()) << "decoding ahead leaves pixels let go alone";
 
         const auto bytes = platform::Assets::Packed().read(path);

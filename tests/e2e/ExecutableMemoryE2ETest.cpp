@@ -25,7 +25,7 @@ constexpr int W = 1280, H = 720;
 constexpr uint64_t kSeed = 4;
 const char* const kObject = "Puzzles+Pictures+dawn-2-1-1-2";
 constexpr int kGameFrames = 1500;
-constexpr double kPeakLimitMB = 300, kGrowthLimitMB = 10;
+constexpr double kPeakLimitMB = 220, kGrowthLimitMB = 10;
 
 // The way from the start picture into a running Fly To Center game, as the executable's input.
 struct Recording {
