@@ -170,7 +170,9 @@ bool MeshTextReader::read(std::string_view text, MeshData& record, std::string& 
 }
 
 bool MeshTextReader::run(MeshData& out) {
-    if (!readPartition(out) || !readVertexCount(out) || !readVertices(out)) return false;
+    if (!readPartition(out) || !readVertexCount()) return false;
+    out.setVerts(_verts);
+    if (!readVertices(out)) return false;
     const uint32_t cells = out.partition[0] * out.partition[1] * out.partition[2];
     for (uint32_t cell = 0; cell < cells; ++cell)
         if (!readCell(out, cell)) return false;
@@ -178,7 +180,7 @@ bool MeshTextReader::run(MeshData& out) {
 }
 
 bool MeshTextReader::runInParts(MeshData& out, unsigned parts) {
-    return readPartition(out) && readVertexCount(out) && readVerticesInParts(out, parts) &&
+    return readPartition(out) && readVertexCount() && readVerticesInParts(out, parts) &&
            readCellsInParts(out, parts);
 }
 
@@ -216,7 +218,7 @@ bool MeshTextReader::readPartition(MeshData& out) {
     return true;
 }
 
-bool MeshTextReader::readVertexCount(MeshData& out) {
+bool MeshTextReader::readVertexCount() {
     std::string_view line;
     if (!nextLine(line)) return fail("the text ends before the vertex count");
     const auto count = NumberParse::scanInteger(line);
@@ -228,7 +230,6 @@ bool MeshTextReader::readVertexCount(MeshData& out) {
         return fail("vertex count " + std::to_string(*count) + " is more than the " + std::to_string(left) +
                     " characters left can hold");
     _verts = uint32_t(*count);
-    out.setVerts(_verts);
     return true;
 }
 
@@ -258,13 +259,25 @@ bool MeshTextReader::readVerticesInParts(MeshData& out, unsigned parts) {
     constexpr unsigned kPiecesPerPart = 16;
     const unsigned pieces = parts * kPiecesPerPart;
     const std::vector<const char*> piece = shares(text + _pos, end, pieces);
+    // Meanwhile the first parts make the zeroed vertex lists, one each, as setVerts does.
+    std::shared_ptr<MeshData::RealList> made[3];
+    const auto make = [&made, verts](unsigned list) {
+        made[list] = std::make_shared<MeshData::RealList>((list == 2 ? 2 : 3) * size_t(verts), 0.0);
+    };
     std::vector<size_t> lineEnds(pieces, 0);
     if (!runParts(parts, [&](unsigned k) {
+            if (k < 3) make(k);
             for (unsigned j = k * kPiecesPerPart; j < (k + 1) * kPiecesPerPart; ++j)
                 lineEnds[j] = countLineEnds(piece[j], piece[j + 1]);
             return true;
         }))
         return false;
+    for (unsigned list = parts; list < 3; ++list) make(list);
+    out.setVerts(0);  // sizes the per-cell lists
+    out.partition[3] = verts;
+    out.vertices = std::move(made[0]);
+    out.normals = std::move(made[1]);
+    out.uvs = std::move(made[2]);
     std::vector<size_t> before(pieces + 1, 0);  // the line ends before each piece
     unsigned used = pieces;                     // the pieces up to the end of the last vertex line
     for (unsigned j = 0; j < pieces; ++j) {

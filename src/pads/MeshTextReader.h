@@ -40,7 +40,7 @@ public:
     /// Texts from this size on are read on several threads.
     static constexpr size_t PARALLEL_TEXT = size_t(1) << 20;
     /// Most threads a read uses.
-    static constexpr unsigned MAX_PARTS = 8;
+    static constexpr unsigned MAX_PARTS = 12;
 
     /// Reads text into record. True on success; else record is left as it was and
     /// error names the line and the reason. A large text is read on several threads.
@@ -60,7 +60,7 @@ private:
     bool nextLine(std::string_view& line);
     bool fail(const std::string& reason);
     bool readPartition(MeshData& out);
-    bool readVertexCount(MeshData& out);
+    bool readVertexCount();
     bool readVertices(MeshData& out);
     bool readCell(MeshData& out, uint32_t cell);
     bool readFaceGroup(MeshData& out, uint32_t cell, std::string_view line, bool& hasTriangles);

@@ -229,7 +229,9 @@ TEST(MeshTextReader, ThreadsChangeNeitherTheRecordNorTheReason) {
         ASSERT_EQ(a.size(), b.size());
         for (size_t i = 0; i < a.size(); ++i) {
             ASSERT_EQ(bool(a[i]), bool(b[i])) << "cell " << i;
-            if (a[i]) EXPECT_EQ(*a[i], *b[i]) << "cell " << i;
+            if (a[i]) {
+                EXPECT_EQ(*a[i], *b[i]) << "cell " << i;
+            }
         }
     };
     const std::string text = rowOfCells(40, 30);
