@@ -67,7 +67,8 @@ void ReadMeshText(benchmark::State& state) {
     state.counters["cells"] = double(state.range(0) * state.range(0) * state.range(0));
     state.counters["text_MB"] = double(text.size()) / 1e6;
 }
-BENCHMARK(ReadMeshText)->Arg(10)->Arg(15)->Arg(20)->Unit(benchmark::kMillisecond);
+// A large text is read on several threads: the time is wall time, the CPU time that of all threads.
+BENCHMARK(ReadMeshText)->Arg(10)->Arg(15)->Arg(20)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void CutDisc(benchmark::State& state) {
     const double thickness = state.range(1) ? 0.2 : 0.1;

@@ -3,6 +3,8 @@
 #include "helper/NumberParse.h"
 
 #include <algorithm>
+#include <cstring>
+#include <thread>
 #include <limits>
 #include <utility>
 
@@ -67,9 +69,96 @@ std::string quoted(std::string_view text) {
 // Codes i_j_k further out than this are rejected before the arithmetic.
 constexpr int64_t kMaxCodePart = 1000000000;
 
+// Reads the eight numbers of a vertex line; 0 when all are there, else the place (1 to 8) of the missing one.
+int readVertexLine(std::string_view line, double (&value)[8]) {
+    std::string_view rest = line;
+    for (int k = 0; k < 8; ++k) {
+        const size_t used = (k == 0 || skipPast(rest, ',')) ? NumberParse::readReal(rest, value[k]) : 0;
+        if (used == 0) return k + 1;
+        rest.remove_prefix(used);
+    }
+    return 0;
+}
+
+// The record's vertex lists, written one vertex line at a time.
+struct VertexLists {
+    explicit VertexLists(MeshData& out) : v(out.vertices->data()), n(out.normals->data()), uv(out.uvs->data()) {}
+    void store(size_t i, const double (&value)[8]) const {
+        v[3 * i] = value[0];
+        v[3 * i + 1] = value[1];
+        v[3 * i + 2] = value[2];
+        n[3 * i] = value[3];
+        n[3 * i + 1] = value[4];
+        n[3 * i + 2] = value[5];
+        uv[2 * i] = value[6];
+        uv[2 * i + 1] = 1 - value[7];
+    }
+    double* v;
+    double* n;
+    double* uv;
+};
+
+// The first line end in [from, to), or null.
+const char* findLineEnd(const char* from, const char* to) {
+    return from < to ? static_cast<const char*>(std::memchr(from, '\n', size_t(to - from))) : nullptr;
+}
+
+size_t countLineEnds(const char* from, const char* to) {
+    size_t count = 0;
+    for (const char* p = findLineEnd(from, to); p; p = findLineEnd(p + 1, to)) ++count;
+    return count;
+}
+
+// Splits [from, to) into parts shares of about equal size: share k is [result[k], result[k + 1]).
+std::vector<const char*> shares(const char* from, const char* to, unsigned parts) {
+    std::vector<const char*> bounds(parts + 1);
+    for (unsigned k = 0; k <= parts; ++k) bounds[k] = from + size_t(to - from) * k / parts;
+    return bounds;
+}
+
+// Runs job(k) for every k below parts, each on a thread of its own (the last on the calling thread). The jobs
+// share nothing but what they are given. False when a job gave false or threw, or a thread could not start.
+template <class Job>
+bool runParts(unsigned parts, const Job& job) {
+    std::atomic<bool> ok{true};
+    const auto guarded = [&ok, &job](unsigned k) {
+        try {
+            if (!job(k)) ok = false;
+        } catch (...) {
+            ok = false;
+        }
+    };
+    std::vector<std::thread> threads;
+    try {
+        threads.reserve(parts - 1);
+        for (unsigned k = 0; k + 1 < parts; ++k) threads.emplace_back(guarded, k);
+    } catch (...) {
+        ok = false;
+    }
+    if (ok) guarded(parts - 1);
+    for (auto& thread : threads) thread.join();
+    return ok;
+}
+
 } // namespace
 
 bool MeshTextReader::read(std::string_view text, MeshData& record, std::string& error) {
+    unsigned parts = 1;
+    if (text.size() >= PARALLEL_TEXT) parts = std::max(1u, std::thread::hardware_concurrency());
+    return read(text, record, error, parts);
+}
+
+bool MeshTextReader::read(std::string_view text, MeshData& record, std::string& error, unsigned parts) {
+    parts = std::clamp(parts, 1u, MAX_PARTS);
+    if (parts > 1) {
+        MeshTextReader reader(text);
+        MeshData out;
+        if (reader.runInParts(out, parts)) {
+            record = std::move(out);
+            return true;
+        }
+    }
+    // One thread: this read also gives the reason a text is refused.
     MeshTextReader reader(text);
     MeshData out;
     if (!reader.run(out)) {
@@ -81,11 +170,18 @@ bool MeshTextReader::read(std::string_view text, MeshData& record, std::string& 
 }
 
 bool MeshTextReader::run(MeshData& out) {
-    if (!readPartition(out) || !readVertices(out)) return false;
+    if (!readPartition(out) || !readVertexCount()) return false;
+    out.setVerts(_verts);
+    if (!readVertices(out)) return false;
     const uint32_t cells = out.partition[0] * out.partition[1] * out.partition[2];
     for (uint32_t cell = 0; cell < cells; ++cell)
         if (!readCell(out, cell)) return false;
     return true;
+}
+
+bool MeshTextReader::runInParts(MeshData& out, unsigned parts) {
+    return readPartition(out) && readVertexCount() && readVerticesInParts(out, parts) &&
+           readCellsInParts(out, parts);
 }
 
 bool MeshTextReader::nextLine(std::string_view& line) {
@@ -122,7 +218,7 @@ bool MeshTextReader::readPartition(MeshData& out) {
     return true;
 }
 
-bool MeshTextReader::readVertices(MeshData& out) {
+bool MeshTextReader::readVertexCount() {
     std::string_view line;
     if (!nextLine(line)) return fail("the text ends before the vertex count");
     const auto count = NumberParse::scanInteger(line);
@@ -133,35 +229,100 @@ bool MeshTextReader::readVertices(MeshData& out) {
     if (size_t(*count) > left / MIN_VERTEX_LINE)
         return fail("vertex count " + std::to_string(*count) + " is more than the " + std::to_string(left) +
                     " characters left can hold");
+    _verts = uint32_t(*count);
+    return true;
+}
 
-    const uint32_t verts = uint32_t(*count);
-    _verts = verts;
-    out.setVerts(verts);
-    double* v = out.vertices->data();
-    double* n = out.normals->data();
-    double* uv = out.uvs->data();
-    for (uint32_t i = 0; i < verts; ++i) {
+bool MeshTextReader::readVertices(MeshData& out) {
+    const VertexLists lists(out);
+    std::string_view line;
+    for (uint32_t i = 0; i < _verts; ++i) {
         if (!nextLine(line))
-            return fail("the text ends after " + std::to_string(i) + " of " + std::to_string(verts) +
+            return fail("the text ends after " + std::to_string(i) + " of " + std::to_string(_verts) +
                         " vertex lines");
-        std::string_view rest = line;
         double value[8];
-        for (int k = 0; k < 8; ++k) {
-            const size_t used = (k == 0 || skipPast(rest, ',')) ? NumberParse::readReal(rest, value[k]) : 0;
-            if (used == 0)
-                return fail("vertex " + std::to_string(i) + " " + quoted(line) + ": number " + std::to_string(k + 1) +
-                            " of 8 is missing");
-            rest.remove_prefix(used);
-        }
-        v[3 * size_t(i)] = value[0];
-        v[3 * size_t(i) + 1] = value[1];
-        v[3 * size_t(i) + 2] = value[2];
-        n[3 * size_t(i)] = value[3];
-        n[3 * size_t(i) + 1] = value[4];
-        n[3 * size_t(i) + 2] = value[5];
-        uv[2 * size_t(i)] = value[6];
-        uv[2 * size_t(i) + 1] = 1 - value[7];
+        if (const int missing = readVertexLine(line, value))
+            return fail("vertex " + std::to_string(i) + " " + quoted(line) + ": number " + std::to_string(missing) +
+                        " of 8 is missing");
+        lists.store(i, value);
     }
+    return true;
+}
+
+bool MeshTextReader::readVerticesInParts(MeshData& out, unsigned parts) {
+    // Part k reads the vertex lines that begin after a line end in its share of the text (part 0 also the
+    // first line); counting the line ends before its share gives the number of its first line. The line ends
+    // are counted in many small pieces, so that the pieces holding the vertex lines are dealt out evenly.
+    const uint32_t verts = _verts;
+    const char* const text = _text.data();
+    const char* const end = text + _text.size();
+    constexpr unsigned kPiecesPerPart = 16;
+    const unsigned pieces = parts * kPiecesPerPart;
+    const std::vector<const char*> piece = shares(text + _pos, end, pieces);
+    // Meanwhile the first parts make the zeroed vertex lists, one each, as setVerts does.
+    std::shared_ptr<MeshData::RealList> made[3];
+    const auto make = [&made, verts](unsigned list) {
+        made[list] = std::make_shared<MeshData::RealList>((list == 2 ? 2 : 3) * size_t(verts), 0.0);
+    };
+    std::vector<size_t> lineEnds(pieces, 0);
+    if (!runParts(parts, [&](unsigned k) {
+            if (k < 3) make(k);
+            for (unsigned j = k * kPiecesPerPart; j < (k + 1) * kPiecesPerPart; ++j)
+                lineEnds[j] = countLineEnds(piece[j], piece[j + 1]);
+            return true;
+        }))
+        return false;
+    for (unsigned list = parts; list < 3; ++list) make(list);
+    out.setVerts(0);  // sizes the per-cell lists
+    out.partition[3] = verts;
+    out.vertices = std::move(made[0]);
+    out.normals = std::move(made[1]);
+    out.uvs = std::move(made[2]);
+    std::vector<size_t> before(pieces + 1, 0);  // the line ends before each piece
+    unsigned used = pieces;                     // the pieces up to the end of the last vertex line
+    for (unsigned j = 0; j < pieces; ++j) {
+        before[j + 1] = before[j] + lineEnds[j];
+        if (used == pieces && before[j + 1] >= verts) used = j + 1;
+    }
+    std::vector<const char*> share(parts + 1);
+    std::vector<size_t> firstLine(parts, 0);
+    for (unsigned k = 0; k <= parts; ++k) {
+        const unsigned first = used * k / parts;
+        share[k] = piece[first];
+        if (k > 0 && k < parts) firstLine[k] = 1 + before[first];
+    }
+
+    const VertexLists lists(out);
+    std::vector<uint32_t> done(parts, 0);
+    const char* after = nullptr;  // the text after the last vertex line
+    const bool ok = runParts(parts, [&](unsigned k) {
+        const char* p = share[k];
+        uint32_t count = 0;
+        if (k > 0) {
+            p = findLineEnd(share[k], share[k + 1]);
+            if (!p) return true;
+            ++p;
+        }
+        for (size_t index = firstLine[k]; index < verts && p < end; ++index) {
+            const char* const lineEnd = findLineEnd(p, end);
+            std::string_view line(p, size_t((lineEnd ? lineEnd : end) - p));
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            double value[8];
+            if (readVertexLine(line, value) != 0) return false;
+            lists.store(index, value);
+            ++count;
+            if (index + 1 == verts) after = lineEnd ? lineEnd + 1 : end;
+            if (!lineEnd || lineEnd >= share[k + 1]) break;
+            p = lineEnd + 1;
+        }
+        done[k] = count;
+        return true;
+    });
+    size_t total = 0;
+    for (const uint32_t count : done) total += count;
+    if (!ok || total != verts) return false;
+    if (verts > 0) _pos = size_t(after - text);
+    _lineNumber += verts;
     return true;
 }
 
@@ -181,6 +342,57 @@ bool MeshTextReader::readCell(MeshData& out, uint32_t cell) {
     if (hasTriangles && !out.padLinesIndices[cell])
         return fail("cell " + std::to_string(cell) + " has triangles but no wire segment");
     return true;
+}
+
+bool MeshTextReader::readCellsInParts(MeshData& out, unsigned parts) {
+    // Every line that begins with "-" closes a cell, so the first ones found give each cell's block, and the
+    // blocks are read by parts, each with a reader of its own.
+    const uint32_t cells = uint32_t(out.padFacesSurfaces.size());
+    const char* const text = _text.data();
+    const char* const end = text + _text.size();
+    const char* const start = text + _pos;
+    const std::vector<const char*> share = shares(start, end, parts);
+    std::vector<std::vector<const char*>> closers(parts);
+    if (!runParts(parts, [&](unsigned k) {
+            // No part needs more than the cell count of them.
+            auto& found = closers[k];
+            if (k == 0 && start < end && *start == '-') found.push_back(start);
+            for (const char* p = share[k]; found.size() < cells;) {
+                const char* const lineEnd = findLineEnd(p, share[k + 1]);
+                if (!lineEnd) break;
+                if (lineEnd + 1 < end && lineEnd[1] == '-') found.push_back(lineEnd + 1);
+                p = lineEnd + 1;
+            }
+            return true;
+        }))
+        return false;
+    std::vector<const char*> blocks{start};  // where each cell's block begins
+    for (const auto& found : closers)
+        for (const char* closer : found) {
+            if (blocks.size() > cells) break;
+            const char* const lineEnd = findLineEnd(closer, end);
+            blocks.push_back(lineEnd ? lineEnd + 1 : end);
+        }
+    if (blocks.size() <= cells) return false;
+
+    // Each part takes the cells whose blocks begin in its share of the text.
+    const std::vector<const char*> cellShare = shares(start, blocks[cells], parts);
+    const auto firstCell = [&](unsigned k) {
+        if (k == parts) return cells;
+        return uint32_t(std::lower_bound(blocks.begin(), blocks.begin() + cells, cellShare[k]) - blocks.begin());
+    };
+    std::atomic<size_t> segments{0};
+    return runParts(parts, [&](unsigned k) {
+        const uint32_t first = firstCell(k);
+        const uint32_t last = firstCell(k + 1);
+        MeshTextReader part(_text);
+        part._pos = size_t(blocks[first] - text);
+        part._verts = _verts;
+        part._sharedSegments = &segments;
+        for (uint32_t cell = first; cell < last; ++cell)
+            if (!part.readCell(out, cell)) return false;
+        return true;
+    });
 }
 
 bool MeshTextReader::readFaceGroup(MeshData& out, uint32_t cell, std::string_view line, bool& hasTriangles) {
@@ -262,6 +474,11 @@ bool MeshTextReader::readWire(MeshData& out, uint32_t cell, std::string_view lin
             return fail("more than " + std::to_string(MAX_WIRE_SEGMENTS) + " wire segments");
         _points.push_back(index);
         if (!skipPast(rest, ',')) break;
+    }
+    if (_sharedSegments) {
+        const size_t added = _points.size() - 1;
+        if (_sharedSegments->fetch_add(added) + added > MAX_WIRE_SEGMENTS)
+            return fail("more than " + std::to_string(MAX_WIRE_SEGMENTS) + " wire segments");
     }
     out.addPolyline(cell, _points);
     return true;

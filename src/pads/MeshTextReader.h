@@ -15,6 +15,7 @@
 //     :label:k0,k1,...,km         a wire polyline k0-k1, k1-k2, ...
 #include "pads/MeshData.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,16 +37,30 @@ public:
     /// Fewest characters a vertex line takes (eight one-digit numbers, seven commas, LF).
     static constexpr size_t MIN_VERTEX_LINE = 16;
 
+    /// Texts from this size on are read on several threads.
+    static constexpr size_t PARALLEL_TEXT = size_t(1) << 20;
+    /// Most threads a read uses.
+    static constexpr unsigned MAX_PARTS = 12;
+
     /// Reads text into record. True on success; else record is left as it was and
-    /// error names the line and the reason.
+    /// error names the line and the reason. A large text is read on several threads.
     static bool read(std::string_view text, MeshData& record, std::string& error);
+    /// The same read on up to parts threads whatever the text's size (1: on the calling
+    /// thread alone). The record, the verdict and the error do not depend on parts.
+    static bool read(std::string_view text, MeshData& record, std::string& error, unsigned parts);
 
 private:
     explicit MeshTextReader(std::string_view text) : _text(text) {}
     bool run(MeshData& out);
+    // The same read split over threads. It only ever accepts what run accepts, with the
+    // same record; on false the text is read again by run, which gives the reason.
+    bool runInParts(MeshData& out, unsigned parts);
+    bool readVerticesInParts(MeshData& out, unsigned parts);
+    bool readCellsInParts(MeshData& out, unsigned parts);
     bool nextLine(std::string_view& line);
     bool fail(const std::string& reason);
     bool readPartition(MeshData& out);
+    bool readVertexCount();
     bool readVertices(MeshData& out);
     bool readCell(MeshData& out, uint32_t cell);
     bool readFaceGroup(MeshData& out, uint32_t cell, std::string_view line, bool& hasTriangles);
@@ -54,6 +69,8 @@ private:
 
     std::string_view _text;
     size_t _wireSegments = 0;
+    // The wire segments of all parts, when this reader reads one part of the cells.
+    std::atomic<size_t>* _sharedSegments = nullptr;
     size_t _pos = 0;
     size_t _lineNumber = 0;
     uint32_t _verts = 0;

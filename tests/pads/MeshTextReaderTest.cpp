@@ -40,6 +40,8 @@ std::string joined(const std::vector<std::string>& lines, const char* end) {
     return text;
 }
 
+const char* const c_ends[] = {"\r\n", "\n"};
+
 std::vector<std::string> fixtureLines() { return {std::begin(kLines), std::end(kLines)}; }
 
 std::string fixture(const char* end = "\r\n") { return joined(fixtureLines(), end); }
@@ -183,13 +185,123 @@ TEST(MeshTextReader, MalformedTextsFailWithTheirReasonAndLeaveTheRecordAlone) {
         {"wire segments beyond the limit", fixtureWith(8, endlessWire.c_str()), "more than 524288 wire segments"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+        // Read on several threads, a text gives the reason of its first bad line all the same.
+        for (const unsigned parts : {1u, 2u, 5u}) {
+            SCOPED_TRACE(std::string(c.what) + " on " + std::to_string(parts) + " threads");
+            MeshData m;
+            m.partition = {7, 7, 7, 7};
+            std::string error;
+            EXPECT_FALSE(MeshTextReader::read(c.text, m, error, parts));
+            EXPECT_NE(error.find(c.reason), std::string::npos) << "error was: " << error;
+            EXPECT_EQ(m.partition, (std::array<uint32_t, 4>{7, 7, 7, 7}));
+            EXPECT_FALSE(m.vertices);
+        }
+    }
+}
+
+namespace {
+
+// A mesh text of cells cells in a row along z, each with vertsPerCell vertices, a face group of a fan of
+// triangles, a group facing the next cell and a wire through its vertices; each of bad replaces a line
+// (counted from 0). Lines end in CR LF, or in LF when the first replaced line's number is odd.
+std::string rowOfCells(int cells, int vertsPerCell, std::vector<std::pair<size_t, const char*>> bad = {}) {
+    std::vector<std::string> lines{"1,1," + std::to_string(cells), std::to_string(cells * vertsPerCell)};
+    for (int i = 0; i < cells * vertsPerCell; ++i)
+        lines.push_back(std::to_string(i % 13) + "." + std::to_string(i % 997) + ",-" + std::to_string(i) + ",1e-3," +
+                        "0,0,-1,0." + std::to_string(i % 10) + "," + std::to_string(i % 2));
+    for (int c = 0; c < cells; ++c) {
+        const int base = c * vertsPerCell;
+        std::string fan = "M:", wire = ":w:";
+        for (int k = 1; k + 1 < vertsPerCell; ++k)
+            fan += std::to_string(base) + "," + std::to_string(base + k) + "," + std::to_string(base + k + 1) +
+                   (k + 2 < vertsPerCell ? ";" : "");
+        for (int k = 0; k < vertsPerCell; ++k) wire += std::to_string(base + k) + (k + 1 < vertsPerCell ? "," : "");
+        lines.insert(lines.end(), {fan, "0_0_" + std::to_string((c + 1) % cells) + ":", wire, "-"});
+    }
+    for (const auto& [line, with] : bad) lines[line] = with;
+    return joined(lines, c_ends[bad.empty() ? 0 : bad[0].first % 2]);
+}
+
+} // namespace
+
+TEST(MeshTextReader, ThreadsChangeNeitherTheRecordNorTheReason) {
+    const auto sameLists = [](const auto& a, const auto& b) {
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t i = 0; i < a.size(); ++i) {
+            ASSERT_EQ(bool(a[i]), bool(b[i])) << "cell " << i;
+            if (a[i]) {
+                EXPECT_EQ(*a[i], *b[i]) << "cell " << i;
+            }
+        }
+    };
+    const std::string text = rowOfCells(40, 30);
+    MeshData alone = readOk(text);
+    for (const unsigned parts : {2u, 3u, 8u}) {
+        SCOPED_TRACE(std::to_string(parts) + " threads");
         MeshData m;
-        m.partition = {7, 7, 7, 7};
         std::string error;
-        EXPECT_FALSE(MeshTextReader::read(c.text, m, error));
-        EXPECT_NE(error.find(c.reason), std::string::npos) << "error was: " << error;
-        EXPECT_EQ(m.partition, (std::array<uint32_t, 4>{7, 7, 7, 7}));
-        EXPECT_FALSE(m.vertices);
+        ASSERT_TRUE(MeshTextReader::read(text, m, error, parts)) << error;
+        EXPECT_EQ(m.partition, alone.partition);
+        EXPECT_EQ(*m.vertices, *alone.vertices);
+        EXPECT_EQ(*m.normals, *alone.normals);
+        EXPECT_EQ(*m.uvs, *alone.uvs);
+        sameLists(m.padFacesSurfaces, alone.padFacesSurfaces);
+        sameLists(m.padLinesVertices, alone.padLinesVertices);
+        sameLists(m.padLinesIndices, alone.padLinesIndices);
+        ASSERT_EQ(m.padFacesIndices.size(), alone.padFacesIndices.size());
+        for (size_t cell = 0; cell < m.padFacesIndices.size(); ++cell)
+            for (size_t g = 0; g < alone.padFacesIndices[cell]->size(); ++g)
+                EXPECT_EQ(*(*m.padFacesIndices[cell])[g], *(*alone.padFacesIndices[cell])[g]);
+    }
+
+    // The first bad line gives the reason however the lines fall to the threads.
+    const size_t vertexLines = 40 * 30;
+    const std::string cutVertexLines = rowOfCells(40, 30);
+    const struct {
+        const char* what;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"the last vertex line", rowOfCells(40, 30, {{vertexLines + 1, "0,0"}}), "line 1202: vertex 1199 \"0,0\""},
+        {"an early and a late bad vertex", rowOfCells(40, 30, {{1100, "0"}, {40, "1,2,x"}}),
+         "line 41: vertex 38 \"1,2,x\": number 3"},
+        {"a bad vertex before a bad cell", rowOfCells(40, 30, {{vertexLines + 50, "M:x"}, {700, "1,2,x"}}),
+         "line 701: vertex 698"},
+        {"a bad index in the last cell", rowOfCells(40, 30, {{vertexLines + 2 + 39 * 4, "M:0,1,1200"}}),
+         "line 1359: vertex index 1200"},
+        {"a late and an early bad cell", rowOfCells(40, 30, {{vertexLines + 2 + 35 * 4, "2:"}, {vertexLines + 6, "M;"}}),
+         "line 1207: face-group line \"M;\" has no"},
+        {"a cell without its wire", rowOfCells(40, 30, {{vertexLines + 2 + 20 * 4 + 2, "M:0,1,2"}}),
+         "cell 20 has triangles but no wire"},
+        {"a cell without its end line", rowOfCells(40, 30, {{vertexLines + 2 + 39 * 4 + 3, "M:0,1,2"}}),
+         "the text ends in cell 39 of 40"},
+        {"vertex lines cut short", cutVertexLines.substr(0, cutVertexLines.find('\n', 25000) + 1),
+         "line 836: the text ends after 834 of 1200 vertex lines"},
+    };
+    for (const auto& c : cases)
+        for (const unsigned parts : {1u, 2u, 3u, 8u}) {
+            SCOPED_TRACE(std::string(c.what) + " on " + std::to_string(parts) + " threads");
+            MeshData m;
+            std::string error;
+            EXPECT_FALSE(MeshTextReader::read(c.text, m, error, parts));
+            EXPECT_NE(error.find(c.reason), std::string::npos) << "error was: " << error;
+        }
+}
+
+TEST(MeshTextReader, WireLimitCountsTheSegmentsOfAllThreads) {
+    // Four cells, each well within the limit, together one segment over it.
+    const size_t perCell = MeshTextReader::MAX_WIRE_SEGMENTS / 4;
+    std::string text = "1,1,4\n2\n0,0,0,0,0,-1,0,0\n1,0,0,0,0,-1,1,0\n";
+    for (int c = 0; c < 4; ++c) {
+        text += ":w:0";
+        for (size_t k = 0; k < perCell + (c == 3 ? 1 : 0); ++k) text += k % 2 ? ",0" : ",1";
+        text += "\n-\n";
+    }
+    for (const unsigned parts : {1u, 4u}) {
+        SCOPED_TRACE(std::to_string(parts) + " threads");
+        MeshData m;
+        std::string error;
+        EXPECT_FALSE(MeshTextReader::read(text, m, error, parts));
+        EXPECT_NE(error.find("more than 524288 wire segments"), std::string::npos) << "error was: " << error;
     }
 }
