@@ -19,6 +19,8 @@
 #include "support/FakeStage.h"
 #include "ui/Group.h"
 
+#include "support/ReferencePicture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,21 +31,6 @@ namespace quadrel {
 namespace {
 
 constexpr int W = AppHarness::SMALLEST_WIDTH, H = AppHarness::SMALLEST_HEIGHT;
-
-// The share of pixels that differ clearly between two pictures of one size.
-double differingShare(const platform::Bitmap& a, const platform::Bitmap& b) {
-    if (a.width() != b.width() || a.height() != b.height() || a.width() == 0) return 0;
-    size_t differ = 0, total = 0;
-    for (int y = 0; y < a.height(); y += 4)
-        for (int x = 0; x < a.width(); x += 4, ++total) {
-            const uint32_t p = a.pixel(x, y), q = b.pixel(x, y);
-            int d = 0;
-            for (int shift = 0; shift < 24; shift += 8)
-                d += std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF));
-            if (d > 48) ++differ;
-        }
-    return double(differ) / double(total);
-}
 
 // The first object of a catalogue folder, depth first, outside the special folders.
 std::shared_ptr<IPadDesc> firstObject(const IFolderDesc& folder) {
@@ -92,7 +79,7 @@ TEST(AppPicturesE2E, TheBrowserDrawnAfterTheStartPictureIsAnotherPicture) {
     ASSERT_TRUE(app.runUntilScreen("selection", 3)) << app.errors();
     app.step(2);
     EXPECT_TRUE(app.saveScreenshot("app-browser-after-start"));
-    EXPECT_GT(differingShare(start, app.screenshot()), 0.02) << "the browser does not show the start picture";
+    EXPECT_GT(platform::ReferencePicture::DifferingShare(start, app.screenshot()), 0.02) << "the browser does not show the start picture";
     EXPECT_EQ(app.errors(), "");
 }
 

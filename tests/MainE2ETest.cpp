@@ -2,6 +2,8 @@
 #include "platform/Bitmap.h"
 #include "support/TestFiles.h"
 
+#include "support/ReferencePicture.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -50,20 +52,6 @@ std::string outputPath(const std::string& name) {
 
 } // namespace
 
-// The share of sampled pixels that differ clearly between two pictures of one size.
-double differingShare(const platform::Bitmap& a, const platform::Bitmap& b) {
-    if (a.width() != b.width() || a.height() != b.height() || a.width() == 0) return 1;
-    size_t differ = 0, total = 0;
-    for (int y = 0; y < a.height(); y += 4)
-        for (int x = 0; x < a.width(); x += 4, ++total) {
-            const uint32_t p = a.pixel(x, y), q = b.pixel(x, y);
-            int d = 0;
-            for (int shift = 0; shift < 24; shift += 8) d += std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF));
-            if (d > 48) ++differ;
-        }
-    return double(differ) / double(total);
-}
-
 // How many distinct colours (to 4 bits a channel) a picture's sampled pixels hold.
 size_t colours(const platform::Bitmap& picture) {
     std::set<uint32_t> seen;
@@ -90,7 +78,7 @@ TEST(MainE2E, TheStartPictureGivesWayToTheContentBrowserWithinFiveSeconds) {
     EXPECT_EQ(browser->height(), 720);
     EXPECT_GT(colours(*start), 20u) << "the start picture is drawn";
     EXPECT_GT(colours(*browser), 20u) << "the browser's frame is not empty";
-    EXPECT_GT(differingShare(*start, *browser), 0.02) << "after 150 frames the start picture has gone";
+    EXPECT_GT(platform::ReferencePicture::DifferingShare(*start, *browser), 0.02) << "after 150 frames the start picture has gone";
     EXPECT_TRUE(std::filesystem::is_directory(data)) << "the stores' folder is made from --data-dir";
 }
 

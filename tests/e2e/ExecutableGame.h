@@ -3,7 +3,8 @@
 // offscreen video and dummy audio drivers, the debug log going to a file. The test waits for it to end or
 // to stop itself (--stop-at-frame, --stop-at-write), kills it, and reads its exit code, its log and the
 // peak of its resident memory.
-#include <chrono>
+#include "support/ChildWait.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -13,7 +14,6 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -67,22 +67,17 @@ struct ExecutableGame {
     /// Waits until the game exits or stops itself (SIGSTOP); after seconds of wall time (a hang guard, never a
     /// measure) it is killed. The exit code when it exited.
     End wait(double seconds, int* exitCode = nullptr) {
-        const auto began = std::chrono::steady_clock::now();
-        int status = 0;
-        rusage usage{};
-        pid_t got;
-        while ((got = ::wait4(pid, &status, WNOHANG | WUNTRACED, &usage)) == 0) {
-            if (std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() > seconds) {
-                kill();
-                return End::HangGuard;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const platform::ChildWait w = platform::waitForChild(pid, WUNTRACED, int(seconds * 1000));
+        if (w.guardFired) {
+            if (w.got == pid && WIFSTOPPED(w.status)) kill();
+            else pid = -1;
+            return End::HangGuard;
         }
-        if (got == pid && WIFSTOPPED(status)) return End::Stopped;
-        peakResidentKb = usage.ru_maxrss;
+        if (w.got == pid && WIFSTOPPED(w.status)) return End::Stopped;
+        peakResidentKb = w.usage.ru_maxrss;
         pid = -1;
-        if (got > 0 && WIFEXITED(status)) {
-            if (exitCode) *exitCode = WEXITSTATUS(status);
+        if (w.got > 0 && WIFEXITED(w.status)) {
+            if (exitCode) *exitCode = WEXITSTATUS(w.status);
             return End::Exited;
         }
         return End::Killed;

@@ -11,6 +11,8 @@
 #include "support/PadHand.h"
 #include "support/TestNames.h"
 
+#include "support/ReferencePicture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,20 +25,6 @@ namespace {
 using e2e::ModeCase;
 
 constexpr int W = 1280, H = 720;
-
-// The share of pixels (every 4th in both directions) whose colours differ clearly between two pictures.
-double differingShare(const platform::Bitmap& a, const platform::Bitmap& b) {
-    if (a.width() != b.width() || a.height() != b.height() || a.width() == 0) return 0;
-    size_t differ = 0, total = 0;
-    for (int y = 0; y < a.height(); y += 4)
-        for (int x = 0; x < a.width(); x += 4, ++total) {
-            const uint32_t p = a.pixel(x, y), q = b.pixel(x, y);
-            int d = 0;
-            for (int shift = 0; shift < 24; shift += 8) d += std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF));
-            if (d > 48) ++differ;
-        }
-    return total ? double(differ) / double(total) : 0;
-}
 
 // The spread (standard deviation, 0 to 255) of the brightness in a box around (x, y) of half-size r.
 double brightnessSpread(const platform::Bitmap& picture, int x, int y, int r) {
@@ -84,7 +72,7 @@ TEST_P(ModePicturesGL, TheGameShowsTheFigureAndThePadsOnTheirStages) {
     app.run(0.7);
     const platform::Bitmap shot = app.screenshot();
     EXPECT_TRUE(app.saveScreenshot(std::string("e2e-mode-") + c.mode));
-    EXPECT_GT(differingShare(shot, browser), 0.1) << "the game, not the browser, is drawn";
+    EXPECT_GT(platform::ReferencePicture::DifferingShare(shot, browser), 0.1) << "the game, not the browser, is drawn";
     EXPECT_GT(brightnessSpread(shot, W / 2, H / 2, H / 5), 8) << "the figure stands in the middle, shaded";
     EXPECT_EQ(app.errors(), "");
 }

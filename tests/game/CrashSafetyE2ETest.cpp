@@ -23,11 +23,11 @@
 #include "support/FakePadDesc.h"
 #include "support/ModeTotals.h"
 #include "support/PlayedGame.h"
+#include "support/ChildWait.h"
 #include "support/ScratchDir.h"
 #include "support/SoakPlayer.h"
 
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -37,7 +37,6 @@
 #include <string>
 #include <sys/mman.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace quadrel {
@@ -137,13 +136,11 @@ TEST(CrashSafety, KilledAtRandomMomentsEveryStoreReadsBackAndNoFinishedGameIsLos
         const pid_t pid = ::fork();
         if (pid < 0) return std::string("fork failed");
         if (pid == 0) playUntilKilled(g, dir.path(), *shared);
-        int status = 0;
-        pid_t got = 0;
-        for (int waited = 0; (got = ::waitpid(pid, &status, WNOHANG | WUNTRACED)) == 0 && waited < 120000; ++waited)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const bool stopped = got == pid && WIFSTOPPED(status);
+        const platform::ChildWait stop = platform::waitForChild(pid, WUNTRACED);
+        const bool stopped = stop.got == pid && WIFSTOPPED(stop.status);
         ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
+        int status = stop.status;
+        if (stopped || stop.got != pid) ::waitpid(pid, &status, 0);
         if (!stopped) return "the child did not stop at its moment: " + std::string(shared->failure);
         if (!WIFSIGNALED(status)) return "the child was not killed: " + std::string(shared->failure);
         return std::string();

@@ -1,21 +1,18 @@
 #include "game/Results.h"
 
 #include "platform/FileStore.h"
-#include "support/HangGuard.h"
-#include "support/ProgressPipe.h"
+#include "support/ChildWait.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <memory>
 #include <random>
 #include <string>
 #include <sys/mman.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 using namespace quadrel;
@@ -59,32 +56,37 @@ TEST(ResultsOnDisk, AResultKilledWhileItIsWrittenLandsWholeOrNotAtAll) {
     ASSERT_NE(added, MAP_FAILED);
     new (added) std::atomic<uint64_t>(0);
     std::mt19937 rng(20260517);
-    std::uniform_int_distribution<int> killAfterUs(100, 20000);
-    platform::ProgressPipe progress;
+    // A result is one write of four steps (made, written, closed, renamed); the writer stops itself at a
+    // seeded step of its second to twentieth result, so the kill lands at every step in turn.
+    std::uniform_int_distribution<int> stopAtStep(5, 80);
     uint64_t onDisk = 0;
     const int rounds = 40;
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         added->store(onDisk);
-        progress.forget();
+        const int stopAt = stopAtStep(rng);
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            int steps = 0;
+            platform::FileStore::ObserveWriteSteps([&](platform::FileStore::WriteStep) {
+                if (++steps == stopAt) std::raise(SIGSTOP);
+            });
             Results results(std::make_shared<platform::FileStore>(Results::STORE_NAME, path));
             for (uint64_t n = results.items().size();; ++n) {
                 results.addResult(objectOf(n), starsOf(n), scoreOf(n), int32_t(n % 5), int32_t(n % 2));
                 added->store(n + 1);
-                progress.tick();
             }
         }
-        // At least one result this round, however busy the machine is, then a random moment.
-        const bool addedOne = progress.waitTick(platform::kHangGuardMs);
-        if (addedOne) std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs(rng)));
+        // The writer stops itself at its step, however busy the machine is, and is killed there.
+        const platform::ChildWait stop = platform::waitForChild(pid, WUNTRACED);
+        ASSERT_TRUE(stop.got == pid && WIFSTOPPED(stop.status))
+            << "the writer did not stop at step " << stopAt << ", status " << stop.status;
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own, status " << status;
-        ASSERT_TRUE(addedOne) << "the writer added no result";
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer was not killed, status " << status;
+        ASSERT_GT(added->load(), onDisk) << "the writer added no result";
 
         Results again(std::make_shared<platform::FileStore>(Results::STORE_NAME, path));
         const uint64_t found = wholeResults(again);

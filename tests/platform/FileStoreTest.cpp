@@ -1,14 +1,12 @@
 #include "platform/FileStore.h"
 #include "platform/StoreFormat.h"
 #include "support/FsyncSpy.h"
-#include "support/HangGuard.h"
-#include "support/ProgressPipe.h"
+#include "support/ChildWait.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -23,13 +21,12 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 using platform::FileStore;
 using platform::FsyncSpy;
-using platform::kHangGuardMs;
-using platform::ProgressPipe;
+using platform::ChildWait;
+using platform::waitForChild;
 using platform::StoreFormat;
 using platform::TestFiles;
 
@@ -292,17 +289,22 @@ TEST_F(FileStoreTest, WriteThroughSurvivesAKillAtAnyMoment) {
     ASSERT_NE(committed, MAP_FAILED);
     new (committed) std::atomic<uint64_t>(0);
     std::mt19937 rng(20261226);
-    std::uniform_int_distribution<int> killAfterUs(500, 40000);
-    ProgressPipe progress;
+    // A write is four steps (made, written, closed, renamed); the writer stops itself at a seeded step of
+    // its second to twentieth write, so the kill lands at every step in turn and after a finished version.
+    std::uniform_int_distribution<int> stopAtStep(5, 80);
     uint64_t onFile = 0;
     int cutMidWrite = 0;
     const int rounds = 15;
     for (int round = 0; round < rounds; ++round) {
         committed->store(onFile);
-        progress.forget();
+        const int stopAt = stopAtStep(rng);
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            int steps = 0;
+            FileStore::ObserveWriteSteps([&](FileStore::WriteStep) {
+                if (++steps == stopAt) std::raise(SIGSTOP);
+            });
             FileStore store("quadrel/results", file.string());
             auto current = store.get("v");
             uint64_t v = current ? versionOf(*current) : 0;
@@ -310,18 +312,17 @@ TEST_F(FileStoreTest, WriteThroughSurvivesAKillAtAnyMoment) {
                 ++v;
                 if (!store.set("v", versionValue(v))) ::_exit(3);
                 committed->store(v);
-                progress.tick();
             }
         }
-        // The writer finishes at least one version this round, however busy the machine is;
-        // then it is killed at a random moment of its later writes.
-        const bool wrote = progress.waitTick(kHangGuardMs);
-        if (wrote) std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs(rng)));
+        // The writer stops itself at its step, however busy the machine is, and is killed there.
+        const ChildWait stop = waitForChild(pid, WUNTRACED);
+        ASSERT_TRUE(stop.got == pid && WIFSTOPPED(stop.status))
+            << "round " << round << ": the writer did not stop at step " << stopAt << ", status " << stop.status;
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own, status " << status;
-        ASSERT_TRUE(wrote) << "round " << round << ": the writer finished no version";
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer was not killed, status " << status;
+        ASSERT_GT(committed->load(), onFile) << "round " << round << ": the writer finished no version";
         if (fs::exists(file.string() + ".tmp")) ++cutMidWrite;
         if (!fs::exists(file)) {
             ASSERT_EQ(committed->load(), 0u) << "round " << round << ": a completed write left no file";

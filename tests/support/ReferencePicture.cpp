@@ -35,6 +35,17 @@ void ReferencePicture::Expect(const Bitmap& frame, const std::string& reference,
     EXPECT_LT(total / (double(w) * h), 1.5) << "mean difference";
 }
 
+double ReferencePicture::DifferingShare(const Bitmap& a, const Bitmap& b) {
+    if (a.width() != b.width() || a.height() != b.height() || a.width() == 0 || a.height() == 0) return 0;
+    size_t differ = 0, total = 0;
+    for (int y = 0; y < a.height(); y += 4)
+        for (int x = 0; x < a.width(); x += 4, ++total) {
+            const Rgb p = Rgb::at(a, x, y), q = Rgb::at(b, x, y);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 48) ++differ;
+        }
+    return double(differ) / double(total);
+}
+
 size_t ReferencePicture::DifferingPixels(const Bitmap& a, const Bitmap& b, int threshold, Bitmap* diff) {
     if (a.width() != b.width() || a.height() != b.height())
         return std::max(size_t(a.width()) * size_t(a.height()), size_t(b.width()) * size_t(b.height()));

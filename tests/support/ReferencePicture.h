@@ -17,6 +17,9 @@ public:
     /// How many pixels of a and b differ by more than threshold in a colour channel (each of them when the two
     /// are not of one size); with diff, they are marked red on its black.
     static size_t DifferingPixels(const Bitmap& a, const Bitmap& b, int threshold, Bitmap* diff = nullptr);
+    /// The share of sampled pixels (every 4th in both directions) whose colour channels differ by more than 48
+    /// together; 0 when a picture is empty or the two are not of one size, so that no picture shows no change.
+    static double DifferingShare(const Bitmap& a, const Bitmap& b);
 };
 
 } // namespace platform
