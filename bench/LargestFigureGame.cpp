@@ -1,12 +1,12 @@
 #include "LargestFigureGame.h"
 
-#include "IConveyor.h"
-#include "game/Player.h"
+#include "view/IConveyor.h"
+#include "view/Player.h"
 #include "loader/BitmapLoader.h"
 #include "loader/BitmapLoaderHelper.h"
 #include "loader/ContentPackage.h"
 #include "loader/OfflineContentTable.h"
-#include "pads/PadObject.h"
+#include "figure/PadObject.h"
 
 #include <sys/resource.h>
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "AppRuntime.h"
+#include "shell/AppRuntime.h"
 #include "platform/World.h"
 #include "support/AppHarness.h"
 #include "support/ScratchDir.h"

@@ -1,6 +1,6 @@
 // Reading and validating mesh texts, and cutting discs.
-#include "pads/MeshTextReader.h"
-#include "pads/PadGenerated2DDesc.h"
+#include "content/MeshTextReader.h"
+#include "descriptors/PadGenerated2DDesc.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,8 +9,8 @@
 #include <iterator>
 
 #include "gfx/GlDevice.h"
-#include "pads/MeshTextReader.h"
-#include "pads/PaddedObject.h"
+#include "content/MeshTextReader.h"
+#include "figure/PaddedObject.h"
 #include "support/BoxGridMesh.h"
 #include "support/FigureHarness.h"
 #include "support/GlTestContext.h"

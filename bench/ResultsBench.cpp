@@ -1,7 +1,7 @@
 // One change of the player's progress on a results store of 20,000 objects, written
 // to disk as the game does it: one write of the store file, flushed, synced and
 // renamed (goal: under 50 ms a change).
-#include "game/Results.h"
+#include "stores/Results.h"
 #include "platform/FileStore.h"
 #include "support/ScratchDir.h"
 

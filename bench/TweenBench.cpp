@@ -1,8 +1,8 @@
 // One frame's sweep of 10,000 running tweens (goal: under 1 ms).
-#include "Quadrel.h"
-#include "components/Quadrel3D.h"
+#include "shell/Quadrel.h"
+#include "view/Quadrel3D.h"
 #include "platform/Clock.h"
-#include "screens/GameScreen.h"
+#include "view/GameScreen.h"
 #include "tween/ITweenTarget.h"
 #include "tween/Tween.h"
 

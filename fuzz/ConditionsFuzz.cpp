@@ -1,9 +1,9 @@
 // Condition texts: any text parses (a faulty one into the always-true condition
 // with a log line) and evaluates against stored results.
 #include "FuzzWorld.h"
-#include "ICondition.h"
+#include "core/ICondition.h"
 #include "conditions/Conditions.h"
-#include "game/Results.h"
+#include "stores/Results.h"
 
 #include <cstdlib>
 

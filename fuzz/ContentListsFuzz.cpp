@@ -3,10 +3,10 @@
 // bounded, and every object it finds loads its text into a mesh record or fails
 // with a log line.
 #include "FuzzWorld.h"
-#include "IPadDesc.h"
+#include "core/IPadDesc.h"
 #include "loader/OfflineContentTable.h"
-#include "pads/FolderDesc.h"
-#include "pads/PaddedObject.h"
+#include "descriptors/FolderDesc.h"
+#include "figure/PaddedObject.h"
 #include "support/FigureHarness.h"
 #include "gfx/NullDevice.h"
 

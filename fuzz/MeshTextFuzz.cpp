@@ -3,9 +3,9 @@
 // whose cells all take their pads. Read on several threads, the text gives the same
 // verdict, reason and record.
 #include "FuzzWorld.h"
-#include "pads/MeshTextReader.h"
-#include "pads/PadObj.h"
-#include "pads/PaddedObject.h"
+#include "content/MeshTextReader.h"
+#include "figure/PadObj.h"
+#include "figure/PaddedObject.h"
 #include "support/FigureHarness.h"
 #include "gfx/NullDevice.h"
 

@@ -1,8 +1,8 @@
 // The player's photo: any file bytes decode and fit, or are refused; a fitted
 // picture is cut by both cutters at the piece counts the first byte picks.
 #include "FuzzWorld.h"
-#include "pads/MeshData.h"
-#include "pads/PadGenerated2DDesc.h"
+#include "content/MeshData.h"
+#include "descriptors/PadGenerated2DDesc.h"
 #include "platform/Bitmap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,7 +1,7 @@
 // Stored results: a results store holding any keys and values (lines "key=value")
 // loads, answers and takes a new result without fault.
 #include "FuzzWorld.h"
-#include "game/Results.h"
+#include "stores/Results.h"
 #include "platform/MemoryStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,7 +1,7 @@
 // The game's executable: parses the automation options, opens the stage,
 // builds the running game on it and runs the main loop.
-#include "AppRuntime.h"
-#include "Quadrel.h"
+#include "shell/AppRuntime.h"
+#include "shell/Quadrel.h"
 #include "gfx/NullDevice.h"
 #include "platform/Bitmap.h"
 #include "platform/FileStore.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A comparison of two terms (l, le, g, ge, e, ne): -1 when it holds, else 0.
 // Every comparison with not-a-number is false, except "not equal", which is true.
-#include "ICondition.h"
+#include "core/ICondition.h"
 #include "conditions/ITerm.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 // The negation of one part: the part's result XOR -1.
-#include "ICondition.h"
+#include "core/ICondition.h"
 
 #include <memory>
 

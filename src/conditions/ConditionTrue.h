@@ -1,7 +1,7 @@
 #pragma once
 // The always-true condition: an empty or faulty condition text, or <true/>.
 // The content browser tells unconditioned entries by this class.
-#include "ICondition.h"
+#include "core/ICondition.h"
 
 namespace quadrel {
 

@@ -1,6 +1,6 @@
 #include "conditions/Conditions.h"
 
-#include "TraceSink.h"
+#include "core/TraceSink.h"
 #include "conditions/ConditionAnd.h"
 #include "conditions/ConditionEquality.h"
 #include "conditions/ConditionError.h"

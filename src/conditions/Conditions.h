@@ -5,7 +5,7 @@
 //   <or><ge><exp>Animals+Cat<~exp><val>0<~val><~ge><ge>...<~ge><~or>
 // An empty text, or one not starting with "<", is always true and not parsed. A
 // faulty text is written to the error log and becomes the always-true condition.
-#include "ICondition.h"
+#include "core/ICondition.h"
 
 #include <cstddef>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 // A condition made of a growable sequence of parts (and, or).
-#include "ICondition.h"
+#include "core/ICondition.h"
 
 #include <cstdint>
 #include <memory>

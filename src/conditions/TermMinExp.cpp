@@ -1,7 +1,7 @@
 #include "conditions/TermMinExp.h"
 
 #include "conditions/Terms.h"
-#include "game/Results.h"
+#include "stores/Results.h"
 
 namespace quadrel {
 

@@ -1,6 +1,6 @@
 #include "conditions/Terms.h"
 
-#include "TraceSink.h"
+#include "core/TraceSink.h"
 #include "conditions/Conditions.h"
 #include "conditions/NestingGuard.h"
 #include "conditions/TermAddition.h"

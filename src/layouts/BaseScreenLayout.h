@@ -13,7 +13,7 @@
 // A pass keeps no state of its own: it sets every place, size and visibility it
 // touches from the current stage, reference picture, hand, flags and tool
 // visibility, so it may run any number of times.
-#include "IScreenLayout.h"
+#include "view/IScreenLayout.h"
 
 #include <functional>
 #include <memory>

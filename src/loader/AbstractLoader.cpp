@@ -1,6 +1,6 @@
 #include "loader/AbstractLoader.h"
 
-#include "TraceSink.h"
+#include "core/TraceSink.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 

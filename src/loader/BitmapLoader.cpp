@@ -1,6 +1,6 @@
 #include "loader/BitmapLoader.h"
 
-#include "TraceSink.h"
+#include "core/TraceSink.h"
 
 #include "loader/BitmapLoaderHelper.h"
 #include "loader/ContentPackage.h"

@@ -1,6 +1,6 @@
 #include "loader/BitmapLoaderHelper.h"
 
-#include "TraceSink.h"
+#include "core/TraceSink.h"
 #include "loader/ContentPackage.h"
 #include "loader/ContentServer.h"
 #include "platform/World.h"

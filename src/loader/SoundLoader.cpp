@@ -1,6 +1,6 @@
 #include "loader/SoundLoader.h"
 
-#include "TraceSink.h"
+#include "core/TraceSink.h"
 #include "loader/OfflineSoundTable.h"
 #include "platform/IAudio.h"
 #include "platform/Log.h"

@@ -4,7 +4,7 @@
 #include "loader/ContentPackage.h"
 #include "loader/ContentServer.h"
 #include "loader/OfflineContentTable.h"
-#include "TraceSink.h"
+#include "core/TraceSink.h"
 
 namespace quadrel {
 

@@ -7,8 +7,8 @@
 // its stage and layout classes; the base turns them into kinds through
 // ModeKinds, so every player's stages, the flying stage and the floor of a
 // flat figure that shows all pads come from one place.
-#include "IGameMode.h"
-#include "game/Achievements.h"
+#include "figure/IGameMode.h"
+#include "stores/Achievements.h"
 #include "modes/ModeStages.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // The one place where the game modes' stage and layout classes meet their
 // constructors: each class value becomes the kind that makes an object of
 // that class with the constructor form of its role.
-#include "IGameMode.h"
+#include "figure/IGameMode.h"
 #include "modes/ModeStages.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "physics/Physics.h"
 
-#include "TraceSink.h"
+#include "core/TraceSink.h"
 #include "physics/Energy.h"
 #include "physics/IElement.h"
 #include "physics/OBB.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "IGameView.h"
+#include "core/IGameView.h"
 #include "gfx/Texture.h"
 #include "tween/Tween.h"
 

@@ -1,7 +1,7 @@
 #include "sound/Sounds.h"
 
-#include "game/ISetting.h"
-#include "game/Settings.h"
+#include "stores/ISetting.h"
+#include "stores/Settings.h"
 #include "loader/ContentServer.h"
 #include "loader/SoundLoader.h"
 #include "platform/IAudio.h"

@@ -1,6 +1,6 @@
 #include "tween/Tween.h"
 
-#include "TraceSink.h"
+#include "core/TraceSink.h"
 #include "platform/Clock.h"
 #include "platform/World.h"
 #include "tween/ITweenComponent.h"

@@ -2,10 +2,10 @@
 
 #include "conditions/ConditionTrue.h"
 #include "conditions/NestingGuard.h"
-#include "game/ResultState.h"
-#include "game/Results.h"
+#include "stores/ResultState.h"
+#include "stores/Results.h"
 #include "platform/Stores.h"
-#include "screens/SelectionScreen.h"
+#include "shell/SelectionScreen.h"
 #include "support/ErrorLogCapture.h"
 #include "support/FakeFolderDesc.h"
 #include "support/FakePadDesc.h"

@@ -4,8 +4,8 @@
 // the game view bakes), also one that the browser had kept; nothing in the
 // game makes them again, and the browser's picture shows again, the same, when
 // it is read after the game.
-#include "IFolderDesc.h"
-#include "components/Background.h"
+#include "core/IFolderDesc.h"
+#include "hud/Background.h"
 #include "e2e/RoadE2EHelpers.h"
 #include "platform/Bitmap.h"
 #include "scene3d/BackgroundRenderer.h"

@@ -6,7 +6,7 @@
 // empty frame).
 #include "e2e/ModeCases.h"
 #include "e2e/RoadE2EHelpers.h"
-#include "game/Player.h"
+#include "view/Player.h"
 #include "support/FakeStage.h"
 #include "support/PadHand.h"
 #include "support/TestNames.h"

@@ -6,14 +6,14 @@
 // of the object's default settings: its result is only the opened mark. A
 // dialog cancelled brings the same browser page back.
 #include "e2e/RoadE2EHelpers.h"
-#include "IPadDesc.h"
-#include "game/Results.h"
-#include "game/ResultState.h"
+#include "core/IPadDesc.h"
+#include "stores/Results.h"
+#include "stores/ResultState.h"
 #include "platform/Bitmap.h"
 #include "platform/FileStore.h"
 #include "platform/IFilePick.h"
 #include "platform/Stores.h"
-#include "screens/CutSettingScreen.h"
+#include "shell/CutSettingScreen.h"
 #include "support/AppPlayer.h"
 #include "support/ContentFixture.h"
 #include "support/JpegEncoder.h"

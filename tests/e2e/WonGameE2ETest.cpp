@@ -2,17 +2,17 @@
 // only: the start picture, the content browser's folders down to an object,
 // the loading screen, the game won by tapping its flying pad, its continue
 // button and back to the browser; the result is in "quadrel/results" on disk.
-#include "AppRuntime.h"
-#include "IDesc.h"
-#include "IConveyor.h"
-#include "components/Quadrel3D.h"
-#include "components/TouchButton.h"
-#include "game/Player.h"
-#include "game/Results.h"
-#include "pads/PadObject.h"
+#include "shell/AppRuntime.h"
+#include "core/IDesc.h"
+#include "view/IConveyor.h"
+#include "view/Quadrel3D.h"
+#include "hud/TouchButton.h"
+#include "view/Player.h"
+#include "stores/Results.h"
+#include "figure/PadObject.h"
 #include "platform/FileStore.h"
 #include "platform/Stores.h"
-#include "screens/GameScreen.h"
+#include "view/GameScreen.h"
 #include "support/AppHarness.h"
 #include "support/PadHand.h"
 

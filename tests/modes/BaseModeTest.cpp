@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TraceSink.h"
+#include "core/TraceSink.h"
 #include "modes/ConveyorMode.h"
 #include "modes/DualSearchMode.h"
 #include "modes/GameOverMode.h"

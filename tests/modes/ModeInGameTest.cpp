@@ -3,7 +3,7 @@
 // players' scores.
 #include <gtest/gtest.h>
 
-#include "game/Player.h"
+#include "view/Player.h"
 #include "modes/ConveyorMode.h"
 #include "modes/DualRelaxedMode.h"
 #include "modes/DualSearchMode.h"

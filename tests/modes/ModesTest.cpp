@@ -3,7 +3,7 @@
 // result lines, end bonus and pad scale by level.
 #include <gtest/gtest.h>
 
-#include "PadFlags.h"
+#include "core/PadFlags.h"
 #include "layouts/DefaultScreenLayout.h"
 #include "layouts/DualScreenLayout.h"
 #include "layouts/GameOverScreenLayout.h"

@@ -10,7 +10,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "TraceSink.h"
+#include "core/TraceSink.h"
 #include "physics/Plane.h"
 #include "physics/PlaneXY.h"
 #include "physics/PlaneXZ.h"

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "pads/PaddedObject.h"
+#include "figure/PaddedObject.h"
 #include "scene3d/AlphaSegmentMaterial.h"
 #include "scene3d/OpaqueBitmapMaterial.h"
 #include "scene3d/OpaqueColorMaterial.h"
-#include "scene3d/PadSubMesh.h"
+#include "figure/PadSubMesh.h"
 #include "support/BoxGridMesh.h"
 #include "support/FigureHarness.h"
 #include "gfx/NullDevice.h"

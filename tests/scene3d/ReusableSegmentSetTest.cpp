@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gfx/View.h"
-#include "pads/MeshData.h"
+#include "content/MeshData.h"
 #include "gfx/NullDevice.h"
 
 namespace quadrel {

@@ -8,7 +8,7 @@
 #include "platform/SdlAudio.h"
 #include "platform/SoundData.h"
 #include "platform/Stores.h"
-#include "game/Settings.h"
+#include "stores/Settings.h"
 #include "sound/Channel.h"
 #include "sound/LoopedSound.h"
 #include "sound/SoundChannel.h"

@@ -1,6 +1,6 @@
 #include "sound/Sounds.h"
 
-#include "game/Settings.h"
+#include "stores/Settings.h"
 #include "loader/ContentServer.h"
 #include "loader/OfflineSoundTable.h"
 #include "loader/SoundLoader.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A Background whose layer lies in a root group that stands for the stage:
 // stage(w, h) sizes the root and lets the background measure it again.
-#include "components/Background.h"
+#include "hud/Background.h"
 #include "platform/Bitmap.h"
 #include "ui/Group.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "pads/MeshData.h"
+#include "content/MeshData.h"
 
 namespace quadrel {
 

@@ -1,9 +1,9 @@
 #include "support/BrowserStage.h"
 
-#include "IDesc.h"
-#include "components/TouchButton.h"
-#include "game/Results.h"
-#include "game/Settings.h"
+#include "core/IDesc.h"
+#include "hud/TouchButton.h"
+#include "stores/Results.h"
+#include "stores/Settings.h"
 #include "platform/MouseEvent.h"
 #include "platform/Stores.h"
 #include "tween/Tween.h"

@@ -5,11 +5,11 @@
 // timers and the tween engine on it, the stores in memory. frame(ms) moves the
 // clock, runs the due timers and fires the frame event, in the main loop's
 // order; click() presses and releases the mouse at a node's centre.
-#include "Quadrel.h"
+#include "shell/Quadrel.h"
 #include "platform/Clock.h"
 #include "platform/Signal.h"
 #include "platform/Timers.h"
-#include "screens/SelectionScreen.h"
+#include "shell/SelectionScreen.h"
 #include "ui/Group.h"
 #include "ui/PointerRouter.h"
 

@@ -1,8 +1,8 @@
 #include "support/ChoiceRoadStage.h"
 
-#include "Native.h"
+#include "services/Native.h"
 #include "platform/StageEvent.h"
-#include "components/TouchButton.h"
+#include "hud/TouchButton.h"
 
 namespace quadrel {
 

@@ -7,10 +7,10 @@
 // router over the application's tree fed by the stage's mouse events, a
 // content browser that only records its calls and names the active folder,
 // and the device's touch answer. Settings, results and totals live in memory.
-#include "components/Quadrel3D.h"
-#include "Quadrel.h"
-#include "screens/GameScreen.h"
-#include "screens/IContentBrowser.h"
+#include "view/Quadrel3D.h"
+#include "shell/Quadrel.h"
+#include "view/GameScreen.h"
+#include "shell/IContentBrowser.h"
 #include "support/FakeNativeDevice.h"
 #include "support/GameViewRig.h"
 #include "ui/Group.h"

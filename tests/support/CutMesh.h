@@ -2,8 +2,8 @@
 // The cutter's mesh record of a shape, read back as the game reads a mesh text.
 // Header only: the cutter is a tool's library, linked by the unit tests alone.
 #include "cutter/Cutter.h"
-#include "pads/MeshData.h"
-#include "pads/MeshTextReader.h"
+#include "content/MeshData.h"
+#include "content/MeshTextReader.h"
 
 #include <gtest/gtest.h>
 

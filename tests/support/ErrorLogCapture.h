@@ -1,9 +1,9 @@
 #pragma once
 // Wires a game view to an application object for the length of a test, so that
 // what the code writes through _trace of the game view can be read back.
-#include "Quadrel.h"
-#include "components/Quadrel3D.h"
-#include "screens/GameScreen.h"
+#include "shell/Quadrel.h"
+#include "view/Quadrel3D.h"
+#include "view/GameScreen.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A results screen that records what a game mode writes into it, one text per
 // call ("setLines score,pads 1", "setRightScore score 120"), in call order.
-#include "IAchievementScreen.h"
+#include "modes/IAchievementScreen.h"
 
 #include <string>
 #include <vector>

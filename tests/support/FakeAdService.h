@@ -1,7 +1,7 @@
 #pragma once
 // An advertising service for tests: it records what the facade asks of it, and
 // the test plays the service's side by raising its events one by one.
-#include "IAdService.h"
+#include "services/IAdService.h"
 
 #include <string>
 #include <vector>

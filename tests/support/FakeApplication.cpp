@@ -1,7 +1,7 @@
 #include "support/FakeApplication.h"
 
-#include "screens/GameContinueScreen.h"
-#include "screens/PauseScreen.h"
+#include "view/GameContinueScreen.h"
+#include "view/PauseScreen.h"
 
 #include <stdexcept>
 

@@ -7,8 +7,8 @@
 // for also kept on their own. The loading screen's check
 // and last step and the options screen's way back are kept for the test to
 // run; failOn names one request that throws instead of being recorded.
-#include "IApplication.h"
-#include "components/Background.h"
+#include "view/IApplication.h"
+#include "hud/Background.h"
 
 #include <functional>
 #include <memory>

@@ -2,8 +2,8 @@
 // Catalogue items for browser and choice-screen tests: a condition whose
 // result the test sets, an object with conditions, flags and an icon position,
 // and a folder with any content, special folders and a parent.
-#include "ICondition.h"
-#include "IFolderDesc.h"
+#include "core/ICondition.h"
+#include "core/IFolderDesc.h"
 #include "support/FakePadDesc.h"
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 // sound whose position a test sets, that records stops and fades), the
 // cancel button, borders, hint values, removed pads, reset wires; the active,
 // ready and finished answers and the other players' bands are set by tests.
-#include "conveyor/IClickHost.h"
+#include "stages/IClickHost.h"
 #include "support/FakeStageHost.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "support/FakeConveyor.h"
 
-#include "pads/PadObject.h"
+#include "figure/PadObject.h"
 
 #include <algorithm>
 

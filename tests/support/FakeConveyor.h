@@ -4,7 +4,7 @@
 // ticks and its next drop, answers contains, choosePad and getAllPads from
 // what it holds, and records every call, in its own list and in a journal
 // that several stages may share (entries "<name>.<operation>").
-#include "IConveyor.h"
+#include "view/IConveyor.h"
 
 #include <deque>
 #include <memory>

@@ -2,7 +2,7 @@
 // What a catalogue item of a test answers when the test does not ask about it:
 // no parent, no icon, no pads, no conditions. The fake folder and the fake
 // object build on it and add what makes them a folder or an object.
-#include "IDesc.h"
+#include "core/IDesc.h"
 
 #include <cstdint>
 #include <memory>

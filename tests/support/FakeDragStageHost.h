@@ -5,7 +5,7 @@
 // the cell counts, the player's conveyor stage and floor counter, the wall
 // clock, the landing splash, the pointer chain, the view's own clicks and the
 // finger demo's game side.
-#include "conveyor/IDragHost.h"
+#include "stages/IDragHost.h"
 #include "support/FakeStageHost.h"
 
 #include <algorithm>

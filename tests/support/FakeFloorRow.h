@@ -2,8 +2,8 @@
 // A floor row for tests of the game view's placement scoring: a stage that
 // judges every placement with a fixed number of extra points for a user's
 // placement (0 for an automatic one) and records what it was asked.
-#include "IFloorRow.h"
-#include "game/Player.h"
+#include "view/IFloorRow.h"
+#include "view/Player.h"
 #include "support/KeepingConveyor.h"
 
 #include <vector>

@@ -2,7 +2,7 @@
 // A fly-to-centre band for tests of the game view: it records the correct
 // pads it is asked to score (the placement point and the cell's time score)
 // and the wrong taps.
-#include "IFlyToCenterBand.h"
+#include "view/IFlyToCenterBand.h"
 #include "support/KeepingConveyor.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 // Catalogue items for tests that only need names: a folder whose getContent
 // answers the objects handed to it, and objects that know their complete name.
-#include "IFolderDesc.h"
-#include "IPadDesc.h"
+#include "core/IFolderDesc.h"
+#include "core/IPadDesc.h"
 #include "support/FakeDesc.h"
 
 #include <memory>

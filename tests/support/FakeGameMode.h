@@ -3,7 +3,7 @@
 // holds (band, conveyor, floor, flying, and the table for a flat figure that
 // shows all pads) and record what they were given; a stage left null makes
 // its kind empty. The counters are kept per player and key.
-#include "IGameMode.h"
+#include "figure/IGameMode.h"
 #include "support/FakeConveyor.h"
 
 #include <map>

@@ -5,9 +5,9 @@
 // counters, firewheels and placements asked of it. The placement inside a
 // panel uses a layout scale of its own (sx, sy). FakeScoreReceiver records
 // the points that landing score numbers credit.
-#include "components/IInfoPanelHost.h"
-#include "components/IOverlayHost.h"
-#include "components/IScoreReceiver.h"
+#include "hud/IInfoPanelHost.h"
+#include "hud/IOverlayHost.h"
+#include "hud/IScoreReceiver.h"
 #include "support/FakePadDesc.h"
 
 #include <string>

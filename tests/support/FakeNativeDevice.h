@@ -2,7 +2,7 @@
 // A device for tests of the device facade: the system's answers are plain
 // fields, and device files are read from the real file system, so that a test
 // can point a device path at a file (or a folder) of its own and count reads.
-#include "INativeDevice.h"
+#include "services/INativeDevice.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // A notched slider that Background places, for tests: it records every call
 // in order.
-#include "components/INotchedSlider.h"
+#include "hud/INotchedSlider.h"
 
 #include <string>
 #include <vector>

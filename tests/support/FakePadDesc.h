@@ -1,6 +1,6 @@
 #pragma once
 // A catalogue object for tests that only need its complete name.
-#include "IPadDesc.h"
+#include "core/IPadDesc.h"
 #include "support/FakeDesc.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // order and behaves like the game's controls: centring moves its box so that
 // the box is centred on the point (x = R(centre - width / 2)), rescaling sizes
 // the box from its design size times the factor and centres it again.
-#include "components/IPlacedNode.h"
+#include "hud/IPlacedNode.h"
 #include "ui/Rect.h"
 
 #include <memory>

@@ -4,10 +4,10 @@
 // stages and groups stay unused), three fake stages (replaceable), the pads
 // that joined its conveyor group, the swaps and ends it was told of, and the
 // points credited to it when flying scores land.
-#include "IPlayerSeat.h"
-#include "components/IScoreReceiver.h"
+#include "view/IPlayerSeat.h"
+#include "hud/IScoreReceiver.h"
 #include "support/KeepingConveyor.h"
-#include "game/Player.h"
+#include "view/Player.h"
 
 #include <memory>
 #include <utility>

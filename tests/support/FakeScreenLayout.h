@@ -1,7 +1,7 @@
 #pragma once
 // A game-screen layout for tests of the game view: one picture placed at the
 // origin, and a count of every call.
-#include "IScreenLayout.h"
+#include "view/IScreenLayout.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #include "support/FakeStageHost.h"
 
-#include "components/Quadrel3D.h"
+#include "view/Quadrel3D.h"
 #include "gfx/View.h"
-#include "pads/PadObj.h"
-#include "pads/PadObject.h"
-#include "pads/PaddedObject.h"
+#include "figure/PadObj.h"
+#include "figure/PadObject.h"
+#include "figure/PaddedObject.h"
 
 #include <algorithm>
 

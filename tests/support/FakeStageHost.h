@@ -7,7 +7,7 @@
 // without one), scores, the four-star indicator, counters, stored chain
 // links, not-perfect marks, connections, solves, rethrows, removed borders and
 // error-log lines. Dummy pads it clones are kept as the player's dummies.
-#include "conveyor/IStageHost.h"
+#include "stages/IStageHost.h"
 #include "platform/Random.h"
 
 #include <glm/vec3.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 // A tap band for tests of the game view: a stage that holds every pad it is
 // offered and whose next target the switch icon shows after a placement.
-#include "ISwitchPadBand.h"
+#include "view/ISwitchPadBand.h"
 #include "support/KeepingConveyor.h"
 
 #include <cstddef>

@@ -3,8 +3,8 @@
 // the taps it is asked to judge and the tutorial steps it runs, and can run a
 // hook in its tutorial step (the master ending the tutorial). As the band of
 // the fly-to-centre mode it records the taps it scores and penalises.
-#include "IConveyor.h"
-#include "IFlyToCenterBand.h"
+#include "view/IConveyor.h"
+#include "view/IFlyToCenterBand.h"
 
 #include <functional>
 #include <vector>

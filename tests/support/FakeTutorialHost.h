@@ -2,8 +2,8 @@
 // A game side for the drag tutorial's finger demo: a finger picture, a fixed
 // screen, pads at screen points of the test's choice, a held pad that the
 // demo's drag takes and lets go, and a record of the calls the demo makes.
-#include "conveyor/ITutorialHost.h"
-#include "PadFlags.h"
+#include "stages/ITutorialHost.h"
+#include "core/PadFlags.h"
 
 #include <map>
 #include <memory>

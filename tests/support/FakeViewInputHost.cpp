@@ -1,10 +1,10 @@
 #include "support/FakeViewInputHost.h"
 
-#include "components/Quadrel3D.h"
-#include "components/Quadrel3DPointer.h"
+#include "view/Quadrel3D.h"
+#include "view/Quadrel3DPointer.h"
 #include "gfx/View.h"
-#include "pads/PadObject.h"
-#include "pads/PaddedObject.h"
+#include "figure/PadObject.h"
+#include "figure/PaddedObject.h"
 
 #include <cmath>
 

@@ -8,8 +8,8 @@
 // Picking is real: the pads of pads under the point through the view's camera,
 // the pressed pad while a chain member owns a press on a pad, and the figure's
 // own ray test.
-#include "components/IViewInputHost.h"
-#include "pads/PadOwner.h"
+#include "hud/IViewInputHost.h"
+#include "figure/PadOwner.h"
 #include "support/FakeTapStage.h"
 
 #include <array>

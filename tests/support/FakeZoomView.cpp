@@ -1,6 +1,6 @@
 #include "support/FakeZoomView.h"
 
-#include "components/TouchZoom.h"
+#include "hud/TouchZoom.h"
 #include "ui/Event.h"
 
 #include <algorithm>

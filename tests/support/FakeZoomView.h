@@ -4,7 +4,7 @@
 // when the zoom changed, and a surface filling the stage beneath the slider
 // that routes touches as the game view does: a touch that begins inside the
 // visible slider goes to its onTouchMove at the start and on every move.
-#include "components/IZoomView.h"
+#include "hud/IZoomView.h"
 #include "ui/Rect.h"
 
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "gfx/View.h"
-#include "pads/PaddedObject.h"
+#include "figure/PaddedObject.h"
 #include "support/TweenHarness.h"
 
 namespace quadrel {

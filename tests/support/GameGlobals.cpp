@@ -1,7 +1,7 @@
 #include "support/GameGlobals.h"
 
-#include "TraceSink.h"
-#include "game/Settings.h"
+#include "core/TraceSink.h"
+#include "stores/Settings.h"
 #include "loader/SoundLoader.h"
 #include "platform/Clock.h"
 #include "platform/Stores.h"

@@ -1,9 +1,9 @@
 #include "support/GameScreenStage.h"
 
-#include "TraceSink.h"
-#include "components/InfoPanel.h"
-#include "game/ISetting.h"
-#include "game/Settings.h"
+#include "core/TraceSink.h"
+#include "hud/InfoPanel.h"
+#include "stores/ISetting.h"
+#include "stores/Settings.h"
 #include "platform/Stores.h"
 #include "tween/Tween.h"
 

@@ -7,14 +7,14 @@
 // event (the tween engine's), in the order of the main loop. play() sets a
 // game up the way the view does once a mode is chosen: players, hand, flags
 // and a new layout handed to the screen. Error-log lines are kept in log.
-#include "IGameMode.h"
-#include "IPlayer.h"
-#include "IScreenLayout.h"
-#include "components/Quadrel3D.h"
+#include "figure/IGameMode.h"
+#include "figure/IPlayer.h"
+#include "view/IScreenLayout.h"
+#include "view/Quadrel3D.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/Timers.h"
-#include "screens/GameScreen.h"
+#include "view/GameScreen.h"
 #include "support/FakeApplication.h"
 #include "support/FakeHudView.h"
 #include "ui/Group.h"

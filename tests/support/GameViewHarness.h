@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "components/Quadrel3D.h"
+#include "view/Quadrel3D.h"
 #include "platform/Timers.h"
-#include "screens/GameScreen.h"
+#include "view/GameScreen.h"
 #include "support/FakeApplication.h"
 #include "support/GameViewRig.h"
 #include "support/LayoutGameMode.h"

@@ -6,8 +6,8 @@
 // and the error log's messages kept; and the road that puts a game view on
 // the stage as the application does. ChoiceRoadStage, PlayedGame and
 // GameViewHarness are built on it.
-#include "components/Quadrel3D.h"
-#include "pads/FolderDesc.h"
+#include "view/Quadrel3D.h"
+#include "descriptors/FolderDesc.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "support/ContentFixture.h"

@@ -6,7 +6,7 @@
 // bursting. Laid out through the background's coordinate system on a stage of
 // the asked size (mirrored for the left hand), driven by the harness's manual
 // clock and a seeded random, so the same arguments give the same frame.
-#include "components/Background.h"
+#include "hud/Background.h"
 #include "support/FakeHudView.h"
 #include "support/HudHarness.h"
 #include "platform/Random.h"

@@ -1,10 +1,10 @@
 #include "support/InputHarness.h"
 
-#include "IGameView.h"
-#include "components/Quadrel3D.h"
-#include "components/Quadrel3DRotation.h"
-#include "game/ISetting.h"
-#include "game/Settings.h"
+#include "core/IGameView.h"
+#include "view/Quadrel3D.h"
+#include "view/Quadrel3DRotation.h"
+#include "stores/ISetting.h"
+#include "stores/Settings.h"
 #include "platform/Stores.h"
 #include "support/BoxGridMesh.h"
 

@@ -2,7 +2,7 @@
 // A pad stage for tests of the game view: it keeps the first `keep` pads of
 // every batch it is offered, hands the rest on, and records each offer (the
 // batch size and the new-pad bonus that came with it) and each swap.
-#include "IConveyor.h"
+#include "view/IConveyor.h"
 
 #include <cstdint>
 #include <utility>

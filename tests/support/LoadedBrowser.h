@@ -1,8 +1,8 @@
 #pragma once
 // A content browser whose catalogue has loaded: showing it makes "selection"
 // current and counts the showings.
-#include "Quadrel.h"
-#include "screens/IContentBrowser.h"
+#include "shell/Quadrel.h"
+#include "shell/IContentBrowser.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
 #include "support/PadHand.h"
 
-#include "IConveyor.h"
-#include "components/Quadrel3D.h"
-#include "game/Player.h"
+#include "view/IConveyor.h"
+#include "view/Quadrel3D.h"
+#include "view/Player.h"
 #include "gfx/View.h"
-#include "pads/MouseOverResult.h"
-#include "pads/PadObj.h"
-#include "pads/PadObject.h"
+#include "figure/MouseOverResult.h"
+#include "figure/PadObj.h"
+#include "figure/PadObject.h"
 #include "support/PlaySurface.h"
 
 #include <glm/geometric.hpp>

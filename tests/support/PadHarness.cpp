@@ -1,7 +1,7 @@
 #include "support/PadHarness.h"
 
-#include "IGameView.h"
-#include "components/Quadrel3D.h"
+#include "core/IGameView.h"
+#include "view/Quadrel3D.h"
 
 namespace quadrel {
 

@@ -12,9 +12,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "IPlayer.h"
-#include "pads/PadObject.h"
-#include "pads/PaddedObject.h"
+#include "figure/IPlayer.h"
+#include "figure/PadObject.h"
+#include "figure/PaddedObject.h"
 #include "support/FigureHarness.h"
 
 namespace quadrel {

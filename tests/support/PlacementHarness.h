@@ -7,7 +7,7 @@
 // info panels, four-star pictures, buttons, clock, game-over pictures) handed
 // to the view. frame(ms) moves the clock, runs the due timers and fires one
 // frame event of the view. Error-log lines are kept in log.
-#include "components/Quadrel3DHud.h"
+#include "view/Quadrel3DHud.h"
 #include "gfx/View.h"
 #include "platform/Timers.h"
 #include "support/RecordingGameMode.h"

@@ -8,9 +8,9 @@
 // game: the object is loaded, the mode chosen, the level set, the figure
 // built, the countdown run and play begun. The mouse helpers queue stage
 // input events; the next frame delivers them.
-#include "IGameMode.h"
-#include "components/Quadrel3D.h"
-#include "screens/GameScreen.h"
+#include "figure/IGameMode.h"
+#include "view/Quadrel3D.h"
+#include "view/GameScreen.h"
 #include "support/FakeApplication.h"
 #include "support/GameViewRig.h"
 #include "support/PlaySurface.h"

@@ -1,8 +1,8 @@
 #include "support/PlayerHarness.h"
 
-#include "components/InfoPanel.h"
-#include "components/Quadrel3D.h"
-#include "screens/GameScreen.h"
+#include "hud/InfoPanel.h"
+#include "view/Quadrel3D.h"
+#include "view/GameScreen.h"
 #include "platform/Bitmap.h"
 #include "support/BoxGridMesh.h"
 

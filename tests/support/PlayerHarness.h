@@ -11,9 +11,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/Player.h"
-#include "pads/PadObject.h"
-#include "pads/PaddedObject.h"
+#include "view/Player.h"
+#include "figure/PadObject.h"
+#include "figure/PaddedObject.h"
 #include "support/FakeGameMode.h"
 #include "gfx/NullDevice.h"
 #include "support/PadHarness.h"

@@ -2,7 +2,7 @@
 // A game mode for tests of the game view: it records every counter it is
 // asked to count and every store of its totals, and pays an end bonus from a
 // table by player index.
-#include "IGameMode.h"
+#include "figure/IGameMode.h"
 
 #include <array>
 #include <string>

@@ -3,7 +3,7 @@
 // its claim function accepts and writes every call it gets as a line of text
 // ("check 10 20", "enter", "leave", "click 10 20", "start -1 10 20", "move 1 10 20",
 // "end -1 10 20"; points in whole pixels), with the target of each call.
-#include "IMouseControl.h"
+#include "figure/IMouseControl.h"
 
 #include <functional>
 #include <string>

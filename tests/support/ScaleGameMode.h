@@ -2,7 +2,7 @@
 // A game mode for figure tests whose only behaviour is its pad scale: it
 // hands back the scale it is given, or the fit factor × 0.98 like the
 // fly-to-centre mode.
-#include "IGameMode.h"
+#include "figure/IGameMode.h"
 
 namespace quadrel {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "pads/PaddedObject.h"
+#include "figure/PaddedObject.h"
 #include "platform/Bitmap.h"
 #include "support/BoxGridMesh.h"
 

@@ -1,6 +1,6 @@
 #include "support/ShellStage.h"
 
-#include "game/Settings.h"
+#include "stores/Settings.h"
 #include "loader/SoundLoader.h"
 #include "platform/Stores.h"
 #include "sound/Sounds.h"

@@ -5,7 +5,7 @@
 // the sound table on a recording audio device, and the tween engine told when
 // the application is deactivated. centre() gives a control's centre in stage
 // pixels, so that a test clicks it as a player would.
-#include "Quadrel.h"
+#include "shell/Quadrel.h"
 #include "support/ControlStage.h"
 #include "support/RecordingAudio.h"
 #include "ui/Node.h"

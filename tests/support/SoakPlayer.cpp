@@ -1,8 +1,8 @@
 #include "support/SoakPlayer.h"
 
-#include "IConveyor.h"
-#include "game/Player.h"
-#include "pads/PadObject.h"
+#include "view/IConveyor.h"
+#include "view/Player.h"
+#include "figure/PadObject.h"
 #include "support/PadHand.h"
 
 #include <memory>

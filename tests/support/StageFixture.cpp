@@ -1,8 +1,8 @@
 #include "support/StageFixture.h"
 
-#include "components/Quadrel3D.h"
+#include "view/Quadrel3D.h"
 #include "gfx/DirectionalLight.h"
-#include "pads/PadObj.h"
+#include "figure/PadObj.h"
 #include "platform/Bitmap.h"
 #include "support/BoxGridMesh.h"
 

@@ -3,10 +3,10 @@
 // object, the game screen and the game view wired together; frame(ms) moves
 // the clock and fires the view's frame event. The engine is reset when the
 // harness goes, so every test starts with an empty engine.
-#include "Quadrel.h"
-#include "components/Quadrel3D.h"
+#include "shell/Quadrel.h"
+#include "view/Quadrel3D.h"
 #include "platform/Clock.h"
-#include "screens/GameScreen.h"
+#include "view/GameScreen.h"
 
 namespace quadrel {
 

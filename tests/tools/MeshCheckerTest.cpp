@@ -1,5 +1,5 @@
 #include "cutter/MeshChecker.h"
-#include "pads/MeshTextReader.h"
+#include "content/MeshTextReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The skin generator: it draws every picture that GFX names, and the
 // committed pictures are what it draws today.
-#include "GFX.h"
+#include "hud/GFX.h"
 #include "skin/SkinMaker.h"
 #include "support/TestFiles.h"
 

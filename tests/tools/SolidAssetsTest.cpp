@@ -3,7 +3,7 @@
 #include "cutter/Cutter.h"
 #include "cutter/MeshChecker.h"
 #include "cutter/ShapeLibrary.h"
-#include "pads/MeshTextReader.h"
+#include "content/MeshTextReader.h"
 #include "support/CommittedSolids.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // played to its last pad by the opening rules: a placed cell opens its
 // neighbours, and with inner pads set from the start only surface cells count
 // and open anything. A cell that can never open would stall the game.
-#include "pads/MeshTextReader.h"
-#include "pads/PaddedObject.h"
+#include "content/MeshTextReader.h"
+#include "figure/PaddedObject.h"
 #include "support/CommittedSolids.h"
 #include "support/FigureHarness.h"
 #include "gfx/NullDevice.h"

@@ -1,12 +1,12 @@
 #include "catalogue/CatalogueBuilder.h"
 
 #include "catalogue/CutIcon.h"
-#include "PadFlags.h"
+#include "core/PadFlags.h"
 #include "loader/ContentUrlScheme.h"
-#include "pads/MeshData.h"
-#include "pads/MeshTextReader.h"
-#include "pads/PadGenerated2DDesc.h"
-#include "screens/ChoiceOffer.h"
+#include "content/MeshData.h"
+#include "content/MeshTextReader.h"
+#include "descriptors/PadGenerated2DDesc.h"
+#include "shell/ChoiceOffer.h"
 #include "loader/OfflineContentTable.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "catalogue/CatalogueDescription.h"
 
-#include "PadFlags.h"
+#include "core/PadFlags.h"
 
 #include <array>
 #include <charconv>

@@ -3,7 +3,7 @@
 // picture's icon with the outline of every piece drawn over it, the part a
 // disc leaves out faded), a folder's icon (the first icons of its content side
 // by side across the middle of the button it shows on) and a contact sheet of many icons.
-#include "pads/MeshData.h"
+#include "content/MeshData.h"
 #include "platform/Bitmap.h"
 
 #include <vector>

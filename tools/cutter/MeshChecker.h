@@ -7,7 +7,7 @@
 //    inner cell from the start, and those open no neighbour);
 //  - every cell with triangles has a wire outline;
 //  - every triangle has area and is wound along its vertex normals.
-#include "pads/MeshData.h"
+#include "content/MeshData.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "cutter/Cutter.h"
 #include "cutter/MeshChecker.h"
 #include "cutter/ShapeLibrary.h"
-#include "pads/MeshTextReader.h"
+#include "content/MeshTextReader.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // mesh record with its texture, lit and depth-tested, with the cells' wire
 // outlines laid softly over them, into a square picture with a transparent
 // background. Orthographic, supersampled; the same input gives the same pixels.
-#include "pads/MeshData.h"
+#include "content/MeshData.h"
 #include "platform/Bitmap.h"
 
 namespace quadrel {

@@ -3,7 +3,7 @@
 //   icons picture PICTURE OUT.png              an icon of a flat picture
 //   icons sheet OUT.png ICON.png...            every icon on one sheet
 #include "icons/IconRenderer.h"
-#include "pads/MeshTextReader.h"
+#include "content/MeshTextReader.h"
 
 #include <cstdio>
 #include <fstream>

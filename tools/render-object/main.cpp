@@ -19,13 +19,13 @@
 #include <string>
 #include <vector>
 
-#include "components/Quadrel3D.h"
+#include "view/Quadrel3D.h"
 #include "gfx/DirectionalLight.h"
 #include "gfx/GlDevice.h"
 #include "gfx/View.h"
-#include "pads/MeshTextReader.h"
-#include "pads/PadGenerated2DDesc.h"
-#include "pads/PaddedObject.h"
+#include "content/MeshTextReader.h"
+#include "descriptors/PadGenerated2DDesc.h"
+#include "figure/PaddedObject.h"
 #include "platform/Bitmap.h"
 #include "scene3d/ReusableSegmentSet.h"
 

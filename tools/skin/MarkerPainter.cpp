@@ -1,6 +1,6 @@
 #include "skin/MarkerPainter.h"
 
-#include "GFX.h"
+#include "hud/GFX.h"
 #include "skin/Look.h"
 #include "skin/SkinFont.h"
 

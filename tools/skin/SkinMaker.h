@@ -3,7 +3,7 @@
 // gives, encodes it as its file (PNG, or JPEG for the opaque backdrops) and
 // lays all of them out on a labelled skin sheet. Deterministic: the same
 // program gives the same bytes on every run.
-#include "GFX.h"
+#include "hud/GFX.h"
 #include "platform/Bitmap.h"
 
 #include <cstdint>

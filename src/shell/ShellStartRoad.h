@@ -1,0 +1,31 @@
+#pragma once
+// The start road over the application's own screens: the level, mode,
+// advanced set-up and piece-count screens, the results screen's and the game
+// view's default-settings marks, and the game screen's load.
+#include "shell/IStartRoad.h"
+
+namespace quadrel {
+
+class Quadrel;
+
+class ShellStartRoad : public IStartRoad {
+public:
+    /// The road over app's screens (app must outlive it).
+    explicit ShellStartRoad(Quadrel& app) : _app(app) {}
+
+    void offerLevels(int32_t defaultLevel, uint32_t levels) override;
+    void offerModes(const std::string& defaultMode, const std::vector<std::string>& modes) override;
+    void offerAdvanced(int32_t defaultLevel, uint32_t levels, double rotationSpeed, const std::string& defaultMode,
+                       const std::vector<std::string>& modes) override;
+    /// Both marks; the game view is the process's one (none yet: only the results screen's mark).
+    void setDefaultSettings(bool value) override;
+    /// The game screen's load; without a game screen an error-log line.
+    void loadGame(const std::shared_ptr<IPadDesc>& desc) override;
+    void showModes() override;
+    void showPieceCounts(const std::shared_ptr<IPadDesc>& desc) override;
+
+private:
+    Quadrel& _app;
+};
+
+} // namespace quadrel

@@ -1,0 +1,29 @@
+#pragma once
+// The pass-through stage: the conveyor stage of every mode but Conveyor. It
+// keeps nothing; the pads it is offered come back at once, visible and with a
+// random push that takes effect when a floor stage puts them into the
+// physics world.
+#include "stages/ConveyorBase.h"
+
+namespace gfx {
+class Camera;
+class View;
+} // namespace gfx
+
+namespace quadrel {
+
+class Player;
+
+class EmptyConveyor final : public ConveyorBase {
+public:
+    /// The conveyor stage kind's form; keeps nothing of it.
+    EmptyConveyor(Quadrel3D& comp, gfx::View& view, gfx::Camera& camera, const glm::dvec4& start,
+                  const glm::dvec4& end, Player& player);
+    /// A stage without its game (tests, and any caller without a player).
+    EmptyConveyor();
+
+    /// Makes every pad visible and gives it a random fall, in list order; returns the same list.
+    PadList addPads(const PadList& pads, int32_t scores, PadDestination dest) override;
+};
+
+} // namespace quadrel

@@ -1,0 +1,56 @@
+#include "stages/GameDragHost.h"
+
+#include "view/Quadrel3D.h"
+#include "stages/GameTutorialHost.h"
+#include "view/Player.h"
+#include "platform/Clock.h"
+#include "view/GameScreen.h"
+#include "sound/Sounds.h"
+#include "ui/Group.h"
+
+namespace quadrel {
+
+GameDragHost::GameDragHost(gfx::View& view, Quadrel3D& comp, GameScreen* screen, Player& player)
+    : _view(view), _comp(comp), _screen(screen), _player(player) {}
+
+bool GameDragHost::leftHand() const { return _comp.leftHand(); }
+
+double GameDragHost::timeSinceLastConnect() const { return _comp.timeSinceLastConnect(); }
+
+// The automatic flip of the figure is switched off in this game, so the time it would wait changes nothing.
+void GameDragHost::setAutoFlipIgnoreDefaultTime(double) {}
+
+bool GameDragHost::tutorialDialogVisible() const {
+    return _screen && _screen->_tutorialDialog && _screen->_tutorialDialog->visible();
+}
+
+double GameDragHost::now() const {
+    const platform::Clock* clock = _comp.clock();
+    return clock ? clock->nowMs() : 0.0;
+}
+
+int32_t GameDragHost::remainingPads() const { return _comp.remainingPads(); }
+
+int32_t GameDragHost::neighbouredPads() const { return _comp.neighbouredPads(); }
+
+void GameDragHost::setPadDroppedFixed(bool fixed) { _player.setPadDroppedFixed(fixed); }
+
+IConveyor* GameDragHost::conveyor() const { return _player.conveyor().get(); }
+
+void GameDragHost::playLandingSound() { if (const Sounds::Entry& splash = Sounds::PadWater()) splash->playSndOnce(); }
+
+void GameDragHost::addMouseControl(IMouseControl* ctrl) { _comp.addMouseControl(ctrl); }
+
+void GameDragHost::removeMouseControl(IMouseControl* ctrl) { _comp.removeMouseControl(ctrl); }
+
+void GameDragHost::viewClick(gfx::Node* target, double viewX, double viewY, bool altKey, bool ctrlKey,
+                             bool shiftKey) {
+    _comp.onClick(target, viewX, viewY, altKey, ctrlKey, shiftKey);
+}
+
+std::shared_ptr<ITutorialHost> GameDragHost::tutorialHost() {
+    if (!_tutorial && _screen) _tutorial = std::make_shared<GameTutorialHost>(_view, _comp, *_screen);
+    return _tutorial;
+}
+
+} // namespace quadrel

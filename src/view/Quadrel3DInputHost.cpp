@@ -1,0 +1,160 @@
+#include "view/Quadrel3DInputHost.h"
+
+#include "view/Quadrel3D.h"
+#include "hud/TouchButton.h"
+#include "hud/TouchZoom.h"
+#include "view/Player.h"
+#include "gfx/View.h"
+#include "figure/PadObject.h"
+#include "figure/PaddedObject.h"
+#include "view/GameScreen.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/PointerRouter.h"
+
+namespace quadrel {
+
+namespace {
+
+// Whether the stage point lies within node's box.
+bool within(const ui::Node* node, double x, double y) {
+    if (!node) return false;
+    const ui::Point local = node->globalToLocal({x, y});
+    return local.x >= 0 && local.x < node->width() && local.y >= 0 && local.y < node->height();
+}
+
+void show(ui::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+} // namespace
+
+Player* Quadrel3DInputHost::player(uint32_t p) const {
+    return p < _view._players.size() ? _view._players[p].get() : nullptr;
+}
+
+GameScreen* Quadrel3DInputHost::screen() const { return _view._gameScreen; }
+
+bool Quadrel3DInputHost::viewOnStage() const { return _view._view != nullptr; }
+
+bool Quadrel3DInputHost::screenVisible() const { return screen() && screen()->visible(); }
+
+bool Quadrel3DInputHost::hitsView(double x, double y) const {
+    GameScreen* gs = screen();
+    if (!gs) return true;
+    const std::shared_ptr<ui::Node> hit = ui::PointerRouter::HitTest(*gs, {x, y});
+    return !hit || hit.get() == gs;
+}
+
+bool Quadrel3DInputHost::onPauseOrOptionsButton(double x, double y) const {
+    GameScreen* gs = screen();
+    return gs && (within(gs->_pause.get(), x, y) || within(gs->_music.get(), x, y));
+}
+
+void Quadrel3DInputHost::deselectPauseButton() {
+    if (GameScreen* gs = screen(); gs && gs->_pause) gs->_pause->setSelected(false);
+}
+
+void Quadrel3DInputHost::clickContinue() {
+    if (GameScreen* gs = screen()) gs->onClickContinue(nullptr);
+}
+
+bool Quadrel3DInputHost::touchHintHasPicture() const {
+    GameScreen* gs = screen();
+    return gs && gs->_touch2ndImg && gs->_touch2ndImg->sourceWidth() > 2;
+}
+
+void Quadrel3DInputHost::showDragHint(DragHint hint) {
+    GameScreen* gs = screen();
+    if (!gs) return;
+    if (hint == DragHint::Ctrl) show(gs->_ctrl.get(), true);
+    else if (hint == DragHint::TouchPicture) show(gs->_touch2ndImg.get(), true);
+    else show(gs->_touch2nd.get(), true);
+}
+
+void Quadrel3DInputHost::hideDragHints() {
+    GameScreen* gs = screen();
+    if (!gs) return;
+    show(gs->_ctrl.get(), false);
+    show(gs->_touch2ndImg.get(), false);
+    show(gs->_touch2nd.get(), false);
+}
+
+bool Quadrel3DInputHost::helpButtonSelected() const {
+    GameScreen* gs = screen();
+    return gs && gs->_help && gs->_help->selected();
+}
+
+bool Quadrel3DInputHost::zoomSliderVisible() const {
+    GameScreen* gs = screen();
+    return gs && gs->_touchZoom && gs->_touchZoom->visible();
+}
+
+bool Quadrel3DInputHost::zoomSliderConsumes(double x, double y) const {
+    GameScreen* gs = screen();
+    return gs && gs->_touchZoom && gs->_touchZoom->consumesTouch(x, y);
+}
+
+void Quadrel3DInputHost::zoomSliderMove(double x, double y) {
+    if (GameScreen* gs = screen(); gs && gs->_touchZoom) gs->_touchZoom->onTouchMove(_view, x, y);
+}
+
+void Quadrel3DInputHost::zoomSliderChanged(double zoom) {
+    if (GameScreen* gs = screen(); gs && gs->_touchZoom) gs->_touchZoom->onZoomChanged(_view, zoom);
+}
+
+std::shared_ptr<gfx::Node> Quadrel3DInputHost::computeMouseOver(double x, double y) {
+    gfx::Node* node = _view.computeMouseOver(x, y);
+    return node ? node->weak_from_this().lock() : nullptr;
+}
+
+bool Quadrel3DInputHost::figureUnder(double x, double y) {
+    const auto& figure = _view.paddedObject();
+    return figure && _view.view() && figure->getMouseOver(*_view.view(), x, y);
+}
+
+int32_t Quadrel3DInputHost::remainingPads() { return _view.remainingPads(); }
+
+bool Quadrel3DInputHost::playerFinished(uint32_t p) {
+    const Player* pl = player(p);
+    return !pl || pl->finished();
+}
+
+std::shared_ptr<PadObject> Quadrel3DInputHost::activePad(uint32_t p) {
+    const Player* pl = player(p);
+    return pl ? pl->activePad() : nullptr;
+}
+
+void Quadrel3DInputHost::activatePad(uint32_t p, const std::shared_ptr<PadObject>& pad, double x, double y) {
+    if (Player* pl = player(p)) pl->activatePad(pad, x, y);
+}
+
+std::shared_ptr<PadObject> Quadrel3DInputHost::deactivatePad(uint32_t p, double x, double y, bool ignore) {
+    Player* pl = player(p);
+    return pl ? pl->deactivatePad(x, y, ignore) : nullptr;
+}
+
+void Quadrel3DInputHost::playerClick(uint32_t p, const std::shared_ptr<gfx::Node>& target, double x, double y) {
+    if (Player* pl = player(p)) pl->onMouseClick(target, x, y);
+}
+
+IConveyor* Quadrel3DInputHost::band(uint32_t p) {
+    const Player* pl = player(p);
+    return pl ? pl->band().get() : nullptr;
+}
+
+IConveyor* Quadrel3DInputHost::floor(uint32_t p) {
+    const Player* pl = player(p);
+    return pl ? pl->floor().get() : nullptr;
+}
+
+bool Quadrel3DInputHost::isDummy(uint32_t p, const std::shared_ptr<PadObject>& pad) {
+    const Player* pl = player(p);
+    return pl && pl->isDummy(pad);
+}
+
+void Quadrel3DInputHost::solvePad(uint32_t p, const std::shared_ptr<PadObject>& pad) {
+    if (Player* pl = player(p)) pl->solvePad(pad);
+}
+
+} // namespace quadrel

@@ -1,0 +1,43 @@
+#include "view/Quadrel3DMusic.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "view/IApplication.h"
+#include "view/Quadrel3D.h"
+#include "stores/ISetting.h"
+#include "stores/Settings.h"
+#include "platform/Random.h"
+#include "view/GameScreen.h"
+#include "sound/Sounds.h"
+
+namespace quadrel {
+
+std::shared_ptr<Sounds> Quadrel3DMusic::getActMusic(const std::shared_ptr<Sounds>& defaultTrack) const {
+    if (_v._musicRandom.empty()) return defaultTrack;
+    // The sound table has one game track, so every index of the playlist names it.
+    return Sounds::MusicGame();
+}
+
+void Quadrel3DMusic::updateMusic() {
+    const ISetting* settings = Settings::Instance();
+    GameScreen* screen = _v._gameScreen;
+    IApplication* app = screen ? screen->quadrel() : nullptr;
+    if (!settings || !app) return;
+    if (_v._musicRandom.empty()) {
+        const int32_t count = GAME_TRACKS;
+        const int32_t drawn = int32_t(std::floor(platform::Random::Global().next() * count));
+        _v._musicRandom.push_back(std::max(0, std::min(count - 1, drawn)));
+    }
+    if (settings->music() && !app->deactivated())
+        app->startMusic();
+    else
+        app->stopMusic();
+}
+
+void Quadrel3DMusic::nextTrack() {
+    if (Sounds::sRandomGameMusic || GAME_TRACKS <= 1) return;
+    for (int32_t& index : _v._musicRandom) index = (index + 1) % GAME_TRACKS;
+}
+
+} // namespace quadrel

@@ -1,0 +1,130 @@
+// The mode, level and piece-count choices drawn by the GL renderer at
+// 1280 x 720 as the player sees them, each saved as a picture beside the test
+// output. Each screen is drawn twice, with its buttons and with them hidden:
+// the button places of the shown choices must change, the places of the
+// choices not offered must not, and the back button must stand in the
+// top-left corner over the screen's own picture.
+#include "hud/Background.h"
+#include "hud/TouchButton.h"
+#include "gfx/GlDevice.h"
+#include "loader/ContentList.h"
+#include "descriptors/PadGenerated2DDesc.h"
+#include "shell/ConveyorScreen.h"
+#include "shell/CutSettingScreen.h"
+#include "shell/DifficultyScreen.h"
+#include "support/BackgroundOnStage.h"
+#include "support/ChoiceRoadStage.h"
+#include "support/GlTestContext.h"
+#include "support/TestNames.h"
+#include "ui/GlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace quadrel {
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+struct Shot {
+    const char* name;
+    std::function<ChoiceScreen&(ChoiceRoadStage&)> open;  // opens the screen, gives it
+    std::vector<size_t> shown;                           // the buttons the player sees
+};
+
+// The mean difference of the three colour channels over a 9 x 9 square around (x, y).
+double difference(const platform::Bitmap& a, const platform::Bitmap& b, int x, int y) {
+    double sum = 0;
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -4; dx <= 4; ++dx) {
+            const uint32_t p = a.pixel(x + dx, y + dy), q = b.pixel(x + dx, y + dy);
+            for (int shift = 8; shift <= 24; shift += 8)
+                sum += std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF));
+        }
+    return sum / (81 * 3);
+}
+
+std::vector<Shot> shots() {
+    return {
+        {"choice_modes_touch",
+         [](ChoiceRoadStage& s) -> ChoiceScreen& {
+             s.app._conveyor->setGameAvailableConveyors({"gameover", "gameoverone", "stacksearch", "dualsearch"});
+             s.app._conveyor->switchTo();
+             return *s.app._conveyor;
+         },
+         {0, 1, 2, 3}},
+        {"choice_levels",
+         [](ChoiceRoadStage& s) -> ChoiceScreen& {
+             s.screen->createConveyor(s.app._conveyor->conveyors()[2].get());
+             s.app._difficulty->setGameAvailableDiffLevels(0b11011);
+             s.app._difficulty->switchTo();
+             return *s.app._difficulty;
+         },
+         {0, 1, 3, 4}},
+        {"choice_piece_counts",
+         [](ChoiceRoadStage& s) -> ChoiceScreen& {
+             auto photo = std::make_shared<PadGenerated2DDesc>(
+                 nullptr, "",
+                 ContentList::Split("photo-1-1-1-0/png/0/31/1/1,0,0,0.5,2.5/0/0/0///0/30/1/2///100/200/300/", '/'));
+             photo->setImages({BackgroundOnStage::Picture(400, 300)});
+             s.app._cutSetting->switchTo(photo);
+             return *s.app._cutSetting;
+         },
+         {0, 1, 2, 3, 4}},
+    };
+}
+
+class ChoiceScreensGL : public testing::TestWithParam<Shot> {};
+
+TEST_P(ChoiceScreensGL, ShowsTheOfferedButtonsOverTheScreensPicture) {
+    const Shot shot = GetParam();
+    gfx::GlTestContext gl(kWidth, kHeight);
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    gfx::GlDevice device;
+    ui::GlRenderer renderer(device);
+    ChoiceRoadStage s(kWidth, kHeight, true);
+    ChoiceScreen& screen = shot.open(s);
+    s.step(10);  // the pressed pictures' fades settle
+
+    const auto draw = [&]() {
+        device.setViewport(kWidth, kHeight);
+        device.clear({0, 0, 0, 1});
+        EXPECT_TRUE(renderer.render(*s.root, kWidth, kHeight));
+        auto frame = device.readPixels(kWidth, kHeight);
+        EXPECT_TRUE(frame.has_value());
+        return frame ? *frame : platform::Bitmap(kWidth, kHeight);
+    };
+    const platform::Bitmap with = draw();
+    gfx::GlTestContext::save(with, shot.name);
+
+    std::vector<bool> visible;
+    for (const auto& b : screen.buttons()) visible.push_back(b->visible()), b->setVisible(false);
+    screen.cancelButton()->setVisible(false);
+    const platform::Bitmap without = draw();
+
+    // The screen's own picture lies under the buttons: not the black of an empty stage.
+    EXPECT_GT(difference(without, platform::Bitmap(kWidth, kHeight, 0x000000FF), kWidth / 2, kHeight / 2), 10);
+    const Background& bg = s.app.background();
+    for (size_t i = 0; i < screen.buttons().size(); ++i) {
+        const bool offered = std::find(shot.shown.begin(), shot.shown.end(), i) != shot.shown.end();
+        EXPECT_EQ(visible[i], offered) << i;
+        const auto& place = screen.positions()[i];
+        const int x = int(bg.transformPointX(place.x)), y = int(bg.transformPointY(place.y));
+        if (offered) {
+            EXPECT_GT(difference(with, without, x, y), 8) << "button " << i << " is drawn at its place";
+        } else if (x > 4 && x < kWidth - 4 && y > 4 && y < kHeight - 4) {
+            EXPECT_LT(difference(with, without, x, y), 1) << "nothing drawn for withdrawn button " << i;
+        }
+    }
+    const ui::Point back = ChoiceRoadStage::centreOf(*screen.cancelButton());
+    EXPECT_LT(back.x, kWidth / 4);
+    EXPECT_LT(back.y, kHeight / 4);
+    EXPECT_GT(difference(with, without, int(back.x), int(back.y)), 8) << "the back button is drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChoiceScreensGL, testing::ValuesIn(shots()), platform::TestNames());
+
+} // namespace
+} // namespace quadrel
