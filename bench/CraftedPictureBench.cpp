@@ -31,14 +31,14 @@ std::vector<uint8_t> runawayDc() {
 
 std::vector<uint8_t> hugePngHeader() {
     PngBytes b;
-    b.header(8000, 8000, 8, PngBytes::kRgba);
+    b.header(8000, 8000, 8, PngBytes::RGBA);
     return b.data({0, 1, 2, 3, 4}).end().bytes();
 }
 
 void decode(benchmark::State& state, const std::vector<uint8_t>& bytes) {
     for (auto _ : state) {
         std::string error;
-        benchmark::DoNotOptimize(Bitmap::decode(bytes, Bitmap::kDefaultMaxPixels, true, &error));
+        benchmark::DoNotOptimize(Bitmap::decode(bytes, Bitmap::DEFAULT_MAX_PIXELS, true, &error));
     }
 }
 

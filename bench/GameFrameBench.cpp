@@ -23,9 +23,9 @@
 
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
-constexpr double kFrameMs = 1000.0 / 30;
-constexpr double kLogicGoalMs = 1, kFrameGoalMs = 16, kResidentGoalMB = 200;
+constexpr int WIDTH = 1280, HEIGHT = 720;
+constexpr double FRAME_MS = 1000.0 / 30;
+constexpr double LOGIC_GOAL_MS = 1, FRAME_GOAL_MS = 16, RESIDENT_GOAL_MB = 200;
 
 using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
@@ -35,17 +35,17 @@ void report(benchmark::State& state, const quadrel::LargestFigureGame& g, const 
             double goalMs) {
     const double ms = totalMs / double(state.iterations());
     state.counters[std::string(name) + "_ms"] = ms;
-    state.counters[std::string(name) + "_part_of_33ms"] = ms / kFrameMs;
-    state.counters[std::string(name) + "_goal_part_of_33ms"] = goalMs / kFrameMs;
+    state.counters[std::string(name) + "_part_of_33ms"] = ms / FRAME_MS;
+    state.counters[std::string(name) + "_goal_part_of_33ms"] = goalMs / FRAME_MS;
     state.counters["figure_pads"] = g.figurePads();
     state.counters["players"] = double(g.game.view.gamePlayers().size());
     state.counters["peak_rss_mb"] = quadrel::LargestFigureGame::PeakResidentMB();
-    state.counters["peak_rss_goal_mb"] = kResidentGoalMB;
+    state.counters["peak_rss_goal_mb"] = RESIDENT_GOAL_MB;
     state.counters["pictures_made_again"] = double(platform::Bitmap::RestoredCount());
     const double peak = quadrel::LargestFigureGame::PeakResidentMB();
-    if (peak > kResidentGoalMB) {
+    if (peak > RESIDENT_GOAL_MB) {
         std::fprintf(stderr, "\n*** %s: peak resident size %.1f MB is over the %.0f MB goal ***\n\n", name, peak,
-                     kResidentGoalMB);
+                     RESIDENT_GOAL_MB);
         state.SetLabel(g.figure() + " PEAK RESIDENT SIZE OVER THE GOAL: " + std::to_string(int(peak)) + " MB");
         return;
     }
@@ -63,7 +63,7 @@ bool keepPlaying(benchmark::State& state, quadrel::LargestFigureGame& g, quadrel
 
 template <class Mode>
 void BM_GameFrameLogic(benchmark::State& state) {
-    quadrel::LargestFigureGame g(kWidth, kHeight);
+    quadrel::LargestFigureGame g(WIDTH, HEIGHT);
     Mode mode;
     int games = 0;
     int32_t placed = 0;
@@ -79,7 +79,7 @@ void BM_GameFrameLogic(benchmark::State& state) {
         state.SetIterationTime(frame * 0.001);
         placed = std::max(placed, g.addedPads());
     }
-    report(state, g, "logic", ms, kLogicGoalMs);
+    report(state, g, "logic", ms, LOGIC_GOAL_MS);
     state.counters["games"] = games;
     state.counters["pads_placed"] = placed;
 }
@@ -88,10 +88,10 @@ BENCHMARK_TEMPLATE(BM_GameFrameLogic, quadrel::RelaxedSearchMode)->Unit(benchmar
 
 template <class Mode>
 void BM_GameFrameWhole(benchmark::State& state) {
-    gfx::GlTestContext gl(kWidth, kHeight);
+    gfx::GlTestContext gl(WIDTH, HEIGHT);
     if (!gl.ok()) return state.SkipWithError(gl.error().c_str());
     gfx::GlDevice device;
-    quadrel::LargestFigureGame g(kWidth, kHeight, &device);
+    quadrel::LargestFigureGame g(WIDTH, HEIGHT, &device);
     Mode mode;
     ui::GlRenderer hud(device);
     int games = 0;
@@ -104,7 +104,7 @@ void BM_GameFrameWhole(benchmark::State& state) {
         const auto t0 = Clock::now();
         g.step();  // the game's frame with the 3D scene drawn
         stepMs += msSince(t0);
-        hud.render(*g.game.root, kWidth, kHeight);
+        hud.render(*g.game.root, WIDTH, HEIGHT);
         // The stage's frame end: it waits for the frame before this one, so the frames timed one after
         // the other add up to the drawing of all of them.
         gl.endFrame();
@@ -113,7 +113,7 @@ void BM_GameFrameWhole(benchmark::State& state) {
         state.SetIterationTime(frame * 0.001);
         placed = std::max(placed, g.addedPads());
     }
-    report(state, g, "frame", wholeMs, kFrameGoalMs);
+    report(state, g, "frame", wholeMs, FRAME_GOAL_MS);
     state.counters["step_ms"] = stepMs / double(state.iterations());
     state.counters["games"] = games;
     state.counters["pads_placed"] = placed;

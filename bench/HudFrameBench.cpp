@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
-constexpr double kFrameMs = 1000.0 / 30;
+constexpr int WIDTH = 1280, HEIGHT = 720;
+constexpr double FRAME_MS = 1000.0 / 30;
 
 double processCpuMs() {
     timespec t{};
@@ -47,7 +47,7 @@ void runFrames(benchmark::State& state, gfx::GlDevice& device, quadrel::HudGalle
         scene.frame(33);
         sceneMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - s0).count();
         prepare(scene);
-        device.setViewport(kWidth, kHeight);
+        device.setViewport(WIDTH, HEIGHT);
         device.clear({0, 0, 0, 1});
         glFinish();
         state.ResumeTiming();
@@ -60,24 +60,24 @@ void runFrames(benchmark::State& state, gfx::GlDevice& device, quadrel::HudGalle
     }
     const double n = double(state.iterations());
     state.counters["frame_ms"] = wallMs / n;
-    state.counters["part_of_33ms_frame"] = wallMs / n / kFrameMs;
+    state.counters["part_of_33ms_frame"] = wallMs / n / FRAME_MS;
     state.counters["scene_step_ms"] = sceneMs / n;
     // The CPU time of every thread (the software renderer's too), which load on a shared machine does not inflate.
     state.counters["all_threads_cpu_ms"] = cpuMs / n;
 }
 
 void BM_HudFrameAllLive(benchmark::State& state) {
-    gfx::GlTestContext gl(kWidth, kHeight);
+    gfx::GlTestContext gl(WIDTH, HEIGHT);
     if (!gl.ok()) {
         state.SkipWithError(gl.error().c_str());
         return;
     }
     gfx::GlDevice device;
     ui::GlRenderer renderer(device);
-    quadrel::HudGalleryScene scene(kWidth, kHeight, false);
+    quadrel::HudGalleryScene scene(WIDTH, HEIGHT, false);
     runFrames(
         state, device, scene, [](quadrel::HudGalleryScene&) {},
-        [&](quadrel::HudGalleryScene& s) { renderer.render(s.root(), kWidth, kHeight); });
+        [&](quadrel::HudGalleryScene& s) { renderer.render(s.root(), WIDTH, HEIGHT); });
     state.counters["draws"] = double(renderer.stats().draws);
 }
 BENCHMARK(BM_HudFrameAllLive)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -85,14 +85,14 @@ BENCHMARK(BM_HudFrameAllLive)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // The floor of the HUD frame: the same scene, its frame's item rectangles drawn as plain quads in one draw
 // (taken anew, untimed, before each frame, so that they follow the overlays and fireworks in flight).
 void BM_HudPlainQuadsFloor(benchmark::State& state) {
-    gfx::GlTestContext gl(kWidth, kHeight);
+    gfx::GlTestContext gl(WIDTH, HEIGHT);
     if (!gl.ok()) {
         state.SkipWithError(gl.error().c_str());
         return;
     }
     gfx::GlDevice device;
-    quadrel::HudGalleryScene scene(kWidth, kHeight, false);
-    bench::PlainQuads plain(scene.root(), kWidth, kHeight, device);
+    quadrel::HudGalleryScene scene(WIDTH, HEIGHT, false);
+    bench::PlainQuads plain(scene.root(), WIDTH, HEIGHT, device);
     if (!plain.ok()) {
         state.SkipWithError("the plain program does not build");
         return;

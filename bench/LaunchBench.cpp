@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
+constexpr int WIDTH = 1280, HEIGHT = 720;
 
 double msSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -38,7 +38,7 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         platform::World::Scope world;
         const auto t0 = std::chrono::steady_clock::now();
-        auto app = std::make_unique<quadrel::AppHarness>(kWidth, kHeight);
+        auto app = std::make_unique<quadrel::AppHarness>(WIDTH, HEIGHT);
         if (!app->ok()) return state.SkipWithError(app->error().c_str());
         built += msSince(t0);
         app->step();  // ended as the stage ends a frame before its swap
@@ -58,7 +58,7 @@ void BM_StartPictureToBrowser(benchmark::State& state) {
     double wall = 0, work = 0, frames = 0;
     for (auto _ : state) {
         platform::World::Scope world;
-        quadrel::AppHarness app(kWidth, kHeight);
+        quadrel::AppHarness app(WIDTH, HEIGHT);
         if (!app.ok()) return state.SkipWithError(app.error().c_str());
         app.step();  // the start picture's first frame
         const double start = app.clock().nowMs();

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kObjects = 20000;
+constexpr int OBJECTS = 20000;
 
 std::string objectOf(int i) { return "Folder+object" + std::to_string(i); }
 
@@ -21,7 +21,7 @@ std::string objectOf(int i) { return "Folder+object" + std::to_string(i); }
 std::map<std::string, std::string> shortRecords() {
     std::map<std::string, std::string> stored;
     std::string list;
-    for (int i = 0; i < kObjects; ++i) {
+    for (int i = 0; i < OBJECTS; ++i) {
         stored[objectOf(i)] = "2/1";
         list += (i ? "/" : "") + objectOf(i);
     }
@@ -38,7 +38,7 @@ void BM_ResultOn20000Objects(benchmark::State& state) {
     results.store();
     int n = 0;
     for (auto _ : state) {
-        results.addResult(objectOf(n % kObjects), 3, 1000 + n, 1, 1);
+        results.addResult(objectOf(n % OBJECTS), 3, 1000 + n, 1, 1);
         ++n;
     }
 }
@@ -55,7 +55,7 @@ void BM_FirstChangeOn20000ShortRecords(benchmark::State& state) {
         store->setMany(shortRecords());
         quadrel::Results results(store);
         state.ResumeTiming();
-        results.setState(objectOf(n++ % kObjects), 1);
+        results.setState(objectOf(n++ % OBJECTS), 1);
     }
 }
 BENCHMARK(BM_FirstChangeOn20000ShortRecords)->Unit(benchmark::kMillisecond);

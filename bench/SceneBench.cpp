@@ -18,9 +18,9 @@ namespace {
 
 using namespace gfx;
 
-constexpr int kRenderables = 5000;
-constexpr int kContainers = 50;
-constexpr int kMaterials = 4;
+constexpr int RENDERABLES = 5000;
+constexpr int CONTAINERS = 50;
+constexpr int MATERIALS = 4;
 
 // 5,000 cubes in one set of vertex buffers; each renderable draws one cube (12 triangles) through its own index buffer.
 struct Scene {
@@ -35,7 +35,7 @@ struct Scene {
         view.camera().setPosition({0, 0, -400});
         std::vector<float> pos, nrm, uv;
         const glm::vec3 normals[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
-        for (int i = 0; i < kRenderables; ++i) {
+        for (int i = 0; i < RENDERABLES; ++i) {
             glm::vec3 c(float(i % 20) * 10 - 100, float((i / 20) % 25) * 10 - 125, float(i / 500) * 10);
             for (const glm::vec3& n : normals) {
                 glm::vec3 a = std::abs(n.y) > 0 ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
@@ -53,24 +53,24 @@ struct Scene {
         auto normalBuffer = std::make_shared<VertexBuffer>(3, nrm);
         auto uvs = std::make_shared<VertexBuffer>(2, uv);
         auto light = std::make_shared<DirectionalLight>(glm::vec3(-1, -2, 1));
-        for (int m = 0; m < kMaterials; ++m) {
+        for (int m = 0; m < MATERIALS; ++m) {
             materials.push_back(std::make_shared<ColorMaterial>(0x204060u * uint32_t(m + 1)));
             materials.back()->setLights({light});
         }
         std::vector<std::shared_ptr<Node>> containers;
-        for (int k = 0; k < kContainers; ++k) {
+        for (int k = 0; k < CONTAINERS; ++k) {
             containers.push_back(std::make_shared<Node>());
             containers.back()->appendRotation(float(k), {0, 1, 0});
             view.scene().addChild(containers.back());
         }
-        for (int i = 0; i < kRenderables; ++i) {
+        for (int i = 0; i < RENDERABLES; ++i) {
             std::vector<uint32_t> idx;
             uint32_t base = uint32_t(i) * 24;
             for (uint32_t f = 0; f < 6; ++f)
                 for (uint32_t t : {0u, 1u, 2u, 0u, 2u, 3u}) idx.push_back(base + f * 4 + t);
             auto mesh = std::make_shared<Mesh>(positions, normalBuffer, uvs, std::make_shared<IndexBuffer>(idx));
-            mesh->setMaterial(materials[size_t(i % kMaterials)]);
-            containers[size_t(i % kContainers)]->addChild(mesh);
+            mesh->setMaterial(materials[size_t(i % MATERIALS)]);
+            containers[size_t(i % CONTAINERS)]->addChild(mesh);
             meshes.push_back(mesh);
         }
         view.render(); // makes buffers and programs
@@ -89,7 +89,7 @@ void BM_SceneFrame(benchmark::State& state) {
         s.view.render();
         s.gl.endFrame();  // as the stage ends a frame before its swap
     }
-    state.counters["triangles"] = double(s.device.contextLost() ? 0 : kRenderables * 12);
+    state.counters["triangles"] = double(s.device.contextLost() ? 0 : RENDERABLES * 12);
 }
 BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond);
 
@@ -111,10 +111,10 @@ struct PlainLoop {
         ctx.view = s.view.camera().viewMatrix();
         ctx.projection = s.view.camera().lens().projectionMatrix();
         ctx.viewProjection = ctx.projection * ctx.view;
-        perMaterial.resize(kMaterials);
-        for (int i = 0; i < kRenderables; ++i) {
+        perMaterial.resize(MATERIALS);
+        for (int i = 0; i < RENDERABLES; ++i) {
             Mesh& m = *s.meshes[size_t(i)];
-            perMaterial[size_t(i % kMaterials)].push_back(
+            perMaterial[size_t(i % MATERIALS)].push_back(
                 {m.indices()->handle(d), &m.parent()->sceneTransform(), &m.parent()->normalMatrix()});
         }
         Mesh& first = *s.meshes[0];
@@ -134,7 +134,7 @@ struct PlainLoop {
             glVertexAttribPointer(a, comps[a], GL_FLOAT, GL_FALSE, 0, nullptr);
             glEnableVertexAttribArray(a);
         }
-        for (int m = 0; m < kMaterials; ++m) {
+        for (int m = 0; m < MATERIALS; ++m) {
             s.materials[size_t(m)]->activate(ctx); // the program, its state and constants, once
             Program& p = *s.materials[size_t(m)]->program();
             GLint model = p.standard(StandardUniform::Model), normal = p.standard(StandardUniform::NormalMatrix);

@@ -28,9 +28,9 @@
 
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
-constexpr int kPictures = 250, kLabels = 250;
-constexpr double kFrameMs = 1000.0 / 30;
+constexpr int WIDTH = 1280, HEIGHT = 720;
+constexpr int PICTURES = 250, LABELS = 250;
+constexpr double FRAME_MS = 1000.0 / 30;
 
 double cpuMs(clockid_t clock) {
     timespec t{};
@@ -39,14 +39,14 @@ double cpuMs(clockid_t clock) {
 }
 
 struct Hud {
-    gfx::GlTestContext gl{kWidth, kHeight};
+    gfx::GlTestContext gl{WIDTH, HEIGHT};
     gfx::GlDevice device;
     ui::GlRenderer renderer{device};
     std::shared_ptr<ui::Group> root = std::make_shared<ui::Group>();
     std::vector<std::shared_ptr<ui::Label>> labels;
 
     Hud() {
-        root->setSize(kWidth, kHeight);
+        root->setSize(WIDTH, HEIGHT);
         std::vector<std::shared_ptr<const platform::Bitmap>> skins;
         for (int k = 0; k < 8; ++k) {
             auto p = std::make_shared<platform::Bitmap>(96, 96);
@@ -57,7 +57,7 @@ struct Hud {
             skins.push_back(p);
         }
         // 25 columns by 10 rows of a picture with its caption below it.
-        for (int i = 0; i < kPictures; ++i) {
+        for (int i = 0; i < PICTURES; ++i) {
             const double x = 10 + (i % 25) * 50.8, y = 10 + (i / 25) * 70;
             auto image = std::make_shared<ui::Image>();
             image->setPicture(skins[size_t(i) % skins.size()]);
@@ -76,7 +76,7 @@ struct Hud {
         }
     }
     void clear() {
-        device.setViewport(kWidth, kHeight);
+        device.setViewport(WIDTH, HEIGHT);
         device.clear({0.1f, 0.1f, 0.2f, 1});
     }
 };
@@ -111,7 +111,7 @@ void report(benchmark::State& state, const Timing& t) {
     state.counters["frame_ms"] = t.wallMs / n;
     state.counters["all_threads_cpu_ms"] = t.allCpuMs / n;
     state.counters["issue_cpu_ms"] = t.issueCpuMs / n;
-    state.counters["part_of_33ms_frame"] = t.wallMs / n / kFrameMs;
+    state.counters["part_of_33ms_frame"] = t.wallMs / n / FRAME_MS;
 }
 
 // changing: how many labels get a new text every frame (a HUD's counters and clock).
@@ -130,11 +130,11 @@ void run(benchmark::State& state, int changing) {
         for (int i = 0; i < changing; ++i) h.labels[size_t(i)]->setText(std::to_string(frame * 37 + i));
         ++frame;
         state.ResumeTiming();
-        timeFrame(h, t, [&] { h.renderer.render(*h.root, kWidth, kHeight); });
+        timeFrame(h, t, [&] { h.renderer.render(*h.root, WIDTH, HEIGHT); });
     }
     report(state, t);
     state.counters["draws"] = double(h.renderer.stats().draws);
-    state.counters["nodes"] = kPictures + kLabels;
+    state.counters["nodes"] = PICTURES + LABELS;
 }
 
 void BM_UiFrame500Nodes(benchmark::State& state) { run(state, 0); }
@@ -149,7 +149,7 @@ void BM_PlainQuadsFloor(benchmark::State& state) {
         state.SkipWithError(h.gl.error().c_str());
         return;
     }
-    bench::PlainQuads plain(*h.root, kWidth, kHeight, h.device);
+    bench::PlainQuads plain(*h.root, WIDTH, HEIGHT, h.device);
     if (!plain.ok()) {
         state.SkipWithError("the plain program does not build");
         return;

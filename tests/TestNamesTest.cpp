@@ -24,7 +24,7 @@ TEST_P(ValidName, KeepsLettersAndDigitsAndJoinsTheRestWithOneUnderscore) {
     EXPECT_EQ(TestNames::valid(GetParam().text), GetParam().expected);
 }
 
-const ValidCase kValid[] = {
+const ValidCase VALID[] = {
     {"words", "Multi Stack", "Multi_Stack"},
     {"punctuation run", "a, b -- c", "a_b_c"},
     {"nothing at the ends", "  (x) ", "x"},
@@ -33,7 +33,7 @@ const ValidCase kValid[] = {
     {"nothing usable", "--", "empty"},
     {"empty text", "", "empty"},
 };
-INSTANTIATE_TEST_SUITE_P(Texts, ValidName, testing::ValuesIn(kValid), TestNames());
+INSTANTIATE_TEST_SUITE_P(Texts, ValidName, testing::ValuesIn(VALID), TestNames());
 
 TEST(UniqueName, ASecondCaseOfTheSameNameGetsANumberAndANewSuiteStartsAfresh) {
     // One suite: index counts 0, 1, 2, ...
@@ -57,7 +57,7 @@ TEST_P(CaseNameWords, ABareIndexDoesNotReadAsWords) {
     EXPECT_EQ(TestNames::readsAsWords(GetParam().caseName), GetParam().words) << GetParam().caseName;
 }
 
-const WordsCase kWords[] = {
+const WordsCase WORDS[] = {
     {"index", "IsWon/0", false},
     {"long index", "IsWon/12", false},
     {"index alone", "3", false},
@@ -66,7 +66,7 @@ const WordsCase kWords[] = {
     {"words with digits", "IsWon/seed_42", true},
     {"plain test", "IsWon", true},
 };
-INSTANTIATE_TEST_SUITE_P(Names, CaseNameWords, testing::ValuesIn(kWords), TestNames());
+INSTANTIATE_TEST_SUITE_P(Names, CaseNameWords, testing::ValuesIn(WORDS), TestNames());
 
 TEST(UnitTestNames, EveryParameterisedCaseReadsAsWords) {
     const std::vector<std::string> all = TestNames::parameterised();

@@ -9,9 +9,9 @@ namespace quadrel {
 
 namespace {
 
-constexpr double kThinHalfThickness = 0.00005;
-constexpr double kThickFrom = 0.1;
-constexpr double kSegmentsPerUnit = 0.3;
+constexpr double THIN_HALF_THICKNESS = 0.00005;
+constexpr double THICK_FROM = 0.1;
+constexpr double SEGMENTS_PER_UNIT = 0.3;
 
 double cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
 
@@ -74,8 +74,8 @@ DiscCutter::DiscCutter(MeshData& record, uint32_t nx, double thickness)
     : _m(record), _n(gridSize(nx)), _r(radius(_n)), _s(2 * (60 / _n)) {
     // A NaN or infinite thickness (an unreadable "circle," text) makes a thin disc.
     const double half = thickness / 2;
-    _thick = std::isfinite(half) && half >= kThickFrom;
-    _h = _thick ? half : kThinHalfThickness;
+    _thick = std::isfinite(half) && half >= THICK_FROM;
+    _h = _thick ? half : THIN_HALF_THICKNESS;
 }
 
 void DiscCutter::cut() {
@@ -293,7 +293,7 @@ void DiscCutter::AppendCircleTri(int tx, int ty, bool verticalHalf) {
 void DiscCutter::AddCircleArc(Point a, Point b) {
     // Pass the arc clockwise about the centre: then the fans and the rim wind outwards.
     if (cross(a.x, a.y, b.x, b.y) > 0) std::swap(a, b);
-    const int k = int(std::floor(std::hypot(a.x - b.x, a.y - b.y) * kSegmentsPerUnit + 0.5));
+    const int k = int(std::floor(std::hypot(a.x - b.x, a.y - b.y) * SEGMENTS_PER_UNIT + 0.5));
     std::vector<Point> points{a};
     for (int j = 1; j < k; ++j) {
         const double px = ((k - j) * a.x + j * b.x) / k, py = ((k - j) * a.y + j * b.y) / k;

@@ -67,7 +67,7 @@ std::string quoted(std::string_view text) {
 }
 
 // Codes i_j_k further out than this are rejected before the arithmetic.
-constexpr int64_t kMaxCodePart = 1000000000;
+constexpr int64_t MAX_CODE_PART = 1000000000;
 
 // Reads the eight numbers of a vertex line; 0 when all are there, else the place (1 to 8) of the missing one.
 int readVertexLine(std::string_view line, double (&value)[8]) {
@@ -256,8 +256,8 @@ bool MeshTextReader::readVerticesInParts(MeshData& out, unsigned parts) {
     const uint32_t verts = _verts;
     const char* const text = _text.data();
     const char* const end = text + _text.size();
-    constexpr unsigned kPiecesPerPart = 16;
-    const unsigned pieces = parts * kPiecesPerPart;
+    constexpr unsigned PIECES_PER_PART = 16;
+    const unsigned pieces = parts * PIECES_PER_PART;
     const std::vector<const char*> piece = shares(text + _pos, end, pieces);
     // Meanwhile the first parts make the zeroed vertex lists, one each, as setVerts does.
     std::shared_ptr<MeshData::RealList> made[3];
@@ -267,7 +267,7 @@ bool MeshTextReader::readVerticesInParts(MeshData& out, unsigned parts) {
     std::vector<size_t> lineEnds(pieces, 0);
     if (!runParts(parts, [&](unsigned k) {
             if (k < 3) make(k);
-            for (unsigned j = k * kPiecesPerPart; j < (k + 1) * kPiecesPerPart; ++j)
+            for (unsigned j = k * PIECES_PER_PART; j < (k + 1) * PIECES_PER_PART; ++j)
                 lineEnds[j] = countLineEnds(piece[j], piece[j + 1]);
             return true;
         }))
@@ -405,7 +405,7 @@ bool MeshTextReader::readFaceGroup(MeshData& out, uint32_t cell, std::string_vie
         int64_t part[3];
         for (int k = 0; k < 3; ++k) {
             const auto number = NumberParse::scanInteger(nextField(rest, '_'));
-            if (!number || *number < -kMaxCodePart || *number > kMaxCodePart)
+            if (!number || *number < -MAX_CODE_PART || *number > MAX_CODE_PART)
                 return fail("face-group code " + quoted(name) + " is neither M... nor i_j_k");
             part[k] = *number;
         }
@@ -487,8 +487,8 @@ bool MeshTextReader::readWire(MeshData& out, uint32_t cell, std::string_view lin
 bool MeshTextReader::readIndex(std::string_view& rest, uint32_t& index) {
     // The usual index is plain digits, read here; anything else (blanks, a sign,
     // ten or more digits, no number) takes the general path below.
-    constexpr size_t kPlainDigits = 9;
-    const size_t limit = std::min(rest.size(), kPlainDigits + 1);
+    constexpr size_t PLAIN_DIGITS = 9;
+    const size_t limit = std::min(rest.size(), PLAIN_DIGITS + 1);
     size_t digits = 0;
     uint32_t plain = 0;
     unsigned digit;
@@ -496,7 +496,7 @@ bool MeshTextReader::readIndex(std::string_view& rest, uint32_t& index) {
         plain = plain * 10 + digit;
         ++digits;
     }
-    if (digits > 0 && digits <= kPlainDigits && plain < _verts) {
+    if (digits > 0 && digits <= PLAIN_DIGITS && plain < _verts) {
         rest.remove_prefix(digits);
         index = plain;
         return true;

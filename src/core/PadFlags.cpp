@@ -8,13 +8,13 @@ namespace {
 
 using F = PadFlags;
 
-constexpr uint32_t kSearchAdds = F::FLAG_AUTO_ROTATE | F::FLAG_SET_INNER_PADS | F::FLAG_CLICK_PADS |
+constexpr uint32_t SEARCH_ADDS = F::FLAG_AUTO_ROTATE | F::FLAG_SET_INNER_PADS | F::FLAG_CLICK_PADS |
                                  F::FLAG_CLICK_PADS_ONLY | F::FLAG_SINGLE_NEIGHBOUR | F::FLAG_SHOW_ALL_PADS |
                                  F::FLAG_FLIP_WHEN_PAUSE;
 
 constexpr uint32_t keepAllBut(uint32_t removed) { return ~removed; }
 
-constexpr std::array<PadFlags::ModeMasks, 10> kModes{{
+constexpr std::array<PadFlags::ModeMasks, 10> MODES{{
     {"conveyor", 0, keepAllBut(F::FLAG_USE_MULTIPLE_IMAGES | F::FLAG_TUTORIAL)},
     {"stack", 0, keepAllBut(F::FLAG_SHOW_ALL_PADS | F::FLAG_USE_MULTIPLE_IMAGES | F::FLAG_TUTORIAL)},
     {"gameover", F::FLAG_AUTO_ROTATE | F::FLAG_HIDE_DESTINATION_OUTLINE2D,
@@ -25,10 +25,10 @@ constexpr std::array<PadFlags::ModeMasks, 10> kModes{{
      F::FLAG_SET_INNER_PADS | F::FLAG_CLICK_PADS | F::FLAG_CLICK_PADS_ONLY | F::FLAG_SINGLE_NEIGHBOUR |
          F::FLAG_SHOW_ALL_PADS,
      keepAllBut(F::FLAG_HIDE_DESTINATION_OUTLINE | F::FLAG_USE_MULTIPLE_IMAGES | F::FLAG_TUTORIAL)},
-    {"relaxedsearch", kSearchAdds, keepAllBut(F::FLAG_HIDE_DESTINATION_OUTLINE)},
-    {"stacksearch", kSearchAdds, keepAllBut(F::FLAG_HIDE_DESTINATION_OUTLINE)},
-    {"dualsearch", kSearchAdds, keepAllBut(F::FLAG_HIDE_DESTINATION_OUTLINE | F::FLAG_TUTORIAL)},
-    {"dualrelaxed", kSearchAdds, keepAllBut(F::FLAG_HIDE_DESTINATION_OUTLINE | F::FLAG_TUTORIAL)},
+    {"relaxedsearch", SEARCH_ADDS, keepAllBut(F::FLAG_HIDE_DESTINATION_OUTLINE)},
+    {"stacksearch", SEARCH_ADDS, keepAllBut(F::FLAG_HIDE_DESTINATION_OUTLINE)},
+    {"dualsearch", SEARCH_ADDS, keepAllBut(F::FLAG_HIDE_DESTINATION_OUTLINE | F::FLAG_TUTORIAL)},
+    {"dualrelaxed", SEARCH_ADDS, keepAllBut(F::FLAG_HIDE_DESTINATION_OUTLINE | F::FLAG_TUTORIAL)},
     {"flytocenter",
      F::FLAG_SET_INNER_PADS | F::FLAG_CLICK_PADS | F::FLAG_SHOW_ALL_PADS | F::FLAG_FLIP_WHEN_PAUSE |
          F::FLAG_USE_MULTIPLE_IMAGES,
@@ -37,10 +37,10 @@ constexpr std::array<PadFlags::ModeMasks, 10> kModes{{
 
 } // namespace
 
-std::span<const PadFlags::ModeMasks> PadFlags::AllModeMasks() { return kModes; }
+std::span<const PadFlags::ModeMasks> PadFlags::AllModeMasks() { return MODES; }
 
 std::optional<PadFlags::ModeMasks> PadFlags::MasksOf(std::string_view modeId) {
-    for (const auto& m : kModes)
+    for (const auto& m : MODES)
         if (m.id == modeId) return m;
     return std::nullopt;
 }

@@ -10,7 +10,7 @@ namespace {
 
 // Messages kept for a sink to come: at most this many characters, the newest
 // kept, as many as the on-screen log itself would show.
-constexpr size_t kMaxPendingChars = 10000;
+constexpr size_t MAX_PENDING_CHARS = 10000;
 
 struct TraceState {
     TraceSink::Sink sink;
@@ -24,7 +24,7 @@ void keep(TraceState& s, const std::string& msg) {
     s.pending.push_back(msg);
     s.pendingChars += msg.size();
     size_t drop = 0;
-    while (s.pendingChars > kMaxPendingChars && drop + 1 < s.pending.size()) s.pendingChars -= s.pending[drop++].size();
+    while (s.pendingChars > MAX_PENDING_CHARS && drop + 1 < s.pending.size()) s.pendingChars -= s.pending[drop++].size();
     s.pending.erase(s.pending.begin(), s.pending.begin() + long(drop));
 }
 

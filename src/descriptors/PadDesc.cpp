@@ -22,8 +22,8 @@ namespace quadrel {
 
 namespace {
 
-constexpr std::string_view kRectangle = "rectangle";
-constexpr std::string_view kCircle = "circle,";
+constexpr std::string_view RECTANGLE = "rectangle";
+constexpr std::string_view CIRCLE = "circle,";
 
 } // namespace
 
@@ -144,8 +144,8 @@ std::shared_ptr<MeshData> PadDesc::createMeshData() {
         return nullptr;
     }
     auto record = std::make_shared<MeshData>();
-    const bool rectangle = *text == kRectangle;
-    const bool circle = !rectangle && std::string_view(*text).starts_with(kCircle);
+    const bool rectangle = *text == RECTANGLE;
+    const bool circle = !rectangle && std::string_view(*text).starts_with(CIRCLE);
     if (rectangle || circle) {
         if (_pictureLoaders.size() == 1) _pictureLoaders.push_back(_pictureLoaders[0]);
         if (_pictureLoaders.size() < 2 || !getImage(0) || !getImage(1) || getImage(0)->empty() ||
@@ -164,7 +164,7 @@ std::shared_ptr<MeshData> PadDesc::createMeshData() {
             const double ratio = std::sqrt(double(p0.width()) * p1.width() / (double(p0.height()) * p1.height()));
             PadGenerated2DDesc::CreateTxtRect(*record, nx, ny, ratio);
         } else {
-            const double thickness = NumberParse::toReal(std::string_view(*text).substr(kCircle.size()));
+            const double thickness = NumberParse::toReal(std::string_view(*text).substr(CIRCLE.size()));
             const uint32_t grid = uint32_t((uint64_t(_objectName.nx) + _objectName.ny) >> 1);
             PadGenerated2DDesc::CreateTxtCircle(*record, grid, thickness);
         }

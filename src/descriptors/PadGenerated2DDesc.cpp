@@ -22,14 +22,14 @@ namespace quadrel {
 
 namespace {
 
-constexpr double kLongSide = 60;
-constexpr double kHalfThickness = 0.00005;
-constexpr uint32_t kMaxCutSide = 0xFFFF;  // a cut side has 16 bits
+constexpr double LONG_SIDE = 60;
+constexpr double HALF_THICKNESS = 0.00005;
+constexpr uint32_t MAX_CUT_SIDE = 0xFFFF;  // a cut side has 16 bits
 
 uint32_t cutSide(double v) {
     const double rounded = std::floor(v + 0.5);
     if (!(rounded >= 1)) return 1;  // also NaN
-    return rounded >= kMaxCutSide ? kMaxCutSide : uint32_t(rounded);
+    return rounded >= MAX_CUT_SIDE ? MAX_CUT_SIDE : uint32_t(rounded);
 }
 
 } // namespace
@@ -56,8 +56,8 @@ std::array<uint32_t, 5> PadGenerated2DDesc::possiblePadsFor(double aspectRatio) 
 
 void PadGenerated2DDesc::CreateTxtRect(MeshData& meshData, uint32_t nx, uint32_t ny, double aspectRatio) {
     const double a = usableAspectRatio(aspectRatio);
-    const double w = kLongSide * std::min(1.0, a);
-    const double h = kLongSide / std::max(1.0, a);
+    const double w = LONG_SIDE * std::min(1.0, a);
+    const double h = LONG_SIDE / std::max(1.0, a);
     meshData.partition[0] = nx;
     meshData.partition[1] = ny;
     meshData.partition[2] = 1;
@@ -72,7 +72,7 @@ void PadGenerated2DDesc::CreateTxtRect(MeshData& meshData, uint32_t nx, uint32_t
     auto& uv = *meshData.uvs;
     size_t k = 0;
     for (int l = 0; l < 4; ++l) {
-        const double z = (l == 0 || l == 2) ? -kHalfThickness : kHalfThickness;
+        const double z = (l == 0 || l == 2) ? -HALF_THICKNESS : HALF_THICKNESS;
         const double nz = l < 2 ? -1.0 : 1.0;
         const bool mirrored = l == 1 || l == 3;
         for (uint32_t j = 0; j <= ny; ++j) {
@@ -214,7 +214,7 @@ std::shared_ptr<platform::Bitmap> PadGenerated2DDesc::ReadPhoto(const std::strin
         return nullptr;
     }
     std::string why;
-    auto bitmap = platform::Bitmap::decode(bytes, platform::Bitmap::kDefaultMaxPixels, true, &why);
+    auto bitmap = platform::Bitmap::decode(bytes, platform::Bitmap::DEFAULT_MAX_PIXELS, true, &why);
     if (!bitmap) {
         error = "the photo " + path + " is no picture: " + why;
         return nullptr;

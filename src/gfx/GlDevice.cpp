@@ -96,7 +96,7 @@ void GlDevice::resetStateCache() {
     _streamOn.fill(false);
     _blend = _depthTest = _depthWrite = _cull = -1;
     _factorsValid = false;
-    for (GLuint i = 0; i < kMaxStreams; ++i) glDisableVertexAttribArray(i);
+    for (GLuint i = 0; i < MAX_STREAMS; ++i) glDisableVertexAttribArray(i);
 }
 
 GpuHandle GlDevice::createBuffer(HandleKind kind, const void* data, size_t bytes) {
@@ -196,7 +196,7 @@ void GlDevice::deleteHandle(HandleKind kind, GpuHandle handle) {
         if (_buffers.erase(handle)) {
             glDeleteBuffers(1, &handle);
             if (_elementBuffer == handle) _elementBuffer = 0;
-            for (size_t i = 0; i < kMaxStreams; ++i)
+            for (size_t i = 0; i < MAX_STREAMS; ++i)
                 if (_streams[i].buffer == handle) _streamOn[i] = false, _streams[i].buffer = 0;
         }
         break;
@@ -266,9 +266,9 @@ void GlDevice::bindTexture(int unit, GpuHandle texture, const SamplerState& samp
 
 void GlDevice::setVertexStreams(std::span<const VertexStream> streams) {
     if (contextLost()) return;
-    std::array<bool, kMaxStreams> wanted{};
+    std::array<bool, MAX_STREAMS> wanted{};
     for (const VertexStream& s : streams) {
-        if (s.location >= kMaxStreams || s.buffer == 0) continue;
+        if (s.location >= MAX_STREAMS || s.buffer == 0) continue;
         wanted[s.location] = true;
         if (_streamOn[s.location] && _streams[s.location] == s) continue;
         glBindBuffer(GL_ARRAY_BUFFER, s.buffer);
@@ -278,7 +278,7 @@ void GlDevice::setVertexStreams(std::span<const VertexStream> streams) {
         _streams[s.location] = s;
         _streamOn[s.location] = true;
     }
-    for (GLuint i = 0; i < kMaxStreams; ++i)
+    for (GLuint i = 0; i < MAX_STREAMS; ++i)
         if (_streamOn[i] && !wanted[i]) {
             glDisableVertexAttribArray(i);
             _streamOn[i] = false;

@@ -57,7 +57,7 @@ protected:
     void onContextRestored() override;
 
 private:
-    static constexpr size_t kMaxStreams = 8;
+    static constexpr size_t MAX_STREAMS = 8;
     void setupContext();
     void resetStateCache();
     ShaderDialect _dialect;
@@ -67,8 +67,8 @@ private:
     std::unordered_set<GpuHandle> _textures, _programs;
     // Cached state; reset with the context.
     GpuHandle _program = 0, _elementBuffer = 0;
-    std::array<VertexStream, kMaxStreams> _streams{};
-    std::array<bool, kMaxStreams> _streamOn{};
+    std::array<VertexStream, MAX_STREAMS> _streams{};
+    std::array<bool, MAX_STREAMS> _streamOn{};
     int _blend = -1, _depthTest = -1, _depthWrite = -1, _cull = -1;
     BlendFactor _src = BlendFactor::One, _dst = BlendFactor::Zero;
     bool _factorsValid = false;

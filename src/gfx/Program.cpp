@@ -5,9 +5,9 @@
 namespace gfx {
 
 namespace {
-const char* const kStandardNames[] = {"uModel", "uNormalMatrix", "uView", "uProjection", "uViewProjection",
+const char* const STANDARD_NAMES[] = {"uModel", "uNormalMatrix", "uView", "uProjection", "uViewProjection",
                                       "uCameraPosition"};
-static_assert(std::size(kStandardNames) == static_cast<size_t>(StandardUniform::Count));
+static_assert(std::size(STANDARD_NAMES) == static_cast<size_t>(StandardUniform::Count));
 } // namespace
 
 Program::Program(std::string vertexSource, std::string fragmentSource)
@@ -41,7 +41,7 @@ GpuHandle Program::handle(GpuDevice& device) {
     _failed = false;
     ++_compiles;
     _gpu.adopt(device, h);
-    for (size_t i = 0; i < _standard.size(); ++i) _standard[i] = device.uniformLocation(h, kStandardNames[i]);
+    for (size_t i = 0; i < _standard.size(); ++i) _standard[i] = device.uniformLocation(h, STANDARD_NAMES[i]);
     return h;
 }
 

@@ -6,7 +6,7 @@
 namespace gfx {
 
 namespace {
-const char* const kVertex = R"(layout(location = 0) in vec3 aPosition;
+const char* const VERTEX = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 uniform mat4 uModel;
@@ -61,7 +61,7 @@ void SurfaceMaterial::setProgramSources(std::optional<std::pair<std::string, std
 
 std::pair<std::string, std::string> SurfaceMaterial::programSources() const {
     if (_customSources) return *_customSources;
-    size_t lightCount = std::min(lights().size(), kMaxLights);
+    size_t lightCount = std::min(lights().size(), MAX_LIGHTS);
     std::string fs = "in vec3 vWorldPos;\nin vec3 vNormal;\nin vec2 vUV;\nout vec4 fragColor;\n";
     fs += textured() ? "uniform sampler2D uTexture;\n" : "uniform vec4 uColor;\n";
     fs += "uniform vec4 uColorMultiplier;\nuniform vec4 uColorOffset;\nuniform float uAlpha;\n";
@@ -97,7 +97,7 @@ std::pair<std::string, std::string> SurfaceMaterial::programSources() const {
     if (_alphaThreshold > 0) fs += "    if (color.a < uAlphaThreshold) discard;\n";
     for (size_t i = 0; i < _steps.size(); ++i) fs += "    {\n" + _steps[i]->code(stepPrefix(i)) + "\n    }\n";
     fs += "    fragColor = clamp(color, 0.0, 1.0);\n}\n";
-    return {kVertex, fs};
+    return {VERTEX, fs};
 }
 
 void SurfaceMaterial::uploadConstants(RenderContext& ctx, Program& program) {
@@ -110,9 +110,9 @@ void SurfaceMaterial::uploadConstants(RenderContext& ctx, Program& program) {
                  glm::vec4(ct.redOffset, ct.greenOffset, ct.blueOffset, ct.alphaOffset) / 255.0f);
     d.setUniform(program.location(d, "uAlpha"), _alpha);
     if (_alphaThreshold > 0) d.setUniform(program.location(d, "uAlphaThreshold"), _alphaThreshold);
-    size_t n = std::min(lights().size(), kMaxLights);
+    size_t n = std::min(lights().size(), MAX_LIGHTS);
     if (n > 0) {
-        glm::vec3 dir[kMaxLights], dif[kMaxLights], spe[kMaxLights];
+        glm::vec3 dir[MAX_LIGHTS], dif[MAX_LIGHTS], spe[MAX_LIGHTS];
         for (size_t i = 0; i < n; ++i) {
             const DirectionalLight& l = *lights()[i];
             dir[i] = l.sceneDirection();

@@ -25,7 +25,7 @@ namespace gfx {
 class SurfaceMaterial : public Material {
 public:
     /// Most lights a material takes; further ones are ignored.
-    static constexpr size_t kMaxLights = 4;
+    static constexpr size_t MAX_LIGHTS = 4;
 
     /// Draws among the blended renderables when blending is set or alpha is below 1.
     bool requiresBlending() const override;

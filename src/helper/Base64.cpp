@@ -7,7 +7,7 @@ namespace quadrel {
 
 namespace {
 
-constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 // The tables, built once on first use. pairs holds the two characters of
 // every 12-bit group so that the encoder writes two characters per lookup.
@@ -32,13 +32,13 @@ const Tables& tables() {
 
 std::vector<int32_t> Base64::InitEncodeChar() {
     std::vector<int32_t> chars(64);
-    for (size_t i = 0; i < 64; ++i) chars[i] = static_cast<unsigned char>(kAlphabet[i]);
+    for (size_t i = 0; i < 64; ++i) chars[i] = static_cast<unsigned char>(ALPHABET[i]);
     return chars;
 }
 
 std::vector<int32_t> Base64::InitDecodeChar() {
     std::vector<int32_t> chars(256, -1);
-    for (size_t i = 0; i < 64; ++i) chars[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int32_t>(i);
+    for (size_t i = 0; i < 64; ++i) chars[static_cast<unsigned char>(ALPHABET[i])] = static_cast<int32_t>(i);
     return chars;
 }
 

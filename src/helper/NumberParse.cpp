@@ -79,9 +79,9 @@ std::optional<double> NumberParse::scanReal(std::string_view field) {
 
 namespace {
 
-constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+constexpr double POWERS[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr uint64_t kExactMantissa = uint64_t(1) << 53;
+constexpr uint64_t EXACT_MANTISSA = uint64_t(1) << 53;
 
 // The digit's value, or 10 or more for any other character.
 inline unsigned digitValue(char c) {
@@ -115,9 +115,9 @@ inline size_t readPlainReal(std::string_view text, double& result) {
         }
         fractionDigits = p - fraction;
     }
-    if ((p < last && (*p == 'e' || *p == 'E')) || wholeDigits + fractionDigits > 19 || mantissa > kExactMantissa)
+    if ((p < last && (*p == 'e' || *p == 'E')) || wholeDigits + fractionDigits > 19 || mantissa > EXACT_MANTISSA)
         return 0;
-    const double value = double(mantissa) / kPowers[fractionDigits];
+    const double value = double(mantissa) / POWERS[fractionDigits];
     result = negative ? -value : value;
     return size_t(p - start);
 }
@@ -169,8 +169,8 @@ inline size_t readPlainReal(std::string_view text, double& result) {
         }
     }
     double value = 0;
-    if (digits <= 19 && mantissa <= kExactMantissa && scale >= -22 && scale <= 22) {
-        value = scale < 0 ? double(mantissa) / kPowers[-scale] : double(mantissa) * kPowers[scale];
+    if (digits <= 19 && mantissa <= EXACT_MANTISSA && scale >= -22 && scale <= 22) {
+        value = scale < 0 ? double(mantissa) / POWERS[-scale] : double(mantissa) * POWERS[scale];
     } else {
         auto [end, ec] = std::from_chars(first, p, value, std::chars_format::general);
         if (ec == std::errc::result_out_of_range) {

@@ -22,7 +22,7 @@ namespace quadrel {
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double NA_N = std::numeric_limits<double>::quiet_NaN();
 
 // v cut towards zero into 32 bits; not a number gives 0, values beyond the range its ends.
 int32_t toInt(double v) {
@@ -76,7 +76,7 @@ std::shared_ptr<platform::Bitmap> packagedPicture(std::string_view path) {
         TraceSink::Write("background picture: the package file " + where + " is no picture: " + why);
     };
     std::string error;
-    if (auto bitmap = platform::Assets::DeferredPicture(path, noPicture, platform::Bitmap::kDefaultMaxPixels, &error))
+    if (auto bitmap = platform::Assets::DeferredPicture(path, noPicture, platform::Bitmap::DEFAULT_MAX_PIXELS, &error))
         return std::make_shared<platform::Bitmap>(std::move(*bitmap));
     noPicture(error);
     return nullptr;
@@ -238,7 +238,7 @@ std::shared_ptr<platform::Bitmap> Background::sized(std::shared_ptr<platform::Bi
         return capped(std::move(picture));
     }
     TraceSink::Write("background picture " + std::to_string(_images.size()) + " has no pixels and shows nothing");
-    w = h = kNaN;
+    w = h = NA_N;
     return nullptr;
 }
 

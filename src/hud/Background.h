@@ -71,7 +71,7 @@ public:
     /// The usable area until the first resize.
     static constexpr double START_WIDTH = 1920, START_HEIGHT = 1280;
     /// Pictures with more pixels are scaled down when registered (their design size stays).
-    static constexpr size_t MAX_PIXELS = platform::Bitmap::kDefaultMaxPixels;
+    static constexpr size_t MAX_PIXELS = platform::Bitmap::DEFAULT_MAX_PIXELS;
     /// The range that the gaps of a registration are held in (percent).
     static constexpr int32_t MIN_GAP = 0, MAX_GAP = 100;
     /// The range that a registration's button scale and aspect ratio are held in.

@@ -19,10 +19,10 @@ namespace quadrel {
 
 namespace {
 
-constexpr std::string_view kPrefix = "fireworks";
-constexpr double kFadeInSeconds = 0.1, kFadeOutSeconds = 0.4;
-constexpr double kEndSide = 200;  // every sprite grows to 200 x s
-constexpr double kFireworkDensity = 25, kFirewheelDensity = 30;
+constexpr std::string_view PREFIX = "fireworks";
+constexpr double FADE_IN_SECONDS = 0.1, FADE_OUT_SECONDS = 0.4;
+constexpr double END_SIDE = 200;  // every sprite grows to 200 x s
+constexpr double FIREWORK_DENSITY = 25, FIREWHEEL_DENSITY = 30;
 
 // _GlobalId: the number of the next sprite any fireworks layer makes.
 struct SpriteCounter {
@@ -54,7 +54,7 @@ Fireworks::Fireworks(platform::Random& random) : _random(random) {
 std::shared_ptr<ui::Image> Fireworks::make(int kind) {
     const uint32_t counter = platform::World::Get<SpriteCounter>().next++;
     auto sprite = std::make_shared<ui::Image>();
-    sprite->setId(std::string(kPrefix) + std::to_string(int32_t((counter << 8) | uint32_t(kind))));
+    sprite->setId(std::string(PREFIX) + std::to_string(int32_t((counter << 8) | uint32_t(kind))));
     sprite->setPicture(SkinPictures::Get(GFX::FireworkImage(kind)));
     sprite->setVisible(false);
     addChild(sprite);
@@ -64,7 +64,7 @@ std::shared_ptr<ui::Image> Fireworks::make(int kind) {
 int Fireworks::KindOf(const ui::Node& sprite) {
     const std::string& id = sprite.id();
     int32_t number = 0;
-    if (id.size() > kPrefix.size()) std::from_chars(id.data() + kPrefix.size(), id.data() + id.size(), number);
+    if (id.size() > PREFIX.size()) std::from_chars(id.data() + PREFIX.size(), id.data() + id.size(), number);
     return int(uint32_t(number) & 255);
 }
 
@@ -113,11 +113,11 @@ void Fireworks::addFirewheelsTo(const ui::Node& obj, double duration) {
 }
 
 void Fireworks::addFireworks(int32_t x1, int32_t y1, int32_t x2, int32_t y2, double duration) {
-    burst({x1, y1, x2, y2}, duration, &Fireworks::addFirework, kFireworkDensity);
+    burst({x1, y1, x2, y2}, duration, &Fireworks::addFirework, FIREWORK_DENSITY);
 }
 
 void Fireworks::addFirewheels(int32_t x1, int32_t y1, int32_t x2, int32_t y2, double duration) {
-    burst({x1, y1, x2, y2}, duration, &Fireworks::addFirewheel, kFirewheelDensity);
+    burst({x1, y1, x2, y2}, duration, &Fireworks::addFirewheel, FIREWHEEL_DENSITY);
 }
 
 void Fireworks::burst(Box box, double duration, Spawn one, double density) {
@@ -146,13 +146,13 @@ std::shared_ptr<ui::Image> Fireworks::spawn(double side) {
 
 void Fireworks::fade(const std::shared_ptr<ui::Image>& sprite, double life) {
     const auto target = UiTweenTarget::Of(sprite);
-    Tween::to(target, kFadeInSeconds, TweenProperties().set("alpha", 1).set("ease", EaseFunction(&Quad::easeOut)));
+    Tween::to(target, FADE_IN_SECONDS, TweenProperties().set("alpha", 1).set("ease", EaseFunction(&Quad::easeOut)));
     const std::weak_ptr<ui::Node> layer = weak_from_this();
     const std::weak_ptr<ui::Image> fading = sprite;
-    Tween::to(target, kFadeOutSeconds,
+    Tween::to(target, FADE_OUT_SECONDS,
               TweenProperties()
                   .set("alpha", 0)
-                  .set("delay", life - kFadeOutSeconds)
+                  .set("delay", life - FADE_OUT_SECONDS)
                   .set("ease", EaseFunction(&Linear::easeNone))
                   .set("onComplete", [layer, fading] {
                       auto fireworks = std::static_pointer_cast<Fireworks>(layer.lock());
@@ -163,7 +163,7 @@ void Fireworks::fade(const std::shared_ptr<ui::Image>& sprite, double life) {
 
 void Fireworks::animate(const std::shared_ptr<ui::Image>& sprite, double life, double rot,
                         std::function<ui::Point(double)> path) {
-    const double from = sprite->width(), to = kEndSide * scaleFactor();
+    const double from = sprite->width(), to = END_SIDE * scaleFactor();
     const ui::Point start = path(0);
     sprite->setMatrix(placed(from, 0, start.x, start.y));
     const std::weak_ptr<ui::Image> flying = sprite;

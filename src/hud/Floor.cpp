@@ -11,7 +11,7 @@
 namespace quadrel {
 
 namespace {
-const char* const kIconIds[3] = {"floorFirst", "floorSecond", "floorThird"};
+const char* const ICON_IDS[3] = {"floorFirst", "floorSecond", "floorThird"};
 }
 
 Floor::Floor(const platform::Clock& clock) : _clock(clock), _overflow(std::make_shared<ui::Label>()) {
@@ -19,7 +19,7 @@ Floor::Floor(const platform::Clock& clock) : _clock(clock), _overflow(std::make_
     const auto picture = SkinPictures::Get(GFX::FloorPadImage());
     for (size_t j = 0; j < _floors.size(); ++j) {
         _floors[j] = std::make_shared<ui::Image>();
-        _floors[j]->setId(kIconIds[j]);
+        _floors[j]->setId(ICON_IDS[j]);
         _floors[j]->setPicture(picture);
         addChild(_floors[j]);
     }

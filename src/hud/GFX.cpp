@@ -10,7 +10,7 @@ using Picture = GFX::Picture;
 
 // Every skin picture with the pixel size the code expects. Tools/skin draws
 // each one by its name; the order is that of the skin sheet.
-constexpr Picture kPictures[] = {
+constexpr Picture PICTURES[] = {
     // backdrops (opaque, JPEG)
     {"backdrop-first", "app:/skin/backdrop-first.jpg", 1920, 1080},
     {"backdrop-game", "app:/skin/backdrop-game.jpg", 1920, 1080},
@@ -117,32 +117,32 @@ constexpr Picture kPictures[] = {
 
 // The path of the picture called name; a name missing from the table does not compile.
 consteval std::string_view pathOf(std::string_view name) {
-    for (const Picture& p : kPictures)
+    for (const Picture& p : PICTURES)
         if (p.name == name) return p.path;
     throw "no skin picture of that name";
 }
 
-constexpr std::string_view kFireworks[GFX::FireworkKinds] = {pathOf("firework0"), pathOf("firework1"),
+constexpr std::string_view FIREWORKS[GFX::FireworkKinds] = {pathOf("firework0"), pathOf("firework1"),
                                                              pathOf("firework2"), pathOf("firework3")};
-constexpr std::string_view kFourStars[GFX::FourStarsStages] = {
+constexpr std::string_view FOUR_STARS[GFX::FourStarsStages] = {
     pathOf("fourstars0"), pathOf("fourstars1"), pathOf("fourstars2"), pathOf("fourstars3"), pathOf("fourstars4"),
     pathOf("fourstars5"), pathOf("fourstars6"), pathOf("fourstars7"), pathOf("fourstars8")};
 
-constexpr std::string_view kScheme = "app:/";
+constexpr std::string_view SCHEME = "app:/";
 
 } // namespace
 
-std::span<const GFX::Picture> GFX::Pictures() { return kPictures; }
+std::span<const GFX::Picture> GFX::Pictures() { return PICTURES; }
 
 const GFX::Picture* GFX::Find(std::string_view path) {
-    if (!path.starts_with(kScheme)) {
-        for (const Picture& p : kPictures)
-            if (p.path.substr(kScheme.size()) == path) return &p;
+    if (!path.starts_with(SCHEME)) {
+        for (const Picture& p : PICTURES)
+            if (p.path.substr(SCHEME.size()) == path) return &p;
         return nullptr;
     }
-    const auto it = std::find_if(std::begin(kPictures), std::end(kPictures),
+    const auto it = std::find_if(std::begin(PICTURES), std::end(PICTURES),
                                  [path](const Picture& p) { return p.path == path; });
-    return it != std::end(kPictures) ? &*it : nullptr;
+    return it != std::end(PICTURES) ? &*it : nullptr;
 }
 
 std::string_view GFX::FirstBackgroundImage() { return pathOf("backdrop-first"); }
@@ -161,18 +161,18 @@ std::string_view GFX::CreditsImage() { return pathOf("credits"); }
 std::string_view GFX::MoreGamesImage() { return pathOf("more-games"); }
 std::string_view GFX::MoreGamesPressedImage() { return pathOf("more-games-pressed"); }
 std::string_view GFX::MainButtonImage(MainButton button, bool pressed) {
-    static constexpr std::string_view kPaths[3][2] = {
+    static constexpr std::string_view PATHS[3][2] = {
         {pathOf("menu-play"), pathOf("menu-play-pressed")},
         {pathOf("menu-options"), pathOf("menu-options-pressed")},
         {pathOf("menu-credits"), pathOf("menu-credits-pressed")}};
-    return kPaths[size_t(button)][pressed ? 1 : 0];
+    return PATHS[size_t(button)][pressed ? 1 : 0];
 }
 std::string_view GFX::NoInternetImage() { return pathOf("no-internet"); }
 std::string_view GFX::MainBackgroundImage() { return {}; }
 std::string_view GFX::TrailerImage(int index) {
-    static constexpr std::string_view kPaths[TrailerPictures] = {pathOf("trailer0"), pathOf("trailer1"),
+    static constexpr std::string_view PATHS[TrailerPictures] = {pathOf("trailer0"), pathOf("trailer1"),
                                                                  pathOf("trailer2")};
-    return index >= 0 && index < TrailerPictures ? kPaths[index] : std::string_view();
+    return index >= 0 && index < TrailerPictures ? PATHS[index] : std::string_view();
 }
 
 std::string_view GFX::TouchButtonImage() { return pathOf("button"); }
@@ -214,10 +214,10 @@ std::string_view GFX::SwitchImage() { return pathOf("switch"); }
 std::string_view GFX::BorderImage() { return pathOf("border"); }
 std::string_view GFX::ScoreGradientImage() { return pathOf("score-gradient"); }
 std::string_view GFX::FireworkImage(int kind) {
-    return kind >= 0 && kind < FireworkKinds ? kFireworks[kind] : std::string_view();
+    return kind >= 0 && kind < FireworkKinds ? FIREWORKS[kind] : std::string_view();
 }
 std::string_view GFX::FourStarsImage(int stage) {
-    return stage >= 0 && stage < FourStarsStages ? kFourStars[stage] : std::string_view();
+    return stage >= 0 && stage < FourStarsStages ? FOUR_STARS[stage] : std::string_view();
 }
 std::string_view GFX::FourStarsSuccessImage() { return pathOf("fourstars-success"); }
 std::string_view GFX::TutorialFingerImage() { return pathOf("finger"); }

@@ -15,9 +15,9 @@ namespace quadrel {
 
 namespace {
 
-constexpr int kStarX[Scala::CROWN_SLOTS] = {GFX::ScalaStar0X, GFX::ScalaStar1X, GFX::ScalaStar2X, GFX::ScalaStar3X};
-constexpr int kStarY[Scala::CROWN_SLOTS] = {GFX::ScalaStar0Y, GFX::ScalaStar1Y, GFX::ScalaStar2Y, GFX::ScalaStar3Y};
-constexpr double kTrack = GFX::ScalaPointerBottom - GFX::ScalaPointerTop;  // 854 design units for 50 steps
+constexpr int STAR_X[Scala::CROWN_SLOTS] = {GFX::ScalaStar0X, GFX::ScalaStar1X, GFX::ScalaStar2X, GFX::ScalaStar3X};
+constexpr int STAR_Y[Scala::CROWN_SLOTS] = {GFX::ScalaStar0Y, GFX::ScalaStar1Y, GFX::ScalaStar2Y, GFX::ScalaStar3Y};
+constexpr double TRACK = GFX::ScalaPointerBottom - GFX::ScalaPointerTop;  // 854 design units for 50 steps
 
 std::shared_ptr<ui::Image> makeImage(const std::string& id, std::string_view path) {
     auto image = std::make_shared<ui::Image>();
@@ -108,7 +108,7 @@ void Scala::rescale(double scale) {
     for (int i = 0; i < CROWN_SLOTS; ++i) {
         for (const auto& star : {_stars[i], _greys[i]}) {
             star->setSize(side, side);
-            star->setPosition(Rounding::R(kStarX[i] * scale), Rounding::R(kStarY[i] * scale));
+            star->setPosition(Rounding::R(STAR_X[i] * scale), Rounding::R(STAR_Y[i] * scale));
         }
     }
 }
@@ -185,7 +185,7 @@ int32_t Scala::getTopY() const { return int32_t(_centerY - height() / 2); }
 
 int32_t Scala::getPointerPos(int32_t v) const {
     const double steps = std::max(0.0, double(v) - POINTER_MIN);
-    const double place = std::max<double>(GFX::ScalaPointerTop, GFX::ScalaPointerBottom - kTrack * steps / 50);
+    const double place = std::max<double>(GFX::ScalaPointerTop, GFX::ScalaPointerBottom - TRACK * steps / 50);
     return int32_t(Rounding::R(place * _scale));
 }
 
@@ -202,7 +202,7 @@ void Scala::placePointerAt(int32_t v) {
 
 void Scala::chooseFrame(ui::Image& picture) {
     const double place = (picture.y() - Rounding::R(GFX::ScalaPointerY * _scale)) / _scale;
-    const double u = std::clamp((place - GFX::ScalaPointerTop) / kTrack, 0.0, 0.999);
+    const double u = std::clamp((place - GFX::ScalaPointerTop) / TRACK, 0.0, 0.999);
     const int band = int(std::floor(5 * u));
     picture.setPicture(_skull[2 * band + (&picture == _pointerGameOver.get() ? 1 : 0)]);
 }

@@ -35,7 +35,7 @@ std::shared_ptr<const platform::Bitmap> decode(std::string_view path) {
     auto onFail = [where = std::string(path)](const std::string& why) {
         TraceSink::Write("skin: " + where + " is no picture: " + why);
     };
-    auto bitmap = platform::Assets::DeferredPicture(path, onFail, platform::Bitmap::kDefaultMaxPixels, &error);
+    auto bitmap = platform::Assets::DeferredPicture(path, onFail, platform::Bitmap::DEFAULT_MAX_PIXELS, &error);
     if (!bitmap) {
         TraceSink::Write("skin: " + std::string(path) + " is no picture: " + error);
         return nullptr;

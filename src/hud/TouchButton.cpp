@@ -14,13 +14,13 @@ namespace quadrel {
 namespace {
 
 // The design width that older layouts give and that stands for the standard 170.
-constexpr double kOldStandardWidth = 150;
-constexpr double kStandardWidth = 170;
+constexpr double OLD_STANDARD_WIDTH = 150;
+constexpr double STANDARD_WIDTH = 170;
 // The label's font size in pixels at scale 1.
-constexpr double kFontSize = 20;
+constexpr double FONT_SIZE = 20;
 // The outline of a label over an icon: black, opaque, 2 pixels.
-constexpr ui::Label::Glow kIconGlow{0x000000, 1, 2};
-constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr ui::Label::Glow ICON_GLOW{0x000000, 1, 2};
+constexpr uint32_t WHITE = 0xFFFFFF;
 
 } // namespace
 
@@ -34,7 +34,7 @@ TouchButton::TouchButton(std::shared_ptr<ButtonSkin> skin)
     addChild(_skin);
     listen();
     setTouchWidth(_touchWidth);
-    _skin->_text->setColor(kWhite);
+    _skin->_text->setColor(WHITE);
     readRatio();
     _skin->layout(width(), height());
 }
@@ -86,7 +86,7 @@ void TouchButton::setSelected(bool selected) {
 }
 
 void TouchButton::setTouchWidth(double width) {
-    _touchWidth = width == kOldStandardWidth ? kStandardWidth : width;
+    _touchWidth = width == OLD_STANDARD_WIDTH ? STANDARD_WIDTH : width;
     rescale(_scale);
 }
 
@@ -95,8 +95,8 @@ void TouchButton::setIcon(std::shared_ptr<const platform::Bitmap> icon) {
     _skin->_icon->setPicture(std::move(icon));
     _skin->_icon->setVisible(shown);
     if (shown) {
-        _skin->_text->setColor(kWhite);
-        _skin->_text->setGlow(kIconGlow);
+        _skin->_text->setColor(WHITE);
+        _skin->_text->setGlow(ICON_GLOW);
     } else {
         _skin->_text->clearGlow();
     }
@@ -160,7 +160,7 @@ void TouchButton::rescale(double scale) {
         _skin->_checkbox->setPosition(iconX, iconY);
         _skin->_checkbox->setSize(side, side);
     }
-    _skin->setFontSize(Rounding::R(kFontSize * s));
+    _skin->setFontSize(Rounding::R(FONT_SIZE * s));
     _skin->layout(w, h);
 }
 

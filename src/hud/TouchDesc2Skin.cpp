@@ -8,12 +8,12 @@
 namespace quadrel {
 
 namespace {
-constexpr double kShadowAlpha = 0.6;
+constexpr double SHADOW_ALPHA = 0.6;
 }
 
 TouchDesc2Skin::TouchDesc2Skin() : TouchDescSkin(GFX::TouchDesc2Image(), GFX::TouchDesc2PressedImage(), true) {
     _dummy->setColor(0x000000);
-    _dummy->setAlpha(kShadowAlpha);
+    _dummy->setAlpha(SHADOW_ALPHA);
 }
 
 double TouchDesc2Skin::iconFraction() const { return GFX::TouchDesc2IconWidth; }

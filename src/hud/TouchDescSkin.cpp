@@ -14,7 +14,7 @@ namespace {
 struct Place {
     double x, y;
 };
-constexpr Place kStarPlaces[3] = {{GFX::TouchStar0X, GFX::TouchStar0Y},
+constexpr Place STAR_PLACES[3] = {{GFX::TouchStar0X, GFX::TouchStar0Y},
                                   {GFX::TouchStar1X, GFX::TouchStar1Y},
                                   {GFX::TouchStar2X, GFX::TouchStar2Y}};
 
@@ -71,7 +71,7 @@ void TouchDescSkin::layout(double width, double height) {
     ButtonSkin::layout(width, height);
     for (size_t i = 0; i < 3; ++i) {
         for (const auto& part : {_star[i], _exp[i]}) {
-            part->setPosition(Rounding::R(kStarPlaces[i].x * width), Rounding::R(kStarPlaces[i].y * height));
+            part->setPosition(Rounding::R(STAR_PLACES[i].x * width), Rounding::R(STAR_PLACES[i].y * height));
             part->setSize(Rounding::R(GFX::TouchStarW * width), Rounding::R(GFX::TouchStarH * width));
         }
     }

@@ -21,19 +21,19 @@ struct PartPicture {
     std::string_view (*path)();
     double width, height;
 };
-constexpr PartPicture kBackground{&GFX::ZoomTrackImage, 146, 416};
-constexpr PartPicture kBar{&GFX::InfoBarEndImage, GFX::InfoAchievementBarW3, GFX::InfoAchievementBarH};
-constexpr PartPicture kNotch{&GFX::FloorPadImage, 32, 32};
-constexpr PartPicture kKnob{&GFX::ZoomKnobImage, 93, 51};
-constexpr PartPicture kMark{&GFX::StarGreyImage, 20, 20};
-constexpr PartPicture kStar{&GFX::StarGoldImage, 20, 20};
+constexpr PartPicture BACKGROUND{&GFX::ZoomTrackImage, 146, 416};
+constexpr PartPicture BAR{&GFX::InfoBarEndImage, GFX::InfoAchievementBarW3, GFX::InfoAchievementBarH};
+constexpr PartPicture NOTCH{&GFX::FloorPadImage, 32, 32};
+constexpr PartPicture KNOB{&GFX::ZoomKnobImage, 93, 51};
+constexpr PartPicture MARK{&GFX::StarGreyImage, 20, 20};
+constexpr PartPicture STAR{&GFX::StarGoldImage, 20, 20};
 
 // The size of the control before its first rescale.
-constexpr double kMadeHeight = 600;
+constexpr double MADE_HEIGHT = 600;
 // The default marks are drawn this much larger than their picture.
-constexpr double kMarkGrowth = 1.59375;
+constexpr double MARK_GROWTH = 1.59375;
 // The icons' side in design units.
-constexpr double kIconSide = 85;
+constexpr double ICON_SIDE = 85;
 
 std::shared_ptr<ui::Image> part(const std::string& id, const PartPicture* picture) {
     auto image = std::make_shared<ui::Image>();
@@ -45,9 +45,9 @@ std::shared_ptr<ui::Image> part(const std::string& id, const PartPicture* pictur
 } // namespace
 
 TouchSlider::TouchSlider()
-    : _background(part("_background", &kBackground)),
-      _bar(part("_bar", &kBar)),
-      _button(part("_button", &kKnob)),
+    : _background(part("_background", &BACKGROUND)),
+      _bar(part("_bar", &BAR)),
+      _button(part("_button", &KNOB)),
       _icon1(part("_icon1", nullptr)),
       _icon2(part("_icon2", nullptr)) {
     setId("touchSlider");
@@ -55,12 +55,12 @@ TouchSlider::TouchSlider()
     addChild(_background);
     addChild(_bar);
     for (uint32_t i = 0; i < MAX_POINTS; ++i) {
-        _points[i] = part("_point" + std::to_string(i), &kNotch);
+        _points[i] = part("_point" + std::to_string(i), &NOTCH);
         addChild(_points[i]);
     }
     for (size_t i = 0; i < 3; ++i) {
-        _exp[i] = part("_exp" + std::to_string(i), &kMark);
-        _star[i] = part("_star" + std::to_string(i), &kStar);
+        _exp[i] = part("_exp" + std::to_string(i), &MARK);
+        _star[i] = part("_star" + std::to_string(i), &STAR);
         addChild(_exp[i]);
         addChild(_star[i]);
     }
@@ -69,7 +69,7 @@ TouchSlider::TouchSlider()
     addChild(_icon1);
     addChild(_icon2);
     addChild(_button);
-    ui::Node::setSize(WIDTH, kMadeHeight);
+    ui::Node::setSize(WIDTH, MADE_HEIGHT);
     layoutParts();
     showStars();
 
@@ -117,26 +117,26 @@ void TouchSlider::rescale(double scale) {
 void TouchSlider::layoutParts() {
     const double w = width(), h = height(), k = w / WIDTH;
 
-    const double barW = Rounding::Even(kBar.width * k);
+    const double barW = Rounding::Even(BAR.width * k);
     _bar->setPosition(w / 2 - barW / 2, w / 2 - barW / 2);
     _bar->setSize(barW, h - w + barW);
 
-    const double backW = Rounding::Even(kBackground.width * _scale);
+    const double backW = Rounding::Even(BACKGROUND.width * _scale);
     _background->setPosition(w / 2 - backW / 2, w / 2 - backW / 2);
     _background->setSize(backW, h - w + backW);
 
-    const double notchW = Rounding::Even(kNotch.width * k), notchH = Rounding::Even(kNotch.height * k);
+    const double notchW = Rounding::Even(NOTCH.width * k), notchH = Rounding::Even(NOTCH.height * k);
     for (const auto& notch : _points) {
         notch->setX(w / 2 - notchW / 2);
         notch->setSize(notchW, notchH);
     }
 
-    const double knobW = Rounding::Even(kKnob.width * k), knobH = Rounding::Even(kKnob.height * k);
+    const double knobW = Rounding::Even(KNOB.width * k), knobH = Rounding::Even(KNOB.height * k);
     _button->setSize(knobW, knobH);
     _button->setX(w / 2 - knobW / 2);
 
-    const double markW = Rounding::Even(kMarkGrowth * kMark.width * k);
-    const double markH = Rounding::Even(kMarkGrowth * kMark.height * k);
+    const double markW = Rounding::Even(MARK_GROWTH * MARK.width * k);
+    const double markH = Rounding::Even(MARK_GROWTH * MARK.height * k);
     for (const auto& mark : _exp) mark->setSize(markW, markH);
     _exp[0]->setX(_bar->x() - 1.2 * markW);
     _exp[1]->setX(_bar->x() - 1.533 * markW);
@@ -149,7 +149,7 @@ void TouchSlider::layoutParts() {
         _star[i]->setSize(_exp[i]->width(), _exp[i]->height());
     }
 
-    const double iconW = Rounding::Even(kIconSide * k);
+    const double iconW = Rounding::Even(ICON_SIDE * k);
     for (const auto& icon : {_icon1, _icon2}) {
         icon->setX(_bar->x() + _bar->width());
         icon->setSize(iconW, iconW);

@@ -94,7 +94,7 @@ std::shared_ptr<platform::Bitmap> BaseScreenLayout::BackgroundImage() {
         // skin's shared picture would decode that one as well and keep its pixels for the whole run.
         const std::string_view path = GFX::GameBackgroundImage();
         std::string error;
-        auto own = platform::Assets::DeferredPicture(path, {}, platform::Bitmap::kDefaultMaxPixels, &error);
+        auto own = platform::Assets::DeferredPicture(path, {}, platform::Bitmap::DEFAULT_MAX_PIXELS, &error);
         if (!own) TraceSink::Write("background picture: the package file " + std::string(path) + " is no picture: " + error);
         shared.picture = own ? std::make_shared<platform::Bitmap>(std::move(*own)) : std::make_shared<platform::Bitmap>();
     }

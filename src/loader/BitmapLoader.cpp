@@ -134,7 +134,7 @@ void BitmapLoader::fetchPackaged(const PictureCallback& callback, const std::fun
     // again. A picture that no one draws costs nothing; data found damaged then shows transparent.
     const std::string what = "the package file " + *path;
     std::string error;
-    auto picture = platform::Bitmap::decodeLater(*bytes, {}, platform::Bitmap::kDefaultMaxPixels, &error);
+    auto picture = platform::Bitmap::decodeLater(*bytes, {}, platform::Bitmap::DEFAULT_MAX_PIXELS, &error);
     if (!picture) {
         fail(what + " is no picture: " + error, onFailed);
         return;
@@ -143,7 +143,7 @@ void BitmapLoader::fetchPackaged(const PictureCallback& callback, const std::fun
                            -> std::optional<platform::Bitmap> {
         const auto again = ContentPackage::read(file);
         std::string why = "the package has no such file";
-        auto decoded = again ? platform::Bitmap::decode(*again, platform::Bitmap::kDefaultMaxPixels, true, &why)
+        auto decoded = again ? platform::Bitmap::decode(*again, platform::Bitmap::DEFAULT_MAX_PIXELS, true, &why)
                              : std::nullopt;
         if (!decoded) TraceSink::Write(message + " is no picture: " + why);
         return decoded;
@@ -154,7 +154,7 @@ void BitmapLoader::fetchPackaged(const PictureCallback& callback, const std::fun
 void BitmapLoader::decoded(std::span<const uint8_t> bytes, const std::string& what, const PictureCallback& callback,
                            const std::function<void()>& onFailed, platform::Bitmap::Source source) {
     std::string error;
-    auto bitmap = platform::Bitmap::decode(bytes, platform::Bitmap::kDefaultMaxPixels, true, &error);
+    auto bitmap = platform::Bitmap::decode(bytes, platform::Bitmap::DEFAULT_MAX_PIXELS, true, &error);
     if (!bitmap) {
         fail(what + " is no picture: " + error, onFailed);
         return;

@@ -4,7 +4,7 @@
 namespace quadrel {
 
 struct ContentServer::State {
-    std::string contentServerBase = kDefaultContentServerBase;
+    std::string contentServerBase = DEFAULT_CONTENT_SERVER_BASE;
 };
 
 ContentServer::State& ContentServer::state() { return platform::World::Get<State>(); }

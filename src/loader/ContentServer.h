@@ -11,7 +11,7 @@ namespace quadrel {
 
 class ContentServer {
 public:
-    static constexpr const char* kDefaultContentServerBase = "http://127.0.0.1:9/";
+    static constexpr const char* DEFAULT_CONTENT_SERVER_BASE = "http://127.0.0.1:9/";
 
     /// The content server's base address.
     static const std::string& ContentServerBase();

@@ -32,7 +32,7 @@ bool unreserved(unsigned char c) {
 } // namespace
 
 std::string ContentUrlScheme::EscapeName(std::string_view name) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
+    static constexpr char HEX[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(name.size());
     for (const char ch : name) {
@@ -41,8 +41,8 @@ std::string ContentUrlScheme::EscapeName(std::string_view name) {
             out += ch;
         } else {
             out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
+            out += HEX[c >> 4];
+            out += HEX[c & 15];
         }
     }
     return out;

@@ -14,13 +14,13 @@ platform::HttpOptions LoaderOptions::text() {
     platform::HttpOptions options;
     options.connectTimeoutMs = state().connectMs;
     options.totalTimeoutMs = state().totalMs;
-    options.maxBodyBytes = platform::HttpOptions::kTextCap;
+    options.maxBodyBytes = platform::HttpOptions::TEXT_CAP;
     return options;
 }
 
 platform::HttpOptions LoaderOptions::picture() {
     platform::HttpOptions options = text();
-    options.maxBodyBytes = platform::HttpOptions::kPictureCap;
+    options.maxBodyBytes = platform::HttpOptions::PICTURE_CAP;
     return options;
 }
 

@@ -8,8 +8,8 @@
 
 namespace quadrel {
 
-const std::array<std::string_view, OfflineSoundTable::kCount>& OfflineSoundTable::Files() {
-    static constexpr std::array<std::string_view, kCount> files{
+const std::array<std::string_view, OfflineSoundTable::COUNT>& OfflineSoundTable::Files() {
+    static constexpr std::array<std::string_view, COUNT> files{
         "music-main.mp3",          "New-Pads-1.mp3",          "New-Pads-2.mp3",
         "New-Pads-3.mp3",          "New-Pads-4.mp3",          "New-Pads-5.mp3",
         "Pad-Falling-In-Water.mp3", "Pad-Falling-On-Table.mp3", "Set-Pad-In-Figure.mp3",

@@ -12,10 +12,10 @@ namespace quadrel {
 
 class OfflineSoundTable {
 public:
-    static constexpr size_t kCount = 40;
+    static constexpr size_t COUNT = 40;
 
     /// The files of the table, in table order.
-    static const std::array<std::string_view, kCount>& Files();
+    static const std::array<std::string_view, COUNT>& Files();
     /// The built-in bytes of the clip at address (exact, case-sensitive, query included), or nothing.
     static std::optional<std::span<const uint8_t>> Find(std::string_view address);
 };

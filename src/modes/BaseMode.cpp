@@ -44,7 +44,7 @@ std::optional<T> strictNumber(std::string_view field) {
 // A stored fragment as the error log shows it: printable characters as they are, others as \xNN,
 // at most 60 characters of it.
 std::string quoted(std::string_view fragment) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
+    static constexpr char HEX[] = "0123456789ABCDEF";
     std::string out = "\"";
     for (size_t i = 0; i < fragment.size() && i < 60; ++i) {
         const auto c = static_cast<unsigned char>(fragment[i]);
@@ -52,8 +52,8 @@ std::string quoted(std::string_view fragment) {
             out += char(c);
         } else {
             out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
+            out += HEX[c >> 4];
+            out += HEX[c & 15];
         }
     }
     return out + (fragment.size() > 60 ? "...\"" : "\"");

@@ -13,8 +13,8 @@ namespace platform {
 
 namespace {
 
-constexpr std::string_view kScheme = "app:/";
-constexpr std::string_view kMagic = "QUADREL-ASSETS 1\n";
+constexpr std::string_view SCHEME = "app:/";
+constexpr std::string_view MAGIC = "QUADREL-ASSETS 1\n";
 
 // Takes one line (without its line feed) off the front of rest.
 std::optional<std::string_view> takeLine(std::string_view& rest) {
@@ -34,7 +34,7 @@ std::optional<size_t> parseSize(std::string_view digits) {
 
 // The package path without its scheme, or nothing for a path no packed file can have.
 std::optional<std::string_view> normalise(std::string_view path) {
-    if (path.starts_with(kScheme)) path.remove_prefix(kScheme.size());
+    if (path.starts_with(SCHEME)) path.remove_prefix(SCHEME.size());
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return std::nullopt;
     size_t start = 0;
     while (start <= path.size()) {
@@ -61,8 +61,8 @@ std::vector<Assets::Entry> Assets::parse(std::span<const uint8_t> archive, const
         problem = why;
         return std::vector<Entry>{};
     };
-    if (!rest.starts_with(kMagic)) return fail("no header");
-    rest.remove_prefix(kMagic.size());
+    if (!rest.starts_with(MAGIC)) return fail("no header");
+    rest.remove_prefix(MAGIC.size());
     const auto countLine = takeLine(rest);
     const auto count = countLine ? parseSize(*countLine) : std::nullopt;
     if (!count || *count > archive.size()) return fail("no file count");
@@ -143,7 +143,7 @@ std::optional<std::string_view> Assets::text(std::string_view path) const {
 bool Assets::exists(std::string_view path) const { return find(path) != nullptr; }
 
 std::vector<std::string> Assets::list(std::string_view folder) const {
-    if (folder.starts_with(kScheme)) folder.remove_prefix(kScheme.size());
+    if (folder.starts_with(SCHEME)) folder.remove_prefix(SCHEME.size());
     std::string prefix(folder);
     if (!prefix.empty() && prefix.back() != '/') prefix += '/';
     std::vector<std::string> out;

@@ -27,7 +27,7 @@ public:
     /// The picture packed at path, decoded as Bitmap::decode does (at most maxPixels, scaled down when over),
     /// with the packed file as the source of its pixels, so that they may be let go and decoded again.
     /// Nothing on failure, with the reason in error ("no such file" when nothing is packed there).
-    static std::optional<Bitmap> PackedPicture(std::string_view path, size_t maxPixels = Bitmap::kDefaultMaxPixels,
+    static std::optional<Bitmap> PackedPicture(std::string_view path, size_t maxPixels = Bitmap::DEFAULT_MAX_PIXELS,
                                                std::string* error = nullptr);
     /// The picture packed at path with its size read from the header at once and its pixels decoded when they
     /// are first read (Bitmap::decodeLater: damage found then goes to onFail), so that they may be let go and
@@ -35,7 +35,7 @@ public:
     /// nothing is packed there).
     static std::optional<Bitmap> DeferredPicture(std::string_view path,
                                                  std::function<void(const std::string&)> onFail = {},
-                                                 size_t maxPixels = Bitmap::kDefaultMaxPixels,
+                                                 size_t maxPixels = Bitmap::DEFAULT_MAX_PIXELS,
                                                  std::string* error = nullptr);
 
     /// The bytes of the file at path, or nothing when there is no such file.

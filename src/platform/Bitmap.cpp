@@ -137,8 +137,8 @@ int dctShare(int k) {
 // bytes per sample; an interlaced PNG its whole picture, four): bound by the cap, with room
 // for a progressive colour picture of the default cap's size.
 size_t decoderMemoryLimit(size_t maxPixels) {
-    constexpr size_t kFloor = size_t(128) << 20;
-    return std::max(kFloor, maxPixels > SIZE_MAX / 8 ? SIZE_MAX : maxPixels * 8);
+    constexpr size_t FLOOR = size_t(128) << 20;
+    return std::max(FLOOR, maxPixels > SIZE_MAX / 8 ? SIZE_MAX : maxPixels * 8);
 }
 
 void appendBytes(void* context, void* data, int size) {
@@ -387,8 +387,8 @@ std::optional<Plan> plan(std::span<const uint8_t> bytes, size_t maxPixels, bool 
     }
     const int64_t w = p.width, h = p.height;
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
-    if (w <= 0 || h <= 0 || w > Bitmap::kMaxSide || h > Bitmap::kMaxSide ||
-        size_t(w) * size_t(h) > Bitmap::kMaxDecodePixels) {
+    if (w <= 0 || h <= 0 || w > Bitmap::MAX_SIDE || h > Bitmap::MAX_SIDE ||
+        size_t(w) * size_t(h) > Bitmap::MAX_DECODE_PIXELS) {
         fail(error, "picture: size " + size + " is out of range");
         return std::nullopt;
     }
@@ -422,7 +422,7 @@ std::optional<Bitmap> decodePlanned(std::span<const uint8_t> bytes, const Plan& 
     const int share = p.png ? 1 : dctShare(k);
     int dw = 0, dh = 0;
     const size_t memoryLimit = decoderMemoryLimit(maxPixels);
-    const bool started = p.png ? pngDecoder->start(Bitmap::kMaxSide, memoryLimit, dw, dh, why)
+    const bool started = p.png ? pngDecoder->start(Bitmap::MAX_SIDE, memoryLimit, dw, dh, why)
                                : jpegDecoder->start(share, memoryLimit, dw, dh, why);
     if (!started) {
         fail(error, "picture: cannot decode " + size + " " + format + " (" + why + ")");
@@ -526,16 +526,16 @@ void Bitmap::draw(const Bitmap& src, const Affine& m, const std::optional<IntRec
     const int sw = src._width, sh = src._height;
     const uint8_t* sp = src.data();
     changing();
-    // Source coordinates run in 16.16 fixed point; a side is at most kMaxSide
+    // Source coordinates run in 16.16 fixed point; a side is at most MAX_SIDE
     // in practice, far inside the 47 integer bits.
-    constexpr double kOne = 65536.0;
-    const int64_t du = std::llround(inv->a * kOne), dv = std::llround(inv->b * kOne);
+    constexpr double ONE = 65536.0;
+    const int64_t du = std::llround(inv->a * ONE), dv = std::llround(inv->b * ONE);
     const int64_t limitU = int64_t(sw) << 16, limitV = int64_t(sh) << 16;
     for (int y = y0; y < y1; ++y) {
         // Inverse-map each destination pixel centre into the source.
         const double py = y + 0.5, px = x0 + 0.5;
-        int64_t u = std::llround((inv->a * px + inv->c * py + inv->tx) * kOne);
-        int64_t v = std::llround((inv->b * px + inv->d * py + inv->ty) * kOne);
+        int64_t u = std::llround((inv->a * px + inv->c * py + inv->tx) * ONE);
+        int64_t v = std::llround((inv->b * px + inv->d * py + inv->ty) * ONE);
         uint8_t* dst = &_pixels[(size_t(y) * _width + x0) * 4];
         for (int x = x0; x < x1; ++x, u += du, v += dv, dst += 4) {
             if (u < 0 || v < 0 || u >= limitU || v >= limitV) continue;

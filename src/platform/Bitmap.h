@@ -91,9 +91,9 @@ public:
     /// maxPixels is scaled down to fit while it is decoded, never held at full size (or refused
     /// with allowScaleDown false). Returns nothing on failure and then puts the reason into
     /// error when given (else into the debug log).
-    static std::optional<Bitmap> decode(std::span<const uint8_t> bytes, size_t maxPixels = kDefaultMaxPixels,
+    static std::optional<Bitmap> decode(std::span<const uint8_t> bytes, size_t maxPixels = DEFAULT_MAX_PIXELS,
                                         bool allowScaleDown = true, std::string* error = nullptr);
-    static constexpr size_t kDefaultMaxPixels = 4096u * 4096u;
+    static constexpr size_t DEFAULT_MAX_PIXELS = 4096u * 4096u;
     /// The same picture with its size read from the header at once and its pixels decoded from
     /// bytes on first use (a read, a draw, a copy, or decodeNow()), so that a picture nobody looks at
     /// costs nothing: a deferred picture whose source is DecodeSource(bytes), which may also let its
@@ -103,19 +103,19 @@ public:
     /// hands the reason to onFail (else to the debug log), once. Several threads may read it together.
     static std::optional<Bitmap> decodeLater(std::span<const uint8_t> bytes,
                                              std::function<void(const std::string&)> onFail = {},
-                                             size_t maxPixels = kDefaultMaxPixels, std::string* error = nullptr);
+                                             size_t maxPixels = DEFAULT_MAX_PIXELS, std::string* error = nullptr);
     /// A source that decodes bytes (which must outlive every picture that keeps it) as decode() does;
     /// the reason of a failure goes to onFail (else to the debug log).
-    static Source DecodeSource(std::span<const uint8_t> bytes, size_t maxPixels = kDefaultMaxPixels,
+    static Source DecodeSource(std::span<const uint8_t> bytes, size_t maxPixels = DEFAULT_MAX_PIXELS,
                                std::function<void(const std::string&)> onFail = {});
     /// Whether the pixels are still to be made for the first time (not merely let go after being held).
     bool deferred() const { return !holdsPixels() && !_letGo; }
     /// Makes the pixels now when they are not held.
     void decodeNow() const { hold(); }
     /// Pictures wider or taller than this are refused before decoding, whatever the cap.
-    static constexpr int kMaxSide = 16384;
+    static constexpr int MAX_SIDE = 16384;
     /// Pictures with more pixels than this are refused before decoding, even when they could be scaled down.
-    static constexpr size_t kMaxDecodePixels = 8192u * 8192u;
+    static constexpr size_t MAX_DECODE_PIXELS = 8192u * 8192u;
 
     /// Fills rect (clipped to the picture) with rgba, no blending.
     void fillRect(const IntRect& rect, uint32_t rgba);

@@ -19,7 +19,7 @@ namespace platform {
 namespace {
 
 // A dialog prints one path; anything longer than this is not one.
-constexpr size_t kMaxDialogOutput = 16 * 1024;
+constexpr size_t MAX_DIALOG_OUTPUT = 16 * 1024;
 
 std::string searchPath() {
     const char* path = std::getenv("PATH");
@@ -49,8 +49,8 @@ std::string joined(const std::vector<std::string>& parts) {
 // The chosen path from a dialog's exit code and output, or nothing for a cancel.
 std::optional<std::string> chosenPath(int exitCode, std::string out) {
     if (exitCode != 0) return std::nullopt;  // the player cancelled, or the tool failed
-    if (out.size() > kMaxDialogOutput) {
-        Log::warn("file dialog: answer longer than %zu bytes, taken as cancelled", kMaxDialogOutput);
+    if (out.size() > MAX_DIALOG_OUTPUT) {
+        Log::warn("file dialog: answer longer than %zu bytes, taken as cancelled", MAX_DIALOG_OUTPUT);
         return std::nullopt;
     }
     if (!out.empty() && out.back() == '\n') out.pop_back();
@@ -86,14 +86,14 @@ ScreenSize Device::screenResolution() const {
     SDL_DisplayMode mode;
     if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0)
         return {mode.w, mode.h};
-    return kDefaultScreen;
+    return DEFAULT_SCREEN;
 }
 
 double Device::screenDpi() const {
     float diagonal = 0;
     if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDisplayDPI(0, &diagonal, nullptr, nullptr) == 0 && diagonal > 0)
         return diagonal;
-    return kDefaultDpi;
+    return DEFAULT_DPI;
 }
 
 std::optional<std::string> Device::LanguageOfLocale(const std::string& locale) {
@@ -163,7 +163,7 @@ std::optional<std::string> Device::ReadTextFile(const std::string& path, size_t 
 }
 
 bool Device::IsOpenableLink(const std::string& url) {
-    if (url.size() > kMaxLinkLength || !HttpClient::IsAllowedUrl(url)) return false;
+    if (url.size() > MAX_LINK_LENGTH || !HttpClient::IsAllowedUrl(url)) return false;
     for (unsigned char c : url)
         if (!isUrlChar(c)) return false;
     return true;
@@ -225,7 +225,7 @@ void Device::browseForFile(const std::string& description, const std::string& pa
     Dialog* d = dialog.get();
     d->process = process;
     d->thread = std::thread([d, &queue = _queue, closing = _closing, done = std::move(done)] {
-        std::string out = d->process->readStdout(kMaxDialogOutput + 1);
+        std::string out = d->process->readStdout(MAX_DIALOG_OUTPUT + 1);
         std::optional<std::string> chosen = chosenPath(d->process->wait(), std::move(out));
         if (!*closing) {
             queue.post([closing, done, chosen] {

@@ -39,9 +39,9 @@ public:
 
     /// The operating system's name as SDL gives it ("Linux", "Windows", "Mac OS X", "iOS", "Android").
     std::string osName() const;
-    /// The first display's desktop size; kDefaultScreen when SDL video is not initialised.
+    /// The first display's desktop size; DEFAULT_SCREEN when SDL video is not initialised.
     ScreenSize screenResolution() const;
-    /// The first display's diagonal DPI; kDefaultDpi when unknown.
+    /// The first display's diagonal DPI; DEFAULT_DPI when unknown.
     double screenDpi() const;
     /// Preferred language codes, most preferred first ("pt-BR", "en"); from SDL, else from LANG.
     std::vector<std::string> preferredLanguages() const;
@@ -50,9 +50,9 @@ public:
 
     /// Reads a small text file of the system. Nothing when it is missing, unreadable, not a regular file
     /// or larger than maxBytes.
-    static std::optional<std::string> ReadTextFile(const std::string& path, size_t maxBytes = kMaxTextFileBytes);
+    static std::optional<std::string> ReadTextFile(const std::string& path, size_t maxBytes = MAX_TEXT_FILE_BYTES);
 
-    /// True for an http/https address with a host, made only of characters allowed in a URL, at most kMaxLinkLength long.
+    /// True for an http/https address with a host, made only of characters allowed in a URL, at most MAX_LINK_LENGTH long.
     static bool IsOpenableLink(const std::string& url);
     /// Opens url in the system browser (xdg-open) without waiting; false when refused or not started.
     bool openLink(const std::string& url);
@@ -64,10 +64,10 @@ public:
     /// A locale name such as "de_DE.UTF-8" as a language code ("de-DE"); nothing for "C", "POSIX" or empty.
     static std::optional<std::string> LanguageOfLocale(const std::string& locale);
 
-    static constexpr size_t kMaxTextFileBytes = 1u << 20;
-    static constexpr size_t kMaxLinkLength = 2048;
-    static constexpr ScreenSize kDefaultScreen{1920, 1080};
-    static constexpr double kDefaultDpi = 96.0;
+    static constexpr size_t MAX_TEXT_FILE_BYTES = 1u << 20;
+    static constexpr size_t MAX_LINK_LENGTH = 2048;
+    static constexpr ScreenSize DEFAULT_SCREEN{1920, 1080};
+    static constexpr double DEFAULT_DPI = 96.0;
 
 private:
     struct Dialog {

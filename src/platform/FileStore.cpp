@@ -120,8 +120,8 @@ void FileStore::load() {
         reason = errorText();
     } else if (!S_ISREG(st.st_mode)) {
         reason = kindOf(st.st_mode) + ", not a regular file";
-    } else if (static_cast<unsigned long long>(st.st_size) > kMaxFileBytes) {
-        reason = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+    } else if (static_cast<unsigned long long>(st.st_size) > MAX_FILE_BYTES) {
+        reason = "larger than " + std::to_string(MAX_FILE_BYTES) + " bytes";
     } else {   // a regular file ignores O_NONBLOCK: the reads below are plain blocking reads
         bytes.resize(static_cast<size_t>(st.st_size));
         size_t got = 0;

@@ -14,7 +14,7 @@ namespace platform {
 class FileStore : public LocalStore {
 public:
     /// The largest file read back: a full store plus its header and checksum.
-    static constexpr size_t kMaxFileBytes = kMaxBytes + 16;
+    static constexpr size_t MAX_FILE_BYTES = MAX_BYTES + 16;
 
     /// The steps of one write, in order: the temporary file made, its bytes written and synced, the file
     /// closed, and the rename over the store (a kill after Renamed leaves the new file, before it the old one).

@@ -8,7 +8,7 @@ FramePacer::FramePacer(const Clock& clock, double fps) : _clock(clock), _interva
     setFrameRate(fps);
 }
 
-FramePacer::FramePacer(ManualClock& clock) : _clock(clock), _manual(&clock), _intervalMs(kFixedStepMs) {}
+FramePacer::FramePacer(ManualClock& clock) : _clock(clock), _manual(&clock), _intervalMs(FIXED_STEP_MS) {}
 
 void FramePacer::setFrameRate(double fps) {
     if (!(fps > 0)) {
@@ -26,13 +26,13 @@ void FramePacer::start() {
 
 double FramePacer::endFrame() {
     if (_manual) {
-        _manual->advance(kFixedStepMs);
+        _manual->advance(FIXED_STEP_MS);
         return 0;
     }
     if (!_started) start();
     const double now = _clock.nowMs();
     double next = _frameStartMs + _intervalMs;
-    if (now - next > kMaxLagFrames * _intervalMs) {
+    if (now - next > MAX_LAG_FRAMES * _intervalMs) {
         next = now;
         ++_resyncs;
     }

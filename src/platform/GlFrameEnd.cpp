@@ -8,7 +8,7 @@ namespace platform {
 
 namespace {
 // A hang guard only: a frame the driver has not drawn after this long is given up waiting for.
-constexpr GLuint64 kWaitNs = 10ull * 1000 * 1000 * 1000;
+constexpr GLuint64 WAIT_NS = 10ull * 1000 * 1000 * 1000;
 }
 
 GlFrameEnd::~GlFrameEnd() {
@@ -19,7 +19,7 @@ void GlFrameEnd::waitForFence() {
     if (!_inFlight) return;
     auto fence = static_cast<GLsync>(_inFlight);
     _inFlight = nullptr;
-    const GLenum result = glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, kWaitNs);
+    const GLenum result = glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, WAIT_NS);
     if (result == GL_TIMEOUT_EXPIRED || result == GL_WAIT_FAILED)
         Log::warn("frame end: the driver did not finish a frame (%s)",
                   result == GL_TIMEOUT_EXPIRED ? "timed out" : "wait failed");

@@ -6,7 +6,7 @@ namespace platform {
 
 HttpOptions HttpClient::BytesOptions() {
     HttpOptions options;
-    options.maxBodyBytes = HttpOptions::kPictureCap;
+    options.maxBodyBytes = HttpOptions::PICTURE_CAP;
     return options;
 }
 

@@ -24,10 +24,10 @@ enum class HttpStatus {
 struct HttpOptions {
     long connectTimeoutMs = 10000;
     long totalTimeoutMs = 60000;
-    size_t maxBodyBytes = kTextCap;
+    size_t maxBodyBytes = TEXT_CAP;
 
-    static constexpr size_t kTextCap = 8u << 20;     ///< texts: 8 MiB
-    static constexpr size_t kPictureCap = 64u << 20; ///< pictures and other bytes: 64 MiB
+    static constexpr size_t TEXT_CAP = 8u << 20;     ///< texts: 8 MiB
+    static constexpr size_t PICTURE_CAP = 64u << 20; ///< pictures and other bytes: 64 MiB
 };
 
 /// The result record of one request.

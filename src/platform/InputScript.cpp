@@ -24,7 +24,7 @@ struct Kind {
     Type type;
 };
 
-constexpr Kind kKinds[] = {
+constexpr Kind KINDS[] = {
     {"mousedown", Type::MouseDown},   {"mousemove", Type::MouseMove}, {"mouseup", Type::MouseUp},
     {"touchbegin", Type::TouchBegin}, {"touchmove", Type::TouchMove}, {"touchend", Type::TouchEnd},
     {"keydown", Type::KeyDown},       {"keyup", Type::KeyUp},         {"back", Type::BackKey},
@@ -32,7 +32,7 @@ constexpr Kind kKinds[] = {
 };
 
 const char* nameOf(Type type) {
-    for (const Kind& kind : kKinds)
+    for (const Kind& kind : KINDS)
         if (kind.type == type) return kind.name;
     return nullptr;
 }
@@ -50,14 +50,14 @@ bool coordinate(std::string_view text, double& value) {
     const std::string copy(text);  // a word of a line, so short
     char* end = nullptr;
     value = std::strtod(copy.c_str(), &end);
-    return end == copy.c_str() + copy.size() && std::isfinite(value) && std::fabs(value) <= InputScript::kMaxCoordinate;
+    return end == copy.c_str() + copy.size() && std::isfinite(value) && std::fabs(value) <= InputScript::MAX_COORDINATE;
 }
 
 // A word as a message shows it: a long one is cut.
 std::string shown(std::string_view word) {
-    constexpr size_t kShown = 32;
-    if (word.size() <= kShown) return std::string(word);
-    return std::string(word.substr(0, kShown)) + "...";
+    constexpr size_t SHOWN = 32;
+    if (word.size() <= SHOWN) return std::string(word);
+    return std::string(word.substr(0, SHOWN)) + "...";
 }
 
 std::string quote(std::string_view word) { return "\"" + shown(word) + "\""; }
@@ -80,7 +80,7 @@ std::string fill(StageEvent& event, std::span<const std::string_view> fields) {
     auto point = [&](size_t at, double& x, double& y) -> std::string {
         if (!coordinate(fields[at], x) || !coordinate(fields[at + 1], y))
             return "\"" + shown(fields[at]) + " " + shown(fields[at + 1]) + "\" is not a stage point (two numbers within " +
-                   number(InputScript::kMaxCoordinate) + ")";
+                   number(InputScript::MAX_COORDINATE) + ")";
         return "";
     };
     std::string wrong;
@@ -91,10 +91,10 @@ std::string fill(StageEvent& event, std::span<const std::string_view> fields) {
         const bool button = event.type != Type::MouseMove;
         if (!(wrong = count(2, button ? 3 : 2)).empty() || !(wrong = point(0, event.mouse.x, event.mouse.y)).empty())
             return wrong;
-        event.mouse.button = button ? MouseEvent::kLeft : MouseEvent::kNone;
+        event.mouse.button = button ? MouseEvent::LEFT : MouseEvent::NONE;
         if (n == 3) {
             uint64_t b = 0;
-            if (!wholeNumber(fields[2], MouseEvent::kRight, b) || b < MouseEvent::kLeft)
+            if (!wholeNumber(fields[2], MouseEvent::RIGHT, b) || b < MouseEvent::LEFT)
                 return quote(fields[2]) + " is not a mouse button (1, 2 or 3)";
             event.mouse.button = int(b);
         }
@@ -139,30 +139,30 @@ std::string fill(StageEvent& event, std::span<const std::string_view> fields) {
 class InputScript::Parser {
 public:
     /// Takes one line without its line break. cut: the line went on beyond raw, which holds its first
-    /// kMaxLineBytes + 1 bytes. False, with the reason in error(), when the line is not a script line.
+    /// MAX_LINE_BYTES + 1 bytes. False, with the reason in error(), when the line is not a script line.
     bool take(std::string_view raw, bool cut) {
         ++_lineNumber;
-        std::array<std::string_view, kMaxWords> words;
+        std::array<std::string_view, MAX_WORDS> words;
         size_t n = 0;
-        size_t at = raw.find_first_not_of(kBlanks);
+        size_t at = raw.find_first_not_of(BLANKS);
         const bool comment = at != std::string_view::npos && raw[at] == '#';
         if (comment || at == std::string_view::npos) return true;
-        if (cut) return fail("longer than " + std::to_string(kMaxLineBytes) + " characters");
+        if (cut) return fail("longer than " + std::to_string(MAX_LINE_BYTES) + " characters");
         // The words are counted as they are found: a line with more than any event has is refused at once.
         while (at != std::string_view::npos) {
-            const size_t end = std::min(raw.find_first_of(kBlanks, at), raw.size());
-            if (n == kMaxWords) return fail("more than " + std::to_string(kMaxWords) + " words");
+            const size_t end = std::min(raw.find_first_of(BLANKS, at), raw.size());
+            if (n == MAX_WORDS) return fail("more than " + std::to_string(MAX_WORDS) + " words");
             words[n++] = raw.substr(at, end - at);
-            at = raw.find_first_not_of(kBlanks, end);
+            at = raw.find_first_not_of(BLANKS, end);
         }
         uint64_t frame = 0;
-        if (!wholeNumber(words[0], kMaxFrame, frame))
-            return fail(quote(words[0]) + " is not a frame number (0 to " + std::to_string(kMaxFrame) + ")");
+        if (!wholeNumber(words[0], MAX_FRAME, frame))
+            return fail(quote(words[0]) + " is not a frame number (0 to " + std::to_string(MAX_FRAME) + ")");
         if (_script.size() > 0 && frame < _script.lastFrame())
             return fail("frame " + std::string(words[0]) + " comes after frame " + std::to_string(_script.lastFrame()));
         if (n < 2) return fail("the event is missing after the frame number");
         const Kind* kind = nullptr;
-        for (const Kind& k : kKinds)
+        for (const Kind& k : KINDS)
             if (words[1] == k.name) kind = &k;
         if (!kind) return fail(quote(words[1]) + " is not an event (mousedown, mousemove, mouseup, touchbegin, "
                                "touchmove, touchend, keydown, keyup, back, activate, deactivate, resize)");
@@ -178,7 +178,7 @@ public:
     InputScript& script() { return _script; }
 
 private:
-    static constexpr std::string_view kBlanks = " \t\r\n\v\f";
+    static constexpr std::string_view BLANKS = " \t\r\n\v\f";
 
     bool fail(const std::string& why) {
         _error = "line " + std::to_string(_lineNumber) + ": " + why;
@@ -191,16 +191,16 @@ private:
 };
 
 std::optional<InputScript> InputScript::parse(std::string_view text, std::string& error) {
-    if (text.size() > kMaxFileBytes) {
-        error = "larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
+    if (text.size() > MAX_FILE_BYTES) {
+        error = "larger than " + std::to_string(MAX_FILE_BYTES >> 20) + " MB";
         return std::nullopt;
     }
     Parser parser;
     while (!text.empty()) {
         const size_t end = std::min(text.find('\n'), text.size());
         const std::string_view raw = text.substr(0, end);
-        const bool cut = raw.size() > kMaxLineBytes;
-        if (!parser.take(cut ? raw.substr(0, kMaxLineBytes + 1) : raw, cut)) {
+        const bool cut = raw.size() > MAX_LINE_BYTES;
+        if (!parser.take(cut ? raw.substr(0, MAX_LINE_BYTES + 1) : raw, cut)) {
             error = parser.error();
             return std::nullopt;
         }
@@ -217,7 +217,7 @@ std::optional<InputScript> InputScript::load(const std::string& path, std::strin
     };
     if (!file) return unreadable();
     Parser parser;
-    // The line being read keeps at most its first kMaxLineBytes + 1 bytes; a longer one is only noted as cut.
+    // The line being read keeps at most its first MAX_LINE_BYTES + 1 bytes; a longer one is only noted as cut.
     std::string line;
     bool cut = false;
     size_t total = 0;
@@ -231,14 +231,14 @@ std::optional<InputScript> InputScript::load(const std::string& path, std::strin
     while (file.read(chunk.data(), std::streamsize(chunk.size())) || file.gcount() > 0) {
         const std::string_view got(chunk.data(), size_t(file.gcount()));
         total += got.size();
-        if (total > kMaxFileBytes) {
-            error = path + ": larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
+        if (total > MAX_FILE_BYTES) {
+            error = path + ": larger than " + std::to_string(MAX_FILE_BYTES >> 20) + " MB";
             return std::nullopt;
         }
         for (size_t at = 0; at < got.size();) {
             const size_t end = std::min(got.find('\n', at), got.size());
             const std::string_view piece = got.substr(at, end - at);
-            const size_t room = kMaxLineBytes + 1 - line.size();
+            const size_t room = MAX_LINE_BYTES + 1 - line.size();
             if (piece.size() > room) cut = true;
             line.append(piece.substr(0, std::min(room, piece.size())));
             if (end < got.size() && !takeLine()) {
@@ -289,9 +289,9 @@ uint64_t pack(uint64_t high, uint64_t low) { return high << 32 | (low & 0xFFFFFF
 
 void InputScript::add(uint64_t frame, const StageEvent& event) {
     Head head;
-    head.frame = uint32_t(frame);  // at most kMaxFrame
+    head.frame = uint32_t(frame);  // at most MAX_FRAME
     head.type = uint8_t(event.type);
-    head.valuesAt = uint32_t(_values.size());  // two values a line of a file within kMaxFileBytes at most
+    head.valuesAt = uint32_t(_values.size());  // two values a line of a file within MAX_FILE_BYTES at most
     switch (event.type) {
     case Type::MouseDown:
     case Type::MouseUp:

@@ -36,14 +36,14 @@ class Stage;
 class InputScript {
 public:
     /// The largest script file read.
-    static constexpr size_t kMaxFileBytes = 64u << 20;
+    static constexpr size_t MAX_FILE_BYTES = 64u << 20;
     /// The largest frame number and the largest stage coordinate accepted.
-    static constexpr uint64_t kMaxFrame = 1u << 30;
-    static constexpr double kMaxCoordinate = 1e6;
+    static constexpr uint64_t MAX_FRAME = 1u << 30;
+    static constexpr double MAX_COORDINATE = 1e6;
     /// The longest line that may hold an event; only a comment may be longer.
-    static constexpr size_t kMaxLineBytes = 4096;
+    static constexpr size_t MAX_LINE_BYTES = 4096;
     /// The most words an event line has: frame, name and up to three values.
-    static constexpr size_t kMaxWords = 5;
+    static constexpr size_t MAX_WORDS = 5;
 
     struct Entry {
         uint64_t frame = 0;

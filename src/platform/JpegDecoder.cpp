@@ -49,8 +49,8 @@ void onMessage(j_common_ptr info, int level) {
 void onProgress(j_common_ptr info) {
     if (!info->is_decompressor) return;
     JpegDecoder::State& s = stateOf(info);
-    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > JpegDecoder::kMaxScans) {
-        std::snprintf(s.message, sizeof s.message, "more than %d scans", JpegDecoder::kMaxScans);
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > JpegDecoder::MAX_SCANS) {
+        std::snprintf(s.message, sizeof s.message, "more than %d scans", JpegDecoder::MAX_SCANS);
         std::longjmp(s.jump, 1);
     }
 }

@@ -21,7 +21,7 @@ public:
     /// Whether bytes start as a JPEG does (a start-of-image marker).
     static bool looksLike(std::span<const uint8_t> bytes);
     /// The most scans a progressive picture may have; more is refused as made to waste time.
-    static constexpr int kMaxScans = 500;
+    static constexpr int MAX_SCANS = 500;
 
     /// The library's structures: defined, and used, in the decoder's source only.
     struct State;

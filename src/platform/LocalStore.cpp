@@ -15,9 +15,9 @@ bool LocalStore::set(const std::string& key, const std::string& value) {
     if (it != _entries.end() && it->second == value) return true;
     const size_t old = it == _entries.end() ? 0 : entryBytes(key, it->second);
     const size_t grown = _bytes - old + entryBytes(key, value);
-    if (grown > kMaxBytes) {
+    if (grown > MAX_BYTES) {
         Log::error("store %s: refused to store %zu bytes under a key of %zu bytes, the store would exceed %zu bytes",
-                   _name.c_str(), value.size(), key.size(), kMaxBytes);
+                   _name.c_str(), value.size(), key.size(), MAX_BYTES);
         return false;
     }
     _entries[key] = value;
@@ -44,9 +44,9 @@ bool LocalStore::setMany(std::map<std::string, std::string> values) {
         changes.push_back({at, it});
     }
     if (changes.empty()) return true;
-    if (grown > kMaxBytes) {
+    if (grown > MAX_BYTES) {
         Log::error("store %s: refused to store %zu values at once, the store would exceed %zu bytes",
-                   _name.c_str(), changes.size(), kMaxBytes);
+                   _name.c_str(), changes.size(), MAX_BYTES);
         return false;
     }
     for (auto& [at, value] : changes) {

@@ -16,7 +16,7 @@ namespace platform {
 class LocalStore {
 public:
     /// The most bytes a store may hold, keys and values with their framing counted.
-    static constexpr size_t kMaxBytes = 16u << 20;
+    static constexpr size_t MAX_BYTES = 16u << 20;
 
     virtual ~LocalStore() = default;
     LocalStore(const LocalStore&) = delete;
@@ -27,12 +27,12 @@ public:
     /// The value under key, or nothing.
     std::optional<std::string> get(const std::string& key) const;
     /// Stores value under key and writes through; false when the write failed or the
-    /// store would grow past kMaxBytes (then nothing changes). Setting the value a key
+    /// store would grow past MAX_BYTES (then nothing changes). Setting the value a key
     /// already holds writes nothing.
     bool set(const std::string& key, const std::string& value);
     /// Stores every key and value of values in one write through: all of them land or none.
     /// false when the write failed (the values still hold for this run) or the store would grow
-    /// past kMaxBytes (then nothing changes). Values their keys already hold write nothing.
+    /// past MAX_BYTES (then nothing changes). Values their keys already hold write nothing.
     bool setMany(std::map<std::string, std::string> values);
     /// Removes key and writes through; false when the write failed. A missing key is no change.
     bool remove(const std::string& key);
@@ -40,7 +40,7 @@ public:
     std::vector<std::string> keys() const;
     /// Removes every key and writes through; false when the write failed.
     bool clear();
-    /// Bytes held, as counted against kMaxBytes.
+    /// Bytes held, as counted against MAX_BYTES.
     size_t bytes() const { return _bytes; }
     /// The bytes one entry takes (its framing included).
     static size_t entryBytes(const std::string& key, const std::string& value) {

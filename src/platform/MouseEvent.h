@@ -7,14 +7,14 @@ namespace platform {
 
 struct MouseEvent {
     /// Buttons as SDL numbers them; moves carry None.
-    static constexpr int kNone = 0;
-    static constexpr int kLeft = 1;
-    static constexpr int kMiddle = 2;
-    static constexpr int kRight = 3;
+    static constexpr int NONE = 0;
+    static constexpr int LEFT = 1;
+    static constexpr int MIDDLE = 2;
+    static constexpr int RIGHT = 3;
 
     double x = 0;
     double y = 0;
-    int button = kNone;
+    int button = NONE;
     bool altKey = false;
     bool ctrlKey = false;
     bool shiftKey = false;

@@ -72,9 +72,9 @@ bool Options::parse(const std::vector<std::string>& args, Options& out, std::str
                 error = "--size: \"" + v + "\" is not of the form WIDTHxHEIGHT, e.g. 800x480";
                 return false;
             }
-            if (w < kMinWidth || h < kMinHeight || w > kMaxSide || h > kMaxSide) {
-                error = "--size: " + v + " lies outside " + std::to_string(kMinWidth) + "x" +
-                        std::to_string(kMinHeight) + " to " + std::to_string(kMaxSide) + "x" + std::to_string(kMaxSide);
+            if (w < MIN_WIDTH || h < MIN_HEIGHT || w > MAX_SIDE || h > MAX_SIDE) {
+                error = "--size: " + v + " lies outside " + std::to_string(MIN_WIDTH) + "x" +
+                        std::to_string(MIN_HEIGHT) + " to " + std::to_string(MAX_SIDE) + "x" + std::to_string(MAX_SIDE);
                 return false;
             }
             out.width = w;

@@ -19,14 +19,14 @@
 namespace platform {
 
 struct Options {
-    static constexpr int kMinWidth = 800;
-    static constexpr int kMinHeight = 480;
-    static constexpr int kMaxSide = 8192;
+    static constexpr int MIN_WIDTH = 800;
+    static constexpr int MIN_HEIGHT = 480;
+    static constexpr int MAX_SIDE = 8192;
 
     std::optional<int> frames;
     std::optional<std::string> screenshot;
-    int width = kMinWidth;
-    int height = kMinHeight;
+    int width = MIN_WIDTH;
+    int height = MIN_HEIGHT;
     std::optional<std::string> dataDir;
     bool fixedStep = false;
     std::optional<uint64_t> seed;

@@ -23,7 +23,7 @@ struct PngDecoder::State {
 
 namespace {
 
-constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+constexpr uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 
 uint32_t bigEndian(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
 
@@ -51,7 +51,7 @@ void onRead(png_structp png, png_bytep out, size_t count) {
 } // namespace
 
 bool PngDecoder::looksLike(std::span<const uint8_t> bytes) {
-    return bytes.size() >= sizeof kSignature && std::memcmp(bytes.data(), kSignature, sizeof kSignature) == 0;
+    return bytes.size() >= sizeof SIGNATURE && std::memcmp(bytes.data(), SIGNATURE, sizeof SIGNATURE) == 0;
 }
 
 bool PngDecoder::headerSize(std::span<const uint8_t> bytes, uint32_t& width, uint32_t& height, std::string& error) {

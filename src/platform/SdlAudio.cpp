@@ -79,9 +79,9 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
     size_t frameBytes = 0;
     int channels = 0;
     uint32_t lastGeneration = 0;
-    std::array<Slot, kMaxChannels> slots;
-    ClipCache cache{kClipCacheBytes};
-    double streamLongerThanMs = kStreamLongerThanMs;
+    std::array<Slot, MAX_CHANNELS> slots;
+    ClipCache cache{CLIP_CACHE_BYTES};
+    double streamLongerThanMs = STREAM_LONGER_THAN_MS;
     bool canStream = false;             // the mixer takes stereo 16-bit samples, as the streams give them
     std::vector<uint8_t> silence;       // what a streamed channel plays; its effect writes the samples over it
     Mix_Chunk* silenceChunk = nullptr;
@@ -138,7 +138,7 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
         Mix_QuerySpec(&frequency, &format, &outChannels);
         frameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(format) / 8 * outChannels);
         if (const char* name = SDL_GetCurrentAudioDriver()) driver = name;
-        channels = Mix_AllocateChannels(kInitialChannels);
+        channels = Mix_AllocateChannels(INITIAL_CHANNELS);
         Mix_ChannelFinished(&Impl::channelFinished);
         canStream = format == AUDIO_S16SYS && outChannels == 2;
         if (canStream) {
@@ -206,7 +206,7 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
 
     static void SDLCALL channelFinished(int channel) {
         Impl* self = sOpen.load();
-        if (!self || channel < 0 || channel >= kMaxChannels) return;
+        if (!self || channel < 0 || channel >= MAX_CHANNELS) return;
         uint32_t generation = self->slots[channel].generation.load();
         std::weak_ptr<Impl> weak = self->weak_from_this();
         self->queue.post([weak, channel, generation] {
@@ -226,9 +226,9 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
     int freeChannel() {
         for (int i = 0; i < channels; ++i)
             if (!slots[i].live) return i;
-        if (channels >= kMaxChannels) return -1;
-        int want = std::min(kMaxChannels, std::max(1, channels * 2));
-        if (device) want = std::min(kMaxChannels, Mix_AllocateChannels(want));
+        if (channels >= MAX_CHANNELS) return -1;
+        int want = std::min(MAX_CHANNELS, std::max(1, channels * 2));
+        if (device) want = std::min(MAX_CHANNELS, Mix_AllocateChannels(want));
         if (want <= channels) return -1;
         int first = channels;
         channels = want;
@@ -373,7 +373,7 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
         }
         int channel = freeChannel();
         if (channel < 0) {
-            Log::warn("audio: all %d channels are playing; the sound is dropped", kMaxChannels);
+            Log::warn("audio: all %d channels are playing; the sound is dropped", MAX_CHANNELS);
             return {};
         }
         if (++lastGeneration == 0) ++lastGeneration;
@@ -481,9 +481,9 @@ struct SdlAudio::Impl : std::enable_shared_from_this<SdlAudio::Impl> {
         Mp3Reader::Info info;
         std::string why;
         if (!Mp3Reader::scan(bytes, info, why)) return fail(why);
-        if (info.durationMs() > kMaxClipMs)
+        if (info.durationMs() > MAX_CLIP_MS)
             return fail("clip too long: " + std::to_string(static_cast<long>(info.durationMs())) + " ms, at most " +
-                        std::to_string(static_cast<long>(kMaxClipMs)));
+                        std::to_string(static_cast<long>(MAX_CLIP_MS)));
         // Every frame is checked once here; the samples are decoded when the clip is played.
         if (!Mp3Reader::decode(bytes, info, why)) return fail(why);
         return std::make_shared<SoundData>(bytes, info.durationMs());
@@ -494,7 +494,7 @@ std::atomic<SdlAudio::Impl*> SdlAudio::Impl::sOpen{nullptr};
 
 SdlAudio::SdlAudio(const Clock& clock, MainQueue& queue, Mode mode) : _impl(std::make_shared<Impl>(clock, queue)) {
     if (mode == Mode::Device) _impl->openDevice();
-    if (!_impl->device) _impl->channels = kInitialChannels;
+    if (!_impl->device) _impl->channels = INITIAL_CHANNELS;
 }
 
 SdlAudio::~SdlAudio() {

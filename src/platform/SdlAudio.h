@@ -24,14 +24,14 @@ class SdlAudio : public IAudio {
 public:
     enum class Mode { Device, Silent };
     /// Upper bound of channels playing at once; the mixer starts with 16 and doubles on demand.
-    static constexpr int kMaxChannels = 256;
-    static constexpr int kInitialChannels = 16;
+    static constexpr int MAX_CHANNELS = 256;
+    static constexpr int INITIAL_CHANNELS = 16;
     /// Longest clip accepted: 10 minutes.
-    static constexpr double kMaxClipMs = 10 * 60 * 1000;
+    static constexpr double MAX_CLIP_MS = 10 * 60 * 1000;
     /// Clips longer than this are streamed while they play, never decoded whole.
-    static constexpr double kStreamLongerThanMs = 20 * 1000;
-    /// The bound of the decoded clips kept for their next plays: some 45 s of stereo at 44.1 kHz.
-    static constexpr size_t kClipCacheBytes = 8u << 20;
+    static constexpr double STREAM_LONGER_THAN_MS = 20 * 1000;
+    /// The bound of the decoded clips kept for their next plays: some 45 s of stereo at 44.1 HZ.
+    static constexpr size_t CLIP_CACHE_BYTES = 8u << 20;
 
     /// Opens the device (Mode::Device, falling back as above) or stays silent
     /// (Mode::Silent). End events are posted to `queue`. Only one SdlAudio can

@@ -19,38 +19,38 @@ struct KeyMapping {
 };
 
 // Keys whose code does not follow from a letter or digit.
-constexpr KeyMapping kKeyTable[] = {
-    {SDLK_BACKSPACE, KeyEvent::kBackspace}, {SDLK_TAB, KeyEvent::kTab},
-    {SDLK_RETURN, KeyEvent::kEnter},        {SDLK_KP_ENTER, KeyEvent::kEnter},
-    {SDLK_LSHIFT, KeyEvent::kShift},        {SDLK_RSHIFT, KeyEvent::kShift},
-    {SDLK_LCTRL, KeyEvent::kControl},       {SDLK_RCTRL, KeyEvent::kControl},
-    {SDLK_LALT, KeyEvent::kAlt},            {SDLK_RALT, KeyEvent::kAlt},
-    {SDLK_PAUSE, KeyEvent::kPause},         {SDLK_CAPSLOCK, KeyEvent::kCapsLock},
-    {SDLK_ESCAPE, KeyEvent::kEscape},       {SDLK_SPACE, KeyEvent::kSpace},
-    {SDLK_PAGEUP, KeyEvent::kPageUp},       {SDLK_PAGEDOWN, KeyEvent::kPageDown},
-    {SDLK_END, KeyEvent::kEnd},             {SDLK_HOME, KeyEvent::kHome},
-    {SDLK_LEFT, KeyEvent::kLeft},           {SDLK_UP, KeyEvent::kUp},
-    {SDLK_RIGHT, KeyEvent::kRight},         {SDLK_DOWN, KeyEvent::kDown},
-    {SDLK_INSERT, KeyEvent::kInsert},       {SDLK_DELETE, KeyEvent::kDelete},
-    {SDLK_KP_0, KeyEvent::kNumpad0},        {SDLK_KP_1, KeyEvent::kNumpad0 + 1},
-    {SDLK_KP_2, KeyEvent::kNumpad0 + 2},    {SDLK_KP_3, KeyEvent::kNumpad0 + 3},
-    {SDLK_KP_4, KeyEvent::kNumpad0 + 4},    {SDLK_KP_5, KeyEvent::kNumpad0 + 5},
-    {SDLK_KP_6, KeyEvent::kNumpad0 + 6},    {SDLK_KP_7, KeyEvent::kNumpad0 + 7},
-    {SDLK_KP_8, KeyEvent::kNumpad0 + 8},    {SDLK_KP_9, KeyEvent::kNumpad0 + 9},
-    {SDLK_KP_MULTIPLY, KeyEvent::kNumpadMultiply}, {SDLK_KP_PLUS, KeyEvent::kNumpadAdd},
-    {SDLK_KP_MINUS, KeyEvent::kNumpadSubtract},    {SDLK_KP_PERIOD, KeyEvent::kNumpadDecimal},
-    {SDLK_KP_DIVIDE, KeyEvent::kNumpadDivide},
-    {SDLK_NUMLOCKCLEAR, KeyEvent::kNumLock}, {SDLK_SCROLLLOCK, KeyEvent::kScrollLock},
-    {SDLK_SEMICOLON, KeyEvent::kSemicolon}, {SDLK_EQUALS, KeyEvent::kEqual},
-    {SDLK_COMMA, KeyEvent::kComma},         {SDLK_MINUS, KeyEvent::kMinus},
-    {SDLK_PERIOD, KeyEvent::kPeriod},       {SDLK_SLASH, KeyEvent::kSlash},
-    {SDLK_BACKQUOTE, KeyEvent::kBackquote}, {SDLK_LEFTBRACKET, KeyEvent::kLeftBracket},
-    {SDLK_BACKSLASH, KeyEvent::kBackslash}, {SDLK_RIGHTBRACKET, KeyEvent::kRightBracket},
-    {SDLK_QUOTE, KeyEvent::kQuote},         {SDLK_AC_BACK, KeyEvent::kBack},
+constexpr KeyMapping KEY_TABLE[] = {
+    {SDLK_BACKSPACE, KeyEvent::BACKSPACE}, {SDLK_TAB, KeyEvent::TAB},
+    {SDLK_RETURN, KeyEvent::ENTER},        {SDLK_KP_ENTER, KeyEvent::ENTER},
+    {SDLK_LSHIFT, KeyEvent::SHIFT},        {SDLK_RSHIFT, KeyEvent::SHIFT},
+    {SDLK_LCTRL, KeyEvent::CONTROL},       {SDLK_RCTRL, KeyEvent::CONTROL},
+    {SDLK_LALT, KeyEvent::ALT},            {SDLK_RALT, KeyEvent::ALT},
+    {SDLK_PAUSE, KeyEvent::PAUSE},         {SDLK_CAPSLOCK, KeyEvent::CAPS_LOCK},
+    {SDLK_ESCAPE, KeyEvent::ESCAPE},       {SDLK_SPACE, KeyEvent::SPACE},
+    {SDLK_PAGEUP, KeyEvent::PAGE_UP},       {SDLK_PAGEDOWN, KeyEvent::PAGE_DOWN},
+    {SDLK_END, KeyEvent::END},             {SDLK_HOME, KeyEvent::HOME},
+    {SDLK_LEFT, KeyEvent::LEFT},           {SDLK_UP, KeyEvent::UP},
+    {SDLK_RIGHT, KeyEvent::RIGHT},         {SDLK_DOWN, KeyEvent::DOWN},
+    {SDLK_INSERT, KeyEvent::INSERT},       {SDLK_DELETE, KeyEvent::DELETE},
+    {SDLK_KP_0, KeyEvent::NUMPAD0},        {SDLK_KP_1, KeyEvent::NUMPAD0 + 1},
+    {SDLK_KP_2, KeyEvent::NUMPAD0 + 2},    {SDLK_KP_3, KeyEvent::NUMPAD0 + 3},
+    {SDLK_KP_4, KeyEvent::NUMPAD0 + 4},    {SDLK_KP_5, KeyEvent::NUMPAD0 + 5},
+    {SDLK_KP_6, KeyEvent::NUMPAD0 + 6},    {SDLK_KP_7, KeyEvent::NUMPAD0 + 7},
+    {SDLK_KP_8, KeyEvent::NUMPAD0 + 8},    {SDLK_KP_9, KeyEvent::NUMPAD0 + 9},
+    {SDLK_KP_MULTIPLY, KeyEvent::NUMPAD_MULTIPLY}, {SDLK_KP_PLUS, KeyEvent::NUMPAD_ADD},
+    {SDLK_KP_MINUS, KeyEvent::NUMPAD_SUBTRACT},    {SDLK_KP_PERIOD, KeyEvent::NUMPAD_DECIMAL},
+    {SDLK_KP_DIVIDE, KeyEvent::NUMPAD_DIVIDE},
+    {SDLK_NUMLOCKCLEAR, KeyEvent::NUM_LOCK}, {SDLK_SCROLLLOCK, KeyEvent::SCROLL_LOCK},
+    {SDLK_SEMICOLON, KeyEvent::SEMICOLON}, {SDLK_EQUALS, KeyEvent::EQUAL},
+    {SDLK_COMMA, KeyEvent::COMMA},         {SDLK_MINUS, KeyEvent::MINUS},
+    {SDLK_PERIOD, KeyEvent::PERIOD},       {SDLK_SLASH, KeyEvent::SLASH},
+    {SDLK_BACKQUOTE, KeyEvent::BACKQUOTE}, {SDLK_LEFTBRACKET, KeyEvent::LEFT_BRACKET},
+    {SDLK_BACKSLASH, KeyEvent::BACKSLASH}, {SDLK_RIGHTBRACKET, KeyEvent::RIGHT_BRACKET},
+    {SDLK_QUOTE, KeyEvent::QUOTE},         {SDLK_AC_BACK, KeyEvent::BACK},
 };
 
 // Keypad keys and the character they type while Num Lock is on.
-constexpr KeyMapping kKeypadChars[] = {
+constexpr KeyMapping KEYPAD_CHARS[] = {
     {SDLK_KP_0, '0'}, {SDLK_KP_1, '1'}, {SDLK_KP_2, '2'}, {SDLK_KP_3, '3'}, {SDLK_KP_4, '4'},
     {SDLK_KP_5, '5'}, {SDLK_KP_6, '6'}, {SDLK_KP_7, '7'}, {SDLK_KP_8, '8'}, {SDLK_KP_9, '9'},
     {SDLK_KP_MULTIPLY, '*'}, {SDLK_KP_PLUS, '+'}, {SDLK_KP_MINUS, '-'}, {SDLK_KP_PERIOD, '.'},
@@ -76,19 +76,19 @@ void SdlEventTranslator::setDrawableSize(int width, int height) {
 }
 
 uint32_t SdlEventTranslator::keyCodeFor(SDL_Keycode sym, SDL_Scancode scancode) {
-    if (sym >= SDLK_a && sym <= SDLK_z) return KeyEvent::kA + static_cast<uint32_t>(sym - SDLK_a);
-    if (sym >= SDLK_0 && sym <= SDLK_9) return KeyEvent::kDigit0 + static_cast<uint32_t>(sym - SDLK_0);
-    if (sym >= SDLK_F1 && sym <= SDLK_F12) return KeyEvent::kF1 + static_cast<uint32_t>(sym - SDLK_F1);
-    if (sym >= SDLK_F13 && sym <= SDLK_F15) return KeyEvent::kF1 + 12 + static_cast<uint32_t>(sym - SDLK_F13);
-    for (const auto& m : kKeyTable)
+    if (sym >= SDLK_a && sym <= SDLK_z) return KeyEvent::A + static_cast<uint32_t>(sym - SDLK_a);
+    if (sym >= SDLK_0 && sym <= SDLK_9) return KeyEvent::DIGIT0 + static_cast<uint32_t>(sym - SDLK_0);
+    if (sym >= SDLK_F1 && sym <= SDLK_F12) return KeyEvent::F1 + static_cast<uint32_t>(sym - SDLK_F1);
+    if (sym >= SDLK_F13 && sym <= SDLK_F15) return KeyEvent::F1 + 12 + static_cast<uint32_t>(sym - SDLK_F13);
+    for (const auto& m : KEY_TABLE)
         if (m.sym == sym) return m.code;
     // Layouts whose keys type other scripts still give the letter and digit
     // keys their codes by position.
     if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
-        return KeyEvent::kA + static_cast<uint32_t>(scancode - SDL_SCANCODE_A);
+        return KeyEvent::A + static_cast<uint32_t>(scancode - SDL_SCANCODE_A);
     if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9)
-        return KeyEvent::kDigit0 + 1 + static_cast<uint32_t>(scancode - SDL_SCANCODE_1);
-    if (scancode == SDL_SCANCODE_0) return KeyEvent::kDigit0;
+        return KeyEvent::DIGIT0 + 1 + static_cast<uint32_t>(scancode - SDL_SCANCODE_1);
+    if (scancode == SDL_SCANCODE_0) return KeyEvent::DIGIT0;
     return 0;
 }
 
@@ -107,7 +107,7 @@ uint32_t SdlEventTranslator::charCodeFor(SDL_Keycode sym, uint16_t mods) {
     case SDLK_DELETE: return 127;
     default: break;
     }
-    for (const auto& m : kKeypadChars)
+    for (const auto& m : KEYPAD_CHARS)
         if (m.sym == sym) return (mods & KMOD_NUM) ? m.code : 0;
     // Other printable keys type their own character unshifted. What Shift makes
     // of them depends on the keyboard layout, which SDL does not tell without
@@ -138,13 +138,13 @@ void SdlEventTranslator::translate(const SDL_Event& event, std::vector<StageEven
                                  event.button.x, event.button.y, event.button.button));
         break;
     case SDL_MOUSEMOTION:
-        out.push_back(mouseEvent(Type::MouseMove, event.motion.x, event.motion.y, MouseEvent::kNone));
+        out.push_back(mouseEvent(Type::MouseMove, event.motion.x, event.motion.y, MouseEvent::NONE));
         break;
     case SDL_MOUSEWHEEL: {
         double delta = event.wheel.preciseY;
         if (delta == 0) break;   // sideways scrolling means nothing to the stage
         if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) delta = -delta;
-        StageEvent e = mouseEvent(Type::MouseWheel, event.wheel.mouseX, event.wheel.mouseY, MouseEvent::kNone);
+        StageEvent e = mouseEvent(Type::MouseWheel, event.wheel.mouseX, event.wheel.mouseY, MouseEvent::NONE);
         e.mouse.delta = delta;
         out.push_back(e);
         break;
@@ -218,7 +218,7 @@ void SdlEventTranslator::translateFinger(const SDL_TouchFingerEvent& finger, uin
         out.push_back(touchEvent(Type::TouchEnd, it->second, finger));
         _fingers.erase(it);
     }
-    if (_fingers.size() >= kMaxFingers) {
+    if (_fingers.size() >= MAX_FINGERS) {
         Log::warn("touch dropped: %zu fingers are down already", _fingers.size());
         return;
     }

@@ -18,7 +18,7 @@ namespace platform {
 class SdlEventTranslator {
 public:
     /// Fingers tracked at once; further fingers are dropped until one lifts.
-    static constexpr size_t kMaxFingers = 20;
+    static constexpr size_t MAX_FINGERS = 20;
 
     /// Stage pixels per window coordinate (drawable size / window size).
     void setPixelScale(double scaleX, double scaleY);

@@ -15,9 +15,9 @@ namespace platform {
 namespace {
 
 #if defined(__ANDROID__) || defined(__IPHONEOS__)
-constexpr bool kGles = true;
+constexpr bool GLES = true;
 #else
-constexpr bool kGles = false;
+constexpr bool GLES = false;
 #endif
 
 std::string sdlFailure(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
@@ -34,15 +34,15 @@ std::unique_ptr<SdlStage> SdlStage::create(const Config& config, std::string* er
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(sdlFailure("SDL video init failed"));
 
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kGles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, GLES ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGles ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, GLES ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
-    const int width = std::max(config.width, kMinWidth);
-    const int height = std::max(config.height, kMinHeight);
+    const int width = std::max(config.width, MIN_WIDTH);
+    const int height = std::max(config.height, MIN_HEIGHT);
     if (width != config.width || height != config.height)
         Log::warn("stage: window size %dx%d raised to the minimum %dx%d", config.width, config.height, width, height);
     const Uint32 glFlag = config.openGl ? SDL_WINDOW_OPENGL : 0;
@@ -53,7 +53,7 @@ std::unique_ptr<SdlStage> SdlStage::create(const Config& config, std::string* er
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return fail(message);
     }
-    SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
+    SDL_SetWindowMinimumSize(window, MIN_WIDTH, MIN_HEIGHT);
     SDL_GLContext context = config.openGl ? SDL_GL_CreateContext(window) : nullptr;
     if (config.openGl && !context) {
         std::string message = sdlFailure("OpenGL 3.3 context creation failed");
@@ -67,7 +67,7 @@ std::unique_ptr<SdlStage> SdlStage::create(const Config& config, std::string* er
     std::unique_ptr<Clock> clock;
     ManualClock* manual = nullptr;
     if (config.fixedStep) {
-        auto m = std::make_unique<ManualClock>(FramePacer::kFixedStepStartMs);
+        auto m = std::make_unique<ManualClock>(FramePacer::FIXED_STEP_START_MS);
         manual = m.get();
         clock = std::move(m);
     } else {
@@ -86,7 +86,7 @@ std::unique_ptr<SdlStage> SdlStage::create(const Config& config, std::string* er
 SdlStage::SdlStage(std::unique_ptr<Clock> clock, ManualClock* manual, SDL_Window* window, SDL_GLContext context)
     : Stage(*clock),
       _ownedClock(std::move(clock)),
-      _pacer(manual ? FramePacer(*manual) : FramePacer(*_ownedClock, kDefaultFrameRate)),
+      _pacer(manual ? FramePacer(*manual) : FramePacer(*_ownedClock, DEFAULT_FRAME_RATE)),
       _window(window),
       _context(context) {
     updatePixelScale();

@@ -21,12 +21,12 @@ namespace platform {
 
 class SdlStage : public Stage {
 public:
-    static constexpr int kMinWidth = 800;
-    static constexpr int kMinHeight = 480;
+    static constexpr int MIN_WIDTH = 800;
+    static constexpr int MIN_HEIGHT = 480;
 
     struct Config {
-        int width = kMinWidth;     // window size; smaller values are raised to the minimum
-        int height = kMinHeight;
+        int width = MIN_WIDTH;     // window size; smaller values are raised to the minimum
+        int height = MIN_HEIGHT;
         /// Every frame advances a manual clock by exactly one fixed step, without sleeping.
         bool fixedStep = false;
         /// Whether the window has a GL context (false: a window that nothing draws into, for the null device).

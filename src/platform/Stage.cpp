@@ -26,8 +26,8 @@ void Stage::reportError(const std::string& message) {
 }
 
 void Stage::setFrameRate(double fps) {
-    if (!(fps > 0 && fps <= kMaxFrameRate)) {
-        Log::error("frame rate %g refused: it must lie in (0, %g]", fps, kMaxFrameRate);
+    if (!(fps > 0 && fps <= MAX_FRAME_RATE)) {
+        Log::error("frame rate %g refused: it must lie in (0, %g]", fps, MAX_FRAME_RATE);
         return;
     }
     _frameRate = fps;

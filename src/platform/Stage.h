@@ -27,8 +27,8 @@ enum class StageOrientation { Default, RotatedLeft, RotatedRight, UpsideDown };
 
 class Stage {
 public:
-    static constexpr double kDefaultFrameRate = 30;
-    static constexpr double kMaxFrameRate = 1000;
+    static constexpr double DEFAULT_FRAME_RATE = 30;
+    static constexpr double MAX_FRAME_RATE = 1000;
 
     /// A stage whose time comes from clock (which must outlive it).
     explicit Stage(const Clock& clock);
@@ -118,7 +118,7 @@ private:
 
     const Clock& _clock;
     Timers _timers;
-    double _frameRate = kDefaultFrameRate;
+    double _frameRate = DEFAULT_FRAME_RATE;
     StageOrientation _orientation = StageOrientation::Default;
     bool _active = true;
     bool _invoked = false;

@@ -8,8 +8,8 @@ namespace platform {
 
 namespace {
 
-constexpr char kMagic[4] = {'Q', 'D', 'S', 'T'};
-constexpr size_t kHeader = 12, kTrailer = 4, kEntryHead = 8;
+constexpr char MAGIC[4] = {'Q', 'D', 'S', 'T'};
+constexpr size_t HEADER = 12, TRAILER = 4, ENTRY_HEAD = 8;
 
 void putU32(std::string& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
@@ -35,12 +35,12 @@ uint32_t StoreFormat::crc32(std::string_view bytes) {
 }
 
 std::string StoreFormat::encode(const std::map<std::string, std::string>& entries) {
-    size_t size = kHeader + kTrailer;
-    for (const auto& [key, value] : entries) size += kEntryHead + key.size() + value.size();
+    size_t size = HEADER + TRAILER;
+    for (const auto& [key, value] : entries) size += ENTRY_HEAD + key.size() + value.size();
     std::string out;
     out.reserve(size);
-    out.append(kMagic, sizeof kMagic);
-    putU32(out, kVersion);
+    out.append(MAGIC, sizeof MAGIC);
+    putU32(out, VERSION);
     putU32(out, static_cast<uint32_t>(entries.size()));
     for (const auto& [key, value] : entries) {
         putU32(out, static_cast<uint32_t>(key.size()));
@@ -59,20 +59,20 @@ bool StoreFormat::decode(std::string_view bytes, std::map<std::string, std::stri
         error = std::move(why);
         return false;
     };
-    if (bytes.size() < kHeader + kTrailer) return fail("too short");
-    if (bytes.substr(0, 4) != std::string_view(kMagic, 4)) return fail("not a store file");
+    if (bytes.size() < HEADER + TRAILER) return fail("too short");
+    if (bytes.substr(0, 4) != std::string_view(MAGIC, 4)) return fail("not a store file");
     const uint32_t version = getU32(bytes, 4);
-    if (version != kVersion) return fail("unknown version " + std::to_string(version));
-    const size_t bodyEnd = bytes.size() - kTrailer;
+    if (version != VERSION) return fail("unknown version " + std::to_string(version));
+    const size_t bodyEnd = bytes.size() - TRAILER;
     if (crc32(bytes.substr(0, bodyEnd)) != getU32(bytes, bodyEnd)) return fail("checksum mismatch (truncated or damaged)");
 
     const uint32_t count = getU32(bytes, 8);
-    size_t at = kHeader;
+    size_t at = HEADER;
     const std::string* previous = nullptr;
     for (uint32_t i = 0; i < count; ++i) {
-        if (bodyEnd - at < kEntryHead) return fail("entry " + std::to_string(i) + " runs past the end");
+        if (bodyEnd - at < ENTRY_HEAD) return fail("entry " + std::to_string(i) + " runs past the end");
         const size_t keyLen = getU32(bytes, at), valueLen = getU32(bytes, at + 4);
-        at += kEntryHead;
+        at += ENTRY_HEAD;
         if (keyLen > bodyEnd - at || valueLen > bodyEnd - at - keyLen)
             return fail("entry " + std::to_string(i) + " runs past the end");
         std::string key(bytes.substr(at, keyLen));

@@ -14,7 +14,7 @@ namespace platform {
 
 class StoreFormat {
 public:
-    static constexpr uint32_t kVersion = 1;
+    static constexpr uint32_t VERSION = 1;
     /// The file bytes for entries.
     static std::string encode(const std::map<std::string, std::string>& entries);
     /// Parses file bytes into entries; false with a short reason in error when they are

@@ -13,13 +13,13 @@ namespace platform {
 namespace {
 
 #if defined(__ANDROID__) || defined(__IPHONEOS__)
-constexpr const char* kVersion = "#version 300 es\n";
+constexpr const char* VERSION = "#version 300 es\n";
 #else
-constexpr const char* kVersion = "#version 330 core\n";
+constexpr const char* VERSION = "#version 330 core\n";
 #endif
 
 // Written to compile both as GLSL 3.30 core and GLSL ES 3.00.
-constexpr const char* kVertexSource = R"(
+constexpr const char* VERTEX_SOURCE = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec3 aColour;
 out vec3 vColour;
@@ -29,7 +29,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentSource = R"(
+constexpr const char* FRAGMENT_SOURCE = R"(
 precision mediump float;
 in vec3 vColour;
 out vec4 fragColour;
@@ -51,7 +51,7 @@ Vertex vertexAt(double fx, double fy, uint32_t rgba) {
 
 unsigned compile(GLenum type, const char* source, std::string& error) {
     GLuint shader = glCreateShader(type);
-    const char* parts[] = {kVersion, source};
+    const char* parts[] = {VERSION, source};
     glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
@@ -81,9 +81,9 @@ bool TestPattern::init(std::string* error) {
         if (error) *error = reason;
         return false;
     };
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertexSource, reason);
+    GLuint vs = compile(GL_VERTEX_SHADER, VERTEX_SOURCE, reason);
     if (!vs) return fail();
-    GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentSource, reason);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, FRAGMENT_SOURCE, reason);
     if (!fs) {
         glDeleteShader(vs);
         return fail();
@@ -106,16 +106,16 @@ bool TestPattern::init(std::string* error) {
     }
 
     std::vector<Vertex> vertices;
-    const int bars = static_cast<int>(std::size(kBars));
+    const int bars = static_cast<int>(std::size(BARS));
     for (int i = 0; i < bars; ++i) {
         const double x0 = static_cast<double>(i) / bars, x1 = static_cast<double>(i + 1) / bars;
-        const uint32_t c = kBars[i];
-        for (auto [fx, fy] : {std::pair{x0, 0.0}, {x1, 0.0}, {x0, kBarsHeight}, {x1, 0.0}, {x1, kBarsHeight},
-                              {x0, kBarsHeight}})
+        const uint32_t c = BARS[i];
+        for (auto [fx, fy] : {std::pair{x0, 0.0}, {x1, 0.0}, {x0, BARS_HEIGHT}, {x1, 0.0}, {x1, BARS_HEIGHT},
+                              {x0, BARS_HEIGHT}})
             vertices.push_back(vertexAt(fx, fy, c));
     }
     const uint32_t corners[3] = {0xFF0000FF, 0x00FF00FF, 0x0000FFFF};
-    for (int i = 0; i < 3; ++i) vertices.push_back(vertexAt(kTriangle[i][0], kTriangle[i][1], corners[i]));
+    for (int i = 0; i < 3; ++i) vertices.push_back(vertexAt(TRIANGLE[i][0], TRIANGLE[i][1], corners[i]));
     _vertexCount = static_cast<int>(vertices.size());
 
     glGenVertexArrays(1, &_vao);
@@ -138,8 +138,8 @@ void TestPattern::draw(int width, int height) {
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    glClearColor(((kBackground >> 24) & 0xFF) / 255.0f, ((kBackground >> 16) & 0xFF) / 255.0f,
-                 ((kBackground >> 8) & 0xFF) / 255.0f, (kBackground & 0xFF) / 255.0f);
+    glClearColor(((BACKGROUND >> 24) & 0xFF) / 255.0f, ((BACKGROUND >> 16) & 0xFF) / 255.0f,
+                 ((BACKGROUND >> 8) & 0xFF) / 255.0f, (BACKGROUND & 0xFF) / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!_program) return;   // init failed: the clear colour alone shows that much
     glUseProgram(_program);

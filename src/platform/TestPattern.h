@@ -11,13 +11,13 @@ namespace platform {
 class TestPattern {
 public:
     /// Colours as 0xRRGGBBAA.
-    static constexpr uint32_t kBackground = 0x203040FF;
-    static constexpr uint32_t kBars[4] = {0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0xFFFFFFFF};
-    /// The bars fill the top kBarsHeight of the stage, side by side at equal widths.
-    static constexpr double kBarsHeight = 0.4;
+    static constexpr uint32_t BACKGROUND = 0x203040FF;
+    static constexpr uint32_t BARS[4] = {0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0xFFFFFFFF};
+    /// The bars fill the top BARS_HEIGHT of the stage, side by side at equal widths.
+    static constexpr double BARS_HEIGHT = 0.4;
     /// Triangle corners as fractions of the stage (x right, y down): bottom
     /// left red, bottom right green, top blue.
-    static constexpr double kTriangle[3][2] = {{0.25, 0.95}, {0.75, 0.95}, {0.5, 0.5}};
+    static constexpr double TRIANGLE[3][2] = {{0.25, 0.95}, {0.75, 0.95}, {0.5, 0.5}};
 
     TestPattern() = default;
     /// Deletes the GL objects; the context they were made in must still be current.

@@ -12,7 +12,7 @@
 namespace quadrel {
 
 namespace {
-const char* const kVertex = R"(layout(location = 0) in vec3 aPosition;
+const char* const VERTEX = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec2 aUV;
 out vec2 vUV;
 void main() {
@@ -20,7 +20,7 @@ void main() {
     gl_Position = vec4(aPosition, 1.0);
 }
 )";
-const char* const kFragment = R"(in vec2 vUV;
+const char* const FRAGMENT = R"(in vec2 vUV;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
@@ -69,12 +69,12 @@ std::optional<platform::IntRect> BackgroundRenderer::ScaledClip(const std::optio
 void BackgroundRenderer::setBackground(std::shared_ptr<const Images> images,
                                        std::shared_ptr<const Transforms> transforms,
                                        std::shared_ptr<const ClipRects> clipRects) {
-    static const Images kNoImages;
-    static const Transforms kNoTransforms;
-    static const ClipRects kNoClips;
+    static const Images NO_IMAGES;
+    static const Transforms NO_TRANSFORMS;
+    static const ClipRects NO_CLIPS;
     bool same = _images && images &&
-                sameLayers(*_images, _transforms ? *_transforms : kNoTransforms, _clipRects ? *_clipRects : kNoClips,
-                           *images, transforms ? *transforms : kNoTransforms, clipRects ? *clipRects : kNoClips);
+                sameLayers(*_images, _transforms ? *_transforms : NO_TRANSFORMS, _clipRects ? *_clipRects : NO_CLIPS,
+                           *images, transforms ? *transforms : NO_TRANSFORMS, clipRects ? *clipRects : NO_CLIPS);
     _images = std::move(images);
     _transforms = std::move(transforms);
     _clipRects = std::move(clipRects);
@@ -151,7 +151,7 @@ void BackgroundRenderer::buildQuad() {
     const float u = float(w * scale / BAKE_WIDTH), v = float(h * scale / BAKE_HEIGHT);
     if (!_material) {
         _material = std::make_shared<gfx::BitmapMaterial>(_bitmap, true, false, false);
-        _material->setProgramSources(std::make_pair(std::string(kVertex), std::string(kFragment)));
+        _material->setProgramSources(std::make_pair(std::string(VERTEX), std::string(FRAGMENT)));
         // Behind everything: the background neither tests nor writes depth.
         _material->setDepthTest(false);
         _material->setDepthWrite(false);

@@ -28,7 +28,7 @@ std::string ClippingMethod::code(const std::string& prefix) const {
     if (_planes.empty()) return "";
     const std::string pos = prefix + "pos[", nrm = prefix + "normal[";
     std::string s = "    vec4 clipT0;\n    vec4 clipT1;\n";
-    static const char* const kLanes[] = {"x", "y", "z", "w"};
+    static const char* const LANES[] = {"x", "y", "z", "w"};
     size_t k = 0;
     int next = 0;
     auto take = [&](size_t plane) {
@@ -41,7 +41,7 @@ std::string ClippingMethod::code(const std::string& prefix) const {
         for (size_t j = 0; j < 4; ++j) {
             std::string i = take(k + j);
             s += "    clipT0.xyz = vWorldPos - " + pos + i + "].xyz;\n";
-            s += "    clipT1." + std::string(kLanes[j]) + " = dot(clipT0.xyz, " + nrm + i + "].xyz);\n";
+            s += "    clipT1." + std::string(LANES[j]) + " = dot(clipT0.xyz, " + nrm + i + "].xyz);\n";
         }
         s += "    clipT1 = clamp(clipT1, 0.0, 1.0);\n    clipT1.xy *= clipT1.zw;\n";
         s += "    color.a *= clipT1.x;\n    color.a *= clipT1.y;\n";

@@ -5,7 +5,7 @@
 namespace quadrel {
 
 namespace {
-const char* const kVertex = R"(layout(location = 0) in vec3 aThis;
+const char* const VERTEX = R"(layout(location = 0) in vec3 aThis;
 layout(location = 1) in vec3 aOther;
 layout(location = 2) in float aSide;
 uniform mat4 uModel;
@@ -81,7 +81,7 @@ std::pair<std::string, std::string> LineSegmentPass::programSources() const {
         fs += "    c.a *= clamp(dot(vWorldPos - uClipPos[" + i + "].xyz, uClipNormal[" + i + "].xyz), 0.0, 1.0);\n";
     }
     fs += "    fragColor = c;\n}\n";
-    return {kVertex, fs};
+    return {VERTEX, fs};
 }
 
 void LineSegmentPass::upload(gfx::RenderContext& ctx, gfx::Program& program) {

@@ -3,20 +3,20 @@
 namespace quadrel {
 
 namespace {
-constexpr size_t kReals = 7;
-const std::vector<gfx::StreamRenderable::Attribute> kLayout = {{0, 3, 0}, {1, 3, 3}, {2, 1, 6}};
+constexpr size_t REALS = 7;
+const std::vector<gfx::StreamRenderable::Attribute> LAYOUT = {{0, 3, 0}, {1, 3, 3}, {2, 1, 6}};
 } // namespace
 
 ReusableSegmentSet::ReusableSegmentSet(double thickness, uint32_t color, std::shared_ptr<RealList> vertices,
                                        std::shared_ptr<IndexList> indices, bool patchDelta)
-    : gfx::StreamRenderable(std::make_shared<gfx::VertexBuffer>(int(kReals)), kLayout,
+    : gfx::StreamRenderable(std::make_shared<gfx::VertexBuffer>(int(REALS)), LAYOUT,
                             std::make_shared<gfx::IndexBuffer>()),
       _vertexList(vertices ? std::move(vertices) : std::make_shared<RealList>()),
       _indexList(indices ? std::move(indices) : std::make_shared<IndexList>()), _thickness(thickness) {
     if (patchDelta) {
         RealList& v = *_vertexList;
-        for (size_t i = 0; i + kReals <= v.size(); i += kReals) {
-            size_t vertex = (i / kReals) % 4;
+        for (size_t i = 0; i + REALS <= v.size(); i += REALS) {
+            size_t vertex = (i / REALS) % 4;
             // Vertices 0 and 2 hold the start first, so their other end is the end point.
             v[i + (vertex == 0 || vertex == 2 ? 4 : 1)] += END_RAISE;
         }
@@ -81,7 +81,7 @@ void ReusableSegmentSet::scaleVertices(double s) {
     RealList& v = *_vertexList;
     const double lift = END_RAISE - END_RAISE * s;
     size_t vertex = 0;
-    for (size_t i = 0; i + kReals <= v.size(); i += kReals, vertex = (vertex + 1) & 3) {
+    for (size_t i = 0; i + REALS <= v.size(); i += REALS, vertex = (vertex + 1) & 3) {
         for (size_t j = 0; j < 6; ++j) v[i + j] *= s;
         v[i + (vertex == 0 || vertex == 2 ? 4 : 1)] += lift;
     }

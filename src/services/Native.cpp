@@ -47,7 +47,7 @@ void Native::OnCreate(Quadrel&, KeyHandler onKeyDown) {
     if (!state().stage) return;
     if (IsAmazon() && state().device->autoOrients() && !state().orientationTimer) {
         state().lastOrientation.reset();
-        state().orientationTimer = state().stage->timers().setInterval(kOrientationPollMs, [] { pollOrientation(); });
+        state().orientationTimer = state().stage->timers().setInterval(ORIENTATION_POLL_MS, [] { pollOrientation(); });
     }
     if (onKeyDown) state().stage->keyDown.connect(std::move(onKeyDown));
 }
@@ -88,12 +88,12 @@ bool Native::IsAmazon() {
     if (!state().model) {
         // A file that is missing, or there but unreadable, leaves the model unknown.
         state().model = "unknown";
-        if (auto text = state().device->readTextFile(kPropertyFile))
+        if (auto text = state().device->readTextFile(PROPERTY_FILE))
             state().model = ModelOf(*text);
         else
-            platform::Log::info("no readable %s: device model unknown", kPropertyFile);
+            platform::Log::info("no readable %s: device model unknown", PROPERTY_FILE);
     }
-    return std::find(kTabletModels.begin(), kTabletModels.end(), *state().model) != kTabletModels.end();
+    return std::find(TABLET_MODELS.begin(), TABLET_MODELS.end(), *state().model) != TABLET_MODELS.end();
 }
 
 bool Native::IsIOS() { return GetOS().find("iOS") != std::string::npos; }
@@ -117,9 +117,9 @@ void Native::AddInvokeEvent(Quadrel&, Handler onInvoke) {
 }
 
 std::string Native::ModelOf(std::string_view text) {
-    size_t at = text.find(kModelKey);
+    size_t at = text.find(MODEL_KEY);
     if (at == std::string_view::npos) return "unknown";
-    std::string_view rest = text.substr(at + kModelKey.size());
+    std::string_view rest = text.substr(at + MODEL_KEY.size());
     return std::string(rest.substr(0, rest.find_first_of("\n\r")));
 }
 

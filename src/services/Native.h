@@ -32,14 +32,14 @@ public:
     using Handler = std::function<void()>;
 
     /// The device file whose model line names the device.
-    static constexpr const char* kPropertyFile = "/system/build.prop";
+    static constexpr const char* PROPERTY_FILE = "/system/build.prop";
     /// The line that names the model in the property file.
-    static constexpr std::string_view kModelKey = "ro.product.model=";
+    static constexpr std::string_view MODEL_KEY = "ro.product.model=";
     /// The tablets that get the orientation workaround (exact, case-sensitive).
-    static constexpr std::array<std::string_view, 8> kTabletModels{"KFAPWA", "KFAPWI", "KFTHWA", "KFTHWI",
+    static constexpr std::array<std::string_view, 8> TABLET_MODELS{"KFAPWA", "KFAPWI", "KFTHWA", "KFTHWI",
                                                                    "KFSOWI", "KFJWA",  "KFJWI",  "KFTT"};
     /// Milliseconds between two looks at the device's orientation on those tablets.
-    static constexpr double kOrientationPollMs = 150;
+    static constexpr double ORIENTATION_POLL_MS = 150;
 
     /// Hands over the stage and the device (both must outlive the facade's use).
     static void Init(platform::Stage& stage, INativeDevice& device);

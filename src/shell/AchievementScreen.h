@@ -11,7 +11,7 @@
 // experience bar fills with it and lights a star at each threshold (the
 // achievements that the result earns are granted as the tally reveals them), a
 // new best or the winner of two players is celebrated, and the continue button
-// pulses. The build switch sShowAchievementScreen is off: the continue handler
+// pulses. The build switch SHOW_ACHIEVEMENT_SCREEN is off: the continue handler
 // of the game screen calls onContinue at once, which drops the tally's start,
 // so only the preparation of the display runs.
 #include "modes/IAchievementScreen.h"
@@ -40,7 +40,7 @@ class TouchButton;
 class AchievementScreen : public ShellScreen, public IAchievementScreen {
 public:
     /// Whether a won game shows the tally before the content browser: off.
-    static constexpr bool sShowAchievementScreen = false;
+    static constexpr bool SHOW_ACHIEVEMENT_SCREEN = false;
     /// The advert placement requested on the way back to the content browser.
     static constexpr const char* ACHIEVEMENT_AD = "fsAchievement";
     /// Seconds from switchTo to the tally's first row and the continue button's enabling.
@@ -157,7 +157,7 @@ private:
     uint32_t _actLine = 0;
     uint32_t _expStars = 0;
     int32_t _actScore = 0;
-    bool _showTally = sShowAchievementScreen;
+    bool _showTally = SHOW_ACHIEVEMENT_SCREEN;
     std::array<double, ResultTable::ROWS> _aspectRatios{};
     std::shared_ptr<ScoreTarget> _scoreTarget;
     // False once the screen is gone: delayed calls check it.

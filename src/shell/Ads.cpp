@@ -185,7 +185,7 @@ void Ads::loadWebView(int32_t stageWidth) { _stageWidth = stageWidth; }
 void Ads::showWebView(int32_t stageWidth) {
     _stageWidth = stageWidth;
     // Showing needs both switches; with them off the banner is not even wanted.
-    if (_webViewShow && sShowWebViewBanner) _webViewVisible = true;
+    if (_webViewShow && SHOW_WEB_VIEW_BANNER) _webViewVisible = true;
 }
 
 void Ads::hideWebView(int32_t stageWidth) {

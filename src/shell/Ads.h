@@ -1,7 +1,7 @@
 #pragma once
 // The in-house adverts: banner adverts for a strip on the game screen, screen
 // adverts for the advert screen "ad", and a web-view banner at the top of the
-// stage. All of it lies behind the build switch sWebViewShow, which is off,
+// stage. All of it lies behind the build switch WEB_VIEW_SHOW, which is off,
 // and the advert server's address, which is empty: the shipped game requests
 // no advert list, fetches no advert picture and picks nothing. What the live
 // road calls exists and changes nothing visible. This build has no web view:
@@ -49,8 +49,8 @@ class StringLoader;
 class Ads {
 public:
     /// The build switch of all in-house adverts, and that of the web-view banner; both off.
-    static constexpr bool sWebViewShow = false;
-    static constexpr bool sShowWebViewBanner = false;
+    static constexpr bool WEB_VIEW_SHOW = false;
+    static constexpr bool SHOW_WEB_VIEW_BANNER = false;
     /// The advert server's base address (ending in "/"): none in this build.
     static constexpr const char* ADVERT_SERVER_BASE = "";
     /// The folder of the adverts on the advert server.
@@ -132,7 +132,7 @@ private:
 
     const platform::Clock* _clock = nullptr;
     platform::Random* _random = nullptr;
-    bool _webViewShow = sWebViewShow;
+    bool _webViewShow = WEB_VIEW_SHOW;
     std::string _advertServerBase = ADVERT_SERVER_BASE;
     std::shared_ptr<StringLoader> _loadInternalAdsList;
     std::array<std::vector<Advert>, 2> _adverts;  // per kind, in list order until shuffled

@@ -158,7 +158,7 @@ void MainScreen::onBack(const ui::Event*) {
 void MainScreen::onResize(const ui::Event*) {
     if (!_quadrel) return;
     uint32_t mask = 255;
-    if (!sShowCreditScreen) mask &= ~MASK_CREDITS;
+    if (!SHOW_CREDIT_SCREEN) mask &= ~MASK_CREDITS;
     if (!_trailerAction.offered()) mask &= ~MASK_TRAILER;
     if (!GameServices::HasAchievementsScreen()) mask &= ~MASK_ACHIEVEMENTS;
     if (_moreAppsLink.empty()) mask &= ~MASK_MORE;

@@ -1,5 +1,5 @@
 #pragma once
-// The main menu "main". The build switch sShowMainScreen is off: switchTo then
+// The main menu "main". The build switch SHOW_MAIN_SCREEN is off: switchTo then
 // only waits for the catalogue (asking at once, then every 0.1 s as delayed
 // calls of the tween engine) and opens the content browser 0.1 s after its
 // onLoaded. A catalogue that has not finished after CATALOGUE_CHECKS checks
@@ -32,9 +32,9 @@ class TouchButton;
 class MainScreen : public ShellScreen {
 public:
     /// Whether the main menu shows: off, the content browser carries its buttons.
-    static constexpr bool sShowMainScreen = false;
+    static constexpr bool SHOW_MAIN_SCREEN = false;
     /// The credits are reachable.
-    static constexpr bool sShowCreditScreen = true;
+    static constexpr bool SHOW_CREDIT_SCREEN = true;
     /// Seconds between two catalogue checks, and from onLoaded to the browser.
     static constexpr double CHECK_DELAY = 0.1;
     /// Checks the start road makes (at least 10 s at 0.1 s apart) before it opens the browser anyway.
@@ -104,7 +104,7 @@ private:
     double dpiScale() const;
 
     bool _passedThrough = false;
-    bool _showMainScreen = sShowMainScreen;
+    bool _showMainScreen = SHOW_MAIN_SCREEN;
     bool _isTablet = false;
     bool _isBannerReady = false;
     uint32_t _backgroundIndex = 0;

@@ -43,14 +43,14 @@ namespace quadrel {
 namespace {
 
 // The mode-button positions before the first visit, and those of a visit without a modes folder.
-const std::vector<std::pair<double, double>> kStartPositions = {
+const std::vector<std::pair<double, double>> START_POSITIONS = {
     {760, 970}, {640, 810}, {500, 680}, {660, 590}, {840, 510}, {1030, 440}, {1230, 420}, {1440, 400}, {1660, 410},
     {1710, 210}};
-const std::vector<std::pair<double, double>> kPlainPositions = {
+const std::vector<std::pair<double, double>> PLAIN_POSITIONS = {
     {640, 810}, {500, 680}, {660, 590}, {840, 510}, {1030, 440}, {1230, 420}, {1440, 400}, {1660, 410}, {1710, 210}};
 
 // The column of the mode buttons, the cuts, level and rotation sliders, and their vertical span.
-constexpr double kModesX = -450, kCutsX = -150, kLevelsX = 150, kRotationX = 450, kTop = -300, kBottom = 300;
+constexpr double MODES_X = -450, CUTS_X = -150, LEVELS_X = 150, ROTATION_X = 450, TOP = -300, BOTTOM = 300;
 
 std::shared_ptr<TouchButton> pushButton(const char* id, std::string_view icon) {
     auto button = std::make_shared<TouchButton>();
@@ -75,7 +75,7 @@ PlayScreen::PlayScreen()
       _rotation(slider("rotation")),
       _cancel(pushButton("cancel", GFX::BackIcon())),
       _continue(pushButton("continue", GFX::ContinueIcon())),
-      _positions(kStartPositions) {
+      _positions(START_POSITIONS) {
     setId("play");
     _Conveyors = {std::make_shared<ConveyorMode>(),     std::make_shared<StackMode>(),
                   std::make_shared<GameOverMode>(),     std::make_shared<GameOverOneMode>(),
@@ -234,12 +234,12 @@ void PlayScreen::switchTo(std::shared_ptr<IPadDesc> desc) {
             }
         }
         for (size_t l = 0; l < j && l < _positions.size(); ++l)
-            _positions[l] = {kModesX, j == 1 ? 0.0 : kTop + (kBottom - kTop) * double(l) / double(j - 1)};
+            _positions[l] = {MODES_X, j == 1 ? 0.0 : TOP + (BOTTOM - TOP) * double(l) / double(j - 1)};
         _positionsFromCentre = true;
     } else {
         // The mode screen's picture positions, measured as that screen measures them: from the reference
         // picture's origin (from the usable area's centre most of them would lie off the stage).
-        _positions = kPlainPositions;
+        _positions = PLAIN_POSITIONS;
         _positionsFromCentre = false;
     }
 
@@ -351,12 +351,12 @@ void PlayScreen::onResize(const ui::Event*) {
                            _positionsFromCentre, _positionsFromCentre, _positionsFromCentre);
     bg.transformButton(*_cancel, Background::ButtonX(), Background::ButtonY(), true, true);
     bg.transformButton(*_continue, -Background::ButtonX(), -Background::ButtonY(), false, false, true, true);
-    bg.transformSliders(*_cuts, kCutsX, kTop, kBottom);
-    bg.transformSliders(*_difficulty, kLevelsX, kTop, kBottom);
-    bg.transformSliders(*_rotation, kRotationX, kTop, kBottom);
+    bg.transformSliders(*_cuts, CUTS_X, TOP, BOTTOM);
+    bg.transformSliders(*_difficulty, LEVELS_X, TOP, BOTTOM);
+    bg.transformSliders(*_rotation, ROTATION_X, TOP, BOTTOM);
     // The strip's design width (its picture is drawn at twice that), made even.
     const double w = 2 * std::round(_background->sourceWidth() / 2.0 / 2.0);
-    bg.transformObject(*_background, kModesX - w / 2, kTop - w / 2, w, kBottom - kTop + w, true, true, true, true);
+    bg.transformObject(*_background, MODES_X - w / 2, TOP - w / 2, w, BOTTOM - TOP + w, true, true, true, true);
 }
 
 } // namespace quadrel

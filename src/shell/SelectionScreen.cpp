@@ -266,7 +266,7 @@ void SelectionScreen::onLoaded(bool loadBackground) {
     _exit->setVisible(!menu && topLevel() && Native::GetOS().find("iPhone") == std::string::npos);
     _cancel->setVisible(menu || !topLevel());
     _options->setVisible(!menu);
-    _credits->setVisible(!menu && MainScreen::sShowCreditScreen);
+    _credits->setVisible(!menu && MainScreen::SHOW_CREDIT_SCREEN);
     _trailer->setVisible(!menu && _quadrel && _quadrel->_main && _quadrel->_main->trailer().offered());
     _reset->setVisible(_debugButtons && topLevel());
     _showAll->setVisible(_debugButtons && topLevel());

@@ -20,10 +20,10 @@ namespace {
 struct Box {
     double x, y;
 };
-constexpr std::array<Box, 3> kBoxes = {Box{GFX::TrailerScreenButton0X, GFX::TrailerScreenButton0Y},
+constexpr std::array<Box, 3> BOXES = {Box{GFX::TrailerScreenButton0X, GFX::TrailerScreenButton0Y},
                                        Box{GFX::TrailerScreenButton1X, GFX::TrailerScreenButton1Y},
                                        Box{GFX::TrailerScreenButton2X, GFX::TrailerScreenButton2Y}};
-constexpr double kWidth = GFX::TrailerScreenButtonWidth, kHeight = GFX::TrailerScreenButtonHeight;
+constexpr double WIDTH = GFX::TrailerScreenButtonWidth, HEIGHT = GFX::TrailerScreenButtonHeight;
 
 } // namespace
 
@@ -82,7 +82,7 @@ void TrailerScreen::onResize(const ui::Event*) {
     Background& bg = _quadrel->background();
     bg.transformButton(*_back, Background::ButtonX(), Background::ButtonY(), true, true);
     for (size_t i = 0; i < _trailers.size(); ++i)
-        bg.transformObject(*_trailers[i], kBoxes[i].x, kBoxes[i].y, kWidth, kHeight, true, true, true, true);
+        bg.transformObject(*_trailers[i], BOXES[i].x, BOXES[i].y, WIDTH, HEIGHT, true, true, true, true);
 }
 
 } // namespace quadrel

@@ -193,7 +193,7 @@ std::shared_ptr<LoopedSound> Sounds::playForever(double volume, double panning, 
     Sound sound = createSound();
     if (!sound) return nullptr;
     bool fadeIn = fadeInDurationSeconds > 0;
-    platform::ChannelHandle handle = audio->play(sound, 0, kForever, fadeIn ? 0 : finalVolume, panning);
+    platform::ChannelHandle handle = audio->play(sound, 0, FOREVER, fadeIn ? 0 : finalVolume, panning);
     std::shared_ptr<SoundChannel> channel;
     if (handle.valid()) channel = std::make_shared<SoundChannel>(*audio, handle);
     if (channel && fadeIn) {

@@ -34,9 +34,9 @@ public:
     using Keyed = std::map<std::string, Entry, std::less<>>;
 
     /// Loop count of playForever.
-    static constexpr int kForever = 2147483647;
+    static constexpr int FOREVER = 2147483647;
     /// Whether the music is chosen at random: it is not; the chosen track loops.
-    static constexpr bool sRandomGameMusic = false;
+    static constexpr bool RANDOM_GAME_MUSIC = false;
 
     /// Built by Create only.
     Sounds(Passkey, const std::string& address, double defaultVolume);

@@ -42,7 +42,7 @@ int64_t randomKey(platform::Random& random, double factor, double m) {
 ClickPipeConveyor::ClickPipeConveyor(gfx::View& view, GameScreen& gameScreen, Quadrel3D& quadrel3D, bool,
                                      Player& player)
     : ClickPipeConveyor(std::make_shared<GameStageHost>(view, quadrel3D, player),
-                        std::make_shared<GameClickHost>(quadrel3D, &gameScreen, player), Quadrel3D::sDropPosition) {
+                        std::make_shared<GameClickHost>(quadrel3D, &gameScreen, player), Quadrel3D::DROP_POSITION) {
     setTutorialHost(std::make_shared<GameTutorialHost>(view, quadrel3D, gameScreen));
 }
 

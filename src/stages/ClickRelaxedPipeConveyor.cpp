@@ -28,7 +28,7 @@ ClickRelaxedPipeConveyor::ClickRelaxedPipeConveyor(gfx::View& view, GameScreen& 
                                                    bool, Player& player)
     : ClickRelaxedPipeConveyor(std::make_shared<GameStageHost>(view, quadrel3D, player),
                                std::make_shared<GameClickHost>(quadrel3D, &gameScreen, player),
-                               Quadrel3D::sDropPosition) {}
+                               Quadrel3D::DROP_POSITION) {}
 
 ClickRelaxedPipeConveyor::ClickRelaxedPipeConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IClickHost> click,
                                                    const glm::dvec3& drop)

@@ -74,7 +74,7 @@ void DragPipeBand::clear() {
 }
 
 void DragPipeBand::clipInwardOf(const glm::dvec3& start, double spacings, Rectangle& clip) const {
-    const glm::dvec3 r = start + glm::dvec3(PipeBandLayout::Inward(*_drag) * spacings * sDist, 0, 0);
+    const glm::dvec3 r = start + glm::dvec3(PipeBandLayout::Inward(*_drag) * spacings * PIPE_SPACING, 0, 0);
     PipeBandLayout::ClipAt(*_host, *_drag, r, clip);
 }
 

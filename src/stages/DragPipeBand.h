@@ -31,7 +31,7 @@ class Player;
 class DragPipeBand : public ConveyorBase, public IMouseControl {
 public:
     /// Spacing unit of the layout offsets, world units.
-    static constexpr double sDist = 50;
+    static constexpr double PIPE_SPACING = 50;
 
     /// Defined where the pipe class is complete; the game view's reset, not the band's end, empties the chain.
     ~DragPipeBand() override;
@@ -82,7 +82,7 @@ protected:
 
     /// A batch that brings no points gets the new-pad outline where the game flags ask for it.
     void outlineNewPads(const PadList& pads, int32_t scores) const;
-    /// Narrows clip so that it ends spacings x sDist inward of the pipe start `start`.
+    /// Narrows clip so that it ends spacings x PIPE_SPACING inward of the pipe start `start`.
     void clipInwardOf(const glm::dvec3& start, double spacings, Rectangle& clip) const;
     /// The pads of the pipes in pipe order, each pipe's newest first.
     PadList pipePads() const;

@@ -28,7 +28,7 @@ FlyToCenterConveyor::FlyToCenterConveyor(gfx::View& view, GameScreen&, Quadrel3D
 
 FlyToCenterConveyor::FlyToCenterConveyor(std::shared_ptr<IStageHost> host)
     : ConveyorBase(host), _scoring(std::move(host)) {
-    layOut(Quadrel3D::sDropPosition.z);
+    layOut(Quadrel3D::DROP_POSITION.z);
 }
 
 void FlyToCenterConveyor::reposition(Quadrel3D&, const glm::dvec4& dropPosition, const glm::dvec4&) {

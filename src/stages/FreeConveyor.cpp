@@ -17,9 +17,9 @@ namespace {
 
 // The row offsets across the belt by row count: the belt fills from its middle outwards.
 const std::vector<double>& offsetsFor(uint32_t count) {
-    static const std::vector<double> kRows[FreeConveyor::MAX_ROWS] = {
+    static const std::vector<double> ROWS[FreeConveyor::MAX_ROWS] = {
         {0}, {0.5, -0.5}, {0, 1, -1}, {0.5, -0.5, 1.5, -1.5}, {0, 1, -1, 2, -2}};
-    return kRows[std::clamp<uint32_t>(count, 1, FreeConveyor::MAX_ROWS) - 1];
+    return ROWS[std::clamp<uint32_t>(count, 1, FreeConveyor::MAX_ROWS) - 1];
 }
 
 } // namespace

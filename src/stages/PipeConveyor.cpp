@@ -11,7 +11,7 @@ namespace quadrel {
 
 namespace {
 /// The base line lies this far below the start point: the reference count times the reference spacing.
-constexpr double BASE_DROP = PipeConveyor::sPadCount * PipeConveyor::sPadDistance;
+constexpr double BASE_DROP = PipeConveyor::PAD_COUNT * PipeConveyor::PIPE_PAD_DISTANCE;
 /// A pad enters at this many times the fall acceleration, as a speed.
 constexpr double ENTRY_SPEED_FACTOR = 2.5;
 /// The slot spacing of setPadDistance spans this many reference spacings from the base line to the entry point.
@@ -58,7 +58,7 @@ void PipeConveyor::setPadCount(int32_t pads) {
 
 void PipeConveyor::setPadDistance(int32_t pads) {
     _padCount = std::max(pads, 1);
-    _padDistance = sPadDistance * DISTANCE_SPAN / (_padCount + 1);
+    _padDistance = PIPE_PAD_DISTANCE * DISTANCE_SPAN / (_padCount + 1);
     relayout();
 }
 

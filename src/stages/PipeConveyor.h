@@ -30,9 +30,9 @@ class Quadrel3D;
 class PipeConveyor final : public ConveyorBase {
 public:
     /// Reference slot spacing in world units.
-    static constexpr double sPadDistance = 50;
+    static constexpr double PIPE_PAD_DISTANCE = 50;
     /// Reference slot count; with the spacing it fixes the base line 400 units below the start point.
-    static constexpr int32_t sPadCount = 8;
+    static constexpr int32_t PAD_COUNT = 8;
     /// Fall acceleration (units / s^2); a pad enters at 2.5 times this speed.
     static constexpr double MAX_ACCEL = 300;
     /// Seconds between the entries of the pads of one batch.
@@ -108,10 +108,10 @@ private:
     void removePad(size_t i);
     size_t indexOf(const PadObject* pad) const;
 
-    double _padDistance = sPadDistance;
+    double _padDistance = PIPE_PAD_DISTANCE;
     double _padDelay = PAD_DELAY;
     double _maxAccel = MAX_ACCEL;
-    int32_t _padCount = sPadCount;
+    int32_t _padCount = PAD_COUNT;
     glm::dvec3 _start{0};
     std::vector<glm::dvec3> _destPositions;
     PadList _pads;

@@ -31,16 +31,16 @@ void PipesConveyor::layout() {
     const glm::dvec3 anchor = PipeBandLayout::AnchorPoint(*_host, *_drag);
     const double inward = PipeBandLayout::Inward(*_drag);
     for (size_t i = 0; i < _pipes.size(); ++i)
-        _pipes[i]->setStartPos(anchor + glm::dvec3(inward * (FIRST_PIPE_OFFSET + double(i)) * sDist, 0, 0));
+        _pipes[i]->setStartPos(anchor + glm::dvec3(inward * (FIRST_PIPE_OFFSET + double(i)) * PIPE_SPACING, 0, 0));
 }
 
 glm::dvec3 PipesConveyor::destPosition() const { return _pipes[size_t(_nextPipe)]->destPos(); }
 
 void PipesConveyor::setDifficultyLevel(uint32_t level) {
-    const size_t l = std::min<size_t>(level, sPipes.size() - 1);
-    _maxPipes = sPipes[l];
+    const size_t l = std::min<size_t>(level, PIPES.size() - 1);
+    _maxPipes = PIPES[l];
     _nextPipe = 0;
-    for (auto& pipe : _pipes) pipe->setPadCount(sPads[l]);
+    for (auto& pipe : _pipes) pipe->setPadCount(PADS[l]);
 }
 
 void PipesConveyor::init() { _nextPipe = 0; }

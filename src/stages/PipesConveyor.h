@@ -18,9 +18,9 @@ public:
     /// Pipes made by the band; only the active ones receive pads.
     static constexpr int32_t PIPE_COUNT = 6;
     /// Active pipes by level 0 to 4.
-    static constexpr std::array<int32_t, 5> sPipes{3, 3, 2, 2, 2};
+    static constexpr std::array<int32_t, 5> PIPES{3, 3, 2, 2, 2};
     /// Slots per pipe by level 0 to 4.
-    static constexpr std::array<int32_t, 5> sPads{5, 4, 5, 4, 3};
+    static constexpr std::array<int32_t, 5> PADS{5, 4, 5, 4, 3};
 
     /// Makes the six pipes, joins the game view's pointer chain and lays the pipes out.
     PipesConveyor(gfx::View& view, GameScreen& gameScreen, Quadrel3D& quadrel3D, bool redrop, Player& player);

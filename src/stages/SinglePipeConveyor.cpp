@@ -33,15 +33,15 @@ SinglePipeConveyor::SinglePipeConveyor(std::shared_ptr<IStageHost> host, std::sh
 
 void SinglePipeConveyor::layout() {
     const glm::dvec3 anchor = PipeBandLayout::AnchorPoint(*_host, *_drag);
-    pipe().setStartPos(anchor + glm::dvec3(PipeBandLayout::Inward(*_drag) * PIPE_OFFSET * sDist, 0, 0));
+    pipe().setStartPos(anchor + glm::dvec3(PipeBandLayout::Inward(*_drag) * PIPE_OFFSET * PIPE_SPACING, 0, 0));
 }
 
 glm::dvec3 SinglePipeConveyor::destPosition() const { return pipe().destPos(); }
 
 void SinglePipeConveyor::setDifficultyLevel(uint32_t level) {
-    const size_t l = std::min<size_t>(level, sPadIntervals.size() - 1);
-    _padInterval = sPadIntervals[l];
-    pipe().setPadCount(sPadCounts[l]);
+    const size_t l = std::min<size_t>(level, PAD_INTERVALS.size() - 1);
+    _padInterval = PAD_INTERVALS[l];
+    pipe().setPadCount(PAD_COUNTS[l]);
 }
 
 std::vector<size_t> SinglePipeConveyor::ShuffleOrder(size_t n, const std::vector<double>& r) {

@@ -16,9 +16,9 @@ namespace quadrel {
 class SinglePipeConveyor final : public DragPipeBand {
 public:
     /// Seconds between two drops into the pipe, by level 0 to 4.
-    static constexpr std::array<double, 5> sPadIntervals{10, 8, 6, 4, 2};
+    static constexpr std::array<double, 5> PAD_INTERVALS{10, 8, 6, 4, 2};
     /// Slots of the pipe, by level 0 to 4.
-    static constexpr std::array<int32_t, 5> sPadCounts{7, 7, 7, 6, 5};
+    static constexpr std::array<int32_t, 5> PAD_COUNTS{7, 7, 7, 6, 5};
     /// The drop interval before a level is set.
     static constexpr double DEFAULT_INTERVAL = 5;
     /// Multiplier and modulus of the shuffle key's random part.

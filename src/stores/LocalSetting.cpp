@@ -38,7 +38,7 @@ std::string shortest(double value) {
 
 } // namespace
 
-LocalSetting::LocalSetting() : _localStorage(platform::Stores::open(kStoreName)) {}
+LocalSetting::LocalSetting() : _localStorage(platform::Stores::open(STORE_NAME)) {}
 
 double LocalSetting::readVolume(std::string_view field, const char* what) {
     double value = NumberParse::toReal(field);
@@ -54,7 +54,7 @@ double LocalSetting::readVolume(std::string_view field, const char* what) {
 
 void LocalSetting::load(const std::function<void()>& callback) {
     _fullscreen = false;
-    std::optional<std::string> data = _localStorage ? _localStorage->get(kKey) : std::nullopt;
+    std::optional<std::string> data = _localStorage ? _localStorage->get(KEY) : std::nullopt;
     if (data) {
         std::vector<std::string_view> fields = splitFields(*data);
         _music = isOn(fields[0]);
@@ -94,7 +94,7 @@ std::string LocalSetting::record() const {
 }
 
 void LocalSetting::store() {
-    if (_localStorage) _localStorage->set(kKey, record());
+    if (_localStorage) _localStorage->set(KEY, record());
 }
 
 void LocalSetting::setMusic(bool value) {

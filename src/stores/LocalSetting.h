@@ -19,8 +19,8 @@ namespace quadrel {
 
 class LocalSetting : public ISetting {
 public:
-    static constexpr const char* kStoreName = "quadrel/settings";
-    static constexpr const char* kKey = "data";
+    static constexpr const char* STORE_NAME = "quadrel/settings";
+    static constexpr const char* KEY = "data";
 
     /// Opens the store "quadrel/settings"; the fields hold their defaults until load.
     LocalSetting();

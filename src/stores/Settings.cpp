@@ -39,8 +39,8 @@ std::string Settings::FirstSupported(const std::vector<std::string>& languages) 
     for (const std::string& language : languages) {
         std::string code = language.substr(0, 2);
         if (code.size() != 2) continue;
-        for (size_t at = 0; at < kLanguages.size(); at += 3)
-            if (kLanguages.substr(at, 2) == code) return code;
+        for (size_t at = 0; at < LANGUAGES.size(); at += 3)
+            if (LANGUAGES.substr(at, 2) == code) return code;
     }
     return {};
 }
@@ -48,7 +48,7 @@ std::string Settings::FirstSupported(const std::vector<std::string>& languages) 
 std::string Settings::GetLanguage() {
     std::string code = FirstSupported(Native::SystemLanguages());
     if (code.empty()) code = FirstSupported({Native::SystemLanguage()});
-    return code.empty() ? std::string(kLanguages.substr(0, 2)) : code;
+    return code.empty() ? std::string(LANGUAGES.substr(0, 2)) : code;
 }
 
 std::string Settings::GetOS() { return Native::GetOS(); }

@@ -21,7 +21,7 @@ public:
     static constexpr int32_t ControlLeftHand = 1;
     static constexpr int32_t ControlMouse = 2;
     /// The languages the game speaks; the first is the fallback.
-    static constexpr std::string_view kLanguages = "en,de,pl,nl,fr,it,es,pt,ru,ar,ko,ja,zh,he,tr,da,nb,sv,cs,th";
+    static constexpr std::string_view LANGUAGES = "en,de,pl,nl,fr,it,es,pt,ru,ar,ko,ja,zh,he,tr,da,nb,sv,cs,th";
 
     /// On the first call creates and loads the settings record; every call then runs callback.
     static void Init(const std::function<void()>& callback);

@@ -6,7 +6,7 @@
 namespace quadrel {
 
 namespace {
-constexpr std::array<std::string_view, 9> kReserved{"ease",        "onComplete", "onUpdate", "delay",      "repeat",
+constexpr std::array<std::string_view, 9> RESERVED{"ease",        "onComplete", "onUpdate", "delay",      "repeat",
                                                     "yoyo",        "repeatDelay", "startAt", "delayFrames"};
 }
 
@@ -28,7 +28,7 @@ const TweenProperties::Value* TweenProperties::find(std::string_view key) const 
 }
 
 bool TweenProperties::IsReserved(std::string_view key) {
-    for (auto k : kReserved)
+    for (auto k : RESERVED)
         if (k == key) return true;
     return false;
 }

@@ -5,7 +5,7 @@
 namespace ui {
 
 namespace {
-constexpr int kWhiteSide = 4;
+constexpr int WHITE_SIDE = 4;
 }
 
 AtlasPage::AtlasPage(int size) : _pixels(size, size, 0) { clear(); }
@@ -13,8 +13,8 @@ AtlasPage::AtlasPage(int size) : _pixels(size, size, 0) { clear(); }
 void AtlasPage::clear() {
     _shelves.clear();
     _top = 0;
-    const platform::Bitmap white(kWhiteSide, kWhiteSide, 0xFFFFFFFF);
-    _white = *insert(white, {0, 0, kWhiteSide, kWhiteSide});
+    const platform::Bitmap white(WHITE_SIDE, WHITE_SIDE, 0xFFFFFFFF);
+    _white = *insert(white, {0, 0, WHITE_SIDE, WHITE_SIDE});
 }
 
 void AtlasPage::CopyPremultiplied(const platform::Bitmap& picture, const platform::IntRect& source,
@@ -73,11 +73,11 @@ void AtlasPage::markDirty(const platform::IntRect& r) {
 std::optional<platform::IntRect> AtlasPage::place(const platform::Bitmap& pixels, const platform::IntRect& source,
                                                   bool alreadyPremultiplied) {
     if (source.width <= 0 || source.height <= 0) return std::nullopt;
-    const auto slot = allocate(source.width + 2 * kPadding, source.height + 2 * kPadding);
+    const auto slot = allocate(source.width + 2 * PADDING, source.height + 2 * PADDING);
     if (!slot) return std::nullopt;
-    CopyPremultiplied(pixels, source, _pixels, slot->x + kPadding, slot->y + kPadding, kPadding, alreadyPremultiplied);
+    CopyPremultiplied(pixels, source, _pixels, slot->x + PADDING, slot->y + PADDING, PADDING, alreadyPremultiplied);
     markDirty(*slot);
-    return platform::IntRect{slot->x + kPadding, slot->y + kPadding, source.width, source.height};
+    return platform::IntRect{slot->x + PADDING, slot->y + PADDING, source.width, source.height};
 }
 
 std::optional<platform::IntRect> AtlasPage::insert(const platform::Bitmap& picture, const platform::IntRect& source) {

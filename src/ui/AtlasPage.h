@@ -17,7 +17,7 @@ namespace ui {
 class AtlasPage {
 public:
     /// Pixels of padding around every picture.
-    static constexpr int kPadding = 2;
+    static constexpr int PADDING = 2;
 
     /// An empty page of size x size pixels.
     explicit AtlasPage(int size);

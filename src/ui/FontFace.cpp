@@ -15,13 +15,13 @@
 namespace ui {
 
 namespace {
-constexpr std::string_view kFontPath = "fonts/DejaVuSans.ttf";
+constexpr std::string_view FONT_PATH = "fonts/DejaVuSans.ttf";
 }
 
 FontFace& FontFace::Default() {
     static std::unique_ptr<FontFace> face = [] {
-        auto bytes = platform::Assets::Packed().read(kFontPath);
-        if (!bytes) platform::Log::error("ui: the packed font %s is missing", std::string(kFontPath).c_str());
+        auto bytes = platform::Assets::Packed().read(FONT_PATH);
+        if (!bytes) platform::Log::error("ui: the packed font %s is missing", std::string(FONT_PATH).c_str());
         return std::make_unique<FontFace>(bytes ? *bytes : std::span<const uint8_t>{});
     }();
     return *face;
@@ -47,14 +47,14 @@ FontFace::~FontFace() {
 
 int FontFace::Pixels(double fontSize) {
     const double r = std::floor(fontSize + 0.5);
-    if (!(r >= kMinPixels)) return kMinPixels; // not a number too
-    return r > kMaxPixels ? kMaxPixels : int(r);
+    if (!(r >= MIN_PIXELS)) return MIN_PIXELS; // not a number too
+    return r > MAX_PIXELS ? MAX_PIXELS : int(r);
 }
 
 TTF_Font* FontFace::font(int pixels, int outline) {
     if (!_ttfInited || _bytes.empty() || _unusable) return nullptr;
-    pixels = std::clamp(pixels, kMinPixels, kMaxPixels);
-    outline = std::clamp(outline, 0, kMaxOutline);
+    pixels = std::clamp(pixels, MIN_PIXELS, MAX_PIXELS);
+    outline = std::clamp(outline, 0, MAX_OUTLINE);
     ++_uses;
     for (Entry& e : _fonts) {
         if (e.pixels == pixels && e.outline == outline) {
@@ -69,7 +69,7 @@ TTF_Font* FontFace::font(int pixels, int outline) {
         return nullptr;
     }
     if (outline > 0) TTF_SetFontOutline(f, outline);
-    if (_fonts.size() >= kMaxFonts) {
+    if (_fonts.size() >= MAX_FONTS) {
         auto oldest = std::min_element(_fonts.begin(), _fonts.end(),
                                        [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
         TTF_CloseFont(oldest->font);
@@ -107,8 +107,8 @@ std::optional<platform::Bitmap> FontFace::render(std::string_view line, int pixe
     TTF_Font* f = font(pixels, outline);
     if (!f) return std::nullopt;
     const Extent size = measure(line, pixels, outline);
-    if (size.width > kMaxLineWidth) {
-        platform::Log::error("ui: a text line %d px wide is not drawn (longest %d px)", size.width, kMaxLineWidth);
+    if (size.width > MAX_LINE_WIDTH) {
+        platform::Log::error("ui: a text line %d px wide is not drawn (longest %d px)", size.width, MAX_LINE_WIDTH);
         return std::nullopt;
     }
     const std::string text(line);

@@ -19,11 +19,11 @@ namespace ui {
 
 class FontFace {
 public:
-    static constexpr int kMinPixels = 1;
-    static constexpr int kMaxPixels = 512;
-    static constexpr int kMaxOutline = 32;
+    static constexpr int MIN_PIXELS = 1;
+    static constexpr int MAX_PIXELS = 512;
+    static constexpr int MAX_OUTLINE = 32;
     /// Lines wider than this are measured but not rendered.
-    static constexpr int kMaxLineWidth = 8192;
+    static constexpr int MAX_LINE_WIDTH = 8192;
 
     /// The embedded face ("fonts/DejaVuSans.ttf" of the packed assets), made on first use.
     static FontFace& Default();
@@ -35,7 +35,7 @@ public:
 
     /// Whether the font could be opened.
     bool ok() const { return _ok; }
-    /// A font size rounded to whole pixels (halves up) and held within kMinPixels..kMaxPixels.
+    /// A font size rounded to whole pixels (halves up) and held within MIN_PIXELS..MAX_PIXELS.
     static int Pixels(double fontSize);
 
     struct Extent {
@@ -59,7 +59,7 @@ private:
         TTF_Font* font;
         uint64_t lastUse;
     };
-    static constexpr size_t kMaxFonts = 24;
+    static constexpr size_t MAX_FONTS = 24;
     TTF_Font* font(int pixels, int outline);
 
     std::span<const uint8_t> _bytes;

@@ -13,7 +13,7 @@ namespace ui {
 namespace {
 
 // Sources without a version line: the device's dialect adds it (GLSL 3.30 core or ES 3.00).
-const char* const kVertex = R"(layout(location = 0) in vec2 aPosition;
+const char* const VERTEX = R"(layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aClip;
@@ -29,7 +29,7 @@ void main() {
 }
 )";
 
-const char* const kFragment = R"(in vec2 vUV;
+const char* const FRAGMENT = R"(in vec2 vUV;
 in vec4 vColor;
 in vec4 vClip;
 uniform sampler2D uTexture;
@@ -41,7 +41,7 @@ void main() {
 )";
 
 // The same for runs that nothing cuts: no clip coordinates, no test.
-const char* const kUnclippedVertex = R"(layout(location = 0) in vec2 aPosition;
+const char* const UNCLIPPED_VERTEX = R"(layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
 uniform vec4 uViewSize;
@@ -54,7 +54,7 @@ void main() {
 }
 )";
 
-const char* const kUnclippedFragment = R"(in vec2 vUV;
+const char* const UNCLIPPED_FRAGMENT = R"(in vec2 vUV;
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
@@ -66,7 +66,7 @@ void main() {
 } // namespace
 
 GlRenderer::GlRenderer(gfx::GpuDevice& device, FontFace& face)
-    : _device(device), _cache(face), _program(kVertex, kFragment), _unclipped(kUnclippedVertex, kUnclippedFragment) {}
+    : _device(device), _cache(face), _program(VERTEX, FRAGMENT), _unclipped(UNCLIPPED_VERTEX, UNCLIPPED_FRAGMENT) {}
 
 GlRenderer::GlRenderer(gfx::GpuDevice& device) : GlRenderer(device, FontFace::Default()) {}
 
@@ -101,8 +101,8 @@ gfx::GpuHandle GlRenderer::send(Stream& stream, const void* data, size_t bytes) 
     gfx::GpuHandle h = stream.gpu.current(_device);
     if (h != 0 && bytes == stream.sent.size() && std::memcmp(stream.sent.data(), data, bytes) == 0) return h;
     if (h == 0 || bytes > stream.capacity) {
-        constexpr size_t kFirstCapacity = 64 * 1024;
-        const size_t capacity = std::bit_ceil(std::max(bytes, kFirstCapacity));
+        constexpr size_t FIRST_CAPACITY = 64 * 1024;
+        const size_t capacity = std::bit_ceil(std::max(bytes, FIRST_CAPACITY));
         h = _device.createBuffer(stream.kind, nullptr, capacity);
         stream.gpu.adopt(_device, h);
         if (h == 0) return 0;
@@ -146,7 +146,7 @@ bool GlRenderer::render(const Node& root, int viewWidth, int viewHeight) {
         _device.setDepth(false, false);
         _device.setCull(gfx::CullMode::None);
         _device.setBlend(true, gfx::BlendFactor::One, gfx::BlendFactor::OneMinusSrcAlpha);
-        constexpr int n = QuadBatch::kFloatsPerVertex;
+        constexpr int n = QuadBatch::FLOATS_PER_VERTEX;
         const std::array<gfx::VertexStream, 4> streams{{{0, vb, 2, n, 0}, {1, vb, 2, n, 2}, {2, vb, 4, n, 4},
                                                         {3, vb, 4, n, 8}}};
         _device.setVertexStreams(streams);

@@ -98,13 +98,13 @@ void PointerRouter::release(Point p, Keys keys, bool leave) {
 }
 
 void PointerRouter::mouseDown(const platform::MouseEvent& e) {
-    if (e.button != platform::MouseEvent::kLeft || _pressed) return;
+    if (e.button != platform::MouseEvent::LEFT || _pressed) return;
     _byTouch = false;
     press({e.x, e.y}, {e.altKey, e.ctrlKey, e.shiftKey});
 }
 
 void PointerRouter::mouseUp(const platform::MouseEvent& e) {
-    if (e.button != platform::MouseEvent::kLeft || !_pressed || _byTouch) return;
+    if (e.button != platform::MouseEvent::LEFT || !_pressed || _byTouch) return;
     release({e.x, e.y}, {e.altKey, e.ctrlKey, e.shiftKey}, false);
 }
 

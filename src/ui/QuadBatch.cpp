@@ -23,7 +23,7 @@ void QuadBatch::useTexture(int texture, bool clipped) {
 }
 
 bool QuadBatch::cut(uint32_t first) const {
-    for (size_t i = size_t(first) * kFloatsPerVertex; i < _vertices.size(); i += kFloatsPerVertex)
+    for (size_t i = size_t(first) * FLOATS_PER_VERTEX; i < _vertices.size(); i += FLOATS_PER_VERTEX)
         for (size_t k = 8; k < 12; ++k)
             if (!(_vertices[i + k] >= 0 && _vertices[i + k] <= 1)) return true;
     return false;
@@ -39,7 +39,7 @@ uint32_t QuadBatch::vertex(Point stage, float u, float v, const Rgba& color, con
         const Point q = turned->unit(stage);
         tu = float(q.x), tv = float(q.y);
     }
-    const uint32_t n = uint32_t(_vertices.size() / kFloatsPerVertex);
+    const uint32_t n = uint32_t(_vertices.size() / FLOATS_PER_VERTEX);
     _vertices.insert(_vertices.end(), {float(stage.x), float(stage.y), u, v, color.r, color.g, color.b, color.a, bu,
                                        bv, tu, tv});
     return n;
@@ -78,7 +78,7 @@ void QuadBatch::addRoundedRect(const platform::Affine& toStage, double width, do
     }
     // A fan about the centre over the rim, closed at the rim's first vertex.
     useTexture(white.texture, cut(centre));
-    const uint32_t first = centre + 1, last = uint32_t(_vertices.size() / kFloatsPerVertex) - 1;
+    const uint32_t first = centre + 1, last = uint32_t(_vertices.size() / FLOATS_PER_VERTEX) - 1;
     for (uint32_t v = first + 1; v <= last; ++v)
         for (uint32_t i : {centre, v - 1, v}) index(i);
     for (uint32_t i : {centre, last, first}) index(i);

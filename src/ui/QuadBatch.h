@@ -19,7 +19,7 @@ namespace ui {
 class QuadBatch {
 public:
     /// Floats per vertex: x, y, u, v, r, g, b, a, box u, box v, turned u, turned v.
-    static constexpr int kFloatsPerVertex = 12;
+    static constexpr int FLOATS_PER_VERTEX = 12;
 
     /// Indices of one texture, in drawing order.
     struct Run {

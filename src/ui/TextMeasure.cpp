@@ -7,7 +7,7 @@ namespace ui {
 TextMeasure::Layout TextMeasure::Measure(std::string_view text, double fontSize, int outline, FontFace& face) {
     Layout out;
     out.pixels = FontFace::Pixels(fontSize);
-    out.outline = std::clamp(outline, 0, FontFace::kMaxOutline);
+    out.outline = std::clamp(outline, 0, FontFace::MAX_OUTLINE);
     out.lineHeight = face.lineHeight(out.pixels);
     out.lineSkip = face.lineSkip(out.pixels);
     size_t start = 0;

@@ -9,8 +9,8 @@
 namespace ui {
 
 namespace {
-constexpr int kMaxOwnSide = 4096;
-constexpr uint64_t kSweepEvery = 30;
+constexpr int MAX_OWN_SIDE = 4096;
+constexpr uint64_t SWEEP_EVERY = 30;
 } // namespace
 
 size_t TextureCache::PictureKeyHash::operator()(const PictureKey& k) const {
@@ -74,7 +74,7 @@ std::optional<TextureCache::Placed> TextureCache::place(const platform::Bitmap& 
 std::optional<TextureCache::Placed> TextureCache::copy(const platform::Bitmap& picture,
                                                        const platform::IntRect& source,
                                                        const std::weak_ptr<const platform::Bitmap>& shared) {
-    if (source.width <= kMaxPageSide && source.height <= kMaxPageSide && !_full) {
+    if (source.width <= MAX_PAGE_SIDE && source.height <= MAX_PAGE_SIDE && !_full) {
         bool anyPage = false;
         for (size_t i = 0; i < _slots.size(); ++i) {
             if (!_slots[i].page) continue;
@@ -83,15 +83,15 @@ std::optional<TextureCache::Placed> TextureCache::copy(const platform::Bitmap& p
         }
         if (!anyPage) {
             Slot s;
-            s.page = std::make_unique<AtlasPage>(kPageSize);
+            s.page = std::make_unique<AtlasPage>(PAGE_SIZE);
             const auto r = s.page->insert(picture, source);
             return Placed{addSlot(std::move(s)), *r};
         }
         _full = true; // this frame goes on with textures of their own; the cache repacks after it
     }
-    if (source.width > kMaxOwnSide || source.height > kMaxOwnSide) {
+    if (source.width > MAX_OWN_SIDE || source.height > MAX_OWN_SIDE) {
         platform::Log::error("ui: a picture of %dx%d pixels is too large to draw (at most %d a side)", source.width,
-                             source.height, kMaxOwnSide);
+                             source.height, MAX_OWN_SIDE);
         return std::nullopt;
     }
     platform::Bitmap own = OwnCopy(picture, source);
@@ -162,7 +162,7 @@ TextureRegion TextureCache::solid(int preferred) {
         if (_slots[i].page) texture = int(i);
     if (texture < 0) {
         Slot s;
-        s.page = std::make_unique<AtlasPage>(kPageSize);
+        s.page = std::make_unique<AtlasPage>(PAGE_SIZE);
         texture = addSlot(std::move(s));
     }
     const AtlasPage& page = *_slots[size_t(texture)].page;
@@ -189,7 +189,7 @@ void TextureCache::repack() {
     };
     std::vector<Live> live;
     const auto consider = [&](Placed& p, uint64_t lastUse) {
-        if (_frame - lastUse >= kLiveFrames || p.rect.width > kMaxPageSide || p.rect.height > kMaxPageSide) return;
+        if (_frame - lastUse >= LIVE_FRAMES || p.rect.width > MAX_PAGE_SIDE || p.rect.height > MAX_PAGE_SIDE) return;
         live.push_back({&p, lastUse});
     };
     for (auto& [key, e] : _pictures)
@@ -210,8 +210,8 @@ void TextureCache::repack() {
         std::optional<platform::IntRect> r;
         for (size_t i = 0; i < fresh.size() && !r; ++i)
             if ((r = fresh[i]->insertPremultiplied(pixels, l.placed->rect))) moved.push_back({l.placed, {int(i), *r}});
-        if (!r && fresh.size() < kMaxPages) {
-            fresh.push_back(std::make_unique<AtlasPage>(kPageSize));
+        if (!r && fresh.size() < MAX_PAGES) {
+            fresh.push_back(std::make_unique<AtlasPage>(PAGE_SIZE));
             if ((r = fresh.back()->insertPremultiplied(pixels, l.placed->rect)))
                 moved.push_back({l.placed, {int(fresh.size() - 1), *r}});
         }
@@ -261,10 +261,10 @@ void TextureCache::repack() {
 }
 
 void TextureCache::sweep() {
-    const auto stale = [&](uint64_t lastUse) { return _frame - lastUse > kKeepFrames; };
+    const auto stale = [&](uint64_t lastUse) { return _frame - lastUse > KEEP_FRAMES; };
     const auto staleOwn = [&](const Placed& p, uint64_t lastUse) {
-        const bool large = uint64_t(p.rect.width) * uint64_t(p.rect.height) >= kLargePixels;
-        return large ? _frame - lastUse > kKeepLargeFrames : stale(lastUse);
+        const bool large = uint64_t(p.rect.width) * uint64_t(p.rect.height) >= LARGE_PIXELS;
+        return large ? _frame - lastUse > KEEP_LARGE_FRAMES : stale(lastUse);
     };
     std::erase_if(_keptPictures, [](const auto& kept) { return kept.second.expired(); });
     std::erase_if(_pictures, [&](const auto& e) {
@@ -286,7 +286,7 @@ void TextureCache::endFrame() {
     _placedNow.clear();
     if (_full) repack();
     _full = false;
-    if (_frame % kSweepEvery == 0) sweep();
+    if (_frame % SWEEP_EVERY == 0) sweep();
 }
 
 TextureCache::Stats TextureCache::stats() const {

@@ -9,11 +9,11 @@
 // Pages only fill: a picture or text that no longer shows keeps its place.
 // When nothing more fits, the rest of that frame's new entries get textures
 // of their own, and after the frame the cache repacks: what was drawn in
-// the last kLiveFrames frames is copied, most recent first, from where it
-// lies now onto fresh pages (as many as it needs, at most kMaxPages), and
+// the last LIVE_FRAMES frames is copied, most recent first, from where it
+// lies now onto fresh pages (as many as it needs, at most MAX_PAGES), and
 // the rest is let go. Repacking copies pixels it already has; no text is
-// rendered again. Textures of their own not drawn for kKeepFrames frames
-// are let go as well, large ones after kKeepLargeFrames.
+// rendered again. Textures of their own not drawn for KEEP_FRAMES frames
+// are let go as well, large ones after KEEP_LARGE_FRAMES.
 //
 // A whole picture that can make its pixels again (Bitmap::setSource) lets
 // them go at the end of the frame in which the cache copied it (a sheet shown
@@ -40,16 +40,16 @@ class FontFace;
 
 class TextureCache {
 public:
-    static constexpr int kPageSize = 1024;
+    static constexpr int PAGE_SIZE = 1024;
     /// Pictures up to this many pixels on both sides go onto pages.
-    static constexpr int kMaxPageSide = 256;
-    static constexpr size_t kMaxPages = 4;
-    static constexpr uint64_t kLiveFrames = 2;
-    static constexpr uint64_t kKeepFrames = 120;
-    /// A texture of its own of at least kLargePixels pixels (a backdrop, a full-screen layer) goes after
-    /// kKeepLargeFrames frames not drawn.
-    static constexpr uint64_t kLargePixels = 1024 * 1024;
-    static constexpr uint64_t kKeepLargeFrames = 30;
+    static constexpr int MAX_PAGE_SIDE = 256;
+    static constexpr size_t MAX_PAGES = 4;
+    static constexpr uint64_t LIVE_FRAMES = 2;
+    static constexpr uint64_t KEEP_FRAMES = 120;
+    /// A texture of its own of at least LARGE_PIXELS pixels (a backdrop, a full-screen layer) goes after
+    /// KEEP_LARGE_FRAMES frames not drawn.
+    static constexpr uint64_t LARGE_PIXELS = 1024 * 1024;
+    static constexpr uint64_t KEEP_LARGE_FRAMES = 30;
 
     /// A cache rendering texts with face (which must outlive it).
     explicit TextureCache(FontFace& face);

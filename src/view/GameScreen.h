@@ -216,7 +216,7 @@ public:
     std::array<std::shared_ptr<ui::Image>, 2> _gameovers;
     std::array<std::shared_ptr<ui::Image>, 2> _4stars, _4starsSuccess;
     /// The nine stage pictures of the four-star indicator.
-    std::array<std::shared_ptr<const platform::Bitmap>, 9> sStars;
+    std::array<std::shared_ptr<const platform::Bitmap>, 9> starPictures;
 
 private:
     void wire();

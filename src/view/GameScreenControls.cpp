@@ -131,7 +131,7 @@ void GameScreenControls::Make(GameScreen& s, const GameScreen::Services& service
     s.addChild(s._overlays);
 
     // Further pictures and the tutorial dialog.
-    for (size_t i = 0; i < s.sStars.size(); ++i) s.sStars[i] = picture(GFX::FourStarsImage(int(i)));
+    for (size_t i = 0; i < s.starPictures.size(); ++i) s.starPictures[i] = picture(GFX::FourStarsImage(int(i)));
     s._4stars0 = image(GFX::FourStarsImage(0), "4stars0");
     s._4stars1 = image(GFX::FourStarsImage(0), "4stars1");
     s._4stars0Success = image(GFX::FourStarsSuccessImage(), "4stars0Success");

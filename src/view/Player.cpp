@@ -57,10 +57,10 @@ Player::Player(IGameMode& mode, uint32_t gameFlags, Quadrel3D& view, uint32_t in
         const bool flatShowAll = view.flatObject() && (gameFlags & PadFlags::FLAG_SHOW_ALL_PADS) != 0;
         gfx::Camera& camera = view3D->camera();
         _band = make("band", mode.band(), *view3D, *screen, view, mode.redrop(), *this);
-        _conveyor = make("conveyor", mode.conveyor(), view, *view3D, camera, point(Quadrel3D::sConveyorStart),
-                         point(Quadrel3D::sConveyorEnd), *this);
+        _conveyor = make("conveyor", mode.conveyor(), view, *view3D, camera, point(Quadrel3D::CONVEYOR_START),
+                         point(Quadrel3D::CONVEYOR_END), *this);
         _floor = make("floor", flatShowAll ? mode.flatShowAllFloor() : mode.floor(), *view3D, camera, view,
-                      point(Quadrel3D::sDropPosition), point(Quadrel3D::sConveyorEnd), *this);
+                      point(Quadrel3D::DROP_POSITION), point(Quadrel3D::CONVEYOR_END), *this);
         _flyingPads = make("flying", mode.flying(), *view3D, *screen, view, *this);
     }
     updateScore(0);
@@ -296,8 +296,8 @@ void Player::addClipPlanes(Rectangle& clip, Rectangle& center) {
 }
 
 void Player::reposition(Quadrel3D& view) {
-    const glm::dvec4 start = point(Quadrel3D::sConveyorStart), end = point(Quadrel3D::sConveyorEnd),
-                     drop = point(Quadrel3D::sDropPosition);
+    const glm::dvec4 start = point(Quadrel3D::CONVEYOR_START), end = point(Quadrel3D::CONVEYOR_END),
+                     drop = point(Quadrel3D::DROP_POSITION);
     if (_band) _band->reposition(view, drop, end);
     if (_conveyor) _conveyor->reposition(view, start, end);
     if (_floor) _floor->reposition(view, drop, end);

@@ -114,13 +114,13 @@ public:
     /// A pad dragged by touch follows a point (view width + view height) x this many pixels above the finger.
     static constexpr double FINGER_OFFSET = 0.05;
     /// Seconds of a full half-turn flip of a flat figure.
-    static constexpr double sFlipTime = 1.2;
+    static constexpr double FLIP_TIME = 1.2;
     /// Start point of the conveyor stage.
-    static constexpr glm::dvec3 sConveyorStart{NPADS_WIDTH * 0.5, NPADS_WIDTH * 0.4, DIST * 1.4};
+    static constexpr glm::dvec3 CONVEYOR_START{NPADS_WIDTH * 0.5, NPADS_WIDTH * 0.4, DIST * 1.4};
     /// End point of the conveyor and floor stages and of every stage's repositioning.
-    static constexpr glm::dvec3 sConveyorEnd{NPADS_WIDTH * 0.2, NPADS_WIDTH * 0.15, DIST};
+    static constexpr glm::dvec3 CONVEYOR_END{NPADS_WIDTH * 0.2, NPADS_WIDTH * 0.15, DIST};
     /// Drop point of the band, floor and flying stages.
-    static constexpr glm::dvec3 sDropPosition{NPADS_WIDTH * -0.2, NPADS_WIDTH * -0.15, DIST * 0.9};
+    static constexpr glm::dvec3 DROP_POSITION{NPADS_WIDTH * -0.2, NPADS_WIDTH * -0.15, DIST * 0.9};
     /// Seconds over which the figure glides to a new object position.
     static constexpr double NEW_POSITION_TIME = 0.75;
     /// Design units between the centre area's bottom and the usable area's bottom (or the banner's top).

@@ -11,7 +11,7 @@ Quadrel3DHud Quadrel3DHud::Of(const GameScreen& screen) {
     hud.infoPanels = screen._infoPanels;
     hud.fourStars = screen._4stars;
     hud.fourStarsSuccess = screen._4starsSuccess;
-    hud.stars = screen.sStars;
+    hud.stars = screen.starPictures;
     hud.continueButton = screen._continue;
     hud.cancel = screen._cancel;
     hud.pause = screen._pause;

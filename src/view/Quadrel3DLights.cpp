@@ -37,7 +37,7 @@ struct SceneLight {
     glm::vec3 aim;
 };
 
-constexpr SceneLight kLights[] = {
+constexpr SceneLight LIGHTS[] = {
     {0.1f, 0.9f, {-20, -30, 25}},
     {0.1f, 0.5f, {30, -20, 25}},
     {0.0f, 0.8f, {-1, 1, 2}},
@@ -47,7 +47,7 @@ constexpr SceneLight kLights[] = {
 
 std::vector<std::shared_ptr<gfx::DirectionalLight>> Quadrel3DLights::MakeLights(gfx::View& view) {
     std::vector<std::shared_ptr<gfx::DirectionalLight>> lights;
-    for (const SceneLight& setting : kLights) {
+    for (const SceneLight& setting : LIGHTS) {
         auto light = std::make_shared<gfx::DirectionalLight>(setting.aim * float(Quadrel3D::NPADS_WIDTH));
         light->setSpecular(setting.specular);
         light->setDiffuse(setting.diffuse);

@@ -36,7 +36,7 @@ void Quadrel3DMusic::updateMusic() {
 }
 
 void Quadrel3DMusic::nextTrack() {
-    if (Sounds::sRandomGameMusic || GAME_TRACKS <= 1) return;
+    if (Sounds::RANDOM_GAME_MUSIC || GAME_TRACKS <= 1) return;
     for (int32_t& index : _v._musicRandom) index = (index + 1) % GAME_TRACKS;
 }
 

@@ -45,7 +45,7 @@ private:
 };
 
 // Longer wheel turns than this many lines would only run the zoom into its limits.
-constexpr double kMaxWheelLines = 10000;
+constexpr double MAX_WHEEL_LINES = 10000;
 
 // The player whose pad target is, or player 0.
 uint32_t playerOf(const PadObject* pad) { return pad && pad->player() ? pad->player()->index() : 0; }
@@ -80,7 +80,7 @@ void Quadrel3DPointer::setPressPoint(double x, double y) {
 }
 
 void Quadrel3DPointer::onMouseDown(const platform::MouseEvent& e, bool onView) {
-    if (e.button != platform::MouseEvent::kLeft) return;
+    if (e.button != platform::MouseEvent::LEFT) return;
     if (!mouseGate() || !host().screenVisible() || !onView || !_view.touch().allSlotsFree()) return;
     setPressPoint(e.x, e.y);
     offerPress(e.x, e.y);
@@ -105,7 +105,7 @@ void Quadrel3DPointer::onMouseMove(const platform::MouseEvent& e) {
 }
 
 void Quadrel3DPointer::onMouseUp(const platform::MouseEvent& e, bool onView) {
-    if (e.button != platform::MouseEvent::kLeft) return;
+    if (e.button != platform::MouseEvent::LEFT) return;
     IMouseControl* const owner = _mouseActiveControl;
     const std::shared_ptr<gfx::Node> target = _mouseActiveTarget;
     const int32_t state = _mouseState;
@@ -132,7 +132,7 @@ void Quadrel3DPointer::onMouseUp(const platform::MouseEvent& e, bool onView) {
 void Quadrel3DPointer::onMouseWheel(double delta) {
     if (!mouseGate()) return;
     if (!std::isfinite(delta)) return;
-    double rest = std::clamp(delta, -kMaxWheelLines, kMaxWheelLines);
+    double rest = std::clamp(delta, -MAX_WHEEL_LINES, MAX_WHEEL_LINES);
     double z = _view.zoomFactor();
     while (rest > 0) {
         rest -= 1;
@@ -147,9 +147,9 @@ void Quadrel3DPointer::onMouseWheel(double delta) {
 
 void Quadrel3DPointer::onKeyDown(const platform::KeyEvent& e) {
     if (!keyGate()) return;
-    if (e.keyCode == platform::KeyEvent::kControl || e.keyCode == platform::KeyEvent::kShift) {
+    if (e.keyCode == platform::KeyEvent::CONTROL || e.keyCode == platform::KeyEvent::SHIFT) {
         if (_view.flatObject()) return;
-        const uint32_t flag = e.keyCode == platform::KeyEvent::kControl ? Quadrel3D::ROTATE_CTRL
+        const uint32_t flag = e.keyCode == platform::KeyEvent::CONTROL ? Quadrel3D::ROTATE_CTRL
                                                                          : Quadrel3D::ROTATE_SHIFT;
         _view.rotation().rotateStart(_view._lastMouse.x, _view._lastMouse.y, flag);
         return;
@@ -158,14 +158,14 @@ void Quadrel3DPointer::onKeyDown(const platform::KeyEvent& e) {
 }
 
 void Quadrel3DPointer::onKeyUp(const platform::KeyEvent& e) {
-    if (e.keyCode != platform::KeyEvent::kControl && e.keyCode != platform::KeyEvent::kShift) return;
-    const uint32_t flag = e.keyCode == platform::KeyEvent::kControl ? Quadrel3D::ROTATE_CTRL : Quadrel3D::ROTATE_SHIFT;
+    if (e.keyCode != platform::KeyEvent::CONTROL && e.keyCode != platform::KeyEvent::SHIFT) return;
+    const uint32_t flag = e.keyCode == platform::KeyEvent::CONTROL ? Quadrel3D::ROTATE_CTRL : Quadrel3D::ROTATE_SHIFT;
     // A key let go anywhere ends its turning: one let go on another screen would otherwise turn the figure on.
     if ((_view.rotation().rotating() & (1u << flag)) != 0) _view.rotation().rotateEnd(flag);
 }
 
 void Quadrel3DPointer::sliceKey(uint32_t charCode) {
-    static constexpr std::string_view kLowerDown = "123", kLowerUp = "qwe", kUpperDown = "asd", kUpperUp = "yxc";
+    static constexpr std::string_view LOWER_DOWN = "123", LOWER_UP = "qwe", UPPER_DOWN = "asd", UPPER_UP = "yxc";
     const auto& axes = _view.axes();
     const auto& figure = _view.paddedObject();
     if (charCode == 0 || charCode > 0x7F || axes.size() != 3 || !figure) return;
@@ -175,10 +175,10 @@ void Quadrel3DPointer::sliceKey(uint32_t charCode) {
         if (!axis) return;
         const int32_t lower = axis->lower(), upper = axis->upper();
         const int32_t limit = int32_t(figure->getPartition()[i]);
-        if (c == kLowerDown[i]) axis->setMin(std::max(0, lower - 1));
-        else if (c == kLowerUp[i]) axis->setMin(std::min(upper, lower + 1));
-        else if (c == kUpperDown[i]) axis->setMax(std::max(lower, upper - 1));
-        else if (c == kUpperUp[i]) axis->setMax(std::min(limit, upper + 1));
+        if (c == LOWER_DOWN[i]) axis->setMin(std::max(0, lower - 1));
+        else if (c == LOWER_UP[i]) axis->setMin(std::min(upper, lower + 1));
+        else if (c == UPPER_DOWN[i]) axis->setMax(std::max(lower, upper - 1));
+        else if (c == UPPER_UP[i]) axis->setMax(std::min(limit, upper + 1));
         else continue;
         _view.recomputePaddedObject();
         return;

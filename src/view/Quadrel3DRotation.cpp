@@ -17,8 +17,8 @@ namespace quadrel {
 
 namespace {
 
-constexpr double kDegrees = 180.0 / std::numbers::pi;
-const glm::vec3 kWorldX{1, 0, 0}, kWorldY{0, 1, 0}, kWorldZ{0, 0, 1};
+constexpr double DEGREES = 180.0 / std::numbers::pi;
+const glm::vec3 WORLD_X{1, 0, 0}, WORLD_Y{0, 1, 0}, WORLD_Z{0, 0, 1};
 
 // The transform with its translation removed.
 glm::mat4 withoutTranslation(glm::mat4 m) {
@@ -28,7 +28,7 @@ glm::mat4 withoutTranslation(glm::mat4 m) {
 
 // A rotation by degrees about a world axis through the origin.
 glm::mat4 rotationAbout(double degrees, const glm::vec3& axis) {
-    return glm::rotate(glm::mat4(1.0f), float(degrees / kDegrees), axis);
+    return glm::rotate(glm::mat4(1.0f), float(degrees / DEGREES), axis);
 }
 
 } // namespace
@@ -79,8 +79,8 @@ void Quadrel3DRotation::rotateAction(double x, double y) {
         twist(px, py);
     } else {
         const int32_t dx = int32_t(px - _mouseRotateX), dy = int32_t(py - _mouseRotateY);
-        turnAbout(-dx * DEGREES_PER_PIXEL, kWorldY);
-        turnAbout(-dy * DEGREES_PER_PIXEL, kWorldX);
+        turnAbout(-dx * DEGREES_PER_PIXEL, WORLD_Y);
+        turnAbout(-dy * DEGREES_PER_PIXEL, WORLD_X);
     }
     _mouseRotateX = int32_t(px);
     _mouseRotateY = int32_t(py);
@@ -95,8 +95,8 @@ void Quadrel3DRotation::twist(double px, double py) {
     const double ax = _mouseRotateX - c.x, ay = _mouseRotateY - c.y;
     const double bx = px - c.x, by = py - c.y;
     if (!(ax * ax + ay * ay > TWIST_DEAD_ZONE2) || !(bx * bx + by * by > TWIST_DEAD_ZONE2)) return;
-    const double alpha = (std::atan2(by, bx) - std::atan2(ay, ax)) * kDegrees;
-    turnAbout(-alpha, kWorldZ);
+    const double alpha = (std::atan2(by, bx) - std::atan2(ay, ax)) * DEGREES;
+    turnAbout(-alpha, WORLD_Z);
 }
 
 void Quadrel3DRotation::turnAbout(double degrees, const glm::vec3& axis) {
@@ -137,7 +137,7 @@ void Quadrel3DRotation::flipOrientationHalf() {
     if (!flipping()) {
         startFlip(FLIP_TIME * 0.5, 1);
     } else if (_flipMaxTime == FLIP_TIME * 0.5) {
-        _flipOriginalTransform = rotationAbout(90.0 * _flipDirection, kWorldY) * *_flipOriginalTransform;
+        _flipOriginalTransform = rotationAbout(90.0 * _flipDirection, WORLD_Y) * *_flipOriginalTransform;
         _flipDirection = -_flipDirection;
         _flipTime = FLIP_TIME * 0.5 - _flipTime;
     }
@@ -148,7 +148,7 @@ void Quadrel3DRotation::flipOrientationHalfBack() {
     if (!flipping()) {
         startFlip(FLIP_TIME * 0.5, -1);
     } else if (_flipMaxTime == FLIP_TIME * 0.5) {
-        _flipOriginalTransform = rotationAbout(90.0 * _flipDirection, kWorldY) * *_flipOriginalTransform;
+        _flipOriginalTransform = rotationAbout(90.0 * _flipDirection, WORLD_Y) * *_flipOriginalTransform;
         _flipDirection = -_flipDirection;
         _flipTime = FLIP_TIME * 0.5 - _flipTime;
     }
@@ -169,7 +169,7 @@ void Quadrel3DRotation::flipAnim(double dt) {
     }
     if (!_flipFixed && std::isfinite(dt)) _flipTime = std::min(_flipTime + dt, _flipMaxTime);
     const double degrees = _flipDirection * _flipTime / FLIP_TIME * 180.0;
-    figure->setTransform(glm::translate(glm::mat4(1.0f), figure->position()) * rotationAbout(degrees, kWorldY) *
+    figure->setTransform(glm::translate(glm::mat4(1.0f), figure->position()) * rotationAbout(degrees, WORLD_Y) *
                          *_flipOriginalTransform);
 }
 
@@ -177,7 +177,7 @@ void Quadrel3DRotation::rotateAnim(double dt, bool stop) {
     const bool flat = _view.flatObject();
     if (flat && (_view.gameFlags() & PadFlags::FLAG_FLIP_WHEN_PAUSE) != 0 && _view.paused()) return;
     if (!stop) {
-        turnAbout(dt * _view._rotationSpeed, kWorldZ);
+        turnAbout(dt * _view._rotationSpeed, WORLD_Z);
         return;
     }
     const auto& figure = _view.paddedObject();
@@ -188,11 +188,11 @@ void Quadrel3DRotation::rotateAnim(double dt, bool stop) {
     if (ez.z < 0) a += std::numbers::pi;
     while (a > std::numbers::pi) a -= 2 * std::numbers::pi;
     while (a < -std::numbers::pi) a += 2 * std::numbers::pi;
-    a *= kDegrees;
+    a *= DEGREES;
     const double step = UPRIGHT_SPEED * dt;
-    if (a > step) turnAbout(step, kWorldZ);
-    else if (-a > step) turnAbout(-step, kWorldZ);
-    else turnAbout(a, kWorldZ);
+    if (a > step) turnAbout(step, WORLD_Z);
+    else if (-a > step) turnAbout(-step, WORLD_Z);
+    else turnAbout(a, WORLD_Z);
 }
 
 void Quadrel3DRotation::reset() {

@@ -49,7 +49,7 @@ struct AxisSpec {
     uint32_t color;
 };
 
-constexpr AxisSpec kAxes[] = {{"xyz", 0xB22234}, {"yxz", 0xFFFFFF}, {"zyx", 0x3C3B6E}};
+constexpr AxisSpec AXES[] = {{"xyz", 0xB22234}, {"yxz", 0xFFFFFF}, {"zyx", 0x3C3B6E}};
 
 constexpr double RADIANS_TO_DEGREES = 180.0 / M_PI;
 
@@ -312,8 +312,8 @@ void Quadrel3DSetup::initializeObject5(uint64_t) {
     figure.getBox(boxMin, boxMax);
     _v._axis.clear();
     for (uint32_t i = 0; i < 3; ++i) {
-        auto axis = std::make_shared<Axis>(_v._view, boxMin, boxMax, _v._limitInterval, kAxes[i].order, i,
-                                           kAxes[i].color, kAxes[i].color, _v._minInterval, _v._maxInterval);
+        auto axis = std::make_shared<Axis>(_v._view, boxMin, boxMax, _v._limitInterval, AXES[i].order, i,
+                                           AXES[i].color, AXES[i].color, _v._minInterval, _v._maxInterval);
         figure.addSubChild(axis);
         axis->updateVisibleAxis();
         axis->updateVisible(true);

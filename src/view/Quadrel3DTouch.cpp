@@ -26,7 +26,7 @@ namespace quadrel {
 namespace {
 
 // Two turn fingers closer than this many pixels give no distance to zoom by.
-constexpr double kMinPinchLength = 1;
+constexpr double MIN_PINCH_LENGTH = 1;
 
 } // namespace
 
@@ -289,10 +289,10 @@ void Quadrel3DTouch::updateTouchZoomRotate() {
     const double dx = slotX(SECOND_TURN_FINGER) - slotX(TURN_FINGER);
     const double dy = slotY(SECOND_TURN_FINGER) - slotY(TURN_FINGER);
     const double length = std::sqrt(dx * dx + dy * dy);
-    if (!(_touchStartLen >= kMinPinchLength)) {
+    if (!(_touchStartLen >= MIN_PINCH_LENGTH)) {
         // Fingers that began at one point have no distance to measure the zoom by: the pinch starts
         // once they have parted.
-        if (length >= kMinPinchLength) startTouchZoomRotate();
+        if (length >= MIN_PINCH_LENGTH) startTouchZoomRotate();
         return;
     }
     const double angle =

@@ -18,8 +18,8 @@ using quadrel::PadGenerated2DDesc;
 
 namespace {
 
-constexpr double kThick = 0.2;  // half thickness 0.1: rims and walls
-constexpr double kThin = 0.1;   // half thickness 0.05, below 0.1: faces at ±0.00005
+constexpr double THICK = 0.2;  // half thickness 0.1: rims and walls
+constexpr double THIN = 0.1;   // half thickness 0.05, below 0.1: faces at ±0.00005
 
 MeshData disc(uint32_t nx, double thickness) {
     MeshData m;
@@ -116,7 +116,7 @@ bool isOneLoop(const std::vector<WireSegment>& segments) {
 TEST(DiscCutter, GridSizeIsLimitedToTwoToTen) {
     const std::pair<uint32_t, uint32_t> cases[] = {{0, 2}, {1, 2}, {2, 2}, {7, 7}, {10, 10}, {11, 10}, {4000000000u, 10}};
     for (const auto& [nx, n] : cases) {
-        const MeshData m = disc(nx, kThin);
+        const MeshData m = disc(nx, THIN);
         EXPECT_EQ(m.partition[0], n) << nx;
         EXPECT_EQ(m.partition[1], n) << nx;
         EXPECT_EQ(m.partition[2], 1u);
@@ -147,7 +147,7 @@ TEST(DiscCutter, PiecesAndPadsPerGrid) {
         EXPECT_EQ(s.pentagons, c.shapes.pentagons);
         EXPECT_EQ(s.quads, c.shapes.quads);
         EXPECT_EQ(s.outside, c.shapes.outside);
-        for (double thickness : {kThin, kThick}) {
+        for (double thickness : {THIN, THICK}) {
             const MeshData m = disc(uint32_t(c.n), thickness);
             int pads = 0;
             for (size_t cell = 0; cell < m.padFacesSurfaces.size(); ++cell) {
@@ -177,7 +177,7 @@ TEST(DiscCutter, FaceGroupCodesOfChosenCells) {
         {10, 2, 1, {-999, -1000, 11, 31, 20, 22}},                       // a corner on the circle: a square
     };
     for (const auto& c : cases) {
-        for (double thickness : {kThin, kThick}) {
+        for (double thickness : {THIN, THICK}) {
             SCOPED_TRACE(testing::Message() << "n=" << c.n << " (" << c.x << ", " << c.y << ") thickness " << thickness);
             const MeshData m = disc(uint32_t(c.n), thickness);
             const auto& codes = m.padFacesSurfaces[size_t(c.x * c.n + c.y)];
@@ -186,13 +186,13 @@ TEST(DiscCutter, FaceGroupCodesOfChosenCells) {
         }
     }
     // The absorbed corner cells and the cells outside the disc stay empty.
-    EXPECT_FALSE(disc(5, kThick).padFacesSurfaces[0]);
-    EXPECT_FALSE(disc(7, kThick).padFacesSurfaces[0]);
+    EXPECT_FALSE(disc(5, THICK).padFacesSurfaces[0]);
+    EXPECT_FALSE(disc(7, THICK).padFacesSurfaces[0]);
 }
 
 TEST(DiscCutter, RimUsRunOnWithoutAJumpAlongEachArc) {
     for (uint32_t n = 2; n <= 10; ++n) {
-        const MeshData m = disc(n, kThick);
+        const MeshData m = disc(n, THICK);
         for (size_t cell = 0; cell < m.padFacesSurfaces.size(); ++cell) {
             if (!m.padFacesSurfaces[cell]) continue;
             const auto& codes = *m.padFacesSurfaces[cell];
@@ -211,7 +211,7 @@ TEST(DiscCutter, RimUsRunOnWithoutAJumpAlongEachArc) {
 }
 
 TEST(DiscCutter, RimOfTheQuarterDiscHasTwentyFiveSegments) {
-    const MeshData m = disc(2, kThick);
+    const MeshData m = disc(2, THICK);
     const auto rim = trianglesOf(m, 0, MeshData::FACE_RIM);
     EXPECT_EQ(rim.size(), 2 * 25u);
     for (const auto& t : rim)
@@ -227,7 +227,7 @@ TEST(DiscCutter, RimOfTheQuarterDiscHasTwentyFiveSegments) {
 TEST(DiscCutter, ThinDiscHasFacesAndBackWiresOnly) {
     for (uint32_t n : {2u, 5u, 8u, 10u}) {
         SCOPED_TRACE(n);
-        const MeshData thin = disc(n, kThin), thick = disc(n, kThick);
+        const MeshData thin = disc(n, THIN), thick = disc(n, THICK);
         for (size_t i = 0; i < thin.partition[3]; ++i) EXPECT_EQ(std::abs((*thin.vertices)[3 * i + 2]), 0.00005);
         for (size_t cell = 0; cell < thin.padFacesSurfaces.size(); ++cell) {
             if (!thin.padFacesSurfaces[cell]) continue;
@@ -252,7 +252,7 @@ TEST(DiscCutter, ThinDiscHasFacesAndBackWiresOnly) {
 TEST(DiscCutter, GeometryHoldsForEveryGrid) {
     for (uint32_t n = 2; n <= 10; ++n) {
         SCOPED_TRACE(testing::Message() << "n=" << n);
-        const MeshData m = disc(n, kThick);
+        const MeshData m = disc(n, THICK);
         const double r = DiscCutter::radius(int(n));
 
         // Vertices are shared: no two are equal in all eight numbers.
@@ -313,7 +313,7 @@ TEST(DiscCutter, GeometryHoldsForEveryGrid) {
 TEST(DiscCutter, EachPadIsOutlinedByOneClosedWireOnEachFace) {
     for (uint32_t n = 2; n <= 10; ++n) {
         SCOPED_TRACE(testing::Message() << "n=" << n);
-        const MeshData m = disc(n, kThick);
+        const MeshData m = disc(n, THICK);
         for (size_t cell = 0; cell < m.padLinesVertices.size(); ++cell) {
             if (!m.padLinesVertices[cell]) continue;
             EXPECT_EQ(m.padLinesIndices[cell]->size() * 28, m.padLinesVertices[cell]->size() * 6);

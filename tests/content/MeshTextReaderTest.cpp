@@ -13,7 +13,7 @@ namespace {
 // Two cells side by side along x, each a triangle of a unit square with its wire.
 // Cell 0 names cell 1 as neighbour by grid position, cell 1 names cell 0; cell 1's
 // outer group is "M1" and still shows picture 0.
-const char* const kLines[] = {
+const char* const LINES[] = {
     "2,1,1",
     "4",
     "0,0,0,0,0,-1,0,0",
@@ -42,7 +42,7 @@ std::string joined(const std::vector<std::string>& lines, const char* end) {
 
 const char* const c_ends[] = {"\r\n", "\n"};
 
-std::vector<std::string> fixtureLines() { return {std::begin(kLines), std::end(kLines)}; }
+std::vector<std::string> fixtureLines() { return {std::begin(LINES), std::end(LINES)}; }
 
 std::string fixture(const char* end = "\r\n") { return joined(fixtureLines(), end); }
 

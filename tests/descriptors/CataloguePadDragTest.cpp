@@ -36,7 +36,7 @@ class CataloguePadDragTest : public testing::Test {
 protected:
     CataloguePadDragTest() {
         ContentPackage::useFolder("");
-        ContentServer::setContentServerBase(ContentServer::kDefaultContentServerBase);
+        ContentServer::setContentServerBase(ContentServer::DEFAULT_CONTENT_SERVER_BASE);
         OfflineContentTable::use(nullptr);
         BitmapLoaderHelper::use(nullptr);
         BitmapLoader::ClearCache();

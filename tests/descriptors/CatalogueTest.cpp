@@ -91,7 +91,7 @@ void snapshot(const IFolderDesc& folder, const std::function<void(IPadDesc&)>& l
     }
 }
 
-const char* const kExpectedTree =
+const char* const EXPECTED_TREE =
     "folder '' complete '' at 0,0 content 1 enabled -1 visible -1\n"
     "  folder 'Fixture' complete 'Fixture' at 1550,500 content 2 enabled -1 visible -1\n"
     "    folder 'Shapes' complete 'Fixture++Shapes' at 100,200 icon content 1 enabled -1 visible -1\n"
@@ -168,7 +168,7 @@ TEST_F(Catalogue, BuiltInAndServedCataloguesGiveTheSameTree) {
     std::string folders, line;
     while (std::getline(lines, line))
         if (line.find("object") == std::string::npos) folders += line + "\n";
-    EXPECT_EQ(folders, kExpectedTree);
+    EXPECT_EQ(folders, EXPECTED_TREE);
     EXPECT_NE(builtIn.find("object 'cube 2' complete 'Fixture+Shapes+cube-2-1-1-2' pure 'cube' pads 2 flat box at "
                            "100,120 icon modes flytocenter stars 200/400/600 enabled -1 visible -1 text "
                            "Object_/cube-2-1-1-2.txt/Fixture+Shapes/?rnd=1383650001 surfaces M pictures 1 "
@@ -265,7 +265,7 @@ platform::HttpRoute huge(size_t bytes) {
 // A route that never answers: only the loader's own time limit ends the request.
 platform::HttpRoute unanswered() {
     platform::HttpRoute r;
-    r.delayMs = platform::HttpRoute::kNever;
+    r.delayMs = platform::HttpRoute::NEVER;
     return r;
 }
 
@@ -273,8 +273,8 @@ std::string objectLine(const std::string& name) {
     return name + "/png/0/1/1/1,0,0,0,1/7/8/0/gameover/gameover/0/0/10/20///100/200/300/";
 }
 
-const std::string kVertex = "0,0,0,0,0,-1,0,0\r\n";
-const std::string kMeshHead = "1,1,1\r\n3\r\n" + kVertex + kVertex + kVertex;
+const std::string VERTEX = "0,0,0,0,0,-1,0,0\r\n";
+const std::string MESH_HEAD = "1,1,1\r\n3\r\n" + VERTEX + VERTEX + VERTEX;
 
 TEST_F(Catalogue, HostileContentIsLoggedAndNeverHangs) {
     const std::string bad = "bad-1-1-1-1";
@@ -292,16 +292,16 @@ TEST_F(Catalogue, HostileContentIsLoggedAndNeverHangs) {
         {"folder icon 404", {{"/FolderList_//", body("A/1/2/55//0/")}},
          "error loading file %Object_/A.icon.png//?rnd=55\n", false},
         {"truncated mesh text",
-         {{"/ObjectList_//", body(objectLine(bad))}, {text, body("1,1,1\r\n3\r\n" + kVertex)}},
+         {{"/ObjectList_//", body(objectLine(bad))}, {text, body("1,1,1\r\n3\r\n" + VERTEX)}},
          "error reading object text %Object_/bad-1-1-1-1.txt//?rnd=7: ", true},
         {"index out of range",
-         {{"/ObjectList_//", body(objectLine(bad))}, {text, body(kMeshHead + "M:0,1,9\r\n:a:0,1\r\n-")}},
+         {{"/ObjectList_//", body(objectLine(bad))}, {text, body(MESH_HEAD + "M:0,1,9\r\n:a:0,1\r\n-")}},
          "error reading object text %Object_/bad-1-1-1-1.txt//?rnd=7: ", true},
         {"code below -1000",
-         {{"/ObjectList_//", body(objectLine(bad))}, {text, body(kMeshHead + "M:0,1,2\r\n0_-1001_0:0,1,2\r\n:a:0,1\r\n-")}},
+         {{"/ObjectList_//", body(objectLine(bad))}, {text, body(MESH_HEAD + "M:0,1,2\r\n0_-1001_0:0,1,2\r\n:a:0,1\r\n-")}},
          "error reading object text %Object_/bad-1-1-1-1.txt//?rnd=7: ", true},
         {"huge partition",
-         {{"/ObjectList_//", body(objectLine(bad))}, {text, body("4000,4000,4000\r\n3\r\n" + kVertex)}},
+         {{"/ObjectList_//", body(objectLine(bad))}, {text, body("4000,4000,4000\r\n3\r\n" + VERTEX)}},
          "error reading object text %Object_/bad-1-1-1-1.txt//?rnd=7: ", true},
         {"garbage text", {{"/ObjectList_//", body(objectLine(bad))}, {text, body("\x01\x02<xml>\xff")}},
          "error reading object text %Object_/bad-1-1-1-1.txt//?rnd=7: ", true},

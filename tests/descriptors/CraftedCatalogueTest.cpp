@@ -37,7 +37,7 @@ using namespace quadrel;
 
 namespace {
 
-const std::string kBuiltInBase = ContentServer::kDefaultContentServerBase;
+const std::string BUILT_IN_BASE = ContentServer::DEFAULT_CONTENT_SERVER_BASE;
 
 std::string folderLine(const std::string& name) { return name + "/1/2/0//0/"; }
 
@@ -101,9 +101,9 @@ TreeSize measure(const IFolderDesc& root) {
 //   A's B:         the object b        (folder key A+B, as the top folder "A+B" would have unescaped)
 //   top "A+B":     the object c
 //   "Q?#%& ä":     objects whose names hold reserved characters, each with its picture and icon
-const char* const kOdd = "Q?#%& \xC3\xA4";
-const char* const kOddKey = "Q%3F%23%25%26%20%C3%A4";
-const std::vector<std::pair<std::string, std::string>> kOddObjects = {
+const char* const ODD = "Q?#%& \xC3\xA4";
+const char* const ODD_KEY = "Q%3F%23%25%26%20%C3%A4";
+const std::vector<std::pair<std::string, std::string>> ODD_OBJECTS = {
     // list name, its escaped form
     {"what?-1-1-1-1", "what%3F-1-1-1-1"},   {"a#b-1-1-1-1", "a%23b-1-1-1-1"},
     {"50%-1-1-1-1", "50%25-1-1-1-1"},       {"x+y-1-1-1-1", "x%2By-1-1-1-1"},
@@ -116,7 +116,7 @@ class Crafted {
 public:
     Crafted() {
         text("FolderList_//", joinLines({folderLine("A"), folderLine("A+B"), folderLine(""), folderLine("A"),
-                                          folderLine(".."), folderLine(kOdd)}));
+                                          folderLine(".."), folderLine(ODD)}));
         text("ObjectList_//", "");
         text("FolderList_/A/", joinLines({folderLine("B"), folderLine(""), folderLine(".")}));
         object("A", "A", "a-1-1-1-1", "a-1-1-1-1", {"a-1-1-1-1"});
@@ -124,10 +124,10 @@ public:
         object("A+B", "A+B", "b-1-1-1-1", "b-1-1-1-1", {"b-1-1-1-1"});
         text("FolderList_/A%2BB/", "");
         object("A%2BB", "A+B", "c-1-1-1-1", "c-1-1-1-1", {"c-1-1-1-1"});
-        text("FolderList_/" + std::string(kOddKey) + "/", "");
+        text("FolderList_/" + std::string(ODD_KEY) + "/", "");
         std::vector<std::string> lines;
-        for (const auto& [name, escaped] : kOddObjects) lines.push_back(name);
-        for (const auto& [name, escaped] : kOddObjects) object(kOddKey, kOdd, name, escaped, lines);
+        for (const auto& [name, escaped] : ODD_OBJECTS) lines.push_back(name);
+        for (const auto& [name, escaped] : ODD_OBJECTS) object(ODD_KEY, ODD, name, escaped, lines);
         _dir.write("Catalogue/texts.txt", _texts);
         _dir.write("Catalogue/pictures.txt", _pictures);
     }
@@ -185,7 +185,7 @@ std::vector<std::string> craftedLog(const std::string& base) {
     return lines;
 }
 
-const char* const kCraftedFolders =
+const char* const CRAFTED_FOLDERS =
     "folder '' complete '' content 3\n"
     "  folder 'A' complete 'A' content 2\n"
     "    folder 'B' complete 'A++B' content 1\n"
@@ -240,7 +240,7 @@ TEST_F(CraftedCatalogueTest, BuiltInAndServedSettleTheSameBoundedTree) {
             return done;
         }, out);
         builtIn = out.str();
-        EXPECT_EQ(sortedLines(log.text()), craftedLog(kBuiltInBase));
+        EXPECT_EQ(sortedLines(log.text()), craftedLog(BUILT_IN_BASE));
     }
     {
         SCOPED_TRACE("served");
@@ -279,8 +279,8 @@ TEST_F(CraftedCatalogueTest, BuiltInAndServedSettleTheSameBoundedTree) {
         for (const char* path : {"/FolderList_//", "/FolderList_/A/", "/FolderList_/A+B/", "/FolderList_/A%2BB/",
                                  "/ObjectList_/A+B/", "/ObjectList_/A%2BB/"})
             EXPECT_EQ(asked[path], 1u) << path << ": each list once, none of them by two folders";
-        for (const auto& [name, escaped] : kOddObjects)
-            EXPECT_EQ(asked["/Object_/" + escaped + ".txt/" + kOddKey + "/"], 1u) << escaped;
+        for (const auto& [name, escaped] : ODD_OBJECTS)
+            EXPECT_EQ(asked["/Object_/" + escaped + ".txt/" + ODD_KEY + "/"], 1u) << escaped;
         EXPECT_EQ(server.requests().size(), asked.size()) << "no address was asked twice";
     }
     EXPECT_EQ(builtIn, served);
@@ -289,8 +289,8 @@ TEST_F(CraftedCatalogueTest, BuiltInAndServedSettleTheSameBoundedTree) {
     std::string folders, line;
     while (std::getline(lines, line))
         if (line.find("object") == std::string::npos) folders += line + "\n";
-    EXPECT_EQ(folders, kCraftedFolders);
-    EXPECT_EQ(occurrences(builtIn, " icon loaded picture its own text built\n"), 3 + kOddObjects.size()) << builtIn;
+    EXPECT_EQ(folders, CRAFTED_FOLDERS);
+    EXPECT_EQ(occurrences(builtIn, " icon loaded picture its own text built\n"), 3 + ODD_OBJECTS.size()) << builtIn;
     for (const char* object : {"object 'A+B+b-1-1-1-1' at Object_/b-1-1-1-1.txt/A+B/?rnd=7",
                                "object 'A+B+c-1-1-1-1' at Object_/c-1-1-1-1.txt/A%2BB/?rnd=7",
                                "object 'Q?#%& \xC3\xA4+what?-1-1-1-1' at "
@@ -402,7 +402,7 @@ TEST_F(CraftedCatalogueTest, CapsHoldAgainstBuiltInListsThatTryToPassThem) {
 }
 
 // A content server that answers every folder list, and every object list, with one text.
-constexpr size_t kAnyDepth = SIZE_MAX;  // the lists arrive in any order, so the tree's shape varies
+constexpr size_t ANY_DEPTH = SIZE_MAX;  // the lists arrive in any order, so the tree's shape varies
 
 struct EndlessCase {
     const char* name;
@@ -418,7 +418,7 @@ TEST_F(CraftedCatalogueTest, AnEndlessServedTreeStopsAtTheCaps) {
         {"every folder holds one folder A", folderLine("A"), "", {FolderDesc::MAX_DEPTH + 1, 0, FolderDesc::MAX_DEPTH},
          {"folders stand at most 16 levels deep"}},
         {"every folder holds two folders and 300 objects", joinLines({folderLine("A"), folderLine("B")}),
-         objectLines("o", 300), {FolderDesc::MAX_FOLDERS, FolderDesc::MAX_OBJECTS, kAnyDepth},
+         objectLines("o", 300), {FolderDesc::MAX_FOLDERS, FolderDesc::MAX_OBJECTS, ANY_DEPTH},
          {"the catalogue holds at most 512 folders", "the catalogue holds at most 4096 objects"}},
     };
     for (const auto& c : cases) {
@@ -443,7 +443,7 @@ TEST_F(CraftedCatalogueTest, AnEndlessServedTreeStopsAtTheCaps) {
         const TreeSize size = measure(*root);
         EXPECT_EQ(size.folders, c.expected.folders);
         EXPECT_EQ(size.objects, c.expected.objects);
-        if (c.expected.depth != kAnyDepth) {
+        if (c.expected.depth != ANY_DEPTH) {
             EXPECT_EQ(size.depth, c.expected.depth);
         }
         EXPECT_LE(size.depth, FolderDesc::MAX_DEPTH);

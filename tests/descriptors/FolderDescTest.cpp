@@ -22,7 +22,7 @@ using namespace quadrel;
 
 namespace {
 
-const std::string kBase = ContentServer::kDefaultContentServerBase;
+const std::string BASE = ContentServer::DEFAULT_CONTENT_SERVER_BASE;
 
 std::vector<std::string> fields(const std::string& line) {
     std::vector<std::string> out;
@@ -63,17 +63,17 @@ TEST_F(FolderDescTest, AddressesNamesAndContextsByDepth) {
     for (const auto& c : cases) {
         const size_t start = log.text().size();
         FolderDesc folder(nullptr, false, c.path, fields(c.name + "/1/2/7/<bad/0/"));
-        EXPECT_EQ(folder.folderListLoader()->url(), kBase + c.folderList);
-        EXPECT_EQ(folder.objectListLoader()->url(), kBase + c.objectList);
+        EXPECT_EQ(folder.folderListLoader()->url(), BASE + c.folderList);
+        EXPECT_EQ(folder.objectListLoader()->url(), BASE + c.objectList);
         ASSERT_TRUE(folder.iconLoader());
-        EXPECT_EQ(folder.iconLoader()->url(), kBase + c.icon);
+        EXPECT_EQ(folder.iconLoader()->url(), BASE + c.icon);
         EXPECT_EQ(folder.completeName(), c.completeName);
         EXPECT_EQ(folder.folderKey(), c.key);
         EXPECT_EQ(log.text().find(c.key + ": ", start), start) << "the faulty condition names the folder key";
     }
     auto root = FolderDesc::CreateRoot();
-    EXPECT_EQ(root->folderListLoader()->url(), kBase + "FolderList_//");
-    EXPECT_EQ(root->objectListLoader()->url(), kBase + "ObjectList_//");
+    EXPECT_EQ(root->folderListLoader()->url(), BASE + "FolderList_//");
+    EXPECT_EQ(root->objectListLoader()->url(), BASE + "ObjectList_//");
     EXPECT_FALSE(root->iconLoader());
     EXPECT_FALSE(root->backgroundLoader());
     EXPECT_FALSE(root->scalaLoader());
@@ -90,9 +90,9 @@ TEST_F(FolderDescTest, SubFoldersTakeTheirParentsAddressForm) {
     ASSERT_TRUE(top);
     auto b = std::dynamic_pointer_cast<FolderDesc>(top->getSpecialFolder("B"));
     ASSERT_TRUE(b);
-    EXPECT_EQ(b->folderListLoader()->url(), kBase + "FolderList_/x%2By+B/");
-    EXPECT_EQ(b->iconLoader()->url(), kBase + "Object_/B.icon.png/x%2By/?rnd=3");
-    EXPECT_EQ(b->backgroundLoader()->url(), kBase + "Object_/background.png/x%2By+B/?rnd=0");
+    EXPECT_EQ(b->folderListLoader()->url(), BASE + "FolderList_/x%2By+B/");
+    EXPECT_EQ(b->iconLoader()->url(), BASE + "Object_/B.icon.png/x%2By/?rnd=3");
+    EXPECT_EQ(b->backgroundLoader()->url(), BASE + "Object_/background.png/x%2By+B/?rnd=0");
     EXPECT_EQ(b->completeName(), "x+y++B");
     EXPECT_EQ(b->folderKey(), "x+y+B");
     EXPECT_EQ(b->depth(), 2u);
@@ -115,9 +115,9 @@ TEST_F(FolderDescTest, OptionalPicturesByTheirFields) {
     for (const auto& c : cases) {
         FolderDesc folder(nullptr, false, "", fields(c.line));
         EXPECT_EQ(folder.backgroundLoader() ? folder.backgroundLoader()->url() : "",
-                  *c.background ? kBase + c.background : "")
+                  *c.background ? BASE + c.background : "")
             << c.line;
-        EXPECT_EQ(folder.scalaLoader() ? folder.scalaLoader()->url() : "", *c.scala ? kBase + c.scala : "") << c.line;
+        EXPECT_EQ(folder.scalaLoader() ? folder.scalaLoader()->url() : "", *c.scala ? BASE + c.scala : "") << c.line;
         EXPECT_EQ(bool(folder.iconLoader()), c.icon) << c.line;
     }
 }
@@ -154,7 +154,7 @@ TEST_F(FolderDescTest, ContentListsDeeperObjectsFirstAndMakesThePhotoObject) {
              "ObjectList_//\t=\ttop-1-1-1-1" + line + "\n"
              "FolderList_/A/\t=\t\n"
              "ObjectList_/A/\t=\tphoto-1-1-1-0" + line + "\\r\\nx-2-2-1-4" + line + "\n");
-    http.answer(kBase + "Object_/photo.icon.png/A/", ContentFixture::SkyPicture());
+    http.answer(BASE + "Object_/photo.icon.png/A/", ContentFixture::SkyPicture());
     auto root = FolderDesc::CreateRoot();
     root->loadContent();
     const auto all = root->getContent("");
@@ -177,11 +177,11 @@ TEST_F(FolderDescTest, ContentListsDeeperObjectsFirstAndMakesThePhotoObject) {
 
 TEST_F(FolderDescTest, FailedListsAndPicturesStillCompleteTheContentCheck) {
     useTexts("FolderList_//\t=\tA/1/2/5//0/png\n");  // the root's object list and A's lists are unlisted
-    http.fail(kBase + "ObjectList_//", platform::HttpStatus::IoError, "HTTP status 404");
-    http.fail(kBase + "FolderList_/A/", platform::HttpStatus::IoError, "HTTP status 404");
-    http.answer(kBase + "ObjectList_/A/", "short/line");
-    http.fail(kBase + "Object_/A.icon.png//?rnd=5", platform::HttpStatus::IoError, "HTTP status 404");
-    http.fail(kBase + "Object_/background.png/A/?rnd=0", platform::HttpStatus::IoError, "timed out");
+    http.fail(BASE + "ObjectList_//", platform::HttpStatus::IoError, "HTTP status 404");
+    http.fail(BASE + "FolderList_/A/", platform::HttpStatus::IoError, "HTTP status 404");
+    http.answer(BASE + "ObjectList_/A/", "short/line");
+    http.fail(BASE + "Object_/A.icon.png//?rnd=5", platform::HttpStatus::IoError, "HTTP status 404");
+    http.fail(BASE + "Object_/background.png/A/?rnd=0", platform::HttpStatus::IoError, "timed out");
     auto root = FolderDesc::CreateRoot();
     root->loadContent();
     queue.drain();
@@ -202,7 +202,7 @@ TEST_F(FolderDescTest, BackgroundsAreRegisteredAndShown) {
     useTexts("FolderList_//\t=\tA/1/2/0//3/png//fit/20/80/3/1.5\n"
              "ObjectList_//\t=\t\nFolderList_/A/\t=\tB/1/2/0//0/\nObjectList_/A/\t=\t\n"
              "FolderList_/A+B/\t=\t\nObjectList_/A+B/\t=\t\n");
-    http.answer(kBase + "Object_/background.png/A/?rnd=3", ContentFixture::SkyPicture());
+    http.answer(BASE + "Object_/background.png/A/?rnd=3", ContentFixture::SkyPicture());
     Background& comp = log.view().gameScreen()->quadrel()->background();
     auto root = FolderDesc::CreateRoot();
     root->loadContent();

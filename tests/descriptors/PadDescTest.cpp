@@ -23,7 +23,7 @@ using namespace quadrel;
 
 namespace {
 
-const std::string kBase = ContentServer::kDefaultContentServerBase;
+const std::string BASE = ContentServer::DEFAULT_CONTENT_SERVER_BASE;
 
 // An object line: name, picture types, rotation, stamps (text, pictures, icon), cuts (field 20, or none).
 std::vector<std::string> line(const std::string& name, const std::string& types = "png",
@@ -125,11 +125,11 @@ TEST_F(PadDescTest, AddressesAndStamps) {
     };
     for (const auto& c : cases) {
         PadDesc object(nullptr, "A+B", c.fields);
-        EXPECT_EQ(object.loader()->url(), kBase + c.text);
+        EXPECT_EQ(object.loader()->url(), BASE + c.text);
         std::vector<std::string> pictures;
-        for (const auto& l : object.pictureLoaders()) pictures.push_back(l->url().substr(kBase.size()));
+        for (const auto& l : object.pictureLoaders()) pictures.push_back(l->url().substr(BASE.size()));
         EXPECT_EQ(pictures, c.pictures);
-        EXPECT_EQ(object.iconLoader() ? object.iconLoader()->url() : "", c.icon.empty() ? "" : kBase + c.icon);
+        EXPECT_EQ(object.iconLoader() ? object.iconLoader()->url() : "", c.icon.empty() ? "" : BASE + c.icon);
         if (c.icon.empty()) {
             EXPECT_TRUE(object.iconLoaded()) << "no icon counts as arrived";
             EXPECT_FALSE(object.icon());
@@ -150,7 +150,7 @@ TEST_F(PadDescTest, APackagedIconIsHeldOnlyOnceAskedFor) {
 
     std::ifstream in(ContentFixture::CatalogueFolder() + "/Object_/Fixture+Flat/sky.icon.png", std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const auto expected = platform::Bitmap::decode(bytes, platform::Bitmap::kDefaultMaxPixels, true);
+    const auto expected = platform::Bitmap::decode(bytes, platform::Bitmap::DEFAULT_MAX_PIXELS, true);
     ASSERT_TRUE(expected);
     const auto icon = object.icon();
     ASSERT_TRUE(icon);
@@ -187,13 +187,13 @@ TEST_F(PadDescTest, ReservedCharactersAreEscapedInAddressesOnly) {
     PadDesc object(nullptr, "Top+x+y", "Top+x%2By", fields);
     EXPECT_EQ(object.completeName(), "Top+x+y+a?b#c-2-2-2-8") << "store keys keep the names as they are";
     EXPECT_EQ(log.text().find("Top+x+y+a?b#c-2-2-2-8: ", start), start) << log.text().substr(start);
-    EXPECT_EQ(object.loader()->url(), kBase + "Object_/a%3Fb%23c-2-2-2-8.txt/Top+x%2By/?rnd=1%262");
+    EXPECT_EQ(object.loader()->url(), BASE + "Object_/a%3Fb%23c-2-2-2-8.txt/Top+x%2By/?rnd=1%262");
     ASSERT_EQ(object.pictureLoaders().size(), 1u);
-    EXPECT_EQ(object.pictureLoaders()[0]->url(), kBase + "Object_/a%3Fb%23c.p%25g/Top+x%2By/?rnd=12");
+    EXPECT_EQ(object.pictureLoaders()[0]->url(), BASE + "Object_/a%3Fb%23c.p%25g/Top+x%2By/?rnd=12");
     ASSERT_TRUE(object.iconLoader());
-    EXPECT_EQ(object.iconLoader()->url(), kBase + "Object_/a%3Fb%23c.icon.png/Top+x%2By/?rnd=13");
+    EXPECT_EQ(object.iconLoader()->url(), BASE + "Object_/a%3Fb%23c.icon.png/Top+x%2By/?rnd=13");
     PadDesc byPath(nullptr, "Top+x y", line("q?-1-1-1-1"));
-    EXPECT_EQ(byPath.loader()->url(), kBase + "Object_/q%3F-1-1-1-1.txt/Top+x%20y/?rnd=11")
+    EXPECT_EQ(byPath.loader()->url(), BASE + "Object_/q%3F-1-1-1-1.txt/Top+x%20y/?rnd=11")
         << "without an address form, the path's names are escaped one by one";
 }
 

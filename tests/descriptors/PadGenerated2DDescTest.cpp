@@ -218,7 +218,7 @@ TEST_F(PhotoObject, FixedAnswersAndFieldsOfItsLine) {
     EXPECT_TRUE(photo.flatObject() && photo.boxObject());
     EXPECT_EQ(photo.pads(), 0);
     EXPECT_EQ(photo.aspectRatio(), 1.7777778);
-    const std::string base = quadrel::ContentServer::kDefaultContentServerBase;
+    const std::string base = quadrel::ContentServer::DEFAULT_CONTENT_SERVER_BASE;
     EXPECT_EQ(photo.iconLoader()->url(), base + "Object_/photo.icon.png/A+B/?rnd=77");
     PadGenerated2DDesc noStamp(nullptr, "A", photoLine("0"));
     EXPECT_EQ(noStamp.iconLoader()->url(), base + "Object_/photo.icon.png/A/") << "stamp 0: still an icon, no query";

@@ -47,20 +47,20 @@ using e2e::tapObject;
 using e2e::waitForBrowser;
 
 constexpr int W = AppHarness::SMALLEST_WIDTH, H = AppHarness::SMALLEST_HEIGHT;
-const std::string kShapes = "Puzzles++Shapes";
-const std::string kCube = "Puzzles+Shapes+cube-2-2-2-8";
-const std::string kBall = "Puzzles+Shapes+ball-2-2-2-8";
-const std::string kDice = "Puzzles+Shapes+dice-2-2-2-8";
-const std::string kCross = "Puzzles+Shapes+cross-3-3-2-10";
-const std::string kEgg = "Puzzles+Shapes+egg-2-3-2-12";
-const std::string kFigures = "Puzzles++Figures";
-const std::string kPictures = "Puzzles++Pictures";
-const std::string kDawn = "Puzzles+Pictures+dawn-2-1-1-2";
-const std::string kMeadow = "Puzzles+Pictures+meadow-4-2-1-8";
-const std::string kHills = "Puzzles+Pictures+hills-4-2-1-8";
+const std::string SHAPES = "Puzzles++Shapes";
+const std::string CUBE = "Puzzles+Shapes+cube-2-2-2-8";
+const std::string BALL = "Puzzles+Shapes+ball-2-2-2-8";
+const std::string DICE = "Puzzles+Shapes+dice-2-2-2-8";
+const std::string CROSS = "Puzzles+Shapes+cross-3-3-2-10";
+const std::string EGG = "Puzzles+Shapes+egg-2-3-2-12";
+const std::string FIGURES = "Puzzles++Figures";
+const std::string PICTURES = "Puzzles++Pictures";
+const std::string DAWN = "Puzzles+Pictures+dawn-2-1-1-2";
+const std::string MEADOW = "Puzzles+Pictures+meadow-4-2-1-8";
+const std::string HILLS = "Puzzles+Pictures+hills-4-2-1-8";
 
 // Achievement bits: the first star gained, the first item revealed.
-constexpr uint32_t kFirstStar = 1u << 0, kTwentyFiveStars = 1u << 1, kFirstRevealed = 1u << 6;
+constexpr uint32_t FIRST_STAR = 1u << 0, TWENTY_FIVE_STARS = 1u << 1, FIRST_REVEALED = 1u << 6;
 
 std::string storeFile(const std::string& dataDir, const std::string& store) {
     return dataDir + "/" + platform::Stores::fileName(store);
@@ -175,12 +175,12 @@ std::optional<ui::Point> sparkOver(AppHarness& app, const ui::Node& node) {
 
 // The delay of a celebration step is counted from the frame after the page was built: a step due after d seconds
 // shows within these bounds of the watch begun right after the build.
-constexpr double kEarly = -0.05, kLate = 0.2;
+constexpr double EARLY = -0.05, LATE = 0.2;
 
 #define EXPECT_AT(seen, due) \
     do {                                                                   \
-        EXPECT_GE((seen), (due) + kEarly) << #seen " (due after " << (due) << " s)"; \
-        EXPECT_LE((seen), (due) + kLate) << #seen " (due after " << (due) << " s)";  \
+        EXPECT_GE((seen), (due) + EARLY) << #seen " (due after " << (due) << " s)"; \
+        EXPECT_LE((seen), (due) + LATE) << #seen " (due after " << (due) << " s)";  \
     } while (0)
 
 // ------------------------------------------------------------------ the built-in catalogue
@@ -197,17 +197,17 @@ TEST(AchievementsE2E, AWinUnlocksTheNextObjectsWithFireworksInTurnAndASecondStar
         AppHarness app(data.path(), W, H);
         ASSERT_TRUE(app.ok()) << app.error();
         app.run(2.5);
-        ASSERT_EQ(tapObject(app, kShapes), "") << app.errors();
+        ASSERT_EQ(tapObject(app, SHAPES), "") << app.errors();
         app.run(1.5);
-        ASSERT_EQ(itemButton(app, kCross), nullptr) << "locked and hidden before the dice is won: " << pageItems(app);
-        ASSERT_EQ(itemButton(app, kEgg), nullptr) << pageItems(app);
-        ASSERT_NE(itemButton(app, kDice), nullptr) << pageItems(app);
+        ASSERT_EQ(itemButton(app, CROSS), nullptr) << "locked and hidden before the dice is won: " << pageItems(app);
+        ASSERT_EQ(itemButton(app, EGG), nullptr) << pageItems(app);
+        ASSERT_NE(itemButton(app, DICE), nullptr) << pageItems(app);
 
-        ASSERT_EQ(playToTheWayOut(app, kDice, "relaxedsearch"), "") << app.errors();
+        ASSERT_EQ(playToTheWayOut(app, DICE, "relaxedsearch"), "") << app.errors();
         ASSERT_TRUE(leaveWonGame(app)) << "screen \"" << app.screen() << "\"; " << app.errors();
         won = tallyOf(app);
-        const auto cross = itemButton(app, kCross), egg = itemButton(app, kEgg), dice = itemButton(app, kDice),
-                   cube = itemButton(app, kCube);
+        const auto cross = itemButton(app, CROSS), egg = itemButton(app, EGG), dice = itemButton(app, DICE),
+                   cube = itemButton(app, CUBE);
         ASSERT_NE(cross, nullptr) << "the cross shows on the page the player comes back to: " << pageItems(app);
         ASSERT_NE(egg, nullptr) << "so does the egg: " << pageItems(app);
         ASSERT_NE(dice, nullptr);
@@ -223,15 +223,15 @@ TEST(AchievementsE2E, AWinUnlocksTheNextObjectsWithFireworksInTurnAndASecondStar
             const auto disk = resultsOnDisk(app.dataDir());
             EXPECT_GT(won.score, 0);
             EXPECT_GE(won.experience, 1);
-            EXPECT_EQ(disk->getScore(kDice), won.score);
-            EXPECT_EQ(disk->getExperience(kDice), won.experience);
-            EXPECT_NE(disk->getState(kDice) & ResultState::RESULT_STATE_OPENED, 0u);
-            EXPECT_NE(disk->getState(kCross) & ResultState::RESULT_STATE_REVEALED, 0u);
-            EXPECT_NE(disk->getState(kEgg) & ResultState::RESULT_STATE_REVEALED, 0u);
-            EXPECT_EQ(disk->getState(kCube) & ResultState::RESULT_STATE_REVEALED, 0u) << "the cube has no condition";
-            EXPECT_NE(disk->achievements() & kFirstStar, 0u);
-            EXPECT_EQ(disk->achievements() & kTwentyFiveStars, 0u);
-            EXPECT_EQ(disk->achievements() & kFirstRevealed, 0u) << "earned only when the cross fades in";
+            EXPECT_EQ(disk->getScore(DICE), won.score);
+            EXPECT_EQ(disk->getExperience(DICE), won.experience);
+            EXPECT_NE(disk->getState(DICE) & ResultState::RESULT_STATE_OPENED, 0u);
+            EXPECT_NE(disk->getState(CROSS) & ResultState::RESULT_STATE_REVEALED, 0u);
+            EXPECT_NE(disk->getState(EGG) & ResultState::RESULT_STATE_REVEALED, 0u);
+            EXPECT_EQ(disk->getState(CUBE) & ResultState::RESULT_STATE_REVEALED, 0u) << "the cube has no condition";
+            EXPECT_NE(disk->achievements() & FIRST_STAR, 0u);
+            EXPECT_EQ(disk->achievements() & TWENTY_FIVE_STARS, 0u);
+            EXPECT_EQ(disk->achievements() & FIRST_REVEALED, 0u) << "earned only when the cross fades in";
             Achievements totals = e2e::modeTotalsOnDisk(app.dataDir(), "Relaxed\nSearch");
             EXPECT_GT(won.pads, 0);
             EXPECT_EQ(totals.getValue(0, "pads"), won.pads);
@@ -264,7 +264,7 @@ TEST(AchievementsE2E, AWinUnlocksTheNextObjectsWithFireworksInTurnAndASecondStar
         EXPECT_GT(watch[3].pulseMax, 1.1) << "the cube was never opened: it pulses";
 
         const auto disk = resultsOnDisk(app.dataDir());
-        EXPECT_NE(disk->achievements() & kFirstRevealed, 0u) << "the cross faded in";
+        EXPECT_NE(disk->achievements() & FIRST_REVEALED, 0u) << "the cross faded in";
         achievementsAfter = disk->achievements();
         EXPECT_EQ(app.errors(), "");
     }
@@ -274,8 +274,8 @@ TEST(AchievementsE2E, AWinUnlocksTheNextObjectsWithFireworksInTurnAndASecondStar
     AppHarness again(data.path(), W, H);
     ASSERT_TRUE(again.ok()) << again.error();
     again.run(2.5);
-    ASSERT_EQ(tapObject(again, kShapes), "") << again.errors();
-    const auto cross = itemButton(again, kCross), egg = itemButton(again, kEgg), dice = itemButton(again, kDice);
+    ASSERT_EQ(tapObject(again, SHAPES), "") << again.errors();
+    const auto cross = itemButton(again, CROSS), egg = itemButton(again, EGG), dice = itemButton(again, DICE);
     ASSERT_NE(cross, nullptr) << pageItems(again);
     ASSERT_NE(egg, nullptr) << pageItems(again);
     ASSERT_NE(dice, nullptr);
@@ -303,8 +303,8 @@ TEST(AchievementsE2E, AWinUnlocksAFolderCelebratedOnTheTopPageThatPulsesUntilEnt
     app.run(2.5);
     ASSERT_TRUE(waitForBrowser(app)) << app.errors();
     app.run(1.5);
-    ASSERT_EQ(itemButton(app, kFigures), nullptr) << pageItems(app);
-    ASSERT_EQ(playToTheWayOut(app, kBall, "gameoverone"), "") << app.errors();
+    ASSERT_EQ(itemButton(app, FIGURES), nullptr) << pageItems(app);
+    ASSERT_EQ(playToTheWayOut(app, BALL, "gameoverone"), "") << app.errors();
     ASSERT_TRUE(leaveWonGame(app)) << app.errors();
     const Tally won = tallyOf(app);
     Achievements totals = e2e::modeTotalsOnDisk(app.dataDir(), "Single Stack");
@@ -317,7 +317,7 @@ TEST(AchievementsE2E, AWinUnlocksAFolderCelebratedOnTheTopPageThatPulsesUntilEnt
     // Up to the top page, where the folder shows for the first time since it was seen hidden.
     app.run(1.5);
     ASSERT_TRUE(app.clickNode(*e2e::browser(app)._cancel));
-    const auto figures = itemButton(app, kFigures), shapes = itemButton(app, kShapes);
+    const auto figures = itemButton(app, FIGURES), shapes = itemButton(app, SHAPES);
     ASSERT_NE(figures, nullptr) << pageItems(app);
     ASSERT_NE(shapes, nullptr);
     EXPECT_TRUE(figures->enabled());
@@ -329,20 +329,20 @@ TEST(AchievementsE2E, AWinUnlocksAFolderCelebratedOnTheTopPageThatPulsesUntilEnt
     EXPECT_EQ(watch[1].fireworks, -1);
     EXPECT_EQ(watch[1].pulseMin, 1) << "the shapes folder was entered on the way to the ball: no pulse";
     EXPECT_EQ(watch[1].pulseMax, 1);
-    EXPECT_EQ(resultsOnDisk(app.dataDir())->getState(kFigures) & ResultState::RESULT_STATE_OPENED, 0u);
+    EXPECT_EQ(resultsOnDisk(app.dataDir())->getState(FIGURES) & ResultState::RESULT_STATE_OPENED, 0u);
 
     // The player taps the folder where the fireworks rise over it: it opens, marked opened on disk.
     const std::optional<ui::Point> spark = sparkOver(app, *figures);
     ASSERT_TRUE(spark.has_value()) << "fireworks rise over the folder";
     app.click(spark->x, spark->y);
     ASSERT_TRUE(e2e::browser(app)._cancel->visible()) << "the folder was entered; page: " << pageItems(app);
-    EXPECT_EQ(e2e::browser(app).activeFolder()->completeName(), kFigures);
-    EXPECT_NE(resultsOnDisk(app.dataDir())->getState(kFigures) & ResultState::RESULT_STATE_OPENED, 0u);
+    EXPECT_EQ(e2e::browser(app).activeFolder()->completeName(), FIGURES);
+    EXPECT_NE(resultsOnDisk(app.dataDir())->getState(FIGURES) & ResultState::RESULT_STATE_OPENED, 0u);
     app.run(1);
 
     // Out again: the folder pulses no more and is not celebrated twice.
     ASSERT_TRUE(app.clickNode(*e2e::browser(app)._cancel));
-    ASSERT_EQ(itemButton(app, kFigures), figures) << pageItems(app);
+    ASSERT_EQ(itemButton(app, FIGURES), figures) << pageItems(app);
     PageWatch after(app, {figures});
     after.run(2.5);
     EXPECT_EQ(after[0].pulseMin, 1);
@@ -361,27 +361,27 @@ TEST(AchievementsE2E, AGameOfTwoLeavesTheFiguresFolderShutAndAOnePlayerWinOfTheP
     app.stage().setHasTouch(true);
     app.run(2.5);
     ASSERT_EQ(e2e::chooseControl(app, Settings::ControlMouse), "") << app.errors();
-    ASSERT_EQ(itemButton(app, kFigures), nullptr) << pageItems(app);
-    ASSERT_EQ(playToTheWayOut(app, kDawn, "flytocenter"), "") << app.errors();
+    ASSERT_EQ(itemButton(app, FIGURES), nullptr) << pageItems(app);
+    ASSERT_EQ(playToTheWayOut(app, DAWN, "flytocenter"), "") << app.errors();
     ASSERT_TRUE(leaveWonGame(app)) << app.errors();
 
-    ASSERT_EQ(playToTheWayOut(app, kMeadow, "dualrelaxed"), "") << app.errors();
+    ASSERT_EQ(playToTheWayOut(app, MEADOW, "dualrelaxed"), "") << app.errors();
     ASSERT_TRUE(leaveWonGame(app)) << app.errors();
     ASSERT_EQ(app.quadrel()._achievement->table().players(), 2u);
     const auto disk = resultsOnDisk(app.dataDir());
-    EXPECT_NE(disk->getState(kMeadow) & ResultState::RESULT_STATE_MULTIPLAYER, 0u);
-    EXPECT_EQ(disk->getExperience(kMeadow), -1) << "a game of two stores no stars";
+    EXPECT_NE(disk->getState(MEADOW) & ResultState::RESULT_STATE_MULTIPLAYER, 0u);
+    EXPECT_EQ(disk->getExperience(MEADOW), -1) << "a game of two stores no stars";
     app.run(1.5);
     ASSERT_TRUE(app.clickNode(*e2e::browser(app)._cancel));
-    ASSERT_NE(itemButton(app, kPictures), nullptr) << "the top page: " << pageItems(app);
-    EXPECT_EQ(itemButton(app, kFigures), nullptr) << "the game of two opened nothing: " << pageItems(app);
+    ASSERT_NE(itemButton(app, PICTURES), nullptr) << "the top page: " << pageItems(app);
+    EXPECT_EQ(itemButton(app, FIGURES), nullptr) << "the game of two opened nothing: " << pageItems(app);
 
-    ASSERT_EQ(playToTheWayOut(app, kHills, "flytocenter"), "") << app.errors();
+    ASSERT_EQ(playToTheWayOut(app, HILLS, "flytocenter"), "") << app.errors();
     ASSERT_TRUE(leaveWonGame(app)) << app.errors();
-    EXPECT_GE(resultsOnDisk(app.dataDir())->getExperience(kHills), 0) << "a one-player win stores its stars";
+    EXPECT_GE(resultsOnDisk(app.dataDir())->getExperience(HILLS), 0) << "a one-player win stores its stars";
     app.run(1.5);
     ASSERT_TRUE(app.clickNode(*e2e::browser(app)._cancel));
-    const auto figures = itemButton(app, kFigures);
+    const auto figures = itemButton(app, FIGURES);
     ASSERT_NE(figures, nullptr) << pageItems(app);
     EXPECT_TRUE(figures->enabled());
     PageWatch watch(app, {figures});
@@ -398,8 +398,8 @@ TEST(AchievementsE2E, AGameOfTwoLeavesTheFiguresFolderShutAndAOnePlayerWinOfTheP
 // (the lantern), one that the win shows but leaves locked (the beacon); the cross is played in the dice's mode.
 class UnlockCatalogue {
 public:
-    static constexpr const char* kLantern = "Puzzles+Shapes+lantern-2-2-2-8";
-    static constexpr const char* kBeacon = "Puzzles+Shapes+beacon-2-2-2-8";
+    static constexpr const char* LANTERN = "Puzzles+Shapes+lantern-2-2-2-8";
+    static constexpr const char* BEACON = "Puzzles+Shapes+beacon-2-2-2-8";
 
     UnlockCatalogue() {
         const std::string diceWon = "<ge><exp>Puzzles+Shapes+dice<~exp><val>0<~val><~ge>";
@@ -432,11 +432,11 @@ TEST(AchievementsE2E, EveryKindOfUnlockIsCelebratedInItsTurnAndANewItemPulsesUnt
     AppHarness app(W, H);
     ASSERT_TRUE(app.ok()) << app.error();
     app.run(2.5);
-    ASSERT_EQ(tapObject(app, kShapes), "") << app.errors();
-    const auto lantern = itemButton(app, UnlockCatalogue::kLantern);
+    ASSERT_EQ(tapObject(app, SHAPES), "") << app.errors();
+    const auto lantern = itemButton(app, UnlockCatalogue::LANTERN);
     ASSERT_NE(lantern, nullptr) << pageItems(app);
-    EXPECT_EQ(itemButton(app, UnlockCatalogue::kBeacon), nullptr);
-    EXPECT_EQ(itemButton(app, kCross), nullptr);
+    EXPECT_EQ(itemButton(app, UnlockCatalogue::BEACON), nullptr);
+    EXPECT_EQ(itemButton(app, CROSS), nullptr);
     EXPECT_FALSE(lantern->enabled());
     {
         PageWatch locked(app, {lantern});
@@ -447,23 +447,23 @@ TEST(AchievementsE2E, EveryKindOfUnlockIsCelebratedInItsTurnAndANewItemPulsesUnt
         EXPECT_EQ(app.screen(), "selection") << "a locked item takes no taps";
     }
 
-    ASSERT_EQ(playToTheWayOut(app, kDice, "relaxedsearch"), "") << app.errors();
+    ASSERT_EQ(playToTheWayOut(app, DICE, "relaxedsearch"), "") << app.errors();
     ASSERT_TRUE(leaveWonGame(app)) << app.errors();
     const Tally first = tallyOf(app);
-    const auto cross = itemButton(app, kCross), egg = itemButton(app, kEgg),
-               beacon = itemButton(app, UnlockCatalogue::kBeacon);
+    const auto cross = itemButton(app, CROSS), egg = itemButton(app, EGG),
+               beacon = itemButton(app, UnlockCatalogue::BEACON);
     ASSERT_NE(cross, nullptr) << pageItems(app);
     ASSERT_NE(egg, nullptr) << pageItems(app);
     ASSERT_NE(beacon, nullptr) << pageItems(app);
-    ASSERT_EQ(itemButton(app, UnlockCatalogue::kLantern), lantern);
+    ASSERT_EQ(itemButton(app, UnlockCatalogue::LANTERN), lantern);
     EXPECT_TRUE(lantern->enabled());
     EXPECT_TRUE(cross->enabled());
     EXPECT_FALSE(beacon->enabled());
     {
         const auto disk = resultsOnDisk(app.dataDir());
-        EXPECT_NE(disk->getState(UnlockCatalogue::kBeacon) & ResultState::RESULT_STATE_REVEALED, 0u);
-        EXPECT_NE(disk->getState(kCross) & ResultState::RESULT_STATE_REVEALED, 0u);
-        EXPECT_EQ(disk->getState(UnlockCatalogue::kLantern) & ResultState::RESULT_STATE_REVEALED, 0u)
+        EXPECT_NE(disk->getState(UnlockCatalogue::BEACON) & ResultState::RESULT_STATE_REVEALED, 0u);
+        EXPECT_NE(disk->getState(CROSS) & ResultState::RESULT_STATE_REVEALED, 0u);
+        EXPECT_EQ(disk->getState(UnlockCatalogue::LANTERN) & ResultState::RESULT_STATE_REVEALED, 0u)
             << "shown without a condition of its own";
     }
 
@@ -490,11 +490,11 @@ TEST(AchievementsE2E, EveryKindOfUnlockIsCelebratedInItsTurnAndANewItemPulsesUnt
     EXPECT_AT(watch.sounds()[2], 6.0);
 
     // The cross's first win: it is opened and pulses no more; what was unlocked before is not celebrated again.
-    ASSERT_EQ(playToTheWayOut(app, kCross, "relaxedsearch"), "") << app.errors();
+    ASSERT_EQ(playToTheWayOut(app, CROSS, "relaxedsearch"), "") << app.errors();
     ASSERT_TRUE(leaveWonGame(app)) << app.errors();
     const Tally second = tallyOf(app);
-    ASSERT_EQ(itemButton(app, kCross), cross);
-    ASSERT_EQ(itemButton(app, kEgg), egg);
+    ASSERT_EQ(itemButton(app, CROSS), cross);
+    ASSERT_EQ(itemButton(app, EGG), egg);
     PageWatch after(app, {cross, egg, lantern});
     after.run(2.5);
     EXPECT_EQ(after[0].pulseMin, 1);
@@ -515,9 +515,9 @@ TEST(AchievementsE2E, EveryKindOfUnlockIsCelebratedInItsTurnAndANewItemPulsesUnt
     EXPECT_EQ(totals.getValue(0, "gstars"), first.gstars + second.gstars);
     EXPECT_EQ(totals.getValue(0, "match"), 2);
     const auto disk = resultsOnDisk(app.dataDir());
-    EXPECT_EQ(disk->getScore(kCross), second.score);
-    EXPECT_EQ(disk->getExperience(kCross), second.experience);
-    EXPECT_EQ(disk->getScore(kDice), first.score) << "the dice's record stands";
+    EXPECT_EQ(disk->getScore(CROSS), second.score);
+    EXPECT_EQ(disk->getExperience(CROSS), second.experience);
+    EXPECT_EQ(disk->getScore(DICE), first.score) << "the dice's record stands";
     EXPECT_EQ(app.errors(), "");
 }
 
@@ -533,10 +533,10 @@ TEST(AchievementsE2E, ATwoPlayerWinStoresBothPlayersCountersAndMarksTheObjectPla
     app.run(2.5);
     // The scripted player plays with the mouse: on a touch device the player chooses it in the options first.
     ASSERT_EQ(e2e::chooseControl(app, Settings::ControlMouse), "") << app.errors();
-    ASSERT_EQ(playToTheWayOut(app, kDice, "relaxedsearch"), "") << app.errors();
+    ASSERT_EQ(playToTheWayOut(app, DICE, "relaxedsearch"), "") << app.errors();
     ASSERT_TRUE(leaveWonGame(app)) << app.errors();
     // The cross is tapped while the egg's celebration is still due: it happens at once and leaves nothing behind.
-    ASSERT_EQ(playToTheWayOut(app, kCross, "dualrelaxed"), "") << app.errors();
+    ASSERT_EQ(playToTheWayOut(app, CROSS, "dualrelaxed"), "") << app.errors();
     ASSERT_TRUE(leaveWonGame(app)) << app.errors();
     EXPECT_TRUE(e2e::browser(app)._fireworks->overlays().empty()) << "no firework left over from the page left";
     ASSERT_EQ(app.quadrel()._achievement->table().players(), 2u);
@@ -555,12 +555,12 @@ TEST(AchievementsE2E, ATwoPlayerWinStoresBothPlayersCountersAndMarksTheObjectPla
     EXPECT_EQ(e2e::modeTotalsOnDisk(app.dataDir(), "Relaxed\nSearch").getValue(0, "match"), 1) << "the dice's game stays its own";
 
     const auto disk = resultsOnDisk(app.dataDir());
-    EXPECT_NE(disk->getState(kCross) & ResultState::RESULT_STATE_MULTIPLAYER, 0u);
-    EXPECT_EQ(disk->getState(kCross) & ResultState::RESULT_STATE_OPENED, 0u);
-    EXPECT_EQ(disk->getExperience(kCross), -1);
+    EXPECT_NE(disk->getState(CROSS) & ResultState::RESULT_STATE_MULTIPLAYER, 0u);
+    EXPECT_EQ(disk->getState(CROSS) & ResultState::RESULT_STATE_OPENED, 0u);
+    EXPECT_EQ(disk->getExperience(CROSS), -1);
     EXPECT_NE(disk->achievements() & (1u << 12), 0u) << "the first item played by two";
 
-    const auto cross = itemButton(app, kCross);
+    const auto cross = itemButton(app, CROSS);
     ASSERT_NE(cross, nullptr) << pageItems(app);
     PageWatch watch(app, {cross});
     watch.run(2.5);

@@ -13,7 +13,7 @@
 namespace quadrel {
 namespace {
 
-const char* const kDice = "Puzzles+Shapes+dice-2-2-2-8";
+const char* const DICE = "Puzzles+Shapes+dice-2-2-2-8";
 
 // The share of sampled pixels that are not the colour of the top-left corner.
 double coloured(const platform::Bitmap& picture) {
@@ -31,7 +31,7 @@ double coloured(const platform::Bitmap& picture) {
 TEST(ContextLossE2E, AContextLostMidGameComesBackAndTheGameIsWon) {
     AppHarness app;
     ASSERT_TRUE(app.ok()) << app.error();
-    ASSERT_EQ(e2e::tapObject(app, kDice), "") << app.errors();
+    ASSERT_EQ(e2e::tapObject(app, DICE), "") << app.errors();
     ASSERT_EQ(e2e::chooseAndPlay(app, "relaxedsearch"), "") << app.errors();
     app.run(2);
     app.device().forceContextLoss();
@@ -51,7 +51,7 @@ TEST(ContextLossE2E, AContextLostMidGameComesBackAndTheGameIsWon) {
 TEST(ContextLossE2E, AContextLostMidGameDrawsAgainOnTheNewContext) {
     AppHarness app(AppHarness::Drawn());
     ASSERT_TRUE(app.ok()) << app.error();
-    ASSERT_EQ(e2e::tapObject(app, kDice), "") << app.errors();
+    ASSERT_EQ(e2e::tapObject(app, DICE), "") << app.errors();
     ASSERT_EQ(e2e::chooseAndPlay(app, "relaxedsearch"), "") << app.errors();
     app.run(2);
     const double before = coloured(app.screenshot());

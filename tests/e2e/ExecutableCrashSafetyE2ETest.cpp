@@ -52,8 +52,8 @@ namespace {
 // The smallest window: the quickest frames on the software renderer.
 constexpr int W = 800, H = 480;
 // A seed whose game is among the shorter ones (any seed works; this one keeps the runs quick).
-constexpr uint64_t kSeed = 4;
-const char* const kObject = "Puzzles+Pictures+dawn-2-1-1-2";
+constexpr uint64_t SEED = 4;
+const char* const OBJECT = "Puzzles+Pictures+dawn-2-1-1-2";
 
 
 using e2e::readFile;
@@ -74,11 +74,11 @@ struct Recording {
     int32_t score = -1, experience = -1;
 };
 
-// Wins kObject from the start picture on the harness, as the executable will replay it; with pixels drawn by
+// Wins OBJECT from the start picture on the harness, as the executable will replay it; with pixels drawn by
 // GL, and a picture taken mid-game.
 Recording recordWonGame(bool pixels) {
     Recording r;
-    AppHarness::Setup setup = AppHarness::Drawn(W, H, kSeed);
+    AppHarness::Setup setup = AppHarness::Drawn(W, H, SEED);
     setup.pixels = pixels;
     AppHarness app(setup);
     if (!app.ok()) {
@@ -117,7 +117,7 @@ Recording recordWonGame(bool pixels) {
     if (!options._music->selected()) return fail("the music stayed off");
     if (!app.clickNode(*options._back) || !e2e::waitForBrowser(app, 5)) return fail("no way back from the options");
     // Into the picture folder, to the picture: it offers one mode and one level, so the choices pass on.
-    for (const char* item : {"Puzzles++Pictures", kObject}) {
+    for (const char* item : {"Puzzles++Pictures", OBJECT}) {
         std::shared_ptr<TouchButton> button;
         if (!app.runUntil([&] { return (button = e2e::itemButton(app, item)) && button->alpha() >= 1; }, 5))
             return fail(std::string("no button of ") + item + " on the page: " + e2e::pageItems(app));
@@ -163,7 +163,7 @@ struct Game : e2e::ExecutableGame {
     std::vector<std::string> stored() const {
         std::vector<std::string> found;
         const std::string text = readFile(log);
-        const std::string prefix = std::string("results: \"") + kObject + "\" stored, score ";
+        const std::string prefix = std::string("results: \"") + OBJECT + "\" stored, score ";
         for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1)) {
             int score = 0, experience = 0;
             if (std::sscanf(text.c_str() + at + prefix.size(), "%d, %d of 3", &score, &experience) == 2)
@@ -174,7 +174,7 @@ struct Game : e2e::ExecutableGame {
 };
 
 std::vector<std::string> replayArgs(const std::string& input, const std::string& data) {
-    return {"--input", input, "--fixed-step", "--seed", std::to_string(kSeed), "--size",
+    return {"--input", input, "--fixed-step", "--seed", std::to_string(SEED), "--size",
             std::to_string(W) + "x" + std::to_string(H), "--data-dir", data};
 }
 
@@ -200,11 +200,11 @@ std::string checkStores(const std::string& dir, const Recording& recording, int 
         wrong << "a running total of " << experience << " stars after " << finished << " finished games of "
               << recording.experience << " stars; ";
     if (finished > 0) {
-        if (results->getScore(kObject) != recording.score)
-            wrong << "the best score " << results->getScore(kObject) << ", not " << recording.score << "; ";
-        if ((results->getState(kObject) & ResultState::RESULT_STATE_OPENED) == 0) wrong << "not marked opened; ";
-        if (results->getExperience(kObject) != recording.experience)
-            wrong << "the stars " << results->getExperience(kObject) << ", not " << recording.experience << "; ";
+        if (results->getScore(OBJECT) != recording.score)
+            wrong << "the best score " << results->getScore(OBJECT) << ", not " << recording.score << "; ";
+        if ((results->getState(OBJECT) & ResultState::RESULT_STATE_OPENED) == 0) wrong << "not marked opened; ";
+        if (results->getExperience(OBJECT) != recording.experience)
+            wrong << "the stars " << results->getExperience(OBJECT) << ", not " << recording.experience << "; ";
         if (!settings.get("data").has_value()) wrong << "the settings record is missing; ";
     }
     return wrong.str();
@@ -254,7 +254,7 @@ size_t differingPixels(const platform::Bitmap& a, const platform::Bitmap& b) {
 }
 
 // Fewer differing pixels than this: the same picture (0.1 % of the window).
-constexpr size_t kSamePicture = W * H / 1000;
+constexpr size_t SAME_PICTURE = W * H / 1000;
 
 // What the executable's last log line says of a run that exited on its own: its frames and store write steps.
 struct RunCount {
@@ -340,9 +340,9 @@ TEST(ExecutableCrashSafety, TheReplayIsTheRecordedGameFrameForFrame) {
     // The software renderer on a window and on the harness's offscreen buffer may round a polygon's edge apart;
     // the next frame, with the pads a step on, differs in far more.
     const size_t same = differingPixels(*picture, r.shot), next = differingPixels(*picture, r.next);
-    EXPECT_LT(same, kSamePicture) << "frame " << r.shotFrame << " is the harness's (pictures in "
+    EXPECT_LT(same, SAME_PICTURE) << "frame " << r.shotFrame << " is the harness's (pictures in "
                                   << QUADREL_TEST_OUTPUT << ")";
-    EXPECT_GT(next, 4 * kSamePicture) << "the next frame is another";
+    EXPECT_GT(next, 4 * SAME_PICTURE) << "the next frame is another";
     std::printf("frame %llu: %zu pixels differ from the harness's, %zu from its next frame\n",
                 (unsigned long long)r.shotFrame, same, next);
 
@@ -383,12 +383,12 @@ TEST_P(ExecutableCrashRuns, KilledAtChosenMomentsEveryStoreReadsBackAndNoFinishe
     // write (its temporary file made, written and synced, closed, or renamed over the store), or up to 9 frames
     // after the frame that stored its result; there it is killed.
     enum class Kill { AtAFrame, AtAWriteStep, AfterTheResult };
-    constexpr int kRuns = 25;
-    std::mt19937 random(kSeed * 100 + GetParam().index);
+    constexpr int RUNS = 25;
+    std::mt19937 random(SEED * 100 + GetParam().index);
     platform::ScratchDir data;
     const std::string log = work.path() + "/run.log";
     int finished = 0, killedInWrite = 0, byKind[3] = {};
-    for (int run = 1; run <= kRuns && !HasFailure(); ++run) {
+    for (int run = 1; run <= RUNS && !HasFailure(); ++run) {
         const unsigned draw = random() % 100;
         const Kill kill = draw < 40 ? Kill::AtAFrame : draw < 80 ? Kill::AtAWriteStep : Kill::AfterTheResult;
         ++byKind[int(kill)];
@@ -422,11 +422,11 @@ TEST_P(ExecutableCrashRuns, KilledAtChosenMomentsEveryStoreReadsBackAndNoFinishe
     }
     std::printf("a whole replay: %llu frames with %llu store write steps; %d runs killed (%d at a frame, %d at a "
                 "write step, %d after the result), %d with a write cut off; %d games finished\n",
-                (unsigned long long)measured.frames, (unsigned long long)measured.writeSteps, kRuns, byKind[0],
+                (unsigned long long)measured.frames, (unsigned long long)measured.writeSteps, RUNS, byKind[0],
                 byKind[1], byKind[2], killedInWrite, finished);
     if (!HasFailure()) {
-        EXPECT_GE(finished, kRuns / 10) << "the runs barely finished a game; the kills proved little";
-        EXPECT_GE(killedInWrite, kRuns / 10) << "hardly a kill came inside a write; the kills proved little";
+        EXPECT_GE(finished, RUNS / 10) << "the runs barely finished a game; the kills proved little";
+        EXPECT_GE(killedInWrite, RUNS / 10) << "hardly a kill came inside a write; the kills proved little";
     }
 }
 

@@ -22,10 +22,10 @@ namespace quadrel {
 namespace {
 
 constexpr int W = 1280, H = 720;
-constexpr uint64_t kSeed = 4;
-const char* const kObject = "Puzzles+Pictures+dawn-2-1-1-2";
-constexpr int kGameFrames = 1500;
-constexpr double kPeakLimitMB = 220, kGrowthLimitMB = 10;
+constexpr uint64_t SEED = 4;
+const char* const OBJECT = "Puzzles+Pictures+dawn-2-1-1-2";
+constexpr int GAME_FRAMES = 1500;
+constexpr double PEAK_LIMIT_MB = 220, GROWTH_LIMIT_MB = 10;
 
 // The way from the start picture into a running Fly To Center game, as the executable's input.
 struct Recording {
@@ -36,7 +36,7 @@ struct Recording {
 
 Recording recordWayIntoTheGame() {
     Recording r;
-    AppHarness app(W, H, kSeed);
+    AppHarness app(W, H, SEED);
     if (!app.ok()) {
         r.error = app.error();
         return r;
@@ -46,7 +46,7 @@ Recording recordWayIntoTheGame() {
     });
     app.step(5);
     app.click(W / 2, H / 2);
-    if ((r.error = e2e::tapObject(app, kObject)) != "") return r;
+    if ((r.error = e2e::tapObject(app, OBJECT)) != "") return r;
     if ((r.error = e2e::chooseAndPlay(app, "flytocenter")) != "") return r;
     r.gameFrame = uint64_t(app.stage().framesRun());
     return r;
@@ -79,8 +79,8 @@ TEST(ExecutableMemory, AGameOf1500FramesStaysWithinItsPeakAndDoesNotGrow) {
     std::ofstream(std::string(QUADREL_TEST_OUTPUT) + "/executable-memory-input.txt") << recording.script;
 
     // One run: it stops itself a third into the game, where its resident size is read, then plays on to the end.
-    const uint64_t third = recording.gameFrame + kGameFrames / 3, end = recording.gameFrame + kGameFrames;
-    const std::vector<std::string> args{"--input", input, "--fixed-step", "--seed", std::to_string(kSeed), "--size",
+    const uint64_t third = recording.gameFrame + GAME_FRAMES / 3, end = recording.gameFrame + GAME_FRAMES;
+    const std::vector<std::string> args{"--input", input, "--fixed-step", "--seed", std::to_string(SEED), "--size",
                                         std::to_string(W) + "x" + std::to_string(H), "--data-dir", dir.path() + "/data",
                                         "--frames", std::to_string(end), "--stop-at-frame", std::to_string(third)};
     // The software renderer's threads as on a player's computer.
@@ -96,9 +96,9 @@ TEST(ExecutableMemory, AGameOf1500FramesStaysWithinItsPeakAndDoesNotGrow) {
     ASSERT_GT(atThird, 0);
     ASSERT_GT(atEnd, 0) << log;
     std::printf("game from frame %llu: resident %.1f MB after %d game frames, %.1f MB after %d; peak %.1f MB\n",
-                (unsigned long long)recording.gameFrame, atThird, kGameFrames / 3, atEnd, kGameFrames, peak);
-    EXPECT_LE(peak, kPeakLimitMB);
-    EXPECT_LE(atEnd - atThird, kGrowthLimitMB) << "the game's memory grows";
+                (unsigned long long)recording.gameFrame, atThird, GAME_FRAMES / 3, atEnd, GAME_FRAMES, peak);
+    EXPECT_LE(peak, PEAK_LIMIT_MB);
+    EXPECT_LE(atEnd - atThird, GROWTH_LIMIT_MB) << "the game's memory grows";
 }
 
 }  // namespace

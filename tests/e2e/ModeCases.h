@@ -21,7 +21,7 @@ struct ModeCase {
 
 inline void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 
-inline const ModeCase kModeCases[] = {
+inline const ModeCase MODE_CASES[] = {
     {"FlyToCentre", "Puzzles+Shapes+cube-2-2-2-8", "flytocenter", ""},
     {"SingleStack", "Puzzles+Shapes+ball-2-2-2-8", "gameoverone", ""},
     {"RelaxedSearch", "Puzzles+Shapes+dice-2-2-2-8", "relaxedsearch", ""},

@@ -77,7 +77,7 @@ TEST_P(ModePicturesGL, TheGameShowsTheFigureAndThePadsOnTheirStages) {
     EXPECT_EQ(app.errors(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(, ModePicturesGL, testing::ValuesIn(e2e::kModeCases), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(, ModePicturesGL, testing::ValuesIn(e2e::MODE_CASES), platform::TestNames());
 
 }  // namespace
 }  // namespace quadrel

@@ -153,7 +153,7 @@ TEST_P(ModeE2E, WonFromTheStartPictureItsResultIsStoredAndTheBrowserShowsTheStar
     EXPECT_EQ(app.errors(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(, ModeE2E, testing::ValuesIn(e2e::kModeCases), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(, ModeE2E, testing::ValuesIn(e2e::MODE_CASES), platform::TestNames());
 
 
 }  // namespace

@@ -42,7 +42,7 @@ using e2e::waitForBrowser;
 
 constexpr int W = AppHarness::SMALLEST_WIDTH, H = AppHarness::SMALLEST_HEIGHT;
 // The photo object goes by one name wherever its folder is.
-const std::string kPhoto = "Generated2D";
+const std::string PHOTO = "Generated2D";
 
 // The built-in catalogue with the player's photo object among the shapes (its icon shares the cube's).
 class PhotoCatalogue {
@@ -99,7 +99,7 @@ std::string pngFile() {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) pixels.push_back(picture.pixel(x, y));
     const auto bytes = platform::PngBytes()
-                           .header(w, h, 8, platform::PngBytes::kRgba)
+                           .header(w, h, 8, platform::PngBytes::RGBA)
                            .data(platform::PngBytes::rgbaScanlines(pixels, w))
                            .end()
                            .bytes();
@@ -115,7 +115,7 @@ std::string tapPhoto(AppHarness& app) {
         app.clickNode(*folder);
         app.run(1.5);
     }
-    const auto photo = itemButton(app, kPhoto);
+    const auto photo = itemButton(app, PHOTO);
     if (!photo) return "no button of the photo on the page: " + pageItems(app);
     app.clickNode(*photo);
     return "";
@@ -170,7 +170,7 @@ TEST_P(PhotoRoadE2E, ChosenPictureIsCutPlayedToItsEndAndOnlyMarkedOpened) {
     EXPECT_EQ(p.dialog.opened, 1);
     CutSettingScreen& cut = *app.quadrel()._cutSetting;
     ASSERT_NE(cut.padDesc(), nullptr);
-    EXPECT_EQ(cut.padDesc()->completeName(), kPhoto);
+    EXPECT_EQ(cut.padDesc()->completeName(), PHOTO);
     app.run(1);  // the buttons fly in
     std::shared_ptr<TouchButton> first;
     for (const auto& button : cut.buttons())
@@ -196,13 +196,13 @@ TEST_P(PhotoRoadE2E, ChosenPictureIsCutPlayedToItsEndAndOnlyMarkedOpened) {
     ASSERT_TRUE(waitForBrowser(app, 10)) << "screen \"" << app.screen() << "\"";
 
     const std::unique_ptr<Results> disk = resultsOnDisk(app);
-    EXPECT_EQ(disk->getState(kPhoto), ResultState::RESULT_STATE_OPENED) << "opened, nothing else";
-    EXPECT_EQ(disk->getScore(kPhoto), 0) << "no best score for a photo game";
-    EXPECT_EQ(disk->getExperience(kPhoto), -1) << "no stars for a photo game";
-    EXPECT_EQ(disk->get4Stars(kPhoto), 0);
-    EXPECT_EQ(disk->getGoldStars(kPhoto), 0);
+    EXPECT_EQ(disk->getState(PHOTO), ResultState::RESULT_STATE_OPENED) << "opened, nothing else";
+    EXPECT_EQ(disk->getScore(PHOTO), 0) << "no best score for a photo game";
+    EXPECT_EQ(disk->getExperience(PHOTO), -1) << "no stars for a photo game";
+    EXPECT_EQ(disk->get4Stars(PHOTO), 0);
+    EXPECT_EQ(disk->getGoldStars(PHOTO), 0);
     app.run(1.5);
-    const std::shared_ptr<TouchButton> button = itemButton(app, kPhoto);
+    const std::shared_ptr<TouchButton> button = itemButton(app, PHOTO);
     ASSERT_NE(button, nullptr) << "the photo shows on the browser's page again: " << pageItems(app);
     EXPECT_EQ(button->experience(), -1) << "no stars in the browser";
     EXPECT_EQ(app.errors(), "");
@@ -228,7 +228,7 @@ TEST(PhotoRoadCancelE2E, CancelledDialogBringsTheSameBrowserPageBack) {
     const auto folder = browser(app).activeFolder();
     const std::string page = pageItems(app);
     for (int again = 2; again <= 3; ++again) {
-        const std::shared_ptr<TouchButton> photo = itemButton(app, kPhoto);
+        const std::shared_ptr<TouchButton> photo = itemButton(app, PHOTO);
         ASSERT_NE(photo, nullptr) << "the photo shows on the page it was tapped on: " << page;
         ASSERT_TRUE(app.clickNode(*photo));
         EXPECT_EQ(app.screen(), "loading");
@@ -238,7 +238,7 @@ TEST(PhotoRoadCancelE2E, CancelledDialogBringsTheSameBrowserPageBack) {
         EXPECT_EQ(browser(app).activeFolder(), folder) << "the same folder";
         EXPECT_EQ(pageItems(app), page) << "the same page";
     }
-    EXPECT_EQ(resultsOnDisk(app)->getState(kPhoto) & ~ResultState::RESULT_STATE_OPENED, 0u) << "no game was played";
+    EXPECT_EQ(resultsOnDisk(app)->getState(PHOTO) & ~ResultState::RESULT_STATE_OPENED, 0u) << "no game was played";
     EXPECT_EQ(app.errors(), "");
 }
 

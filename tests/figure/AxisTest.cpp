@@ -20,8 +20,8 @@
 namespace quadrel {
 namespace {
 
-constexpr uint32_t kNormal = 0xB22234, kHighlight = 0xFFFFFF;
-const char* const kLetters[] = {"xyz", "yxz", "zyx"};
+constexpr uint32_t NORMAL = 0xB22234, HIGHLIGHT = 0xFFFFFF;
+const char* const LETTERS[] = {"xyz", "yxz", "zyx"};
 
 class AxisTest : public testing::Test {
 protected:
@@ -35,7 +35,7 @@ protected:
     // to date as the game view does.
     std::shared_ptr<Axis> axis(uint32_t number, const Axis::Layers& lowest, const Axis::Layers& limits) {
         auto a = std::make_shared<Axis>(&h.view(), boxMin, boxMax, std::array<uint32_t, 3>{6, 3, 2},
-                                        kLetters[number], number, kNormal, kHighlight, lowest, limits);
+                                        LETTERS[number], number, NORMAL, HIGHLIGHT, lowest, limits);
         fig->addSubChild(a);
         a->updateVisibleAxis();
         a->updateVisible(true);
@@ -96,7 +96,7 @@ struct FollowCase {
     int32_t lowerAfter, upperAfter;
 };
 
-const FollowCase kFollows[] = {
+const FollowCase FOLLOWS[] = {
     {"both on the edges", 0, 3, 0, 4},
     {"upper moved inward", 0, 2, 0, 2},
     {"lower moved inward", 1, 3, 1, 4},
@@ -116,7 +116,7 @@ TEST_P(AxisFollow, EndOnTheEdgeOfTheOpenedRangeFollowsItAndAnInnerEndStays) {
     EXPECT_EQ(x->lowest(), (Axis::Layers{0, 0, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(OpenedRange, AxisFollow, testing::ValuesIn(kFollows), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(OpenedRange, AxisFollow, testing::ValuesIn(FOLLOWS), platform::TestNames());
 
 TEST_F(AxisTest, RangeOpeningDownwardsTakesALowerEndOnItsEdgeAlong) {
     for (const int32_t lower : {2, 3}) {
@@ -157,7 +157,7 @@ TEST_F(AxisTest, HandlesStandOnTheFourBoxEdgesOutsideTheOpenedRange) {
     const auto& arrow = y->cubesOf(*y->upperArrowHandle());
     EXPECT_NEAR(arrow[2]->transform()[0][0], Axis::ARROW_SCALE, 1e-6);
     EXPECT_NEAR(placeOf(*arrow[2]).y, y->markPosition(2), 1e-3);
-    EXPECT_EQ(arrow[2]->material()->color(), kNormal);
+    EXPECT_EQ(arrow[2]->material()->color(), NORMAL);
 
     // New layers open: the cubes glide out to the new edges.
     y->setMinMax({0, 0, 0}, {6, 3, 2});
@@ -224,14 +224,14 @@ TEST_F(AxisTest, HoveredArrowLightsUpAndMakesTheHeldPadsTransparent) {
     EXPECT_TRUE(held->transparent());
     x->onRenderTick(33);
     run(0.25);
-    EXPECT_EQ(x->lowerColors()->color(), kHighlight);
-    EXPECT_EQ(x->cubesOf(*x->lowerArrowHandle())[0]->material()->color(), kHighlight);
-    EXPECT_EQ(x->upperColors()->color(), kNormal);
+    EXPECT_EQ(x->lowerColors()->color(), HIGHLIGHT);
+    EXPECT_EQ(x->cubesOf(*x->lowerArrowHandle())[0]->material()->color(), HIGHLIGHT);
+    EXPECT_EQ(x->upperColors()->color(), NORMAL);
     x->onMouseLeave(cube);
     EXPECT_FALSE(held->transparent());
     x->onRenderTick(33);
     run(0.25);
-    EXPECT_EQ(x->lowerColors()->color(), kNormal);
+    EXPECT_EQ(x->lowerColors()->color(), NORMAL);
 }
 
 TEST_F(AxisTest, PointerFindsTheNearestVisibleArrowCube) {
@@ -264,7 +264,7 @@ TEST_F(AxisTest, ClicksAndDragsMoveTheEndsAndClipTheFigure) {
     EXPECT_EQ(fig->cells()[(3 * 3 + 0) * 2 + 0]->clipped, 1);
     x->onRenderTick(33);
     run(0.25);
-    EXPECT_EQ(x->upperColors()->color(), kHighlight) << "pressed";
+    EXPECT_EQ(x->upperColors()->color(), HIGHLIGHT) << "pressed";
     x->onEndMovePressed(upper, 1, 0, 0, false, false, false);
 
     // A click on it brings the end back to the edge of the opened range.

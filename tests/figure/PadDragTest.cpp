@@ -59,7 +59,7 @@ struct SnapCase {
     bool connect, snappedAfter;
 };
 
-const SnapCase kSnaps[] = {
+const SnapCase SNAPS[] = {
     {"on the destination", false, 0, 1, true, true},
     {"within the full snap", false, 9.9, 1, true, true},
     {"in the blend, connecting", false, 14.9, blend(4.9, 10), true, false},
@@ -91,7 +91,7 @@ TEST_P(PadSnap, PullsConnectsAndSnapsByTheDistanceToTheDestination) {
     EXPECT_NEAR(glm::length(pos - ((1 - c.weight) * start + c.weight * dest)), 0, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Radii, PadSnap, testing::ValuesIn(kSnaps), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Radii, PadSnap, testing::ValuesIn(SNAPS), platform::TestNames());
 
 TEST_F(PadDragTest, DestinationThatCannotBeSeenNeverPulls) {
     // The middle cell of 3 × 3 × 3 with all the others placed: every face of it touches a placed cell.
@@ -262,7 +262,7 @@ struct FallbackCase {
     bool set;
 };
 
-const FallbackCase kFallbacks[] = {
+const FallbackCase FALLBACKS[] = {
     {"open", 1, false, true},
     {"open one ring further", 2, false, true},
     {"unreached", PaddedObject::UNREACHED_DISTANCE, false, false},
@@ -285,7 +285,7 @@ TEST_P(PadSetFallback, ReleasedWithoutADestinationOnlyAnOpenOwnCellIsSet) {
     EXPECT_FALSE(p->connected());
 }
 
-INSTANTIATE_TEST_SUITE_P(OwnCell, PadSetFallback, testing::ValuesIn(kFallbacks), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(OwnCell, PadSetFallback, testing::ValuesIn(FALLBACKS), platform::TestNames());
 
 TEST_F(PadDragTest, ReleasedPadShrinksBackToScaleOne) {
     auto fig = box(2, 1, 1);

@@ -15,8 +15,8 @@
 namespace quadrel {
 namespace {
 
-constexpr double kThickness = FigureConstants::DefaultWireThickness;
-constexpr uint32_t kCellColor = 0xFF4040;  // the first palette colour
+constexpr double THICKNESS = FigureConstants::DefaultWireThickness;
+constexpr uint32_t CELL_COLOR = 0xFF4040;  // the first palette colour
 
 double ease(double s) { return 3 * s * s - 2 * s * s * s; }
 
@@ -30,7 +30,7 @@ struct Ramped {
     std::function<double(const PadStates&)> pulse;  // the pulse the weight is multiplied by
 };
 
-const Ramped kRamped[] = {
+const Ramped RAMPED[] = {
     {"highlighted", [](PadStates& s, bool v) { s.setHighlighted(v); }, [](const auto& w) { return w.H; }, 0.25, 1,
      [](const PadStates&) { return 1.0; }},
     {"tutorial", [](PadStates& s, bool v) { s.setTutorial(v); }, [](const auto& w) { return w.U; }, 0.5, 1,
@@ -47,9 +47,9 @@ TEST(PadStates, EveryStateStartsSettledAndOff) {
     EXPECT_EQ(w.T + w.I + w.H + w.U + w.X, 0);
     EXPECT_EQ(s.highlightedTime(), 100);
     EXPECT_EQ(s.extraTime(), 100);
-    const auto look = s.look(kCellColor, kThickness);
+    const auto look = s.look(CELL_COLOR, THICKNESS);
     EXPECT_EQ(look.wireColor, FigureConstants::WireDefaultColor);
-    EXPECT_EQ(look.wireThickness, kThickness);
+    EXPECT_EQ(look.wireThickness, THICKNESS);
     EXPECT_EQ(look.wireAlpha, 1);
     EXPECT_EQ(look.faceAlpha, 1);
 }
@@ -77,7 +77,7 @@ TEST_P(PadStateRamp, EasesInOverItsOnRampAndOutOverItsOffRamp) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(States, PadStateRamp, testing::ValuesIn(kRamped), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(States, PadStateRamp, testing::ValuesIn(RAMPED), platform::TestNames());
 
 TEST(PadStates, SwitchedOffMidRampFadesFromFullWeight) {
     PadStates s;
@@ -137,7 +137,7 @@ TEST(PadStates, SpecialAlwaysRestartsAtItsAgeAndPulsesFasterTowardsItsEnd) {
 TEST(PadStates, SpecialWithoutALifeDoesNotBreakThePulse) {
     PadStates s;
     s.setSpecial(2, 0, 0xFF0000);
-    const auto look = s.look(kCellColor, kThickness);
+    const auto look = s.look(CELL_COLOR, THICKNESS);
     EXPECT_TRUE(std::isfinite(look.wireThickness));
 }
 
@@ -152,24 +152,24 @@ struct LookCase {
 // long life pulses at 0.5 per second and peaks at 2.5 s too.
 void specialAtItsPeak(PadStates& s) { s.setSpecial(2.5, 1e12, 0x00FF00); }
 
-const LookCase kLooks[] = {
-    {"highlighted", [](PadStates& s) { s.setHighlighted(true), s.advance(0.25); }, 0x505050, 2 * kThickness, 1, 1},
-    {"half highlighted", [](PadStates& s) { s.setHighlighted(true), s.advance(0.125); }, 0x373737, 1.5 * kThickness,
+const LookCase LOOKS[] = {
+    {"highlighted", [](PadStates& s) { s.setHighlighted(true), s.advance(0.25); }, 0x505050, 2 * THICKNESS, 1, 1},
+    {"half highlighted", [](PadStates& s) { s.setHighlighted(true), s.advance(0.125); }, 0x373737, 1.5 * THICKNESS,
      1, 1},
-    {"tutorial at its peak", [](PadStates& s) { s.setTutorial(true), s.advance(2.5); }, 0x505050, 2 * kThickness, 1,
+    {"tutorial at its peak", [](PadStates& s) { s.setTutorial(true), s.advance(2.5); }, 0x505050, 2 * THICKNESS, 1,
      1},
     {"tutorial at its trough", [](PadStates& s) { s.setTutorial(true), s.advance(1.5); },
-     FigureConstants::WireDefaultColor, kThickness, 1, 1},
-    {"transparent", [](PadStates& s) { s.setTransparent(true), s.advance(0.25); }, kCellColor, kThickness, 1, 0},
-    {"invisible", [](PadStates& s) { s.setInvisible(true); }, FigureConstants::WireDefaultColor, kThickness, 0, 0},
-    {"special at its peak", specialAtItsPeak, 0x00FF00, 2 * kThickness, 1, 1},
+     FigureConstants::WireDefaultColor, THICKNESS, 1, 1},
+    {"transparent", [](PadStates& s) { s.setTransparent(true), s.advance(0.25); }, CELL_COLOR, THICKNESS, 1, 0},
+    {"invisible", [](PadStates& s) { s.setInvisible(true); }, FigureConstants::WireDefaultColor, THICKNESS, 0, 0},
+    {"special at its peak", specialAtItsPeak, 0x00FF00, 2 * THICKNESS, 1, 1},
     {"highlighted with a tutorial peak",
-     [](PadStates& s) { s.setHighlighted(true), s.setTutorial(true), s.advance(2.5); }, 0x505050, 3 * kThickness, 1,
+     [](PadStates& s) { s.setHighlighted(true), s.setTutorial(true), s.advance(2.5); }, 0x505050, 3 * THICKNESS, 1,
      1},
     {"highlighted under a special", [](PadStates& s) { s.setHighlighted(true), s.advance(0.25), specialAtItsPeak(s); },
-     0x00FF00, 3 * kThickness, 1, 1},
+     0x00FF00, 3 * THICKNESS, 1, 1},
     {"highlighted and transparent",
-     [](PadStates& s) { s.setHighlighted(true), s.setTransparent(true), s.advance(0.25); }, 0xA74848, 2 * kThickness,
+     [](PadStates& s) { s.setHighlighted(true), s.setTransparent(true), s.advance(0.25); }, 0xA74848, 2 * THICKNESS,
      1, 0},
 };
 
@@ -179,14 +179,14 @@ TEST_P(PadStateLook, WireColourThicknessAndAlphas) {
     const LookCase& c = GetParam();
     PadStates s;
     c.make(s);
-    const auto look = s.look(kCellColor, kThickness);
+    const auto look = s.look(CELL_COLOR, THICKNESS);
     EXPECT_EQ(look.wireColor, c.color) << std::hex << look.wireColor;
     EXPECT_NEAR(look.wireThickness, c.thickness, 1e-12);
     EXPECT_EQ(look.wireAlpha, c.wireAlpha);
     EXPECT_EQ(look.faceAlpha, c.faceAlpha);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, PadStateLook, testing::ValuesIn(kLooks), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(States, PadStateLook, testing::ValuesIn(LOOKS), platform::TestNames());
 
 TEST(PadStates, FullHighlightUnderAnyTutorialPulseIsExactlyTheHighlightColour) {
     PadStates s;
@@ -195,7 +195,7 @@ TEST(PadStates, FullHighlightUnderAnyTutorialPulseIsExactlyTheHighlightColour) {
     s.advance(0.5);
     // Two full periods of the pulse in steps of a millisecond: every weight sum above 1 divides to exactly 1.
     for (int step = 0; step < 4000; ++step) {
-        ASSERT_EQ(s.look(kCellColor, kThickness).wireColor, FigureConstants::WireHighlightColor)
+        ASSERT_EQ(s.look(CELL_COLOR, THICKNESS).wireColor, FigureConstants::WireHighlightColor)
             << "tutorial time " << s.tutorialTime();
         s.advance(0.001);
     }

@@ -22,7 +22,7 @@
 namespace quadrel {
 namespace {
 
-constexpr int kSize = 256;
+constexpr int SIZE = 256;
 
 using platform::Rgb;
 using platform::TestFiles;
@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
         device = std::make_unique<gfx::GlDevice>();
-        h = std::make_unique<FigureHarness>(*device, kSize, kSize);
+        h = std::make_unique<FigureHarness>(*device, SIZE, SIZE);
         h->view.setBackgroundColor(0xFFFFFF);
     }
     void TearDown() override {
@@ -88,7 +88,7 @@ protected:
         return fig;
     }
 
-    gfx::GlTestContext gl{kSize, kSize};
+    gfx::GlTestContext gl{SIZE, SIZE};
     std::unique_ptr<gfx::GlDevice> device;
     std::unique_ptr<FigureHarness> h;
 };
@@ -97,7 +97,7 @@ TEST_F(FigureGL, FlatFigureShowsItsPictureAndWires) {
     auto fig = flatFigure();
     showWires(*fig, 3.0);
     auto f = frame("figure_flat");
-    const int c = kSize / 2, q = 33; // a quarter of the figure's width from the centre
+    const int c = SIZE / 2, q = 33; // a quarter of the figure's width from the centre
     EXPECT_TRUE(near(Rgb::at(f, c - q, c - q), {255, 0, 0})) << Rgb::at(f, c - q, c - q).text();
     EXPECT_TRUE(near(Rgb::at(f, c + q, c - q), {0, 255, 0})) << Rgb::at(f, c + q, c - q).text();
     EXPECT_TRUE(near(Rgb::at(f, c - q, c + q), {0, 0, 255})) << Rgb::at(f, c - q, c + q).text();
@@ -116,13 +116,13 @@ TEST_F(FigureGL, SolidFigureIsLitAndOutlined) {
     showWires(*fig, 3.0);
     auto f = frame("figure_solid");
     // Two faces seen at different angles to the light come out in different brightness.
-    const Rgb a = Rgb::at(f, kSize / 2 - 30, kSize / 2), b = Rgb::at(f, kSize / 2 + 30, kSize / 2 - 40);
-    EXPECT_FALSE(near(Rgb::at(f, kSize / 2, kSize / 2), {255, 255, 255})) << "the figure covers the centre";
+    const Rgb a = Rgb::at(f, SIZE / 2 - 30, SIZE / 2), b = Rgb::at(f, SIZE / 2 + 30, SIZE / 2 - 40);
+    EXPECT_FALSE(near(Rgb::at(f, SIZE / 2, SIZE / 2), {255, 255, 255})) << "the figure covers the centre";
     EXPECT_FALSE(near(a, b, 8)) << a.text() << " " << b.text();
     // Some wire pixels in palette colours other than the faces'.
     int coloured = 0;
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
+    for (int y = 0; y < SIZE; ++y)
+        for (int x = 0; x < SIZE; ++x) {
             Rgb p = Rgb::at(f, x, y);
             coloured += near(p, {0x30, 0xFF, 0x30}, 40) || near(p, {0xFF, 0x7F, 0xFF}, 40) ||
                         near(p, {0x40, 0xDF, 0xDF}, 40);
@@ -154,13 +154,13 @@ TEST_F(FigureGL, CatalogueSolidRendersWithItsPictureAndWires) {
                       glm::vec3(float(h->game().zoomMin())));
     showWires(*fig, 3.0);
     auto f = frame("figure_catalogue_solid");
-    int left = kSize, right = -1;
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x)
+    int left = SIZE, right = -1;
+    for (int y = 0; y < SIZE; ++y)
+        for (int x = 0; x < SIZE; ++x)
             if (!near(Rgb::at(f, x, y), {255, 255, 255}, 3)) left = std::min(left, x), right = std::max(right, x);
     // At its smallest zoom the key's long side spans 90 % of the 100-unit object area (turned by 25 degrees),
     // 100 units being 148 pixels at depth 150.
-    const double pixelsPerUnit = kSize / (2 * 150 * std::tan(glm::radians(30.0)));
+    const double pixelsPerUnit = SIZE / (2 * 150 * std::tan(glm::radians(30.0)));
     EXPECT_NEAR(right - left, 90 * pixelsPerUnit * std::cos(glm::radians(25.0)), 12);
 }
 
@@ -188,11 +188,11 @@ TEST_F(FigureGL, WireKeepsItsPixelWidthAtAnyDistance) {
         holder->addChild(set);
         h->view.scene().addChild(holder);
         auto f = frame(i == 0 ? "wire_near" : "wire_far");
-        widths[i] = bandHeight(f, kSize / 2);
+        widths[i] = bandHeight(f, SIZE / 2);
         holder->removeFromParent();
     }
     // 12 / 625 of the lens's x scale on each side: about 10.6 pixels in all.
-    const double expected = 2 * 12.0 / 625 * h->view.camera().lens().projectionMatrix()[1][1] * kSize / 2;
+    const double expected = 2 * 12.0 / 625 * h->view.camera().lens().projectionMatrix()[1][1] * SIZE / 2;
     EXPECT_NEAR(widths[0], expected, 2.0);
     EXPECT_NEAR(widths[1], widths[0], 1.0);
 }
@@ -212,10 +212,10 @@ TEST_F(FigureGL, WireReachingBehindTheEyeIsDrawnFromTheNearPlane) {
     holder->addChild(set);
     h->view.scene().addChild(holder);
     auto f = frame("wire_near_plane");
-    EXPECT_GT(bandHeight(f, kSize / 2) + bandHeight(f, kSize / 2 + 2), 0) << "the front part shows";
+    EXPECT_GT(bandHeight(f, SIZE / 2) + bandHeight(f, SIZE / 2 + 2), 0) << "the front part shows";
     int dark = 0;
-    for (int y = 0; y < kSize / 2 - 20; ++y)
-        for (int x = 0; x < kSize; ++x) dark += !near(Rgb::at(f, x, y), {255, 255, 255}, 60);
+    for (int y = 0; y < SIZE / 2 - 20; ++y)
+        for (int x = 0; x < SIZE; ++x) dark += !near(Rgb::at(f, x, y), {255, 255, 255}, 60);
     EXPECT_EQ(dark, 0) << "the part behind the eye draws nothing";
 }
 
@@ -225,7 +225,7 @@ TEST_F(FigureGL, SolidFigureFadesAtAClipPlane) {
     h->show(fig, {0, 0, 150});
     showWires(*fig, 3.0);
     auto f = frame("figure_clip");
-    const int c = kSize / 2;
+    const int c = SIZE / 2;
     EXPECT_TRUE(near(Rgb::at(f, c - 30, c + 10), {255, 255, 255}, 2))
         << "beyond the plane: " << Rgb::at(f, c - 30, c + 10).text();
     EXPECT_FALSE(near(Rgb::at(f, c + 30, c + 10), {255, 255, 255}, 20)) << "inside the plane";
@@ -260,11 +260,11 @@ TEST_F(FigureGL, FacesFadeLinearlyOverTheLastWorldUnit) {
         auto fig = h->load(mesh, {"M0", "M1"}, {white, white});
         h->show(fig, {0, 0, 30});
         auto f = frame(std::string("figure_fade_") + (c.planes.size() == 1 ? "one" : "five"));
-        const double unitsPerPixel = 2 * 30 * std::tan(glm::radians(30.0)) / kSize;
-        for (int col = kSize / 2 - 4; col < kSize / 2 + 12; ++col) {
-            const double x = (col + 0.5 - kSize / 2) * unitsPerPixel;
+        const double unitsPerPixel = 2 * 30 * std::tan(glm::radians(30.0)) / SIZE;
+        for (int col = SIZE / 2 - 4; col < SIZE / 2 + 12; ++col) {
+            const double x = (col + 0.5 - SIZE / 2) * unitsPerPixel;
             const double alpha = std::clamp(x - c.offset, 0.0, 1.0) * c.others;
-            EXPECT_NEAR(Rgb::at(f, col, kSize / 2).r, alpha * 255, 6) << c.name << " column " << col;
+            EXPECT_NEAR(Rgb::at(f, col, SIZE / 2).r, alpha * 255, 6) << c.name << " column " << col;
         }
         fig->dispose(true);
     }
@@ -282,15 +282,15 @@ TEST_F(FigureGL, FigureSurvivesAForcedContextLoss) {
     gl.bind();
     auto after = frame("figure_after_loss");
     int differing = 0;
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) differing += before.pixel(x, y) != after.pixel(x, y);
+    for (int y = 0; y < SIZE; ++y)
+        for (int x = 0; x < SIZE; ++x) differing += before.pixel(x, y) != after.pixel(x, y);
     EXPECT_EQ(differing, 0);
 }
 
 TEST_F(FigureGL, BackgroundLiesBehindAFigureNearTheFarPlane) {
     auto renderer = std::make_shared<BackgroundRenderer>();
     h->view.setRenderer(renderer);
-    auto bg = std::make_shared<platform::Bitmap>(kSize, kSize, 0x202080FF);
+    auto bg = std::make_shared<platform::Bitmap>(SIZE, SIZE, 0x202080FF);
     renderer->setBackground(std::make_shared<BackgroundRenderer::Images>(BackgroundRenderer::Images{bg}),
                             std::make_shared<BackgroundRenderer::Transforms>(BackgroundRenderer::Transforms{{}}),
                             std::make_shared<BackgroundRenderer::ClipRects>(BackgroundRenderer::ClipRects{std::nullopt}));
@@ -298,22 +298,22 @@ TEST_F(FigureGL, BackgroundLiesBehindAFigureNearTheFarPlane) {
     // Deep in the view, near the bottom-left corner where the quad comes nearest.
     fig->setPosition({-1300, -1300, 2900});
     auto f = frame("figure_background");
-    EXPECT_TRUE(near(Rgb::at(f, kSize - 10, 10), {0x20, 0x20, 0x80})) << Rgb::at(f, kSize - 10, 10).text();
+    EXPECT_TRUE(near(Rgb::at(f, SIZE - 10, 10), {0x20, 0x20, 0x80})) << Rgb::at(f, SIZE - 10, 10).text();
     const glm::vec3 p = h->view.project({-1300, -1300, 2900});
     EXPECT_FALSE(near(Rgb::at(f, int(p.x), int(p.y)), {0x20, 0x20, 0x80})) << "the figure shows over the background";
 }
 
 TEST(FigureGLES, FigureWiresAndBackgroundCompileAsGlslEs300) {
-    gfx::GlTestContext es(kSize, kSize, true);
+    gfx::GlTestContext es(SIZE, SIZE, true);
     ASSERT_TRUE(es.ok()) << es.error();
     gfx::GlDevice device;
     ASSERT_EQ(device.dialect(), gfx::ShaderDialect::GlslEs300);
-    FigureHarness h(device, kSize, kSize);
+    FigureHarness h(device, SIZE, SIZE);
     auto renderer = std::make_shared<BackgroundRenderer>();
     h.view.setRenderer(renderer);
     renderer->setBackground(
         std::make_shared<BackgroundRenderer::Images>(
-            BackgroundRenderer::Images{std::make_shared<platform::Bitmap>(kSize, kSize, 0x202080FF)}),
+            BackgroundRenderer::Images{std::make_shared<platform::Bitmap>(SIZE, SIZE, 0x202080FF)}),
         std::make_shared<BackgroundRenderer::Transforms>(BackgroundRenderer::Transforms{{}}),
         std::make_shared<BackgroundRenderer::ClipRects>(BackgroundRenderer::ClipRects{std::nullopt}));
     h.game().setBoxObject(true);
@@ -338,8 +338,8 @@ TEST(FigureGLES, FigureWiresAndBackgroundCompileAsGlslEs300) {
     ASSERT_TRUE(fig->cells()[0]->lines->material()->program());
     EXPECT_GT(fig->cells()[0]->lines->material()->program()->compileCount(), 0);
     // Five planes (a group of four and one more) cut away all but the quarter x > 0, y > 0.
-    EXPECT_TRUE(near(Rgb::at(*f, kSize / 2 - 30, kSize / 2 + 30), {0x20, 0x20, 0x80})) << "background";
-    EXPECT_FALSE(near(Rgb::at(*f, kSize / 2 + 30, kSize / 2 - 30), {0x20, 0x20, 0x80})) << "figure";
+    EXPECT_TRUE(near(Rgb::at(*f, SIZE / 2 - 30, SIZE / 2 + 30), {0x20, 0x20, 0x80})) << "background";
+    EXPECT_FALSE(near(Rgb::at(*f, SIZE / 2 + 30, SIZE / 2 - 30), {0x20, 0x20, 0x80})) << "figure";
 }
 
 } // namespace

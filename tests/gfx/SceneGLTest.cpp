@@ -10,7 +10,7 @@
 namespace gfx {
 namespace {
 
-constexpr int kSize = 128;
+constexpr int SIZE = 128;
 
 using platform::Rgb;
 
@@ -78,7 +78,7 @@ protected:
         ASSERT_TRUE(gl.ok()) << gl.error();
         device = std::make_unique<GlDevice>();
         view = std::make_unique<View>(*device);
-        view->setSize(kSize, kSize);
+        view->setSize(SIZE, SIZE);
     }
     // Hangs renderable under a container placed at position.
     std::shared_ptr<Node> place(const std::shared_ptr<Renderable>& r, glm::vec3 position) {
@@ -90,7 +90,7 @@ protected:
     }
     platform::Bitmap frame(const std::string& name) { return GlTestContext::frame(*view, name); }
 
-    GlTestContext gl{kSize, kSize};
+    GlTestContext gl{SIZE, SIZE};
     std::unique_ptr<GlDevice> device;
     std::unique_ptr<View> view;
 };
@@ -151,7 +151,7 @@ TEST_F(SceneGL, ColorTransformAndAlphaGiveTheExpectedPixels) {
         material->setAlpha(c.alpha);
         material->setBlending(true);
         auto f = frame(std::string("color_transform_") + c.name);
-        expectRgb(Rgb::at(f, kSize / 2, kSize / 2), c.expected, 2, c.name);
+        expectRgb(Rgb::at(f, SIZE / 2, SIZE / 2), c.expected, 2, c.name);
     }
 }
 
@@ -181,9 +181,9 @@ TEST_F(SceneGL, ShadingStepFadesAlphaAcrossAPlane) {
     square->setMaterial(material);
     place(square, {0, 0, 100});
     auto f = frame("plane_fade");
-    const int row = kSize / 2;
+    const int row = SIZE / 2;
     int previous = 256;
-    for (int x = 0; x < kSize; ++x) {
+    for (int x = 0; x < SIZE; ++x) {
         int g = Rgb::at(f, x, row).g;
         EXPECT_LE(g, previous) << "at " << x;
         previous = g;
@@ -203,7 +203,7 @@ TEST_F(SceneGL, BlendedRenderablesSortBackToFront) {
     place(farBlue, {0, 0, 200});
     auto f = frame("blend_order");
     // Blue over white, then red over that.
-    expectRgb(Rgb::at(f, kSize / 2, kSize / 2), {191, 64, 128}, 2, "overlap");
+    expectRgb(Rgb::at(f, SIZE / 2, SIZE / 2), {191, 64, 128}, 2, "overlap");
     glm::vec3 blueOnly = view->project({45, 0, 200});
     expectRgb(Rgb::at(f, blueOnly.x, blueOnly.y), {128, 128, 255}, 2, "far square alone");
 }
@@ -234,7 +234,7 @@ TEST_F(SceneGL, FrameAfterContextLossAndRecreationIsIdentical) {
     device->forceContextRestore();
     auto after = frame("context_after");
     ASSERT_EQ(before.width(), after.width());
-    EXPECT_TRUE(std::equal(before.data(), before.data() + size_t(kSize * kSize * 4), after.data()));
+    EXPECT_TRUE(std::equal(before.data(), before.data() + size_t(SIZE * SIZE * 4), after.data()));
     EXPECT_EQ(lit->program()->compileCount(), 2);
 }
 
@@ -280,8 +280,8 @@ void main() { fragColor = texture(uTexture, vUV); }
     place(beyond, {0, 0, 90000}); // behind it
     auto f = frame("background_first_step");
     expectRgb(Rgb::at(f, 2, 2), {0, 255, 0}, 0, "background left");
-    expectRgb(Rgb::at(f, kSize - 3, kSize - 3), {0, 0, 255}, 0, "background right");
-    expectRgb(Rgb::at(f, kSize / 2, kSize / 2), {255, 0, 0}, 0, "scene over the background");
+    expectRgb(Rgb::at(f, SIZE - 3, SIZE - 3), {0, 0, 255}, 0, "background right");
+    expectRgb(Rgb::at(f, SIZE / 2, SIZE / 2), {255, 0, 0}, 0, "scene over the background");
 }
 
 // Copies a texture onto the frame as its first step.
@@ -300,8 +300,8 @@ private:
 };
 
 TEST_F(SceneGL, TextureCopiedToTheFrameShowsItsTopLeftPixelForPixelBehindTheScene) {
-    // Larger than the frame, every pixel its own colour: only the top-left kSize x kSize part shows.
-    platform::Bitmap picture(2 * kSize, kSize + 7);
+    // Larger than the frame, every pixel its own colour: only the top-left SIZE x SIZE part shows.
+    platform::Bitmap picture(2 * SIZE, SIZE + 7);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             picture.setPixel(x, y, (uint32_t(x) << 24) | (uint32_t(y) << 16) | ((uint32_t(x + y) & 0xFF) << 8) | 0xFF);
@@ -315,16 +315,16 @@ TEST_F(SceneGL, TextureCopiedToTheFrameShowsItsTopLeftPixelForPixelBehindTheScen
     auto f = frame("texture_copy_behind_scene");
     EXPECT_TRUE(renderer->copied);
     // The scene lands on the same frame, over the copy.
-    expectRgb(Rgb::at(f, kSize / 2, kSize / 2), {255, 0, 0}, 0, "scene over the copy");
+    expectRgb(Rgb::at(f, SIZE / 2, SIZE / 2), {255, 0, 0}, 0, "scene over the copy");
     const glm::vec3 tl = view->project({-30, 30, 100}), br = view->project({30, -30, 100});
     int differing = 0;
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
+    for (int y = 0; y < SIZE; ++y)
+        for (int x = 0; x < SIZE; ++x) {
             const bool scene = x >= tl.x - 1 && x <= br.x + 1 && y >= tl.y - 1 && y <= br.y + 1;
             if (!scene) differing += f.pixel(x, y) != picture.pixel(x, y);
         }
     EXPECT_EQ(differing, 0);
-    EXPECT_FALSE(device->copyTextureToFrame(texture + 1000, kSize, kSize)) << "a texture the device never made";
+    EXPECT_FALSE(device->copyTextureToFrame(texture + 1000, SIZE, SIZE)) << "a texture the device never made";
 }
 
 TEST_F(SceneGL, AlphaThresholdDiscardsFaintFragments) {
@@ -343,7 +343,7 @@ TEST_F(SceneGL, AlphaThresholdDiscardsFaintFragments) {
         faint->setAlpha(c.alpha);
         faint->setAlphaThreshold(c.threshold);
         auto f = frame("alpha_threshold");
-        Rgb centre = Rgb::at(f, kSize / 2, kSize / 2);
+        Rgb centre = Rgb::at(f, SIZE / 2, SIZE / 2);
         if (c.drawn)
             EXPECT_LT(centre.r, 255) << c.alpha << " / " << c.threshold;
         else
@@ -353,12 +353,12 @@ TEST_F(SceneGL, AlphaThresholdDiscardsFaintFragments) {
 
 // The same generated programs (lit, textured, with a shading step and an alpha threshold) under GLSL ES 3.00.
 TEST(SceneGLES, ProgramsCompileAndDrawAsGlslEs300) {
-    GlTestContext es(kSize, kSize, true);
+    GlTestContext es(SIZE, SIZE, true);
     ASSERT_TRUE(es.ok()) << es.error();
     GlDevice device;
     ASSERT_EQ(device.dialect(), ShaderDialect::GlslEs300);
     View view(device);
-    view.setSize(kSize, kSize);
+    view.setSize(SIZE, SIZE);
     auto light = std::make_shared<DirectionalLight>(glm::vec3(0, 0, 1));
     light->setSpecular(0);
     auto picture = std::make_shared<platform::Bitmap>(2, 2, 0xFF8000FF);
@@ -378,7 +378,7 @@ TEST(SceneGLES, ProgramsCompileAndDrawAsGlslEs300) {
     GlTestContext::save(*f, "es300");
     ASSERT_NE(material->program(), nullptr);
     EXPECT_GT(material->program()->compileCount(), 0);
-    expectRgb(Rgb::at(*f, kSize / 2, kSize / 2), {255, 128, 0}, 2, "lit face-on");
+    expectRgb(Rgb::at(*f, SIZE / 2, SIZE / 2), {255, 128, 0}, 2, "lit face-on");
 }
 
 } // namespace

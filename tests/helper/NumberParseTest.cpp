@@ -21,7 +21,7 @@ struct IntegerCase {
     uint32_t asUint;
 };
 
-const IntegerCase kIntegerCases[] = {
+const IntegerCase INTEGER_CASES[] = {
     {"42", 42, 42},
     {"  \t17", 17, 17},           // leading blanks skipped
     {"+8", 8, 8},
@@ -39,7 +39,7 @@ const IntegerCase kIntegerCases[] = {
 } // namespace
 
 TEST(NumberParse, WholeNumberFieldsTable) {
-    for (const auto& c : kIntegerCases) {
+    for (const auto& c : INTEGER_CASES) {
         EXPECT_EQ(NumberParse::toInt(c.field), c.asInt) << '"' << c.field << '"';
         EXPECT_EQ(NumberParse::toUint(c.field), c.asUint) << '"' << c.field << '"';
     }

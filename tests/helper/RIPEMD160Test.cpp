@@ -22,7 +22,7 @@ struct DigestCase {
     const char* digest;
 };
 
-const DigestCase kCases[] = {
+const DigestCase CASES[] = {
     // The published RIPEMD-160 test values.
     {"empty", "", "9c1185a5c5e9fc54612808977ee8f548b2258d31"},
     {"a", "a", "0bdc9d2d256b3ee9daae347be6f4dc835a467ffe"},
@@ -52,7 +52,7 @@ class Digest : public testing::TestWithParam<DigestCase> {};
 
 TEST_P(Digest, MatchesKnownValue) { EXPECT_EQ(RIPEMD160().hash(GetParam().message), GetParam().digest) << GetParam().name; }
 
-INSTANTIATE_TEST_SUITE_P(Vectors, Digest, testing::ValuesIn(kCases), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Vectors, Digest, testing::ValuesIn(CASES), platform::TestNames());
 
 TEST(Digest, OneObjectHashesEveryTextAfresh) {
     RIPEMD160 md;

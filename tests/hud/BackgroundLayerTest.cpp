@@ -144,7 +144,7 @@ TEST_P(BackgroundShow, ChoosesReferenceVisiblePicturesAndLayer) {
 }
 
 // Ten pictures (indices 0 to 9).
-const ShowCase kShows[] = {
+const ShowCase SHOWS[] = {
     {"ImageBeyondTheListHidesTheLayer", [](Background& b) { b.showImage(12); }, 12, {}, false},
     {"ImageAlone", [](Background& b) { b.showImage(5); }, 5, {5}, true},
     {"GameBackground", [](Background& b) { b.showBackground(); }, 1, {1}, true},
@@ -159,7 +159,7 @@ const ShowCase kShows[] = {
     {"MissingScala", [](Background& b) { b.showImageBackground(5, false, true, 30); }, 5, {5}, true},
     {"EnterGame", [](Background& b) { b.enterGame(); }, 1, {1}, false},
 };
-INSTANTIATE_TEST_SUITE_P(Operations, BackgroundShow, testing::ValuesIn(kShows), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Operations, BackgroundShow, testing::ValuesIn(SHOWS), platform::TestNames());
 
 TEST_F(BackgroundLayer, HidingTheLayerKeepsTheReference) {
     stage(1000, 540);

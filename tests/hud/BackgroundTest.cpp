@@ -52,7 +52,7 @@ TEST_P(BackgroundUsableArea, IsHeldBetween4to3And16to9WithEqualBars) {
     EXPECT_EQ(a, c.area) << a.width << " x " << a.height << " bars " << a.offsetX << ", " << a.offsetY;
 }
 
-const AreaCase kAreas[] = {
+const AreaCase AREAS[] = {
     {"Exactly16to9", 1920, 1080, {1920, 1080, 0, 0}},
     {"Exactly4to3", 1024, 768, {1024, 768, 0, 0}},
     {"Between", 1600, 1000, {1600, 1000, 0, 0}},
@@ -63,7 +63,7 @@ const AreaCase kAreas[] = {
     {"OnePixelOver4to3", 1024, 769, {1024, 767, 0, 1}},
     {"Portrait", 1080, 1920, {1080, 810, 0, 555}},
 };
-INSTANTIATE_TEST_SUITE_P(Stages, BackgroundUsableArea, testing::ValuesIn(kAreas), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Stages, BackgroundUsableArea, testing::ValuesIn(AREAS), platform::TestNames());
 
 // -------------------------------------------------------------- fill modes
 
@@ -94,7 +94,7 @@ TEST_P(BackgroundFillMode, PlacesThePictureOnTheUsableArea) {
 // 4:3 (1024 x 768), 21:9 (2520 x 1080: bars of 300) and portrait (1080 x 1920:
 // bars of 555, the area 1080 x 810); then the gaps on a square picture, the
 // scala picture against the right edge, and pictures with no placement.
-const FillCase kFills[] = {
+const FillCase FILLS[] = {
     {"Zoom16to9EqualRatiosFitWidth", 1280, 720, 1920, 1080, "zoom", 50, 50, 2.0 / 3, 2.0 / 3, 0, 0},
     {"Zoomh16to9", 1280, 720, 1920, 1080, "zoomh", 50, 50, 2.0 / 3, 2.0 / 3, 0, 0},
     {"Fit16to9", 1280, 720, 1920, 1080, "fit", 50, 50, 2.0 / 3, 2.0 / 3, 0, 0},
@@ -121,7 +121,7 @@ const FillCase kFills[] = {
     {"UnknownModeUnscaledAtTheBars", 1080, 1920, 1920, 1080, "tile", 50, 50, 1, 1, 0, 555},
     {"NoSizeUnscaledAtTheBars", 2520, 1080, 0, 0, "zoom", 50, 50, 1, 1, 300, 0},
 };
-INSTANTIATE_TEST_SUITE_P(Modes, BackgroundFillMode, testing::ValuesIn(kFills), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Modes, BackgroundFillMode, testing::ValuesIn(FILLS), platform::TestNames());
 
 TEST(BackgroundFillMode, AspectRatioStretchesThePixelsAcross) {
     // Pixels twice as wide: a 960 x 1080 picture spans what a 1920 x 1080 one would.
@@ -249,7 +249,7 @@ TEST(BackgroundPackagedPicture, IsDecodedWhenFirstShownAndOncePerPackageFile) {
 
     const auto bytes = platform::Assets::Packed().read(path);
     ASSERT_TRUE(bytes);
-    auto decoded = platform::Bitmap::decode(*bytes, platform::Bitmap::kDefaultMaxPixels, true);
+    auto decoded = platform::Bitmap::decode(*bytes, platform::Bitmap::DEFAULT_MAX_PIXELS, true);
     ASSERT_TRUE(decoded);
     const uint32_t eagerA = background.addImage(std::make_shared<platform::Bitmap>(*decoded), "zoom", 50, 50);
     const uint32_t eagerB = background.addImage(std::make_shared<platform::Bitmap>(*decoded), "zoomh", 100, 50);

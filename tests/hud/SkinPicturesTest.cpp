@@ -17,7 +17,7 @@ using quadrel::SkinPictures;
 
 namespace {
 
-constexpr size_t kNoBound = SIZE_MAX;
+constexpr size_t NO_BOUND = SIZE_MAX;
 
 size_t bytesOf(const platform::Bitmap& picture) { return size_t(picture.width()) * size_t(picture.height()) * 4; }
 
@@ -71,13 +71,13 @@ TEST(SkinPictures, DecodingAheadTakesThePicturesInTheOrderAskedForAndSkipsThoseA
         {false, {false, false, false, false}},
     };
     for (size_t s = 0; s < std::size(steps); ++s) {
-        EXPECT_EQ(SkinPictures::DecodeAhead(0, kNoBound), steps[s].more) << "step " << s;
+        EXPECT_EQ(SkinPictures::DecodeAhead(0, NO_BOUND), steps[s].more) << "step " << s;
         for (size_t i = 0; i < asked.size(); ++i)
             EXPECT_EQ(asked[i]->deferred(), steps[s].waiting[i]) << "step " << s << ", picture " << i;
     }
     // With time to spare, every picture asked for later is decoded in one call.
     for (size_t i = 4; i < all.size(); ++i) SkinPictures::Get(all[i].path);
-    EXPECT_FALSE(SkinPictures::DecodeAhead(60000, kNoBound));
+    EXPECT_FALSE(SkinPictures::DecodeAhead(60000, NO_BOUND));
     EXPECT_EQ(SkinPictures::Waiting(), 0u);
 }
 
@@ -127,13 +127,13 @@ TEST(SkinPictures, APictureDecodedAheadAndLetGoOnceUploadedIsDecodedAgainTheSame
         const auto picture = SkinPictures::Get(path);
         ASSERT_TRUE(picture);
         ASSERT_TRUE(picture->deferred());
-        EXPECT_FALSE(SkinPictures::DecodeAhead(60000, kNoBound));
+        EXPECT_FALSE(SkinPictures::DecodeAhead(60000, NO_BOUND));
         ASSERT_TRUE(picture->holdsPixels());
         picture->releasePixels();
         EXPECT_FALSE(picture->holdsPixels());
         EXPECT_EQ(SkinPictures::Waiting(), 0u) << "pixels let go are not waiting to be decoded ahead";
         SkinPictures::Get("app:/skin/icon-music.png");   // one more to decode ahead
-        EXPECT_FALSE(SkinPictures::DecodeAhead(60000, kNoBound));
+        EXPECT_FALSE(SkinPictures::DecodeAhead(60000, NO_BOUND));
         EXPECT_FALSE(picture->holdsPixels()) << "decoding ahead leaves pixels let go alone";
 
         const auto bytes = platform::Assets::Packed().read(path);

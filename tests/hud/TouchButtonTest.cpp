@@ -48,7 +48,7 @@ struct SizeCase {
     friend void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
 };
 
-const SizeCase kSizes[] = {
+const SizeCase SIZES[] = {
     // 4 R(170 * 2/3 / 4) = 4 R(28.33) = 112; 4 R(14.17) = 56.
     {"TwoThirdsOfTheStandardWidth", "button", 170, 2.0 / 3, 1, 112, 56, 13, 28, 0, 56},
     // 4 R(113.33) = 452; 4 R(56.67) = 228; R(20 * 8/3) = 53.
@@ -86,7 +86,7 @@ TEST_P(TouchButtonSizing, SizesFromTheDesignWidthInStepsOfFour) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TouchButtonSizing, testing::ValuesIn(kSizes), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Cases, TouchButtonSizing, testing::ValuesIn(SIZES), platform::TestNames());
 
 TEST(TouchButton, TouchWidthOfOneHundredFiftyIsStoredAsOneHundredSeventy) {
     TouchButton button;
@@ -481,7 +481,7 @@ struct ExperienceCase {
     friend void PrintTo(const ExperienceCase& c, std::ostream* os) { *os << c.name; }
 };
 
-const ExperienceCase kExperiences[] = {
+const ExperienceCase EXPERIENCES[] = {
     {"Hidden", false, 2, 0, 0, nullptr},
     {"NoStarYet", true, 0, 3, 0, nullptr},
     {"OneRedStar", true, 1, 3, 1, &GFX::StarRedImage},
@@ -522,7 +522,7 @@ TEST_P(DescriptionSkinExperience, DrawsTheEarnedStarsOverTheGreyOnes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DescriptionSkinExperience, testing::ValuesIn(kExperiences), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Cases, DescriptionSkinExperience, testing::ValuesIn(EXPERIENCES), platform::TestNames());
 
 TEST(TouchButton, DescriptionSkinsCoverTheCardWhileDisabled) {
     for (const char* kind : {"desc", "desc2"}) {

@@ -46,7 +46,7 @@ protected:
 
     ControlStage stage;
     const std::shared_ptr<TouchZoom> zoom = std::make_shared<TouchZoom>(true);
-    FakeZoomView view{*zoom, ControlStage::kWidth, ControlStage::kHeight};
+    FakeZoomView view{*zoom, ControlStage::WIDTH, ControlStage::HEIGHT};
 };
 
 TEST_F(TouchZoomTest, TheKnobStandsForTheZoom) {
@@ -142,7 +142,7 @@ TEST_P(TouchZoomVisible, ShowsOnlyWhenItCanBeUsed) {
     EXPECT_EQ(zoom.visible(), c.shown);
 }
 
-constexpr uint32_t kAutoRotate = PadFlags::FLAG_AUTO_ROTATE;
+constexpr uint32_t AUTO_ROTATE = PadFlags::FLAG_AUTO_ROTATE;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TouchZoomVisible,
@@ -151,9 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                     VisibleCase{"NoTouchDevice", false, true, true, 1, 4, 0, false, true, false},
                     VisibleCase{"NoGameView", true, false, true, 1, 4, 0, false, true, false},
                     VisibleCase{"EmptyZoomRange", true, true, true, 2, 2, 0, false, true, false},
-                    VisibleCase{"AutoRotatingBox", true, true, true, 1, 4, kAutoRotate, false, true, false},
-                    VisibleCase{"AutoRotatingFlatFigure", true, true, true, 1, 4, kAutoRotate, true, true, true},
-                    VisibleCase{"AutoRotateFlagWithoutABox", true, true, true, 1, 4, kAutoRotate, false, false,
+                    VisibleCase{"AutoRotatingBox", true, true, true, 1, 4, AUTO_ROTATE, false, true, false},
+                    VisibleCase{"AutoRotatingFlatFigure", true, true, true, 1, 4, AUTO_ROTATE, true, true, true},
+                    VisibleCase{"AutoRotateFlagWithoutABox", true, true, true, 1, 4, AUTO_ROTATE, false, false,
                                 true}),
     platform::TestNames());
 

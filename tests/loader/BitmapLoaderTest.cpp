@@ -18,7 +18,7 @@ using namespace quadrel;
 
 namespace {
 
-const std::string kBase = ContentServer::kDefaultContentServerBase;
+const std::string BASE = ContentServer::DEFAULT_CONTENT_SERVER_BASE;
 
 class BitmapLoaderTest : public ::testing::Test {
 protected:
@@ -39,15 +39,15 @@ protected:
 };
 
 TEST_F(BitmapLoaderTest, MappingAppliesOnlyToAddressesWithAQuery) {
-    const std::string self = kBase + "Object_/sky.png/Fixture+Flat/";
-    const std::string alias = kBase + "Object_/ring.png/Fixture+Flat/";
+    const std::string self = BASE + "Object_/sky.png/Fixture+Flat/";
+    const std::string alias = BASE + "Object_/ring.png/Fixture+Flat/";
     const struct {
         std::string url, mapped;
     } cases[] = {
         {alias + "?rnd=5", self},
         {self + "?rnd=1", self},
         {alias, alias},                     // no query: never mapped
-        {kBase + "Object_/x.png/Q/?rnd=1", kBase + "Object_/x.png/Q/?rnd=1"},  // not listed: unchanged
+        {BASE + "Object_/x.png/Q/?rnd=1", BASE + "Object_/x.png/Q/?rnd=1"},  // not listed: unchanged
         {"?rnd=1", "?rnd=1"},
     };
     for (const auto& c : cases) {
@@ -59,12 +59,12 @@ TEST_F(BitmapLoaderTest, MappingAppliesOnlyToAddressesWithAQuery) {
 }
 
 TEST_F(BitmapLoaderTest, PackagedPicturesAreReadOnceAndShared) {
-    BitmapLoader a(kBase + "Object_/sky.png/Fixture+Flat/?rnd=1");
+    BitmapLoader a(BASE + "Object_/sky.png/Fixture+Flat/?rnd=1");
     BitmapLoader::Picture got;
     a.load([&](const BitmapLoader::Picture& p) { got = p; });
     ASSERT_TRUE(got);
     EXPECT_EQ(got->width(), 8);
-    BitmapLoader b(kBase + "Object_/ring.png/Fixture+Flat/?rnd=2");  // an alias of the same file
+    BitmapLoader b(BASE + "Object_/ring.png/Fixture+Flat/?rnd=2");  // an alias of the same file
     EXPECT_TRUE(b.loaded()) << "the cache answers at construction";
     EXPECT_EQ(b.content(), got);
     EXPECT_TRUE(http.requests().empty());
@@ -72,7 +72,7 @@ TEST_F(BitmapLoaderTest, PackagedPicturesAreReadOnceAndShared) {
 }
 
 TEST_F(BitmapLoaderTest, UnmappedAddressIsFetchedOnceForAllItsLoaders) {
-    const std::string url = kBase + "Object_/ring.png/Fixture+Flat/";  // no query: from the server
+    const std::string url = BASE + "Object_/ring.png/Fixture+Flat/";  // no query: from the server
     http.answer(url, ContentFixture::SkyPicture());
     BitmapLoader first(url), second(url);
     BitmapLoader::Picture one, two;
@@ -90,7 +90,7 @@ TEST_F(BitmapLoaderTest, UnmappedAddressIsFetchedOnceForAllItsLoaders) {
 }
 
 TEST_F(BitmapLoaderTest, LoadersWaitingOnAFailedFetchLearnOfIt) {
-    const std::string url = kBase + "Object_/gone.png/Q/?rnd=3";
+    const std::string url = BASE + "Object_/gone.png/Q/?rnd=3";
     http.fail(url, platform::HttpStatus::IoError, "HTTP status 404");
     BitmapLoader first(url), second(url);
     bool firstFailed = false, secondFailed = false, delivered = false;
@@ -120,9 +120,9 @@ TEST_F(BitmapLoaderTest, FailuresOfTheFetchAreLoggedWithTheMappedAddress) {
         std::string url, body;
         const char* logged;
     } cases[] = {
-        {"package file missing", kBase + "Object_/none.png/Fixture/?rnd=1", "",
+        {"package file missing", BASE + "Object_/none.png/Fixture/?rnd=1", "",
          "\nthe package has no file Object_/Fixture/none.png\r\n"},
-        {"server answer is no picture", kBase + "Object_/junk.png/Q/", "not a picture", "\nthe answer is no picture: "},
+        {"server answer is no picture", BASE + "Object_/junk.png/Q/", "not a picture", "\nthe answer is no picture: "},
     };
     for (const auto& c : cases) {
         if (!c.body.empty()) http.answer(c.url, c.body);
@@ -139,7 +139,7 @@ TEST_F(BitmapLoaderTest, FailuresOfTheFetchAreLoggedWithTheMappedAddress) {
 }
 
 TEST_F(BitmapLoaderTest, AFetchWhoseLoaderWentIsStartedAgainByAWaitingOne) {
-    const std::string url = kBase + "Object_/late.png/Q/";
+    const std::string url = BASE + "Object_/late.png/Q/";
     http.hold(true);
     http.answer(url, ContentFixture::SkyPicture());
     auto fetching = std::make_unique<BitmapLoader>(url);
@@ -157,7 +157,7 @@ TEST_F(BitmapLoaderTest, AFetchWhoseLoaderWentIsStartedAgainByAWaitingOne) {
 }
 
 TEST_F(BitmapLoaderTest, ALoaderGoneWithTwoFetchesUnderWayHearsFromNeither) {
-    const std::string url = kBase + "Object_/twice.png/Q/";
+    const std::string url = BASE + "Object_/twice.png/Q/";
     http.hold(true);
     http.answer(url, ContentFixture::SkyPicture());
     bool called = false;
@@ -174,7 +174,7 @@ TEST_F(BitmapLoaderTest, ALoaderGoneWithTwoFetchesUnderWayHearsFromNeither) {
 }
 
 TEST_F(BitmapLoaderTest, TheCacheHoldsNoPictureAlive) {
-    const std::string url = kBase + "Object_/weak.png/Q/";
+    const std::string url = BASE + "Object_/weak.png/Q/";
     http.answer(url, ContentFixture::SkyPicture());
     {
         BitmapLoader a(url);

@@ -93,7 +93,7 @@ protected:
     static void SetUpTestSuite() {
         SharedWorld::ForThisSuite();
         ContentPackage::useFolder("");
-        ContentServer::setContentServerBase(ContentServer::kDefaultContentServerBase);
+        ContentServer::setContentServerBase(ContentServer::DEFAULT_CONTENT_SERVER_BASE);
         OfflineContentTable::use(nullptr);
         BitmapLoaderHelper::use(nullptr);
         BitmapLoader::ClearCache();
@@ -170,7 +170,7 @@ TEST_F(BuiltInCatalogue, TablesHaveTheirShape) {
         const auto bytes = ContentPackage::read(*path);
         ASSERT_TRUE(bytes) << "no packaged file " << *path;
         std::string why;
-        const auto picture = platform::Bitmap::decode(*bytes, platform::Bitmap::kDefaultMaxPixels, false, &why);
+        const auto picture = platform::Bitmap::decode(*bytes, platform::Bitmap::DEFAULT_MAX_PIXELS, false, &why);
         EXPECT_TRUE(picture && !picture->empty()) << *path << ": " << why;
         decoded += picture.has_value();
     }

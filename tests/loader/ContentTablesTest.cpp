@@ -12,7 +12,7 @@ using namespace quadrel;
 
 namespace {
 
-const std::string kBase = ContentServer::kDefaultContentServerBase;
+const std::string BASE = ContentServer::DEFAULT_CONTENT_SERVER_BASE;
 
 class ContentTables : public ::testing::Test {
 protected:
@@ -49,19 +49,19 @@ TEST_F(ContentTables, TextIndexLines) {
     }
     auto twice = OfflineContentTable::Parse("A/\t=\t1\nA/\t=\t2\n");
     EXPECT_NE(log.text().find("line 2: the path is listed twice"), std::string::npos);
-    EXPECT_EQ(twice->find(kBase + "A/"), "1");
+    EXPECT_EQ(twice->find(BASE + "A/"), "1");
 }
 
 TEST_F(ContentTables, TextLookupsAreByFullAddressUnderTheBase) {
     auto table = OfflineContentTable::Parse("A/\t=\tone\\r\\ntwo\nC/\t@\tObject_/Fixture+Flat/sky-3-2-1-6.txt\n"
                                             "M/\t@\tObject_/missing.txt\n");
-    EXPECT_EQ(table->find(kBase + "A/"), "one\r\ntwo");
-    EXPECT_EQ(table->find(kBase + "C/"), "rectangle");
-    EXPECT_EQ(table->find(kBase + "a/"), std::nullopt) << "case-sensitive";
+    EXPECT_EQ(table->find(BASE + "A/"), "one\r\ntwo");
+    EXPECT_EQ(table->find(BASE + "C/"), "rectangle");
+    EXPECT_EQ(table->find(BASE + "a/"), std::nullopt) << "case-sensitive";
     EXPECT_EQ(table->find("http://elsewhere/A/"), std::nullopt) << "another server";
     EXPECT_EQ(table->find("A/"), std::nullopt);
     EXPECT_EQ(log.text(), "");
-    EXPECT_EQ(table->find(kBase + "M/"), std::nullopt);
+    EXPECT_EQ(table->find(BASE + "M/"), std::nullopt);
     EXPECT_NE(log.text().find("the built-in file Object_/missing.txt is missing"), std::string::npos);
 }
 
@@ -74,7 +74,7 @@ TEST_F(ContentTables, PictureRowsEndAtASelfRow) {
         "Object_/e.png/G/\n"                         // no value
         "not-an-object\tnot-an-object\n");           // a self row that names no package file
     EXPECT_EQ(table->Mapping().size(), 2u);
-    EXPECT_EQ(table->map(kBase + "Object_/b.png/G/"), kBase + "Object_/a.png/F/");
+    EXPECT_EQ(table->map(BASE + "Object_/b.png/G/"), BASE + "Object_/a.png/F/");
     for (const char* logged : {"line 3: the alias points to no self row", "line 4: the alias points to no self row",
                                "line 5: needs a key and a value", "line 6: the address names no package file"})
         EXPECT_NE(log.text().find(std::string("error in the built-in picture table, ") + logged), std::string::npos)
@@ -83,13 +83,13 @@ TEST_F(ContentTables, PictureRowsEndAtASelfRow) {
 
 TEST_F(ContentTables, PackagedImagePath) {
     const std::pair<std::string, std::optional<std::string>> cases[] = {
-        {kBase + "Object_/cube.icon.png/Animals+Pets/", "Object_/Animals+Pets/cube.icon.png"},
-        {kBase + "Object_/A.icon.png//", "Object_/A.icon.png"},
+        {BASE + "Object_/cube.icon.png/Animals+Pets/", "Object_/Animals+Pets/cube.icon.png"},
+        {BASE + "Object_/A.icon.png//", "Object_/A.icon.png"},
         {"http://host/sub/Object_/x.jpg/F/", "Object_/F/x.jpg"},
-        {kBase + "Object_/x.png", std::nullopt},
-        {kBase + "Media_/x.png/F/", std::nullopt},
-        {kBase + "Object_/../F/", std::nullopt},
-        {kBase + "Object_/x.png/../", std::nullopt},
+        {BASE + "Object_/x.png", std::nullopt},
+        {BASE + "Media_/x.png/F/", std::nullopt},
+        {BASE + "Object_/../F/", std::nullopt},
+        {BASE + "Object_/x.png/../", std::nullopt},
     };
     for (const auto& [address, path] : cases)
         EXPECT_EQ(BitmapLoaderHelper::PackagedImagePath(address), path) << address;

@@ -15,7 +15,7 @@ using namespace quadrel;
 
 namespace {
 
-const std::string kBase = ContentServer::kDefaultContentServerBase;
+const std::string BASE = ContentServer::DEFAULT_CONTENT_SERVER_BASE;
 
 // The segments of an address's path below the server base, split at "/", and its query.
 struct Parts {
@@ -26,7 +26,7 @@ struct Parts {
 
 Parts parts(const std::string& address) {
     Parts out;
-    std::string rest = address.substr(kBase.size());
+    std::string rest = address.substr(BASE.size());
     const size_t q = rest.find('?');
     if (q != rest.npos) {
         out.query = rest.substr(q + 1);
@@ -47,7 +47,7 @@ std::string decoded(const std::string& segment) {
 }
 
 // Names that would change an address if they went in as they are.
-const std::vector<std::string> kHostileNames = {
+const std::vector<std::string> HOSTILE_NAMES = {
     "what?", "a#b", "50%", "%2F", "a+b", "..", ".", "", "sp ace", "line\nfeed", "ctl\x01\x7f", "\xC3\xA4\xE2\x82\xAC",
     "a&rnd=1", "back\\slash", "semi;colon", "<tag>",
 };
@@ -73,7 +73,7 @@ TEST(ContentUrlScheme, PlainNamesKeepTheirFormAndEveryOtherByteIsEscaped) {
 }
 
 TEST(ContentUrlScheme, AHostileNameStaysOneSegmentOfItsAddress) {
-    for (const std::string& name : kHostileNames) {
+    for (const std::string& name : HOSTILE_NAMES) {
         SCOPED_TRACE("name \"" + ContentUrlScheme::EscapeName(name) + "\"");
         const std::string key = ContentUrlScheme::SubFolderKey("Top", name);
         const std::string path = key + "+";  // the path of the folder's sub-folders
@@ -119,7 +119,7 @@ TEST(ContentUrlScheme, APictureFileOfDotsAloneStaysAFileName) {
         {{"a", ""}, "Object_/a./P/"},
     };
     for (const auto& [baseAndType, path] : cases)
-        EXPECT_EQ(ContentUrlScheme::ObjectPicture(baseAndType.first, baseAndType.second, "P", false, ""), kBase + path)
+        EXPECT_EQ(ContentUrlScheme::ObjectPicture(baseAndType.first, baseAndType.second, "P", false, ""), BASE + path)
             << "base \"" << baseAndType.first << "\", type \"" << baseAndType.second << "\"";
 }
 

@@ -28,7 +28,7 @@ protected:
     ~SoundLoaderTest() override {
         AbstractLoader::SetHttpClient(nullptr);
         SoundLoader::SetAudio(nullptr);
-        ContentServer::setContentServerBase(ContentServer::kDefaultContentServerBase);
+        ContentServer::setContentServerBase(ContentServer::DEFAULT_CONTENT_SERVER_BASE);
         queue.drain();
     }
 

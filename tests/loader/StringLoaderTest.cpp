@@ -15,7 +15,7 @@ using namespace quadrel;
 
 namespace {
 
-const std::string kBase = ContentServer::kDefaultContentServerBase;
+const std::string BASE = ContentServer::DEFAULT_CONTENT_SERVER_BASE;
 
 class StringLoaderTest : public ::testing::Test {
 protected:
@@ -33,9 +33,9 @@ protected:
 
 TEST_F(StringLoaderTest, ListedTextsArePresentFromConstruction) {
     const std::pair<std::string, std::string> cases[] = {
-        {kBase + "Object_/a-1-1-1-1.txt/P/?rnd=123", "rectangle"},  // the query is cut before the lookup
-        {kBase + "Object_/a-1-1-1-1.txt/P/?rnd=other", "rectangle"},
-        {kBase + "ObjectList_/P/", ""},                             // an empty list is present too
+        {BASE + "Object_/a-1-1-1-1.txt/P/?rnd=123", "rectangle"},  // the query is cut before the lookup
+        {BASE + "Object_/a-1-1-1-1.txt/P/?rnd=other", "rectangle"},
+        {BASE + "ObjectList_/P/", ""},                             // an empty list is present too
     };
     for (const auto& [url, text] : cases) {
         StringLoader loader(url);
@@ -47,7 +47,7 @@ TEST_F(StringLoaderTest, ListedTextsArePresentFromConstruction) {
         EXPECT_EQ(got, text) << "called back at once";
         EXPECT_EQ(loader.url(), url) << "the loader keeps its query";
     }
-    StringLoader embedded(kBase + "FolderList_/P/");
+    StringLoader embedded(BASE + "FolderList_/P/");
     ASSERT_TRUE(embedded.content());
     EXPECT_EQ(embedded.content()->substr(0, 13), "cube-2-1-1-2/");
     EXPECT_TRUE(http.requests().empty());
@@ -62,7 +62,7 @@ TEST(StringLoaderPackaged, APackageFileIsPresentAtOnceAndReadWhenAskedFor) {
     ContentFixture fixture(dir.path(), false);
     OfflineContentTable::use(OfflineContentTable::Parse("A/\t@\tObject_/a.txt\nB/\t@\tObject_/a.txt\n"
                                                         "M/\t@\tObject_/missing.txt\n"));
-    StringLoader byContent(kBase + "A/?rnd=1"), byCallback(kBase + "B/");
+    StringLoader byContent(BASE + "A/?rnd=1"), byCallback(BASE + "B/");
     EXPECT_TRUE(byContent.loaded());
     EXPECT_TRUE(byCallback.loaded());
     dir.write("Object_/a.txt", "second");  // the loaders have read nothing yet
@@ -77,7 +77,7 @@ TEST(StringLoaderPackaged, APackageFileIsPresentAtOnceAndReadWhenAskedFor) {
     EXPECT_EQ(got, "second");
     EXPECT_EQ(log.text(), "");
 
-    StringLoader missing(kBase + "M/");
+    StringLoader missing(BASE + "M/");
     EXPECT_FALSE(missing.loaded());
     EXPECT_EQ(missing.content(), nullptr);
     EXPECT_NE(log.text().find("the built-in file Object_/missing.txt is missing"), std::string::npos);
@@ -90,7 +90,7 @@ TEST_F(StringLoaderTest, LookupKeyCutsTheQueryOnlyAfterTheFirstCharacter) {
 }
 
 TEST_F(StringLoaderTest, UnlistedTextsAreFetchedOncePerCallUntilPresent) {
-    const std::string url = kBase + "Object_/b-1-1-1-1.txt/P/?rnd=9";
+    const std::string url = BASE + "Object_/b-1-1-1-1.txt/P/?rnd=9";
     http.answer(url, "circle,2");
     StringLoader loader(url);
     EXPECT_FALSE(loader.loaded());
@@ -111,13 +111,13 @@ TEST_F(StringLoaderTest, UnlistedTextsAreFetchedOncePerCallUntilPresent) {
 
 TEST_F(StringLoaderTest, PostSendsItsFormOnlyWithoutAText) {
     const platform::FormVars vars{{"user", "a b"}, {"pass", "x&y"}};
-    StringLoader listed(kBase + "ObjectList_/P/");
+    StringLoader listed(BASE + "ObjectList_/P/");
     std::string got = "none";
     listed.post([&](const std::string& t) { got = t; }, &vars);
     EXPECT_EQ(got, "");
     EXPECT_TRUE(http.requests().empty());
 
-    const std::string url = kBase + "login";
+    const std::string url = BASE + "login";
     http.answer(url, "ok");
     StringLoader unlisted(url);
     unlisted.post([&](const std::string& t) { got = t; }, &vars);
@@ -129,7 +129,7 @@ TEST_F(StringLoaderTest, PostSendsItsFormOnlyWithoutAText) {
 }
 
 TEST_F(StringLoaderTest, AFailedFetchIsLoggedAndDeliversNothing) {
-    const std::string url = kBase + "ObjectList_/Missing/";
+    const std::string url = BASE + "ObjectList_/Missing/";
     http.fail(url, platform::HttpStatus::IoError, "HTTP status 404");
     StringLoader loader(url);
     bool called = false, failed = false;
@@ -151,11 +151,11 @@ TEST_F(StringLoaderTest, AFailedFetchIsLoggedAndDeliversNothing) {
 
 TEST_F(StringLoaderTest, WithoutAClientTheFailureIsLogged) {
     fixture.connect(nullptr, nullptr);
-    StringLoader loader(kBase + "ObjectList_/X/");
+    StringLoader loader(BASE + "ObjectList_/X/");
     bool failed = false;
     loader.load([](const std::string&) {}, [&] { failed = true; });
     EXPECT_TRUE(failed);
-    EXPECT_NE(log.text().find("error loading file " + kBase + "ObjectList_/X/\nno connection"), std::string::npos);
+    EXPECT_NE(log.text().find("error loading file " + BASE + "ObjectList_/X/\nno connection"), std::string::npos);
 }
 
 } // namespace

@@ -109,7 +109,7 @@ struct MalformedCase {
     const char* merged;  // the totals after a game with match,0,1
 };
 
-const MalformedCase kMalformed[] = {
+const MalformedCase MALFORMED[] = {
     {"TrailingPartWithoutSemicolon", "match,0,4;stars,0,1", "match,0,5;"},
     {"ValueNotANumber", "stars,0,lots;match,0,4;", "match,0,5;"},
     {"PlayerNotANumber", "stars,x,3;match,0,4;", "stars,0,3;match,0,5;"},
@@ -140,7 +140,7 @@ TEST_P(ModeMalformedTotals, AreMergedAsFarAsReadableAndKeptAsideWithADebugLogLin
     EXPECT_EQ(store->writes()[0].size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(StoredText, ModeMalformedTotals, testing::ValuesIn(kMalformed), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(StoredText, ModeMalformedTotals, testing::ValuesIn(MALFORMED), platform::TestNames());
 
 TEST_F(ModeTotals, AnotherMalformedTextIsAddedToTheKeptAside) {
     const std::string aside = std::string("Multi Stack") + BaseMode::UNREADABLE_SUFFIX;

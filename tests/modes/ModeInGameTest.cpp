@@ -70,7 +70,7 @@ std::unique_ptr<IGameMode> makeMode() {
     return std::make_unique<M>();
 }
 
-const MasterCase kMasters[] = {
+const MasterCase MASTERS[] = {
     {"Conveyor", makeMode<ConveyorMode>, false},         {"Stack", makeMode<StackMode>, false},
     {"MultiStack", makeMode<GameOverMode>, true},        {"SingleStack", makeMode<GameOverOneMode>, true},
     {"StackSearch", makeMode<StackSearchMode>, false},   {"RelaxedSearch", makeMode<RelaxedSearchMode>, true},
@@ -87,7 +87,7 @@ TEST_P(ModeTutorialMaster, IsTheFirstPlayersBandWhereTheModeTeaches) {
     EXPECT_EQ(mode->getTutorialMaster(), GetParam().firstBandTeaches ? band : nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ModeTutorialMaster, testing::ValuesIn(kMasters), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Modes, ModeTutorialMaster, testing::ValuesIn(MASTERS), platform::TestNames());
 
 TEST_F(ModeInGame, TheResultsTakeEachPlayersScore) {
     DualSearchMode mode;

@@ -64,7 +64,7 @@ std::string classOf(const IConveyor* stage) {
 }
 
 // The stage classes whose kinds are not in the game yet.
-const std::set<std::string> kNotBuilt{};
+const std::set<std::string> NOT_BUILT{};
 
 using Make = std::function<std::unique_ptr<BaseMode>()>;
 template <class M>
@@ -77,7 +77,7 @@ struct KindCase {
     Make makeMode;
 };
 
-const KindCase kCases[] = {
+const KindCase CASES[] = {
     {"Conveyor", make<ConveyorMode>()},       {"Stack", make<StackMode>()},
     {"MultiStack", make<GameOverMode>()},     {"SingleStack", make<GameOverOneMode>()},
     {"StackSearch", make<StackSearchMode>()}, {"RelaxedSearch", make<RelaxedSearchMode>()},
@@ -98,7 +98,7 @@ protected:
     // Checks that kind makes a stage of className, or that no kind is given while the class is not built.
     template <class Kind, class... Args>
     void expectStage(const Kind& kind, const std::string& className, Args&&... args) {
-        if (kNotBuilt.count(className)) {
+        if (NOT_BUILT.count(className)) {
             EXPECT_FALSE(kind) << className;
             return;
         }
@@ -129,7 +129,7 @@ TEST_P(ModeKindsMake, StagesOfTheNamedClasses) {
     expectStage(mode->flying(), "FlyingConveyor", h.view(), screen, h.game(), *player);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ModeKindsMake, testing::ValuesIn(kCases), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Modes, ModeKindsMake, testing::ValuesIn(CASES), platform::TestNames());
 
 } // namespace
 } // namespace quadrel

@@ -34,7 +34,7 @@ constexpr uint32_t bit(int n) { return 1u << n; }
 
 // The search modes' seven added bits: auto-rotate, inner pads, click pads, click only, single neighbour,
 // show all pads, flip when paused.
-constexpr uint32_t kSearchBits = bit(29) | bit(5) | bit(25) | bit(28) | bit(27) | bit(4) | bit(26);
+constexpr uint32_t SEARCH_BITS = bit(29) | bit(5) | bit(25) | bit(28) | bit(27) | bit(4) | bit(26);
 
 using Make = std::function<std::unique_ptr<BaseMode>()>;
 
@@ -61,7 +61,7 @@ struct ModeRow {
     uint32_t cleared; // the bits andFlags clears
 };
 
-const ModeRow kModes[] = {
+const ModeRow MODES[] = {
     {"Conveyor", make<ConveyorMode>(), "conveyor", "Conveyor", 1, false, BandStage::BandConveyor,
      ConveyorStage::FreeConveyor, FloorStage::PhysicsConveyor, FloorStage::TableConveyor,
      LayoutClass::DefaultScreenLayout, true, false, 0, bit(8) | bit(9)},
@@ -76,20 +76,20 @@ const ModeRow kModes[] = {
      LayoutClass::GameOverScreenLayout, true, true, bit(29) | bit(30) | bit(5), bit(4) | bit(8) | bit(10)},
     {"StackSearch", make<StackSearchMode>(), "stacksearch", "Stack\nSearch", 1, false, BandStage::ClickPipeConveyor,
      ConveyorStage::EmptyConveyor, FloorStage::GameOverConveyor, FloorStage::GameOverConveyor,
-     LayoutClass::GameOverScreenLayout, true, true, kSearchBits, bit(7)},
+     LayoutClass::GameOverScreenLayout, true, true, SEARCH_BITS, bit(7)},
     {"RelaxedSearch", make<RelaxedSearchMode>(), "relaxedsearch", "Relaxed\nSearch", 1, false,
      BandStage::ClickRelaxedPipeConveyor, ConveyorStage::EmptyConveyor, FloorStage::GameOverConveyor,
-     FloorStage::GameOverConveyor, LayoutClass::GameOverScreenLayout, true, true, kSearchBits, bit(7)},
+     FloorStage::GameOverConveyor, LayoutClass::GameOverScreenLayout, true, true, SEARCH_BITS, bit(7)},
     {"TableSearch", make<TableSearchMode>(), "tablesearch", "Table\nSearch", 1, false, BandStage::BandConveyor,
      ConveyorStage::EmptyConveyor, FloorStage::ClickTableConveyor, FloorStage::ClickTableConveyor,
      LayoutClass::GameOverScreenLayout, false, true, bit(5) | bit(25) | bit(28) | bit(27) | bit(4),
      bit(7) | bit(8) | bit(9)},
     {"DualSearch", make<DualSearchMode>(), "dualsearch", "Dual\nSearch", 2, false, BandStage::ClickPipeConveyor,
      ConveyorStage::EmptyConveyor, FloorStage::GameOverConveyor, FloorStage::GameOverConveyor,
-     LayoutClass::DualScreenLayout, true, true, kSearchBits, bit(7) | bit(9)},
+     LayoutClass::DualScreenLayout, true, true, SEARCH_BITS, bit(7) | bit(9)},
     {"DualRelaxed", make<DualRelaxedMode>(), "dualrelaxed", "Dual\nRelaxed", 2, false,
      BandStage::ClickRelaxedPipeConveyor, ConveyorStage::EmptyConveyor, FloorStage::GameOverConveyor,
-     FloorStage::GameOverConveyor, LayoutClass::DualScreenLayout, true, true, kSearchBits, bit(7) | bit(9)},
+     FloorStage::GameOverConveyor, LayoutClass::DualScreenLayout, true, true, SEARCH_BITS, bit(7) | bit(9)},
     {"FlyToCenter", make<FlyToCenterMode>(), "flytocenter", "Fly To\nCenter", 1, false,
      BandStage::FlyToCenterConveyor, ConveyorStage::EmptyConveyor, FloorStage::TimeoutConveyor,
      FloorStage::TimeoutConveyor, LayoutClass::GameOverScreenLayout, true, true,
@@ -143,7 +143,7 @@ TEST_P(ModeTable, NamesNoTutorialMasterWithoutAGame) {
     EXPECT_EQ(GetParam().makeMode()->getTutorialMaster(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ModeTable, testing::ValuesIn(kModes), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Modes, ModeTable, testing::ValuesIn(MODES), platform::TestNames());
 
 // The game view's flag word once the mode is chosen, for sample objects.
 struct FlagCase {
@@ -154,27 +154,27 @@ struct FlagCase {
     uint32_t expected;
 };
 
-constexpr uint32_t kTutorialActive = bit(17), kRotationDisabled = bit(1);
+constexpr uint32_t TUTORIAL_ACTIVE = bit(17), ROTATION_DISABLED = bit(1);
 
-const FlagCase kFlagCases[] = {
+const FlagCase FLAG_CASES[] = {
     {"TutorialObjectInConveyorIsNoTutorial", make<ConveyorMode>(), bit(9), false, 0},
     {"TutorialObjectInStackSearchStaysATutorial", make<StackSearchMode>(), bit(9), false,
-     bit(9) | kTutorialActive | (kSearchBits & ~bit(29))},
-    {"TutorialObjectInDualRelaxedIsNoTutorial", make<DualRelaxedMode>(), bit(9), false, kSearchBits & ~bit(29)},
+     bit(9) | TUTORIAL_ACTIVE | (SEARCH_BITS & ~bit(29))},
+    {"TutorialObjectInDualRelaxedIsNoTutorial", make<DualRelaxedMode>(), bit(9), false, SEARCH_BITS & ~bit(29)},
     {"TutorialObjectInSingleStackStaysATutorial", make<GameOverOneMode>(), bit(9) | bit(4), false,
-     bit(9) | kTutorialActive | bit(30) | bit(5)},
+     bit(9) | TUTORIAL_ACTIVE | bit(30) | bit(5)},
     {"FlatObjectInMultiStackLosesShowAllAndFill", make<GameOverMode>(), bit(4) | bit(8) | bit(10) | bit(7), true,
-     bit(7) | bit(30) | kRotationDisabled},
+     bit(7) | bit(30) | ROTATION_DISABLED},
     {"PhotoInStackDealsPadsOneByOne", make<StackMode>(), PadFlags::GENERATED_2D_FLAGS, true,
-     bit(6) | kRotationDisabled},
+     bit(6) | ROTATION_DISABLED},
     {"PhotoInConveyorDealsAllPads", make<ConveyorMode>(), PadFlags::GENERATED_2D_FLAGS, true,
-     bit(4) | bit(6) | kRotationDisabled},
+     bit(4) | bit(6) | ROTATION_DISABLED},
     {"HiddenOutlineStaysInFlyToCenter", make<FlyToCenterMode>(), bit(7), true,
-     bit(7) | bit(5) | bit(25) | bit(4) | bit(26) | bit(8) | kRotationDisabled},
+     bit(7) | bit(5) | bit(25) | bit(4) | bit(26) | bit(8) | ROTATION_DISABLED},
     {"HiddenOutlineGoesInTableSearch", make<TableSearchMode>(), bit(7) | bit(8) | bit(9) | bit(0), false,
      bit(0) | bit(5) | bit(25) | bit(28) | bit(27) | bit(4)},
     {"ForwardPadsStayInRelaxedSearch", make<RelaxedSearchMode>(), bit(24) | bit(7), false,
-     bit(24) | (kSearchBits & ~bit(29))},
+     bit(24) | (SEARCH_BITS & ~bit(29))},
 };
 
 class ModeFlags : public testing::TestWithParam<FlagCase> {
@@ -188,7 +188,7 @@ TEST_P(ModeFlags, GiveTheGameFlagsOfTheSampleObject) {
     EXPECT_EQ(PadFlags::ApplyMode(c.objectFlags, mode->orFlags(), mode->andFlags(), c.flat), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleObjects, ModeFlags, testing::ValuesIn(kFlagCases), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(SampleObjects, ModeFlags, testing::ValuesIn(FLAG_CASES), platform::TestNames());
 
 // computePadScale by mode and level, with the figure's own scale 2 and the fitting scale 3.
 struct PadScaleRow {
@@ -197,7 +197,7 @@ struct PadScaleRow {
     double byLevel[5];
 };
 
-const PadScaleRow kPadScales[] = {
+const PadScaleRow PAD_SCALES[] = {
     {"Conveyor", make<ConveyorMode>(), {2, 2, 2, 2, 2}},
     {"Stack", make<StackMode>(), {2, 2, 2, 2, 2}},
     {"MultiStack", make<GameOverMode>(), {2, 2, 2, 2, 2}},
@@ -221,7 +221,7 @@ TEST_P(ModePadScale, ScalesThePadsByLevel) {
         EXPECT_DOUBLE_EQ(mode->computePadScale(level, 2.0, 3.0), GetParam().byLevel[level]) << "level " << level;
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ModePadScale, testing::ValuesIn(kPadScales), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Modes, ModePadScale, testing::ValuesIn(PAD_SCALES), platform::TestNames());
 
 TEST(ModePadScaleLevelTwo, IsALittleLessThanFourThirds) {
     platform::Stores::useMemory();

@@ -13,7 +13,7 @@ namespace {
 std::span<const uint8_t> bytesOf(std::string_view s) { return {reinterpret_cast<const uint8_t*>(s.data()), s.size()}; }
 
 // A small archive in the packed format: three files, given out of order.
-constexpr std::string_view kArchive = "QUADREL-ASSETS 1\n"
+constexpr std::string_view ARCHIVE = "QUADREL-ASSETS 1\n"
                                       "3\n"
                                       "3 b/two.txt\n"
                                       "0 a/empty\n"
@@ -47,7 +47,7 @@ TEST(PackedAssets, EveryFileOfTheFolderIsPackedInOrder) {
 }
 
 TEST(Assets, LookupsMatchExactPathsOnly) {
-    const Assets assets(bytesOf(kArchive));
+    const Assets assets(bytesOf(ARCHIVE));
     ASSERT_EQ(assets.size(), 3u);
     EXPECT_EQ(assets.text("a/one.txt"), "hello");
     EXPECT_EQ(assets.text("app:/b/two.txt"), "TWO");
@@ -63,7 +63,7 @@ TEST(Assets, LookupsMatchExactPathsOnly) {
 }
 
 TEST(Assets, ListingUnderAFolder) {
-    const Assets assets(bytesOf(kArchive));
+    const Assets assets(bytesOf(ARCHIVE));
     using List = std::vector<std::string>;
     EXPECT_EQ(assets.list(""), (List{"a/empty", "a/one.txt", "b/two.txt"}));
     EXPECT_EQ(assets.list("a"), (List{"a/empty", "a/one.txt"}));
@@ -94,7 +94,7 @@ TEST(PackedPictures, LetGoAndMadeAgainFromThePackedFile) {
     // A PNG (exact) and a JPEG (decoded the same way twice) of the skin.
     for (const char* path : {"skin/button.png", "skin/backdrop-game.jpg"}) {
         std::string error;
-        const auto picture = Assets::PackedPicture(path, platform::Bitmap::kDefaultMaxPixels, &error);
+        const auto picture = Assets::PackedPicture(path, platform::Bitmap::DEFAULT_MAX_PIXELS, &error);
         ASSERT_TRUE(picture) << path << ": " << error;
         const platform::Bitmap held = *picture;
         picture->releasePixels();
@@ -116,13 +116,13 @@ TEST(PackedPictures, LetGoAndMadeAgainFromThePackedFile) {
             << path << ": and decoded again the same";
     }
     std::string error;
-    EXPECT_FALSE(Assets::PackedPicture("skin/no-such-picture.png", platform::Bitmap::kDefaultMaxPixels, &error));
+    EXPECT_FALSE(Assets::PackedPicture("skin/no-such-picture.png", platform::Bitmap::DEFAULT_MAX_PIXELS, &error));
     EXPECT_EQ(error, "no such file");
     error.clear();
-    EXPECT_FALSE(Assets::DeferredPicture("skin/no-such-picture.png", {}, platform::Bitmap::kDefaultMaxPixels, &error));
+    EXPECT_FALSE(Assets::DeferredPicture("skin/no-such-picture.png", {}, platform::Bitmap::DEFAULT_MAX_PIXELS, &error));
     EXPECT_EQ(error, "no such file");
     error.clear();
-    EXPECT_FALSE(Assets::DeferredPicture("fonts/DejaVuSans.ttf", {}, platform::Bitmap::kDefaultMaxPixels, &error))
+    EXPECT_FALSE(Assets::DeferredPicture("fonts/DejaVuSans.ttf", {}, platform::Bitmap::DEFAULT_MAX_PIXELS, &error))
         << "a header that is refused gives nothing at once";
     EXPECT_EQ(error.rfind("picture:", 0), 0u) << error;
 }

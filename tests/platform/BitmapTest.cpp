@@ -22,8 +22,8 @@ using platform::IntRect;
 
 namespace {
 
-constexpr uint32_t kRed = 0xFF0000FF, kGreen = 0x00FF00FF, kBlue = 0x0000FFFF, kWhite = 0xFFFFFFFF,
-                   kBlack = 0x000000FF;
+constexpr uint32_t RED = 0xFF0000FF, GREEN = 0x00FF00FF, BLUE = 0x0000FFFF, WHITE = 0xFFFFFFFF,
+                   BLACK = 0x000000FF;
 
 // A picture whose every pixel differs: red grows along x, green along y, blue
 // and alpha mix both, so a swapped axis or an off-by-one row shows.
@@ -96,7 +96,7 @@ TEST(BitmapDecode, PngIsExact) {
 TEST(BitmapDecode, JpegIsCloseAndOpaque) {
     const Bitmap src = gradient(64, 48);
     std::string error;
-    const auto decoded = Bitmap::decode(encodeWith(src, 'j'), Bitmap::kDefaultMaxPixels, true, &error);
+    const auto decoded = Bitmap::decode(encodeWith(src, 'j'), Bitmap::DEFAULT_MAX_PIXELS, true, &error);
     ASSERT_TRUE(decoded) << error;
     ASSERT_EQ(decoded->width(), 64);
     ASSERT_EQ(decoded->height(), 48);
@@ -133,7 +133,7 @@ TEST(BitmapDecode, BadDataIsRefusedWithAReason) {
     };
     for (const auto& c : cases) {
         std::string error;
-        EXPECT_FALSE(Bitmap::decode(c.bytes, Bitmap::kDefaultMaxPixels, true, &error)) << c.name;
+        EXPECT_FALSE(Bitmap::decode(c.bytes, Bitmap::DEFAULT_MAX_PIXELS, true, &error)) << c.name;
         EXPECT_NE(error.find("picture:"), std::string::npos) << c.name << ": " << error;
     }
 }
@@ -148,9 +148,9 @@ TEST(BitmapDecode, SizesBeyondTheLimitsAreRefusedFromTheHeader) {
         const char* expected;
     } cases[] = {
         {200, 100, 10000, false, "over the limit of 10000 pixels"},
-        {20000, 10, Bitmap::kDefaultMaxPixels, true, "out of range"}, // one side too long
-        {10000, 10000, Bitmap::kDefaultMaxPixels, true, "out of range"}, // too many to decode even for scaling
-        {0, 10, Bitmap::kDefaultMaxPixels, true, "picture:"},
+        {20000, 10, Bitmap::DEFAULT_MAX_PIXELS, true, "out of range"}, // one side too long
+        {10000, 10000, Bitmap::DEFAULT_MAX_PIXELS, true, "out of range"}, // too many to decode even for scaling
+        {0, 10, Bitmap::DEFAULT_MAX_PIXELS, true, "picture:"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -212,18 +212,18 @@ TEST(BitmapFill, RectanglesAreClippedToThePicture) {
         {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, 0},
     };
     for (const auto& c : cases) {
-        Bitmap b(6, 6, kBlue);
-        b.fillRect(c.rect, kRed);
+        Bitmap b(6, 6, BLUE);
+        b.fillRect(c.rect, RED);
         int filled = 0;
-        for (uint32_t p : pixels(b)) filled += p == kRed;
+        for (uint32_t p : pixels(b)) filled += p == RED;
         EXPECT_EQ(filled, c.expectFilled) << c.rect.x << "," << c.rect.y << " " << c.rect.width << "x"
                                           << c.rect.height;
     }
-    Bitmap b(4, 4, kBlue);
+    Bitmap b(4, 4, BLUE);
     b.fillRect({1, 1, 2, 2}, 0x11223344);
     EXPECT_EQ(b.pixel(1, 1), 0x11223344u); // replaces, no blending
-    EXPECT_EQ(b.pixel(0, 0), kBlue);
-    EXPECT_EQ(b.pixel(3, 2), kBlue);
+    EXPECT_EQ(b.pixel(0, 0), BLUE);
+    EXPECT_EQ(b.pixel(3, 2), BLUE);
 }
 
 // ---------------------------------------------------------------- drawing
@@ -246,10 +246,10 @@ TEST(BitmapAffine, InverseUndoesTheTransform) {
 TEST(BitmapDraw, TransformsPlacePixels) {
     // Source: 2 x 2 of four colours.
     Bitmap src(2, 2);
-    src.setPixel(0, 0, kRed);
-    src.setPixel(1, 0, kGreen);
-    src.setPixel(0, 1, kBlue);
-    src.setPixel(1, 1, kWhite);
+    src.setPixel(0, 0, RED);
+    src.setPixel(1, 0, GREEN);
+    src.setPixel(0, 1, BLUE);
+    src.setPixel(1, 1, WHITE);
     constexpr uint32_t o = 0; // untouched (transparent) destination
     const struct {
         const char* name;
@@ -259,18 +259,18 @@ TEST(BitmapDraw, TransformsPlacePixels) {
         std::vector<uint32_t> expected; // 4 x 4 destination, row-major
     } cases[] = {
         {"identity", {}, true, std::nullopt,
-         {kRed, kGreen, o, o, kBlue, kWhite, o, o, o, o, o, o, o, o, o, o}},
+         {RED, GREEN, o, o, BLUE, WHITE, o, o, o, o, o, o, o, o, o, o}},
         {"translation", Affine::translation(2, 1), true, std::nullopt,
-         {o, o, o, o, o, o, kRed, kGreen, o, o, kBlue, kWhite, o, o, o, o}},
+         {o, o, o, o, o, o, RED, GREEN, o, o, BLUE, WHITE, o, o, o, o}},
         {"scale 2, nearest", Affine::scaling(2, 2), false, std::nullopt,
-         {kRed, kRed, kGreen, kGreen, kRed, kRed, kGreen, kGreen, kBlue, kBlue, kWhite, kWhite, kBlue, kBlue,
-          kWhite, kWhite}},
+         {RED, RED, GREEN, GREEN, RED, RED, GREEN, GREEN, BLUE, BLUE, WHITE, WHITE, BLUE, BLUE,
+          WHITE, WHITE}},
         {"rotation by a quarter turn", Affine::rotation(M_PI / 2).then(Affine::translation(2, 0)), true,
-         std::nullopt, {kBlue, kRed, o, o, kWhite, kGreen, o, o, o, o, o, o, o, o, o, o}},
+         std::nullopt, {BLUE, RED, o, o, WHITE, GREEN, o, o, o, o, o, o, o, o, o, o}},
         {"mirror along x", Affine::scaling(-1, 1).then(Affine::translation(4, 2)), false, std::nullopt,
-         {o, o, o, o, o, o, o, o, o, o, kGreen, kRed, o, o, kWhite, kBlue}},
+         {o, o, o, o, o, o, o, o, o, o, GREEN, RED, o, o, WHITE, BLUE}},
         {"clipped scale", Affine::scaling(2, 2), false, IntRect{1, 1, 2, 3},
-         {o, o, o, o, o, kRed, kGreen, o, o, kBlue, kWhite, o, o, kBlue, kWhite, o}},
+         {o, o, o, o, o, RED, GREEN, o, o, BLUE, WHITE, o, o, BLUE, WHITE, o}},
         {"clip outside", {}, true, IntRect{3, 3, 5, 5}, std::vector<uint32_t>(16, o)},
         {"singular matrix draws nothing", Affine::scaling(0, 2), true, std::nullopt, std::vector<uint32_t>(16, o)},
         {"far away", Affine::translation(1e9, -1e9), true, std::nullopt, std::vector<uint32_t>(16, o)},
@@ -284,15 +284,15 @@ TEST(BitmapDraw, TransformsPlacePixels) {
 
 TEST(BitmapDraw, SmoothingBlendsNeighboursWhereNearestDoesNot) {
     Bitmap src(2, 1);
-    src.setPixel(0, 0, kBlack);
-    src.setPixel(1, 0, kWhite);
+    src.setPixel(0, 0, BLACK);
+    src.setPixel(1, 0, WHITE);
     // Shifted by half a pixel: the second destination pixel centre falls between the two source pixels.
     Bitmap nearest(3, 1), smooth(3, 1);
     nearest.draw(src, Affine::translation(0.5, 0), std::nullopt, false);
     smooth.draw(src, Affine::translation(0.5, 0), std::nullopt, true);
-    EXPECT_EQ(nearest.pixel(0, 0), kBlack);
-    EXPECT_EQ(nearest.pixel(1, 0), kWhite);
-    EXPECT_EQ(smooth.pixel(0, 0), kBlack); // clamped at the edge, not faded into transparency
+    EXPECT_EQ(nearest.pixel(0, 0), BLACK);
+    EXPECT_EQ(nearest.pixel(1, 0), WHITE);
+    EXPECT_EQ(smooth.pixel(0, 0), BLACK); // clamped at the edge, not faded into transparency
     EXPECT_NEAR(channel(smooth.pixel(1, 0), 24), 128, 1);
     EXPECT_EQ(channel(smooth.pixel(1, 0), 0), 255);
     EXPECT_EQ(smooth.pixel(2, 0), 0u); // beyond the source: untouched
@@ -309,8 +309,8 @@ TEST(BitmapDraw, SourceOverBlending) {
     const struct {
         uint32_t dst, src, expected;
     } cases[] = {
-        {kBlue, 0xFF000080, 0x80007FFF},     // half red over opaque blue
-        {kBlue, 0xFF000000, kBlue},          // transparent source changes nothing
+        {BLUE, 0xFF000080, 0x80007FFF},     // half red over opaque blue
+        {BLUE, 0xFF000000, BLUE},          // transparent source changes nothing
         {0x00000000, 0xFF000080, 0xFF000080}, // over nothing keeps the colour and its alpha
         {0x0000FF80, 0xFF000080, 0xAA0055C0}, // half over half
     };
@@ -412,7 +412,7 @@ TEST(BitmapDecodeLater, EveryFirstUseSeesThePixelsThatDecodingAtOnceGives) {
          }},
         {"a copy", [](Bitmap& b) { return Bitmap(b); }},
         {"a copy by assignment", [](Bitmap& b) {
-             Bitmap out(1, 1, kRed);
+             Bitmap out(1, 1, RED);
              out = b;
              return out;
          }},
@@ -449,7 +449,7 @@ TEST(BitmapDecodeLater, EveryFirstUseSeesThePixelsThatDecodingAtOnceGives) {
         for (const auto& use : uses) {
             SCOPED_TRACE(std::string(picture.name) + ", first use: " + use.name);
             std::string error;
-            auto later = Bitmap::decodeLater(picture.bytes, {}, Bitmap::kDefaultMaxPixels, &error);
+            auto later = Bitmap::decodeLater(picture.bytes, {}, Bitmap::DEFAULT_MAX_PIXELS, &error);
             ASSERT_TRUE(later) << error;
             // The size comes from the header alone; the pixels wait.
             EXPECT_EQ(later->width(), atOnce->width());
@@ -474,16 +474,16 @@ TEST(BitmapDecodeLater, RefusesWhatDecodingRefusesFromTheHeader) {
         {"empty", {}},
         {"text", {'n', 'o', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'}},
         {"png signature only", std::vector<uint8_t>(png.begin(), png.begin() + 8)},
-        {"a side beyond the limit", pngHeaderOnly(Bitmap::kMaxSide + 1, 4)},
+        {"a side beyond the limit", pngHeaderOnly(Bitmap::MAX_SIDE + 1, 4)},
         {"more pixels than can be decoded", pngHeaderOnly(10000, 10000)},
         {"bmp", encodeWith(gradient(4, 4), 'b')},
     };
     for (const auto& c : cases) {
         std::string atOnce, later;
-        EXPECT_FALSE(Bitmap::decode(c.bytes, Bitmap::kDefaultMaxPixels, true, &atOnce)) << c.name;
+        EXPECT_FALSE(Bitmap::decode(c.bytes, Bitmap::DEFAULT_MAX_PIXELS, true, &atOnce)) << c.name;
         bool failed = false;
         EXPECT_FALSE(Bitmap::decodeLater(c.bytes, [&](const std::string&) { failed = true; },
-                                         Bitmap::kDefaultMaxPixels, &later))
+                                         Bitmap::DEFAULT_MAX_PIXELS, &later))
             << c.name;
         EXPECT_EQ(later, atOnce) << c.name;
         EXPECT_FALSE(failed) << c.name << ": a refused header is told through error only";
@@ -503,7 +503,7 @@ TEST(BitmapDecodeLater, DamageFoundWhenDecodingLeavesItTransparentAndToldOnce) {
     } cases[] = {{"truncated png", truncated}, {"garbled png data", garbled}, {"cut jpeg", jpegCut}};
     for (const auto& c : cases) {
         std::string atOnce;
-        ASSERT_FALSE(Bitmap::decode(c.bytes, Bitmap::kDefaultMaxPixels, true, &atOnce)) << c.name;
+        ASSERT_FALSE(Bitmap::decode(c.bytes, Bitmap::DEFAULT_MAX_PIXELS, true, &atOnce)) << c.name;
         std::vector<std::string> told;
         const auto later = Bitmap::decodeLater(c.bytes, [&](const std::string& why) { told.push_back(why); });
         ASSERT_TRUE(later) << c.name << ": the header is sound";
@@ -529,8 +529,8 @@ TEST(BitmapDecodeLater, APictureDecodedLaterLetsItsPixelsGoAndDecodesThemAgainTh
         std::vector<uint8_t> bytes;
         size_t maxPixels;
     } cases[] = {
-        {"png", encodeWith(gradient(37, 23, false), 'p'), Bitmap::kDefaultMaxPixels},
-        {"jpeg", encodeWith(gradient(64, 48), 'j'), Bitmap::kDefaultMaxPixels},
+        {"png", encodeWith(gradient(37, 23, false), 'p'), Bitmap::DEFAULT_MAX_PIXELS},
+        {"jpeg", encodeWith(gradient(64, 48), 'j'), Bitmap::DEFAULT_MAX_PIXELS},
         {"png over the cap", encodeWith(gradient(40, 30, false), 'p'), 300},
     };
     for (const auto& c : cases) {
@@ -596,7 +596,7 @@ TEST(BitmapMemory, NewPicturesAreTransparentEvenInMemoryThatHeldAnother) {
     // without a colour must still start fully transparent, small or large.
     for (int side : {1, 7, 64, 300, 2048}) {
         for (int round = 0; round < 3; ++round) {
-            { const Bitmap used(side, side, kWhite); ASSERT_EQ(used.pixel(side - 1, side - 1), kWhite); }
+            { const Bitmap used(side, side, WHITE); ASSERT_EQ(used.pixel(side - 1, side - 1), WHITE); }
             const Bitmap fresh(side, side);
             const uint8_t* p = fresh.data();
             const size_t bytes = size_t(side) * side * 4;
@@ -606,19 +606,19 @@ TEST(BitmapMemory, NewPicturesAreTransparentEvenInMemoryThatHeldAnother) {
 }
 
 TEST(BitmapMemory, AMovedFromPictureIsEmptyAndAssignable) {
-    Bitmap a(5, 4, kBlue);
+    Bitmap a(5, 4, BLUE);
     Bitmap b(std::move(a));
     EXPECT_TRUE(a.empty());
     EXPECT_EQ(a.pixel(0, 0), 0u);
-    EXPECT_EQ(b.pixel(4, 3), kBlue);
+    EXPECT_EQ(b.pixel(4, 3), BLUE);
     Bitmap c;
     c = std::move(b);
     EXPECT_TRUE(b.empty());
-    EXPECT_EQ(c.pixel(2, 2), kBlue);
+    EXPECT_EQ(c.pixel(2, 2), BLUE);
     b = c;
-    EXPECT_EQ(b.pixel(1, 1), kBlue);
-    c.setPixel(1, 1, kRed);
-    EXPECT_EQ(b.pixel(1, 1), kBlue) << "a copy holds pixels of its own";
+    EXPECT_EQ(b.pixel(1, 1), BLUE);
+    c.setPixel(1, 1, RED);
+    EXPECT_EQ(b.pixel(1, 1), BLUE) << "a copy holds pixels of its own";
 }
 // ---------------------------------------------------------------- pixels let go and made again
 
@@ -639,7 +639,7 @@ struct ReaderCase {
     std::function<std::vector<uint32_t>(const Bitmap&)> read; // what the reader sees of the picture
 };
 
-const ReaderCase kReaders[] = {
+const ReaderCase READERS[] = {
     {"pixel", [](const Bitmap& b) { return pixels(b); }},
     {"data", [](const Bitmap& b) {
          std::vector<uint32_t> out;
@@ -681,13 +681,13 @@ TEST_P(BitmapLetGo, ReadersSeeTheSamePixelsMadeAgainOnce) {
     EXPECT_EQ(Bitmap::RestoredCount(), restoredBefore + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Readers, BitmapLetGo, testing::ValuesIn(kReaders), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Readers, BitmapLetGo, testing::ValuesIn(READERS), platform::TestNames());
 
 TEST(BitmapLetGoWrites, ChangingThePixelsForgetsTheSourceAndKeepsTheChange) {
     const std::vector<std::pair<const char*, std::function<void(Bitmap&)>>> writers = {
-        {"setPixel", [](Bitmap& b) { b.setPixel(1, 1, kRed); }},
-        {"fillRect", [](Bitmap& b) { b.fillRect({1, 1, 1, 1}, kRed); }},
-        {"draw", [](Bitmap& b) { b.draw(Bitmap(1, 1, kRed), Affine::translation(1, 1), std::nullopt, false); }},
+        {"setPixel", [](Bitmap& b) { b.setPixel(1, 1, RED); }},
+        {"fillRect", [](Bitmap& b) { b.fillRect({1, 1, 1, 1}, RED); }},
+        {"draw", [](Bitmap& b) { b.draw(Bitmap(1, 1, RED), Affine::translation(1, 1), std::nullopt, false); }},
         {"writable data", [](Bitmap& b) {
              uint8_t* p = b.data() + (1 * 7 + 1) * 4;
              p[0] = 255, p[1] = 0, p[2] = 0, p[3] = 255;
@@ -702,7 +702,7 @@ TEST(BitmapLetGoWrites, ChangingThePixelsForgetsTheSourceAndKeepsTheChange) {
         EXPECT_FALSE(picture.hasSource()) << name;
         picture.releasePixels();
         EXPECT_TRUE(picture.holdsPixels()) << name << ": changed pixels cannot be made again, so they stay";
-        EXPECT_EQ(picture.pixel(1, 1), kRed) << name;
+        EXPECT_EQ(picture.pixel(1, 1), RED) << name;
         EXPECT_EQ(picture.pixel(0, 0), gradient(7, 5, false).pixel(0, 0)) << name << ": the rest made again";
     }
 }
@@ -730,7 +730,7 @@ TEST(BitmapLetGoSources, ASourceThatFailsGivesTransparentPixelsAndAnErrorLine) {
     // Nothing, or pixels of another size: neither may stand for the picture.
     const std::vector<std::pair<const char*, Bitmap::Source>> failing = {
         {"nothing", [] { return std::optional<Bitmap>(); }},
-        {"another size", [] { return std::optional<Bitmap>(Bitmap(3, 3, kRed)); }},
+        {"another size", [] { return std::optional<Bitmap>(Bitmap(3, 3, RED)); }},
     };
     for (const auto& [name, source] : failing) {
         Bitmap picture = gradient(5, 4);
@@ -815,7 +815,7 @@ TEST(BitmapMemory, PixelsMadeAgainOrLostAreExactEvenInMemoryThatHeldAnother) {
             });
             for (int round = 0; round < 2; ++round) {
                 picture.releasePixels();
-                { const Bitmap used(side, side, kWhite); ASSERT_EQ(used.pixel(0, 0), kWhite); }
+                { const Bitmap used(side, side, WHITE); ASSERT_EQ(used.pixel(0, 0), WHITE); }
                 testing::internal::CaptureStderr();
                 const uint8_t* p = std::as_const(picture).data();
                 testing::internal::GetCapturedStderr();

@@ -81,7 +81,7 @@ HttpRoute redirectTo(const std::string& location) {
 }
 
 // A body longer than any test could wait for.
-constexpr size_t kEndless = size_t(1) << 40;
+constexpr size_t ENDLESS = size_t(1) << 40;
 
 HttpRoute huge(size_t bytes, bool sendLength) {
     HttpRoute r;
@@ -119,12 +119,12 @@ TEST_F(CurlHttpClientTest, GetTextOutcomes) {
         {"file scheme", "file:///etc/passwd", {}, false, {}, S::SecurityError, 0, ""},
         {"ftp scheme", "ftp://127.0.0.1/hello.txt", {}, false, {}, S::SecurityError, 0, ""},
         // The bodies over the cap never end: only a transfer that is given up ends at all.
-        {"body over cap, length known", "/huge", huge(kEndless, true), true, withCap(1 << 20), S::IoError, 200, "",
+        {"body over cap, length known", "/huge", huge(ENDLESS, true), true, withCap(1 << 20), S::IoError, 200, "",
          "over the cap"},
-        {"body over cap, streamed", "/stream", huge(kEndless, false), true, withCap(1 << 20), S::IoError, 200, "",
+        {"body over cap, streamed", "/stream", huge(ENDLESS, false), true, withCap(1 << 20), S::IoError, 200, "",
          "over the cap"},
         {"body exactly at cap", "/exact", huge(1000, false), true, withCap(1000), S::Ok, 200, std::string(1000, 'x')},
-        {"timeout", "/slow", delayed(HttpRoute::kNever), true, withTimeout(300), S::IoError, 0, "",
+        {"timeout", "/slow", delayed(HttpRoute::NEVER), true, withTimeout(300), S::IoError, 0, "",
          "timed out"},
     };
     for (const GetCase& c : cases) {
@@ -224,11 +224,11 @@ TEST_F(CurlHttpClientTest, ResultsArriveOnlyThroughTheQueue) {
 TEST_F(CurlHttpClientTest, CancelledRequestNeverCallsBackAndOthersGoOn) {
     // The cancelled request is under way on a server that answers only when it stops.
     LocalHttpServer holding;
-    holding.addRoute("/held", delayed(HttpRoute::kNever));
+    holding.addRoute("/held", delayed(HttpRoute::NEVER));
     ASSERT_TRUE(holding.start());
     int cancelledCalls = 0;
     HttpClient::Id held = client.getText(holding.url("/held"), [&](const HttpResult&) { ++cancelledCalls; });
-    ASSERT_TRUE(holding.waitForRequests(1, kHangGuardMs));
+    ASSERT_TRUE(holding.waitForRequests(1, HANG_GUARD_MS));
     HttpClient::Id refused = client.getText("ftp://x/y", [&](const HttpResult&) { ++cancelledCalls; });
     client.cancel(held);
     client.cancel(refused);  // its result is already queued
@@ -248,13 +248,13 @@ TEST_F(CurlHttpClientTest, CancelledRequestNeverCallsBackAndOthersGoOn) {
 }
 
 TEST_F(CurlHttpClientTest, DestroyingTheClientStopsTransfersPromptly) {
-    server.addRoute("/held", delayed(HttpRoute::kNever));  // answers only when the server stops
+    server.addRoute("/held", delayed(HttpRoute::NEVER));  // answers only when the server stops
     int calls = 0;
     auto early = std::make_unique<CurlHttpClient>(queue);
     early->getText(server.url("/held"), [&](const HttpResult&) { ++calls; });
-    ASSERT_TRUE(server.waitForRequests(1, kHangGuardMs)) << "the transfer is under way";
+    ASSERT_TRUE(server.waitForRequests(1, HANG_GUARD_MS)) << "the transfer is under way";
     auto destroyed = std::async(std::launch::async, [&] { early.reset(); });
-    const bool ended = destroyed.wait_for(Ms(kHangGuardMs)) == std::future_status::ready;
+    const bool ended = destroyed.wait_for(Ms(HANG_GUARD_MS)) == std::future_status::ready;
     if (!ended) server.stop();  // ends the held answer, so the client can go
     destroyed.wait();
     EXPECT_TRUE(ended) << "the client waited for the server's answer";

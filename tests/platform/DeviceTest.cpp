@@ -67,7 +67,7 @@ TEST(Device, OpenableLinks) {
         {"https://example.org/store/app?id=1&x=(2)", true},
         {"http://example.org", true},
         {"HTTPS://example.org/a%20b", true},
-        {"https://example.org/" + std::string(Device::kMaxLinkLength, 'a'), false},
+        {"https://example.org/" + std::string(Device::MAX_LINK_LENGTH, 'a'), false},
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
         {"mailto:a@b.c", false},
@@ -210,8 +210,8 @@ namespace {
 TEST(DeviceSystem, ScreenComesFromSdlOnceVideoRuns) {
     Device device;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {  // other tests in this process may have started video
-        EXPECT_EQ(device.screenResolution().width, Device::kDefaultScreen.width);
-        EXPECT_EQ(device.screenDpi(), Device::kDefaultDpi);
+        EXPECT_EQ(device.screenResolution().width, Device::DEFAULT_SCREEN.width);
+        EXPECT_EQ(device.screenDpi(), Device::DEFAULT_DPI);
     }
 
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");

@@ -21,7 +21,7 @@ void fakeDialog(const std::string& dir, const std::string& name, const std::stri
     chmod(path.c_str(), 0755);
 }
 
-FilePicker::State settle(FilePicker& picker) { return picker.waitSettled(std::chrono::milliseconds(kHangGuardMs)); }
+FilePicker::State settle(FilePicker& picker) { return picker.waitSettled(std::chrono::milliseconds(HANG_GUARD_MS)); }
 
 TEST(FilePickerTest, PictureNamesInAnyLetterCase) {
     for (const char* yes : {"a.jpg", "/x/B.JPG", "c.Jpeg", "d.PNG", "e.png"}) EXPECT_TRUE(FilePicker::IsPictureName(yes)) << yes;

@@ -139,7 +139,7 @@ TEST_F(FileStoreTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
         {"truncated", [&](const fs::path& p) { writeFile(p, good.substr(0, good.size() - 5)); }},
         {"empty", [](const fs::path& p) { writeFile(p, ""); }},
         {"over the size cap", [](const fs::path& p) {
-             fs::resize_file((writeFile(p, "QDST"), p), FileStore::kMaxFileBytes + 1);
+             fs::resize_file((writeFile(p, "QDST"), p), FileStore::MAX_FILE_BYTES + 1);
          }},
         {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
     };

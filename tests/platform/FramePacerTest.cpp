@@ -10,7 +10,7 @@ using platform::ManualClock;
 
 namespace {
 
-constexpr double kInterval = 1000.0 / 30.0;
+constexpr double INTERVAL = 1000.0 / 30.0;
 
 // Runs frames that each take work[i % size] ms, sleeping as the pacer says;
 // returns the start time of every frame.
@@ -38,7 +38,7 @@ TEST(FramePacer, ThirtyFramesPerSecondWithoutDriftWhateverEachFrameTakes) {
         FramePacer pacer(clock, 30);
         auto starts = runFrames(pacer, clock, 300, work);
         // 300 frames take exactly 10 s: the schedule, not the sum of sleeps, decides.
-        EXPECT_NEAR(starts.back() - starts.front(), 300 * kInterval, 1e-6) << work.front();
+        EXPECT_NEAR(starts.back() - starts.front(), 300 * INTERVAL, 1e-6) << work.front();
         EXPECT_NEAR((starts.back() - starts.front()) / 300, 33.333333, 1e-5);
         EXPECT_EQ(pacer.resyncCount(), 0);
     }
@@ -49,9 +49,9 @@ TEST(FramePacer, CatchesUpAFewLateFramesButResynchronisesAfterAStall) {
         double stallMs;
         bool resync;
     };
-    // Up to kMaxLagFrames behind the loop runs the missed frames back to back;
+    // Up to MAX_LAG_FRAMES behind the loop runs the missed frames back to back;
     // beyond that the schedule starts again from now, with no burst.
-    const Case cases[] = {{2 * kInterval, false}, {3.5 * kInterval, false}, {500, true}, {5000, true}};
+    const Case cases[] = {{2 * INTERVAL, false}, {3.5 * INTERVAL, false}, {500, true}, {5000, true}};
     for (const Case& c : cases) {
         ManualClock clock;
         FramePacer pacer(clock, 30);
@@ -71,13 +71,13 @@ TEST(FramePacer, CatchesUpAFewLateFramesButResynchronisesAfterAStall) {
         EXPECT_EQ(pacer.resyncCount(), c.resync ? 1 : 0) << c.stallMs;
         if (c.resync) {
             EXPECT_EQ(burst, 1) << "only the frame right after the stall starts at once";
-            EXPECT_NEAR(starts[1] - stallEnd, kInterval, 1e-9);
+            EXPECT_NEAR(starts[1] - stallEnd, INTERVAL, 1e-9);
         } else {
             EXPECT_GE(burst, 1);
             // Back on the old schedule: frame k after the stall starts where it was planned.
-            EXPECT_NEAR(std::fmod(starts.back() - stallStart + 1e-9, kInterval), 0, 1e-6) << c.stallMs;
+            EXPECT_NEAR(std::fmod(starts.back() - stallStart + 1e-9, INTERVAL), 0, 1e-6) << c.stallMs;
         }
-        for (size_t i = static_cast<size_t>(burst) + 1; i < starts.size(); ++i) EXPECT_NEAR(starts[i] - starts[i - 1], kInterval, 1e-9);
+        for (size_t i = static_cast<size_t>(burst) + 1; i < starts.size(); ++i) EXPECT_NEAR(starts[i] - starts[i - 1], INTERVAL, 1e-9);
     }
 }
 
@@ -85,8 +85,8 @@ TEST(FramePacer, FrameRateChangeTakesEffectFromTheNextFrameAndBadRatesAreRefused
     ManualClock clock;
     FramePacer pacer(clock, 30);
     pacer.start();
-    EXPECT_NEAR(pacer.endFrame(), kInterval, 1e-9);
-    clock.advance(kInterval);
+    EXPECT_NEAR(pacer.endFrame(), INTERVAL, 1e-9);
+    clock.advance(INTERVAL);
     pacer.setFrameRate(60);
     EXPECT_NEAR(pacer.endFrame(), 1000.0 / 60, 1e-9);
     for (double bad : {0.0, -30.0, std::nan("")}) {

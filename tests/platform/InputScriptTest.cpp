@@ -63,16 +63,16 @@ std::string describe(const StageEvent& e) {
 // Every event a script holds comes back from its line exactly, coordinates to the last bit.
 TEST(InputScript, EveryEventReadsBackFromItsLineExactly) {
     const std::vector<StageEvent> events = {
-        mouse(Type::MouseMove, 94.1173095703125, 104.94757080078125, platform::MouseEvent::kNone),
-        mouse(Type::MouseDown, 1.0 / 3, 2.0 / 3, platform::MouseEvent::kLeft),
-        mouse(Type::MouseUp, 799.99999999999989, 0, platform::MouseEvent::kRight),
-        mouse(Type::MouseDown, -12.5, 1e-300, platform::MouseEvent::kMiddle),
+        mouse(Type::MouseMove, 94.1173095703125, 104.94757080078125, platform::MouseEvent::NONE),
+        mouse(Type::MouseDown, 1.0 / 3, 2.0 / 3, platform::MouseEvent::LEFT),
+        mouse(Type::MouseUp, 799.99999999999989, 0, platform::MouseEvent::RIGHT),
+        mouse(Type::MouseDown, -12.5, 1e-300, platform::MouseEvent::MIDDLE),
         touch(Type::TouchBegin, 0, 10, 20),
         touch(Type::TouchMove, 7, 10.25, 20.125),
         touch(Type::TouchEnd, 255, 0.1, 0.2),
-        key(Type::KeyDown, platform::KeyEvent::kEscape, 27),
-        key(Type::KeyUp, platform::KeyEvent::kBack, 0),
-        key(Type::KeyDown, platform::KeyEvent::kA, 0x10FFFF),
+        key(Type::KeyDown, platform::KeyEvent::ESCAPE, 27),
+        key(Type::KeyUp, platform::KeyEvent::BACK, 0),
+        key(Type::KeyDown, platform::KeyEvent::A, 0x10FFFF),
         simple(Type::BackKey),
         simple(Type::Activate),
         simple(Type::Deactivate),
@@ -145,7 +145,7 @@ TEST(InputScript, CommentsBlankLinesAndLineEndsAreSkipped) {
     ASSERT_TRUE(script) << error;
     ASSERT_EQ(script->size(), 2u);
     EXPECT_EQ(script->entry(0).frame, 3u);
-    EXPECT_EQ(script->entry(0).event.mouse.button, platform::MouseEvent::kLeft) << "the left button by default";
+    EXPECT_EQ(script->entry(0).event.mouse.button, platform::MouseEvent::LEFT) << "the left button by default";
     EXPECT_EQ(script->entry(1).event.type, Type::BackKey);
 }
 
@@ -190,11 +190,11 @@ TEST(InputScript, DeliversEachFramesEventsToTheStageInOrder) {
 // A script file comes from outside: however it is made, reading it takes memory in proportion to its size and
 // no more, and a refused file takes hardly any. Each file is read from disk and, as a text, parsed in memory.
 TEST(InputScript, HostileFilesTakeMemoryInProportionToTheirSize) {
-    constexpr size_t kSize = 8u << 20;
-    constexpr size_t kFixed = 1u << 20;  // the read buffer, one line and the message, whatever the file
+    constexpr size_t SIZE = 8u << 20;
+    constexpr size_t FIXED = 1u << 20;  // the read buffer, one line and the message, whatever the file
     auto repeat = [&](const std::string& piece, const std::string& head = "", const std::string& tail = "") {
         std::string text = head;
-        while (text.size() + piece.size() + tail.size() <= kSize) text += piece;
+        while (text.size() + piece.size() + tail.size() <= SIZE) text += piece;
         return text + tail;
     };
     const struct {
@@ -208,8 +208,8 @@ TEST(InputScript, HostileFilesTakeMemoryInProportionToTheirSize) {
         {"a frame number of one word", repeat("7", "", " back"), 0, "line 1: longer than 4096 characters"},
         {"lines of too many words", repeat("0 mousemove" + repeat(" 1").substr(0, 2000) + "\n"), 0,
          "line 1: more than 5 words"},
-        {"many short lines", repeat("0 back\n"), kSize / 7, nullptr},
-        {"many pointer lines", repeat("0 mousemove 1 2\n"), kSize / 16, nullptr},
+        {"many short lines", repeat("0 back\n"), SIZE / 7, nullptr},
+        {"many pointer lines", repeat("0 mousemove 1 2\n"), SIZE / 16, nullptr},
         {"a long comment", repeat("x", "# ", "\n0 back\n"), 1, nullptr},
     };
     platform::ScratchDir dir;
@@ -230,11 +230,11 @@ TEST(InputScript, HostileFilesTakeMemoryInProportionToTheirSize) {
                 EXPECT_FALSE(script);
                 EXPECT_NE(error.find(c.refusal), std::string::npos) << error.substr(0, 200);
                 EXPECT_LT(error.size(), 200u + path.size()) << "the message quotes nothing of the line";
-                EXPECT_LT(peak, kFixed) << "a refused file is not held";
+                EXPECT_LT(peak, FIXED) << "a refused file is not held";
             } else {
                 ASSERT_TRUE(script) << error;
                 EXPECT_EQ(script->size(), c.events);
-                EXPECT_LT(peak, 2 * c.text.size() + kFixed) << "the events are kept in a few bytes each";
+                EXPECT_LT(peak, 2 * c.text.size() + FIXED) << "the events are kept in a few bytes each";
             }
         }
     }

@@ -123,7 +123,7 @@ TEST(JpegDecode, GoodPicturesOfEveryKindDecodeCloseToTheirSource) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string error;
-        const auto decoded = Bitmap::decode(c.bytes, Bitmap::kDefaultMaxPixels, true, &error);
+        const auto decoded = Bitmap::decode(c.bytes, Bitmap::DEFAULT_MAX_PIXELS, true, &error);
         ASSERT_TRUE(decoded) << error;
         ASSERT_EQ(decoded->width(), 64);
         ASSERT_EQ(decoded->height(), 48);
@@ -198,10 +198,10 @@ TEST(JpegDecode, AProgressionWithinTheScanLimitDecodes) {
     j.scan(1, 0, 0, 0, 0).bits(0, 1).flushBits();
     for (uint8_t k = 1; k < 64; ++k) j.scan(1, k, k, 0, 0).bits(0, 1).flushBits();
     std::string error;
-    const auto decoded = Bitmap::decode(j.eoi().bytes(), Bitmap::kDefaultMaxPixels, true, &error);
+    const auto decoded = Bitmap::decode(j.eoi().bytes(), Bitmap::DEFAULT_MAX_PIXELS, true, &error);
     ASSERT_TRUE(decoded) << error;
     EXPECT_EQ(pixelsOf(*decoded), std::vector<uint32_t>(64, 0x808080FF));
-    EXPECT_LT(64, platform::JpegDecoder::kMaxScans);
+    EXPECT_LT(64, platform::JpegDecoder::MAX_SCANS);
 }
 
 TEST(JpegDecode, ALargePictureIsScaledDownWhileDecoding) {

@@ -62,9 +62,9 @@ TEST(LocalStore, FailedWriteKeepsTheChangeForTheRunAndTheNextWriteCarriesIt) {
 
 TEST(LocalStore, RefusesToGrowPastItsCap) {
     FailingStore store;
-    const std::string big(LocalStore::kMaxBytes - LocalStore::entryBytes("big", "") , 'x');
+    const std::string big(LocalStore::MAX_BYTES - LocalStore::entryBytes("big", "") , 'x');
     ASSERT_TRUE(store.set("big", big));
-    EXPECT_EQ(store.bytes(), LocalStore::kMaxBytes);
+    EXPECT_EQ(store.bytes(), LocalStore::MAX_BYTES);
     const int writes = store.writes();
     EXPECT_FALSE(store.set("one", "more")) << "the file would no longer load";
     EXPECT_FALSE(store.get("one").has_value());
@@ -89,7 +89,7 @@ TEST(LocalStore, SetManyWritesOnceAndAllOrNothing) {
     EXPECT_EQ(store.persisted().at("b"), "2/0/10/0/0");
 
     // Over the cap the whole batch is refused, the values that would fit included.
-    const std::string big(LocalStore::kMaxBytes, 'x');
+    const std::string big(LocalStore::MAX_BYTES, 'x');
     EXPECT_FALSE(store.setMany({{"~experience~", "9"}, {"big", big}}));
     EXPECT_EQ(store.get("~experience~"), "5");
     EXPECT_FALSE(store.get("big").has_value());

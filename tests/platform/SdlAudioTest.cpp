@@ -324,7 +324,7 @@ TEST(AudioDevice, DecodedClipsAreCachedWithinTheirBoundAndStreamedOnesNotAtAll) 
     EXPECT_EQ(audio.cachedClips(), 1u) << "the second play used the samples of the first";
 
     // The same clip in bytes of its own, over and over: more than the cache can hold.
-    const size_t copies = SdlAudio::kClipCacheBytes / oneClip + 4;
+    const size_t copies = SdlAudio::CLIP_CACHE_BYTES / oneClip + 4;
     std::vector<std::vector<uint8_t>> others(copies, sweepBytes());
     for (const auto& bytes : others) {
         auto other = audio.decode(bytes, nullptr);
@@ -332,7 +332,7 @@ TEST(AudioDevice, DecodedClipsAreCachedWithinTheirBoundAndStreamedOnesNotAtAll) 
         ChannelHandle h = audio.play(other, 0, 0, 1, 0);
         ASSERT_TRUE(h.valid());
         audio.stop(h);
-        EXPECT_LE(audio.cachedClipBytes(), SdlAudio::kClipCacheBytes);
+        EXPECT_LE(audio.cachedClipBytes(), SdlAudio::CLIP_CACHE_BYTES);
     }
     EXPECT_LT(audio.cachedClips(), copies) << "the oldest clips were let go";
 
@@ -477,7 +477,7 @@ TEST_F(SilentAudio, VolumeAndPanAreKeptInRange) {
 }
 
 TEST_F(SilentAudio, NoChannelOnceAllArePlaying) {
-    for (int i = 0; i < SdlAudio::kMaxChannels; ++i) ASSERT_TRUE(audio.play(clip, 0, -1, 1, 0).valid()) << i;
+    for (int i = 0; i < SdlAudio::MAX_CHANNELS; ++i) ASSERT_TRUE(audio.play(clip, 0, -1, 1, 0).valid()) << i;
     EXPECT_FALSE(audio.play(clip, 0, 0, 1, 0).valid());
     EXPECT_FALSE(audio.play(nullptr, 0, 0, 1, 0).valid());
 }

@@ -98,7 +98,7 @@ TEST(SdlEventTranslator, MouseSeesModifiersOfTheLatestKeyEvent) {
     auto out = translate(t, move);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].type, Type::MouseMove);
-    EXPECT_EQ(out[0].mouse.button, MouseEvent::kNone);
+    EXPECT_EQ(out[0].mouse.button, MouseEvent::NONE);
     EXPECT_TRUE(out[0].mouse.ctrlKey);
     translate(t, key(SDL_KEYUP, SDLK_LCTRL, SDL_SCANCODE_LCTRL, KMOD_NONE));
     EXPECT_FALSE(translate(t, move)[0].mouse.ctrlKey);
@@ -179,7 +179,7 @@ TEST(SdlEventTranslator, FingersScaleToTheDrawableAndKeepSmallIdsFromDownToUp) {
 
 TEST(SdlEventTranslator, FingersBeyondTheLimitAreDroppedUntilOneLifts) {
     SdlEventTranslator t;
-    for (size_t i = 0; i < SdlEventTranslator::kMaxFingers; ++i)
+    for (size_t i = 0; i < SdlEventTranslator::MAX_FINGERS; ++i)
         ASSERT_EQ(translate(t, finger(SDL_FINGERDOWN, static_cast<SDL_FingerID>(i), 0, 0)).size(), 1u);
     EXPECT_TRUE(translate(t, finger(SDL_FINGERDOWN, 1000, 0, 0)).empty());
     translate(t, finger(SDL_FINGERUP, 0, 0, 0));
@@ -219,7 +219,7 @@ TEST(SdlEventTranslator, KeysGiveBrowserKeyCodesAndTypedCharacters) {
         {SDLK_KP_5, SDL_SCANCODE_KP_5, KMOD_NONE, 101, 0},
         {SDLK_F1, SDL_SCANCODE_F1, KMOD_NONE, 112, 0},
         {SDLK_F15, SDL_SCANCODE_F15, KMOD_NONE, 126, 0},
-        {SDLK_AC_BACK, SDL_SCANCODE_AC_BACK, KMOD_NONE, KeyEvent::kBack, 0},
+        {SDLK_AC_BACK, SDL_SCANCODE_AC_BACK, KMOD_NONE, KeyEvent::BACK, 0},
         // A Cyrillic layout: the A position types U+0444; the code follows the position.
         {0x444, SDL_SCANCODE_A, KMOD_NONE, 65, 0x444},
         {SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN, KMOD_NONE, 0, 0},

@@ -45,8 +45,8 @@ protected:
 } // namespace
 
 TEST_F(SdlStageGL, OpensAtTheMinimumSizeWithoutTouch) {
-    EXPECT_EQ(stage->stageWidth(), SdlStage::kMinWidth);
-    EXPECT_EQ(stage->stageHeight(), SdlStage::kMinHeight);
+    EXPECT_EQ(stage->stageWidth(), SdlStage::MIN_WIDTH);
+    EXPECT_EQ(stage->stageHeight(), SdlStage::MIN_HEIGHT);
     EXPECT_FALSE(stage->hasTouch());
     EXPECT_EQ(stage->displayState(), platform::DisplayState::Window);
 }
@@ -69,13 +69,13 @@ TEST_F(SdlStageGL, TestPatternReadsBackWithItsColoursInPlace) {
         uint32_t colour;
     };
     const Spot spots[] = {
-        {0.125, 0.2, TestPattern::kBars[0]},   // centres of the four bars
-        {0.375, 0.2, TestPattern::kBars[1]},
-        {0.625, 0.2, TestPattern::kBars[2]},
-        {0.875, 0.2, TestPattern::kBars[3]},
-        {0.01, 0.01, TestPattern::kBars[0]},   // the top left corner is the first bar, not mirrored
-        {0.05, 0.9, TestPattern::kBackground},
-        {0.95, 0.6, TestPattern::kBackground},
+        {0.125, 0.2, TestPattern::BARS[0]},   // centres of the four bars
+        {0.375, 0.2, TestPattern::BARS[1]},
+        {0.625, 0.2, TestPattern::BARS[2]},
+        {0.875, 0.2, TestPattern::BARS[3]},
+        {0.01, 0.01, TestPattern::BARS[0]},   // the top left corner is the first bar, not mirrored
+        {0.05, 0.9, TestPattern::BACKGROUND},
+        {0.95, 0.6, TestPattern::BACKGROUND},
         {0.26, 0.94, 0xFF0000FF},   // near the triangle's red, green and blue corners
         {0.74, 0.94, 0x00FF00FF},
         {0.5, 0.51, 0x0000FFFF},

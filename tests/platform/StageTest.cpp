@@ -63,7 +63,7 @@ TEST(Stage, AHandlerThatThrowsIsReportedAndTheOthersStillRun) {
         stage.keyDown.connect([&](const KeyEvent&) { c.fail(); });
         stage.keyDown.connect([&](const KeyEvent&) { ++keys; });
         stage.timers().setTimeout(0, [&] { c.fail(); });
-        stage.injectKey(Type::KeyDown, KeyEvent::kA, 'a');
+        stage.injectKey(Type::KeyDown, KeyEvent::A, 'a');
         stage.step(2);
         EXPECT_EQ(later, 2) << "the loop goes on after a failing frame handler";
         EXPECT_EQ(keys, 1);

@@ -35,7 +35,7 @@ protected:
     // An Android device whose property file holds text.
     void androidWithProperties(const std::string& text) {
         device.os = "Android";
-        device.files[Native::kPropertyFile] = scratch.write("build.prop", text);
+        device.files[Native::PROPERTY_FILE] = scratch.write("build.prop", text);
     }
 
     platform::ManualClock clock{1000};
@@ -83,7 +83,7 @@ TEST_F(NativeTest, MissingOrUnreadablePropertyFileLeavesTheModelUnknown) {
     Native::Init(stage, device);
     std::string folder = scratch.path() + "/build.prop";
     std::filesystem::create_directory(folder);
-    device.files[Native::kPropertyFile] = folder;
+    device.files[Native::PROPERTY_FILE] = folder;
     EXPECT_FALSE(Native::IsAmazon());
 }
 
@@ -99,7 +99,7 @@ TEST_F(NativeTest, AwayFromAndroidThePropertyFileIsNeverOpened) {
     for (const char* os : {"iOS", "Linux", "Windows", "android"}) {
         SCOPED_TRACE(os);
         device.os = os;
-        device.files[Native::kPropertyFile] = scratch.write("build.prop", "ro.product.model=KFTT\n");
+        device.files[Native::PROPERTY_FILE] = scratch.write("build.prop", "ro.product.model=KFTT\n");
         EXPECT_FALSE(Native::IsAmazon());
     }
     EXPECT_EQ(device.reads(), 0);
@@ -206,10 +206,10 @@ TEST_F(NativeTest, EventsReachTheirHandlers) {
     stage.step();
     stage.injectSimple(Type::Deactivate);
     stage.injectSimple(Type::Activate);
-    stage.injectKey(Type::KeyDown, platform::KeyEvent::kBack);
+    stage.injectKey(Type::KeyDown, platform::KeyEvent::BACK);
     stage.step();
     EXPECT_EQ(seen, (std::vector<std::string>{"invoke", "deactivate", "activate",
-                                              "key " + std::to_string(platform::KeyEvent::kBack)}));
+                                              "key " + std::to_string(platform::KeyEvent::BACK)}));
 }
 
 TEST_F(NativeTest, WindowControls) {

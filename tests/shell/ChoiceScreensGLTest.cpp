@@ -26,7 +26,7 @@
 namespace quadrel {
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
+constexpr int WIDTH = 1280, HEIGHT = 720;
 
 struct Shot {
     const char* name;
@@ -80,21 +80,21 @@ class ChoiceScreensGL : public testing::TestWithParam<Shot> {};
 
 TEST_P(ChoiceScreensGL, ShowsTheOfferedButtonsOverTheScreensPicture) {
     const Shot shot = GetParam();
-    gfx::GlTestContext gl(kWidth, kHeight);
+    gfx::GlTestContext gl(WIDTH, HEIGHT);
     ASSERT_TRUE(gl.ok()) << gl.error();
     gfx::GlDevice device;
     ui::GlRenderer renderer(device);
-    ChoiceRoadStage s(kWidth, kHeight, true);
+    ChoiceRoadStage s(WIDTH, HEIGHT, true);
     ChoiceScreen& screen = shot.open(s);
     s.step(10);  // the pressed pictures' fades settle
 
     const auto draw = [&]() {
-        device.setViewport(kWidth, kHeight);
+        device.setViewport(WIDTH, HEIGHT);
         device.clear({0, 0, 0, 1});
-        EXPECT_TRUE(renderer.render(*s.root, kWidth, kHeight));
-        auto frame = device.readPixels(kWidth, kHeight);
+        EXPECT_TRUE(renderer.render(*s.root, WIDTH, HEIGHT));
+        auto frame = device.readPixels(WIDTH, HEIGHT);
         EXPECT_TRUE(frame.has_value());
-        return frame ? *frame : platform::Bitmap(kWidth, kHeight);
+        return frame ? *frame : platform::Bitmap(WIDTH, HEIGHT);
     };
     const platform::Bitmap with = draw();
     gfx::GlTestContext::save(with, shot.name);
@@ -105,7 +105,7 @@ TEST_P(ChoiceScreensGL, ShowsTheOfferedButtonsOverTheScreensPicture) {
     const platform::Bitmap without = draw();
 
     // The screen's own picture lies under the buttons: not the black of an empty stage.
-    EXPECT_GT(difference(without, platform::Bitmap(kWidth, kHeight, 0x000000FF), kWidth / 2, kHeight / 2), 10);
+    EXPECT_GT(difference(without, platform::Bitmap(WIDTH, HEIGHT, 0x000000FF), WIDTH / 2, HEIGHT / 2), 10);
     const Background& bg = s.app.background();
     for (size_t i = 0; i < screen.buttons().size(); ++i) {
         const bool offered = std::find(shot.shown.begin(), shot.shown.end(), i) != shot.shown.end();
@@ -114,13 +114,13 @@ TEST_P(ChoiceScreensGL, ShowsTheOfferedButtonsOverTheScreensPicture) {
         const int x = int(bg.transformPointX(place.x)), y = int(bg.transformPointY(place.y));
         if (offered) {
             EXPECT_GT(difference(with, without, x, y), 8) << "button " << i << " is drawn at its place";
-        } else if (x > 4 && x < kWidth - 4 && y > 4 && y < kHeight - 4) {
+        } else if (x > 4 && x < WIDTH - 4 && y > 4 && y < HEIGHT - 4) {
             EXPECT_LT(difference(with, without, x, y), 1) << "nothing drawn for withdrawn button " << i;
         }
     }
     const ui::Point back = ChoiceRoadStage::centreOf(*screen.cancelButton());
-    EXPECT_LT(back.x, kWidth / 4);
-    EXPECT_LT(back.y, kHeight / 4);
+    EXPECT_LT(back.x, WIDTH / 4);
+    EXPECT_LT(back.y, HEIGHT / 4);
     EXPECT_GT(difference(with, without, int(back.x), int(back.y)), 8) << "the back button is drawn";
 }
 

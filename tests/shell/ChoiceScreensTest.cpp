@@ -30,7 +30,7 @@ namespace {
 
 using Captions = std::vector<std::string>;
 
-const std::string kSky = "Fixture+Flat+sky-3-2-1-6";
+const std::string SKY = "Fixture+Flat+sky-3-2-1-6";
 
 // The mode id the game view was given, "" for none.
 std::string modeOf(const Quadrel3D& view) { return view.gameSettings() ? view.gameSettings()->id() : ""; }
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ChoiceRoadTest, ClickingAModeAndALevelLeadsThroughTheLoadingScreenIntoTheGame) {
     ChoiceRoadStage s;
-    const auto sky = s.object(kSky);
+    const auto sky = s.object(SKY);
     ASSERT_NE(sky, nullptr);
     // What the browser's object road does before it opens the mode screen.
     s.app._difficulty->setGameAvailableDiffDefault(-1);
@@ -309,7 +309,7 @@ class WayBack : public testing::TestWithParam<BackCase> {};
 TEST_P(WayBack, ResetsTheGameViewAndShowsTheBrowser) {
     const BackCase c = GetParam();
     ChoiceRoadStage s(1280, 720, true);
-    const auto sky = s.object(kSky);
+    const auto sky = s.object(SKY);
     s.screen->load(sky);
     s.screen->setDifficultyLevel(3);
     ChoiceScreen* shown = nullptr;

@@ -54,8 +54,8 @@ TEST(LaunchE2E, TheFirstFrameLeavesTheHiddenScreensPicturesForTheStartPicturesSp
         if (picture && picture->holdsPixels())
             held += size_t(picture->width()) * size_t(picture->height()) * 4;
     }
-    constexpr size_t kSheets = size_t(1) << 20; // the browser's sheets shown by parts keep their pixels
-    EXPECT_LE(held, SkinPictures::AHEAD_BYTES + kSheets);
+    constexpr size_t SHEETS = size_t(1) << 20; // the browser's sheets shown by parts keep their pixels
+    EXPECT_LE(held, SkinPictures::AHEAD_BYTES + SHEETS);
     EXPECT_GT(held, SkinPictures::AHEAD_BYTES / 2) << "the bound is used";
     EXPECT_EQ(app.errors(), "");
 }

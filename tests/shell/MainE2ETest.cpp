@@ -19,7 +19,7 @@ using platform::TestFiles;
 
 namespace {
 
-constexpr auto kTimeout = std::chrono::seconds(60);
+constexpr auto TIMEOUT = std::chrono::seconds(60);
 
 // Runs the game with args; its exit code, or -1 when it did not end in time.
 int runGame(const std::vector<std::string>& args, std::string* output = nullptr) {
@@ -35,7 +35,7 @@ int runGame(const std::vector<std::string>& args, std::string* output = nullptr)
         if (output) *output = out;
         return code;
     });
-    if (done.wait_for(kTimeout) != std::future_status::ready) {
+    if (done.wait_for(TIMEOUT) != std::future_status::ready) {
         child->terminate();
         done.wait();
         return -1;

@@ -59,7 +59,7 @@ struct ScreenShape {
 
 void PrintTo(const ScreenShape& shape, std::ostream* out) { *out << shape.name; }
 
-const ScreenShape kShapes[] = {
+const ScreenShape SHAPES[] = {
     {"desktop 1280x720", 1280, 720},
     {"smallest window 800x480", 800, 480},
     {"tall phone 1080x1920", 1080, 1920},
@@ -151,7 +151,7 @@ TEST_P(SelectionLayoutE2E, EveryPageKeepsItsCardsOnScreenAndClearOfTheButtonsAnd
     EXPECT_EQ(app.errors(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, SelectionLayoutE2E, testing::ValuesIn(kShapes), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Shapes, SelectionLayoutE2E, testing::ValuesIn(SHAPES), platform::TestNames());
 
 } // namespace
 } // namespace quadrel

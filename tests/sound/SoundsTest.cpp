@@ -95,7 +95,7 @@ TEST_F(SoundsTest, TableHas43EntriesOverThe40BuiltInFiles) {
     EXPECT_EQ(Sounds::TestSFX(), list[26]);
     EXPECT_EQ(Sounds::AchievementLine().at("stars4")->loader().url(), ContentServer::MediaAddress("Achievement-4stars.mp3"));
     EXPECT_EQ(Sounds::AchievementEmptyLine().at("gstars"), list[42]);
-    EXPECT_FALSE(Sounds::sRandomGameMusic);
+    EXPECT_FALSE(Sounds::RANDOM_GAME_MUSIC);
 }
 
 TEST_F(SoundsTest, InitLeavesOneSoundObjectInEveryPool) {
@@ -128,10 +128,10 @@ TEST_F(SoundsTest, PlaysHonourTheSettingsAndTheDefaultVolume) {
         {"start position and panning", "1/1/1/1", [] { return !!Sounds::Countdown()->playSndOnce(250, 1, -0.5); },
          true, 1, 250, -0.5},
         {"looped effect", "1/1/1/0.8", [] { return !!Sounds::Stylus()->playSndForever(0.5); }, true, 0.4, 0, 0,
-         Sounds::kForever},
+         Sounds::FOREVER},
         {"looped effect with sound off", "1/1/0/1", [] { return !!Sounds::Stylus()->playSndForever(); }, false, 0},
         {"plain loop ignores the settings", "0/0.5/0/0.1", [] { return !!Sounds::MusicMain()->playForever(0.5, 0.25); },
-         true, 0.5 * 0.2, 0, 0.25, Sounds::kForever},
+         true, 0.5 * 0.2, 0, 0.25, Sounds::FOREVER},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

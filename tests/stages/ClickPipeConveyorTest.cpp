@@ -48,7 +48,7 @@ protected:
     template <class Band = ClickPipeConveyor>
     std::unique_ptr<Band> make(uint32_t level, std::shared_ptr<FakeClickStageHost> h = nullptr) {
         if (!h) h = host;
-        auto band = std::make_unique<Band>(h, h, Quadrel3D::sDropPosition);
+        auto band = std::make_unique<Band>(h, h, Quadrel3D::DROP_POSITION);
         band->setDifficultyLevel(level);
         band->init();
         return band;
@@ -144,11 +144,11 @@ TEST_P(ClickPipeLevels, TheLevelSetsPipesSlotsAndPitch) {
     EXPECT_NEAR(band->pipe(0).startPos().y, band->pipe(2).startPos().y, 1e-9);
 }
 
-constexpr LevelCase kLevels[] = {
+constexpr LevelCase LEVELS[] = {
     {"Level0", 0, 2, 3, 75}, {"Level1", 1, 2, 4, 75}, {"Level2", 2, 2, 6, 75},
     {"Level3", 3, 3, 6, 50}, {"Level4", 4, 3, 8, 50},
 };
-INSTANTIATE_TEST_SUITE_P(Levels, ClickPipeLevels, testing::ValuesIn(kLevels), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Levels, ClickPipeLevels, testing::ValuesIn(LEVELS), platform::TestNames());
 
 TEST_F(ClickPipeTest, TheSecondPlayersPipesStandOnTheLeftMirrored) {
     auto right = make(3);
@@ -180,8 +180,8 @@ TEST_P(ClickPipePool, ThePoolIsTheSmallestMultipleOfTheBatchOf72OrMore) {
     band->clear();
 }
 
-constexpr PoolCase kPools[] = {{"Batch1", 1, 72}, {"Batch20", 20, 80}, {"Batch100", 100, 100}};
-INSTANTIATE_TEST_SUITE_P(Pools, ClickPipePool, testing::ValuesIn(kPools), platform::TestNames());
+constexpr PoolCase POOLS[] = {{"Batch1", 1, 72}, {"Batch20", 20, 80}, {"Batch100", 100, 100}};
+INSTANTIATE_TEST_SUITE_P(Pools, ClickPipePool, testing::ValuesIn(POOLS), platform::TestNames());
 
 // --- the fill ------------------------------------------------------------------------------------------------
 
@@ -280,8 +280,8 @@ TEST_P(ClickPipeTwoPlayers, BothCorrectPadsStandOnTheActivePlayersLine) {
     EXPECT_TRUE(second->bordersAdded.empty()) << "only the active player's band draws the border";
 }
 
-constexpr SeedCase kSeeds[] = {{"Seed1", 1}, {"Seed2", 2}, {"Seed3", 3}, {"Seed4", 4}, {"Seed5", 5}};
-INSTANTIATE_TEST_SUITE_P(Seeds, ClickPipeTwoPlayers, testing::ValuesIn(kSeeds), platform::TestNames());
+constexpr SeedCase SEEDS[] = {{"Seed1", 1}, {"Seed2", 2}, {"Seed3", 3}, {"Seed4", 4}, {"Seed5", 5}};
+INSTANTIATE_TEST_SUITE_P(Seeds, ClickPipeTwoPlayers, testing::ValuesIn(SEEDS), platform::TestNames());
 
 TEST_F(ClickPipeTest, TheSharedLineIsClearedWithTheGame) {
     load(12);
@@ -349,9 +349,9 @@ TEST_P(ClickPipeTiers, ACorrectTapScoresTheTimeScoreAndItsTier) {
     EXPECT_FALSE(band->fallingPads().empty());
 }
 
-constexpr TierCase kTiers[] = {
+constexpr TierCase TIERS[] = {
     {"At1s", 1, 100, 3}, {"At3_9s", 3.9, 81, 2}, {"At5_9s", 5.9, 61, 1}, {"At7_9s", 7.9, 41, 0}};
-INSTANTIATE_TEST_SUITE_P(Tiers, ClickPipeTiers, testing::ValuesIn(kTiers), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Tiers, ClickPipeTiers, testing::ValuesIn(TIERS), platform::TestNames());
 
 TEST_F(ClickPipeTest, TheCountdownStartsAtSixSecondsAndAPauseResumesItWhereItStopped) {
     auto band = searching(6, 0);

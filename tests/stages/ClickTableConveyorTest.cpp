@@ -54,7 +54,7 @@ protected:
     std::shared_ptr<FakeClickStageHost> host =
         std::make_shared<FakeClickStageHost>(fx.h.view(), &fx.h.game(), &fx.h.player);
     std::unique_ptr<ClickTableConveyor> table = std::make_unique<ClickTableConveyor>(
-        host, host, glm::dvec4(Quadrel3D::sDropPosition, 1), glm::dvec4(0, 0, IGameView::DIST, 1));
+        host, host, glm::dvec4(Quadrel3D::DROP_POSITION, 1), glm::dvec4(0, 0, IGameView::DIST, 1));
     std::shared_ptr<PaddedObject> figure;
     PadList pads;
     double now = 1000;
@@ -86,11 +86,11 @@ TEST_P(ClickTableTiers, ACorrectTapEarnsTheTimeScoreAndItsStars) {
     EXPECT_EQ(host->counter("pads"), 1);
 }
 
-constexpr TierCase kTiers[] = {{"At2s", 1.97, 100, 4, 3},
+constexpr TierCase TIERS[] = {{"At2s", 1.97, 100, 4, 3},
                                {"At4s", 3.97, 80, 3, 2},
                                {"At6s", 5.97, 60, 2, 1},
                                {"At8s", 7.97, 40, 1, 0}};
-INSTANTIATE_TEST_SUITE_P(Tiers, ClickTableTiers, testing::ValuesIn(kTiers), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Tiers, ClickTableTiers, testing::ValuesIn(TIERS), platform::TestNames());
 
 TEST_F(ClickTableTest, FourStarTapsChainAndAThreeStarTapEndsTheChain) {
     load(6);

@@ -83,7 +83,7 @@ struct StartCase {
     double f;
 };
 
-const StartCase kStartCases[] = {
+const StartCase START_CASES[] = {
     {"zero is the right side at its bottom", 0, 0, 0},   {"below a half stays right", 0.49, 0, 0.49},
     {"a half rounds up to the left side", 0.5, 1, 0.5},  {"one and a quarter is left", 1.25, 1, 0.25},
     {"one and a half is the up side", 1.5, 2, 0.5},      {"two and a half is the down side", 2.5, 3, 0.5},
@@ -100,7 +100,7 @@ TEST_P(FlyToCenterStart, TheSideIsTheRoundedDrawAndItsFractionRunsAlongIt) {
     expectNear(band->startOffset(c.a), sides[c.side] + along, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Draws, FlyToCenterStart, testing::ValuesIn(kStartCases), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Draws, FlyToCenterStart, testing::ValuesIn(START_CASES), platform::TestNames());
 
 TEST(FlyToCenterDraw, CorrectPadsComeWhenTheRoundedDrawIsZeroOrOneModuloFive) {
     struct Case {
@@ -370,7 +370,7 @@ struct JudgementCase {
     bool solved, rethrown, hidden;
 };
 
-const JudgementCase kJudgements[] = {
+const JudgementCase JUDGEMENTS[] = {
     {"a correct pad dropped is thrown back for three stars", true, true, -3, false, true, false},
     {"a correct pad at the centre is placed for six stars", true, false, -6, true, false, false},
     {"another pad at the centre vanishes for six stars", false, false, -6, false, false, true},
@@ -407,7 +407,7 @@ TEST_P(TimeoutJudgement, EachPadIsJudgedByWhetherItIsCorrectAndWhetherItWasDropp
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, TimeoutJudgement, testing::ValuesIn(kJudgements), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Outcomes, TimeoutJudgement, testing::ValuesIn(JUDGEMENTS), platform::TestNames());
 
 TEST_F(FlyToCenterTest, APadThePlayerDoesNotTakeIsNotJudgedTwice) {
     host->solveHook = nullptr;

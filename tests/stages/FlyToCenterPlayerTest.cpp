@@ -103,7 +103,7 @@ TEST_F(FlyToCenterPlayerTest, TheLaunchFrameComesFromTheSharedBackgroundsAnchore
 
     const auto pixel = [&](const glm::dvec3& p) { return h.pads.pixelOf(p); };
     const glm::dvec3 c = band().center();
-    EXPECT_NEAR(c.z, Quadrel3D::sDropPosition.z, 1e-6);
+    EXPECT_NEAR(c.z, Quadrel3D::DROP_POSITION.z, 1e-6);
     struct Case {
         glm::dvec3 at;
         double x, y;

@@ -74,7 +74,7 @@ TEST_F(GameTutorialHostTest, TheFlipStepTurnsTheFigureOverByTheViewsFullFlip) {
     stage.view.setPaddedObject(figure);
     host.flipOrientation();
     ASSERT_TRUE(stage.view.rotation().flipping());
-    EXPECT_DOUBLE_EQ(stage.view.rotation().flipMaxTime(), Quadrel3D::sFlipTime) << "a whole turn over, not a half";
+    EXPECT_DOUBLE_EQ(stage.view.rotation().flipMaxTime(), Quadrel3D::FLIP_TIME) << "a whole turn over, not a half";
     EXPECT_EQ(stage.view.rotation().flipDirection(), 1);
 }
 

@@ -26,7 +26,7 @@
 namespace quadrel {
 namespace {
 
-const glm::dvec4 kDrop{-140, -105, 4500, 1}, kEnd{140, 105, 5000, 1};
+const glm::dvec4 DROP{-140, -105, 4500, 1}, END{140, 105, 5000, 1};
 
 class PhysicsConveyorTest : public testing::Test {
 protected:
@@ -34,7 +34,7 @@ protected:
         figure = fx.boxRow(80);
         host = std::make_shared<FakeTrayStageHost>(fx.h.view(), &fx.h.game(), &fx.h.player);
         host->sharedWorld = fx.h.game().physics();
-        tray = std::make_shared<PhysicsConveyor>(host, kDrop, kEnd);
+        tray = std::make_shared<PhysicsConveyor>(host, DROP, END);
     }
     ~PhysicsConveyorTest() override {
         tray->clear();
@@ -83,7 +83,7 @@ TEST_F(PhysicsConveyorTest, PutsItsSixPlanesIntoThePhysicsWorldAndReplacesThemOn
     EXPECT_EQ(planes[PhysicsConveyor::FAR]->point(), tray->box2());
     const size_t before = world().obstacles().size();
     const auto old = planes;
-    tray->reposition(fx.h.game(), kDrop, kEnd);
+    tray->reposition(fx.h.game(), DROP, END);
     EXPECT_EQ(world().obstacles().size(), before);
     for (int i = 0; i < 6; ++i) EXPECT_FALSE(world().obstacles().contains(old[i].get()));
 }

@@ -29,7 +29,7 @@ struct TimeCase {
     int32_t stars;
 };
 
-const TimeCase kTimeCases[] = {
+const TimeCase TIME_CASES[] = {
     {"at once", 0, 100, 4},
     {"within two seconds", 1.5, 100, 4},
     {"exactly two seconds", 2, 100, 4},
@@ -53,9 +53,9 @@ TEST_P(TimeScore, FallsTenPointsASecondFromTwoToTwelveSecondsAndGivesItsTier) {
     EXPECT_EQ(PlacementScoring::Stars(score), c.stars);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seconds, TimeScore, testing::ValuesIn(kTimeCases), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Seconds, TimeScore, testing::ValuesIn(TIME_CASES), platform::TestNames());
 
-const TimeCase kDragCases[] = {
+const TimeCase DRAG_CASES[] = {
     {"within four seconds", 3, 100, 4}, {"exactly four seconds", 4, 100, 4}, {"exactly six seconds", 6, 80, 3},
     {"exactly eight seconds", 8, 60, 2}, {"eight point zero five", 8.05, 59, 1}, {"fourteen seconds", 14, 0, 1},
 };
@@ -69,7 +69,7 @@ TEST_P(DragTimeScore, FallsTenPointsASecondFromFourSeconds) {
     EXPECT_EQ(PlacementScoring::Stars(score), c.stars);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seconds, DragTimeScore, testing::ValuesIn(kDragCases), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Seconds, DragTimeScore, testing::ValuesIn(DRAG_CASES), platform::TestNames());
 
 TEST(StarTiers, BoundariesAtOneHundredEightyAndSixty) {
     const std::vector<std::pair<int32_t, int32_t>> cases = {{125, 4}, {100, 4}, {99, 3}, {80, 3}, {79, 2},

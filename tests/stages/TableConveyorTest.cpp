@@ -32,7 +32,7 @@ protected:
 
     StageFixture fx;
     std::unique_ptr<TableConveyor> table = std::make_unique<TableConveyor>(
-        fx.host, glm::dvec4(Quadrel3D::sDropPosition, 1), glm::dvec4(0, 0, IGameView::DIST, 1));
+        fx.host, glm::dvec4(Quadrel3D::DROP_POSITION, 1), glm::dvec4(0, 0, IGameView::DIST, 1));
     std::shared_ptr<PaddedObject> figure;
     PadList pads;
     double now = 1000;

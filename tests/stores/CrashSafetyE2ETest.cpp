@@ -42,16 +42,16 @@
 namespace quadrel {
 namespace {
 
-const char* const kCube = "Fixture+Shapes+cube-2-1-1-2";
+const char* const CUBE = "Fixture+Shapes+cube-2-1-1-2";
 
 // What the child tells the parent, in memory both share. Games are numbered over all runs.
 struct Shared {
-    static constexpr size_t kMaxGames = 8192;
+    static constexpr size_t MAX_GAMES = 8192;
     std::atomic<int> started{0};             ///< the child has read its stores and plays
     std::atomic<uint64_t> begun{0};          ///< games begun
     std::atomic<uint64_t> finished{0};       ///< games whose result has been stored
-    std::atomic<bool> stored[kMaxGames];     ///< whether game n's result has been stored
-    std::atomic<int32_t> scores[kMaxGames];  ///< the score stored for game n
+    std::atomic<bool> stored[MAX_GAMES];     ///< whether game n's result has been stored
+    std::atomic<int32_t> scores[MAX_GAMES];  ///< the score stored for game n
     char failure[512] = {};                  ///< why the child gave up, when it did
     // Where the child stops itself (SIGSTOP) for its kill: at its n-th frame, its n-th step of a store's write or
     // once it has finished n games (0: not there); and what it counted so far.
@@ -96,9 +96,9 @@ std::string resultName(uint64_t n) { return "Soak+game" + std::to_string(n); }
     shared.started.store(1);
     uint64_t gamesBeforeStop = shared.stopAfterGames;
     int misses = 0;
-    for (uint64_t n = shared.begun++; n < Shared::kMaxGames; n = shared.begun++) {
+    for (uint64_t n = shared.begun++; n < Shared::MAX_GAMES; n = shared.begun++) {
         const auto& [mode, play] = modes[n % std::size(modes)];
-        if (!g.start(kCube, *mode)) giveUp(shared, "game " + std::to_string(n) + " did not start: " + g.errors());
+        if (!g.start(CUBE, *mode)) giveUp(shared, "game " + std::to_string(n) + " did not start: " + g.errors());
         const std::string failed = SoakPlayer::playToTheEnd(g, play, misses);
         if (!failed.empty()) giveUp(shared, "game " + std::to_string(n) + ": " + failed);
         ResultTable table;
@@ -183,7 +183,7 @@ TEST(CrashSafety, KilledAtRandomMomentsEveryStoreReadsBackAndNoFinishedGameIsLos
         Results results(std::make_shared<platform::FileStore>(
             Results::STORE_NAME, folder + "/" + platform::Stores::fileName(Results::STORE_NAME)));
         uint64_t found = 0;
-        for (uint64_t n = 0; n < begun && n < Shared::kMaxGames; ++n) {
+        for (uint64_t n = 0; n < begun && n < Shared::MAX_GAMES; ++n) {
             const int32_t score = results.getScore(resultName(n));
             if (shared->stored[n].load()) {
                 ASSERT_EQ(score, shared->scores[n].load()) << resultName(n) << " is lost or changed";

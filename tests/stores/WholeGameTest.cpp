@@ -45,7 +45,7 @@
 namespace quadrel {
 namespace {
 
-const char* const kCube = "Fixture+Shapes+cube-2-1-1-2";
+const char* const CUBE = "Fixture+Shapes+cube-2-1-1-2";
 
 // A mode of kind M.
 template <class M>
@@ -136,14 +136,14 @@ struct DragModeCase {
 };
 
 
-const DragModeCase kDragModes[] = {{"MultiStack", make<GameOverMode>}, {"SingleStack", make<GameOverOneMode>}};
+const DragModeCase DRAG_MODES[] = {{"MultiStack", make<GameOverMode>}, {"SingleStack", make<GameOverOneMode>}};
 
 class WholeDragGame : public testing::TestWithParam<DragModeCase> {};
 
 TEST_P(WholeDragGame, IsWonByDraggingTheLastPadIntoTheFigure) {
     PlayedGame g;
     const auto mode = GetParam().make();
-    ASSERT_TRUE(g.start(kCube, *mode)) << g.errors();
+    ASSERT_TRUE(g.start(CUBE, *mode)) << g.errors();
     ASSERT_EQ(g.view.gamePlayers().size(), 1u);
     Player& player = *g.view.gamePlayers()[0];
     ASSERT_EQ(g.view.allPads(), 2);
@@ -182,7 +182,7 @@ TEST_P(WholeFreeGame, IsWonScoringTheNeighboursAndTheTimeLeft) {
     PlayedGame g;
     const auto made = GetParam().make();
     IGameMode& mode = *made;
-    ASSERT_TRUE(g.start(kCube, mode)) << g.errors();
+    ASSERT_TRUE(g.start(CUBE, mode)) << g.errors();
     const double started = g.clock.nowMs();
     Player& player = *g.view.gamePlayers()[0];
     ASSERT_TRUE(g.stepUntil([&] { return player.groupConveyor().count() == 1; }, 2));
@@ -207,7 +207,7 @@ TEST_P(WholeFreeGame, IsWonScoringTheNeighboursAndTheTimeLeft) {
 TEST(WholeGame, FlyToCenterWonByTappingTheFlyingPad) {
     PlayedGame g;
     FlyToCenterMode mode;
-    ASSERT_TRUE(g.start(kCube, mode)) << g.errors();
+    ASSERT_TRUE(g.start(CUBE, mode)) << g.errors();
     Player& player = *g.view.gamePlayers()[0];
     // The band launches a correct pad now and then among dummies; the player waits for the real one.
     std::shared_ptr<PadObject> pad;
@@ -303,7 +303,7 @@ TEST_P(WholeSearchGame, IsWonScoringTheTapByTheSearchTimer) {
     const SearchCase& c = GetParam();
     PlayedGame g;
     const auto mode = c.make();
-    ASSERT_TRUE(g.start(kCube, *mode)) << g.errors();
+    ASSERT_TRUE(g.start(CUBE, *mode)) << g.errors();
     Player& player = *g.view.gamePlayers()[0];
     std::shared_ptr<PadObject> pad;
     ASSERT_TRUE(g.stepUntil([&] { return (pad = shownRealPad(player)) != nullptr; }, 10)) << "the correct pad shows; " << g.errors();
@@ -327,7 +327,7 @@ TEST_P(WholeSearchGame, IsWonScoringTheTapByTheSearchTimer) {
     expectWonGameShown(g, player);
 }
 
-const SearchCase kSearchModes[] = {
+const SearchCase SEARCH_MODES[] = {
     {"StackSearchAtOnce", make<StackSearchMode>, Payment::Pipes, 0, true, 3},
     {"StackSearchAfterThreeSeconds", make<StackSearchMode>, Payment::Pipes, 3, true, 3},
     {"StackSearchLeftAlone", make<StackSearchMode>, Payment::Pipes, 13, false, 3},
@@ -338,7 +338,7 @@ const SearchCase kSearchModes[] = {
     {"TableSearchAfterEightSeconds", make<TableSearchMode>, Payment::Table, 8, true, 3},
     {"TableSearchLeftAlone", make<TableSearchMode>, Payment::Table, 13, false, 3},
 };
-INSTANTIATE_TEST_SUITE_P(Modes, WholeSearchGame, testing::ValuesIn(kSearchModes), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Modes, WholeSearchGame, testing::ValuesIn(SEARCH_MODES), platform::TestNames());
 
 // A real pad of the player's open cell that shows (in its pipes or on its table), or null.
 std::shared_ptr<PadObject> shownOpenPad(Player& player) {
@@ -396,7 +396,7 @@ TEST_P(WholeSearchGameOnARing, IsPlayedThroughTappingEachCorrectPadOnceItRests) 
 
 // The search left alone costs: in the pipes 3 stars at 12 s; in the relaxed pipes at level 0 a dummy falls every
 // 12 s for 1, 2, 3, 3 and 3 stars, and the correct pad is placed with the last; on the table 3 stars at 12 s.
-const SearchCase kRingSearches[] = {
+const SearchCase RING_SEARCHES[] = {
     {"StackSearch", make<StackSearchMode>, Payment::Pipes, 0, true, 0},
     {"StackSearchFirstLeftAlone", make<StackSearchMode>, Payment::Pipes, 0, false, 3},
     {"RelaxedSearchAfterThreeSeconds", make<RelaxedSearchMode>, Payment::Pipes, 3, true, 0},
@@ -404,7 +404,7 @@ const SearchCase kRingSearches[] = {
     {"TableSearch", make<TableSearchMode>, Payment::Table, 0, true, 0},
     {"TableSearchFirstLeftAlone", make<TableSearchMode>, Payment::Table, 0, false, 3},
 };
-INSTANTIATE_TEST_SUITE_P(Modes, WholeSearchGameOnARing, testing::ValuesIn(kRingSearches), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Modes, WholeSearchGameOnARing, testing::ValuesIn(RING_SEARCHES), platform::TestNames());
 
 // The two-player searches: two players share the screen, each with its own pipes; the first to tap its correct
 // pad sets the figure's one open cell and wins it.
@@ -413,7 +413,7 @@ class WholeDualGame : public testing::TestWithParam<DragModeCase> {};
 TEST_P(WholeDualGame, IsWonByTheFirstPlayerTappingItsCorrectPad) {
     PlayedGame g;
     const auto mode = GetParam().make();
-    ASSERT_TRUE(g.start(kCube, *mode)) << g.errors();
+    ASSERT_TRUE(g.start(CUBE, *mode)) << g.errors();
     ASSERT_EQ(g.view.gamePlayers().size(), 2u);
     Player& player = *g.view.gamePlayers()[0];
     Player& other = *g.view.gamePlayers()[1];
@@ -433,8 +433,8 @@ TEST_P(WholeDualGame, IsWonByTheFirstPlayerTappingItsCorrectPad) {
     expectWonGameShown(g, player);
 }
 
-const DragModeCase kDualModes[] = {{"DualSearch", make<DualSearchMode>}, {"DualRelaxed", make<DualRelaxedMode>}};
-INSTANTIATE_TEST_SUITE_P(Modes, WholeDualGame, testing::ValuesIn(kDualModes), platform::TestNames());
+const DragModeCase DUAL_MODES[] = {{"DualSearch", make<DualSearchMode>}, {"DualRelaxed", make<DualRelaxedMode>}};
+INSTANTIATE_TEST_SUITE_P(Modes, WholeDualGame, testing::ValuesIn(DUAL_MODES), platform::TestNames());
 
 // A two-player search on a ring of cells: the game, both players, their pipes, whether the placement help is on
 // and the cells left to set at the start.
@@ -605,8 +605,8 @@ TEST(WholeGame, DualSearchLeftAloneCostsBothPlayersThreeStarsThenThePlayGoesOn) 
 }
 
 // Conveyor's band runs along the top of the screen under the first info panel, which lets the press through.
-const FreeModeCase kFreeModes[] = {{"Stack", make<StackMode>, true}, {"Conveyor", make<ConveyorMode>, false}};
-INSTANTIATE_TEST_SUITE_P(Modes, WholeFreeGame, testing::ValuesIn(kFreeModes), platform::TestNames());
+const FreeModeCase FREE_MODES[] = {{"Stack", make<StackMode>, true}, {"Conveyor", make<ConveyorMode>, false}};
+INSTANTIATE_TEST_SUITE_P(Modes, WholeFreeGame, testing::ValuesIn(FREE_MODES), platform::TestNames());
 
 // Drags pad from where it shows and lets it go at stage pixel (x, y).
 void dragTo(PlayedGame& g, const std::shared_ptr<PadObject>& pad, double x, double y) {
@@ -663,7 +663,7 @@ TEST(WholeGame, SingleStackLostByTimeoutsOffersToContinueThenEndsLost) {
     EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, WholeDragGame, testing::ValuesIn(kDragModes), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Modes, WholeDragGame, testing::ValuesIn(DRAG_MODES), platform::TestNames());
 
 } // namespace
 } // namespace quadrel

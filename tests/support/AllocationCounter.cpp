@@ -42,7 +42,7 @@ void onFree(const volatile void* p) {
         gHeld.fetch_sub(int64_t(__sanitizer_get_allocated_size(p)));
 }
 
-const int kHooks = __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree);
+const int HOOKS = __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree);
 
 } // namespace
 #else

@@ -144,7 +144,7 @@ bool AppHarness::runUntilScreen(const std::string& name, double seconds) {
 void AppHarness::press(double x, double y) { _stage->injectMouse(Type::MouseDown, x, y); }
 
 void AppHarness::move(double x, double y) {
-    _stage->injectMouse(Type::MouseMove, x, y, platform::MouseEvent::kNone);
+    _stage->injectMouse(Type::MouseMove, x, y, platform::MouseEvent::NONE);
 }
 
 void AppHarness::release(double x, double y) { _stage->injectMouse(Type::MouseUp, x, y); }
@@ -207,10 +207,10 @@ void AppHarness::key(uint32_t keyCode, uint32_t charCode) {
 
 void AppHarness::back() {
     // What the real stage makes of an Escape press: the key itself and the back-key event.
-    keyDown(platform::KeyEvent::kEscape, 27);
+    keyDown(platform::KeyEvent::ESCAPE, 27);
     _stage->injectSimple(Type::BackKey);
     step();
-    keyUp(platform::KeyEvent::kEscape, 27);
+    keyUp(platform::KeyEvent::ESCAPE, 27);
     step();
 }
 

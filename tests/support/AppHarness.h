@@ -190,7 +190,7 @@ public:
     bool saveScreenshot(const std::string& name);
 
 private:
-    platform::ManualClock _clock{platform::FramePacer::kFixedStepStartMs};
+    platform::ManualClock _clock{platform::FramePacer::FIXED_STEP_START_MS};
     platform::Random _random;
     bool _ok = false;
     bool _tapsForClicks = false;

@@ -59,8 +59,8 @@ void BrowserStage::run(double ms) {
 
 void BrowserStage::click(const ui::Node& node) {
     const ui::Point c = node.localToGlobal({node.width() / 2, node.height() / 2});
-    router.mouseDown({c.x, c.y, platform::MouseEvent::kLeft});
-    router.mouseUp({c.x, c.y, platform::MouseEvent::kLeft});
+    router.mouseDown({c.x, c.y, platform::MouseEvent::LEFT});
+    router.mouseUp({c.x, c.y, platform::MouseEvent::LEFT});
 }
 
 std::shared_ptr<TouchButton> BrowserStage::buttonOf(const IDesc& item) const {

@@ -22,7 +22,7 @@ struct ChildWait {
 };
 
 /// Waits for pid as wait4 with options (0 or WUNTRACED) does; kills it with SIGKILL if guardMs pass first.
-inline ChildWait waitForChild(pid_t pid, int options, int guardMs = kHangGuardMs) {
+inline ChildWait waitForChild(pid_t pid, int options, int guardMs = HANG_GUARD_MS) {
     ChildWait result;
     std::mutex mutex;
     std::condition_variable done;

@@ -63,7 +63,7 @@ void ChoiceRoadStage::click(const ui::Node& node) {
 }
 
 void ChoiceRoadStage::clickAt(double x, double y) {
-    stage.injectMouse(platform::StageEvent::Type::MouseMove, x, y, platform::MouseEvent::kNone);
+    stage.injectMouse(platform::StageEvent::Type::MouseMove, x, y, platform::MouseEvent::NONE);
     stage.injectMouse(platform::StageEvent::Type::MouseDown, x, y);
     stage.injectMouse(platform::StageEvent::Type::MouseUp, x, y);
     step(2);

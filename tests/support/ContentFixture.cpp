@@ -30,7 +30,7 @@ std::string ContentFixture::SkyPicture() { return fileUnder(CatalogueFolder(), "
 
 ContentFixture::ContentFixture(const std::string& folder, bool withTables) : _folder(folder) {
     ContentPackage::useFolder(folder);
-    ContentServer::setContentServerBase(ContentServer::kDefaultContentServerBase);
+    ContentServer::setContentServerBase(ContentServer::DEFAULT_CONTENT_SERVER_BASE);
     const std::string texts = withTables ? fileUnder(folder, OfflineContentTable::INDEX_PATH) : "";
     const std::string pictures = withTables ? fileUnder(folder, BitmapLoaderHelper::INDEX_PATH) : "";
     OfflineContentTable::use(OfflineContentTable::Parse(texts));
@@ -45,7 +45,7 @@ ContentFixture::~ContentFixture() {
     OfflineContentTable::use(nullptr);
     BitmapLoaderHelper::use(nullptr);
     ContentPackage::useFolder("");
-    ContentServer::setContentServerBase(ContentServer::kDefaultContentServerBase);
+    ContentServer::setContentServerBase(ContentServer::DEFAULT_CONTENT_SERVER_BASE);
     LoaderOptions::setTimeouts(platform::HttpOptions{}.connectTimeoutMs, platform::HttpOptions{}.totalTimeoutMs);
 }
 

@@ -8,12 +8,12 @@
 namespace quadrel {
 
 namespace {
-constexpr int kFinger = 3;
+constexpr int FINGER = 3;
 }
 
 ControlStage::ControlStage() : root(std::make_shared<ui::Group>()), router(root) {
     root->setId("stage");
-    root->setSize(kWidth, kHeight);
+    root->setSize(WIDTH, HEIGHT);
     Tween::SetClock(&clock);
     Tween::Attach(enterFrame, [] { return false; });
 }
@@ -35,22 +35,22 @@ void ControlStage::run(double seconds) {
     while (clock.nowMs() < end - 1e-6);
 }
 
-void ControlStage::press(double x, double y) { router.mouseDown({x, y, platform::MouseEvent::kLeft}); }
+void ControlStage::press(double x, double y) { router.mouseDown({x, y, platform::MouseEvent::LEFT}); }
 
-void ControlStage::move(double x, double y) { router.mouseMove({x, y, platform::MouseEvent::kNone}); }
+void ControlStage::move(double x, double y) { router.mouseMove({x, y, platform::MouseEvent::NONE}); }
 
-void ControlStage::release(double x, double y) { router.mouseUp({x, y, platform::MouseEvent::kLeft}); }
+void ControlStage::release(double x, double y) { router.mouseUp({x, y, platform::MouseEvent::LEFT}); }
 
 void ControlStage::click(double x, double y) {
     press(x, y);
     release(x, y);
 }
 
-void ControlStage::touchDown(double x, double y) { router.touchBegin({kFinger, x, y}); }
+void ControlStage::touchDown(double x, double y) { router.touchBegin({FINGER, x, y}); }
 
-void ControlStage::touchMove(double x, double y) { router.touchMove({kFinger, x, y}); }
+void ControlStage::touchMove(double x, double y) { router.touchMove({FINGER, x, y}); }
 
-void ControlStage::touchUp(double x, double y) { router.touchEnd({kFinger, x, y}); }
+void ControlStage::touchUp(double x, double y) { router.touchEnd({FINGER, x, y}); }
 
 void ControlStage::listen(std::string_view type) {
     root->addEventListener(type, [this](ui::Event& e) {
@@ -60,7 +60,7 @@ void ControlStage::listen(std::string_view type) {
 }
 
 const ui::RecordingRenderer& ControlStage::render() {
-    _renderer.render(*root, kWidth, kHeight);
+    _renderer.render(*root, WIDTH, HEIGHT);
     return _renderer;
 }
 

@@ -21,8 +21,8 @@ namespace quadrel {
 
 class ControlStage {
 public:
-    static constexpr int kWidth = 800, kHeight = 480;
-    static constexpr double kFrameMs = 1000.0 / 30;
+    static constexpr int WIDTH = 800, HEIGHT = 480;
+    static constexpr double FRAME_MS = 1000.0 / 30;
 
     ControlStage();
     ~ControlStage();
@@ -35,7 +35,7 @@ public:
     /// Runs frames of 1/30 s until seconds have passed (at least one frame).
     void run(double seconds);
     /// Runs one frame of ms milliseconds.
-    void frame(double ms = kFrameMs);
+    void frame(double ms = FRAME_MS);
 
     /// The mouse's left button goes down at the stage point.
     void press(double x, double y);

@@ -16,8 +16,8 @@ std::vector<uint32_t> DecodeTwice::Pixels(const Bitmap& b) {
 
 std::optional<Bitmap> DecodeTwice::Expect(std::span<const uint8_t> bytes, const char* reason) {
     std::string first, second;
-    auto a = Bitmap::decode(bytes, Bitmap::kDefaultMaxPixels, true, &first);
-    const auto b = Bitmap::decode(bytes, Bitmap::kDefaultMaxPixels, true, &second);
+    auto a = Bitmap::decode(bytes, Bitmap::DEFAULT_MAX_PIXELS, true, &first);
+    const auto b = Bitmap::decode(bytes, Bitmap::DEFAULT_MAX_PIXELS, true, &second);
     EXPECT_EQ(first, second) << "the same bytes, the same answer";
     if (reason) {
         EXPECT_FALSE(a) << "decoded where it should fail";

@@ -11,7 +11,7 @@ namespace platform {
 /// Drains queue until done() is true; returns done(). The queue wakes the wait as soon as a task is
 /// posted, and done() is also asked again every few milliseconds for what other threads change without
 /// posting. guardMs is a hang guard, never a measure.
-inline bool drainUntil(MainQueue& queue, const std::function<bool()>& done, int guardMs = kHangGuardMs) {
+inline bool drainUntil(MainQueue& queue, const std::function<bool()>& done, int guardMs = HANG_GUARD_MS) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(guardMs);
     for (;;) {
         queue.drain();

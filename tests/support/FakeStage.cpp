@@ -5,7 +5,7 @@
 namespace platform {
 
 FakeStage::FakeStage(ManualClock& clock, int width, int height)
-    : Stage(clock), _manualClock(clock), _pacer(clock, kDefaultFrameRate), _width(width), _height(height) {}
+    : Stage(clock), _manualClock(clock), _pacer(clock, DEFAULT_FRAME_RATE), _width(width), _height(height) {}
 
 void FakeStage::inject(const StageEvent& event) {
     if (_injectObserver) _injectObserver(event);

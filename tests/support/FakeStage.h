@@ -21,7 +21,7 @@ public:
     /// Sees every event as it is queued (null: none).
     void setInjectObserver(std::function<void(const StageEvent&)> observer) { _injectObserver = std::move(observer); }
     /// Queues a mouse event of type at x, y.
-    void injectMouse(StageEvent::Type type, double x, double y, int button = MouseEvent::kLeft);
+    void injectMouse(StageEvent::Type type, double x, double y, int button = MouseEvent::LEFT);
     /// Queues a touch event of type for touch id at x, y.
     void injectTouch(StageEvent::Type type, int id, double x, double y);
     /// Queues a key event of type.

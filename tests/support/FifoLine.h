@@ -20,7 +20,7 @@ public:
     const std::string& path() const { return _path; }
     /// Waits for a program to write a line into the pipe and gives it without its line feed;
     /// nothing when guardMs, a hang guard, passed first.
-    std::optional<std::string> read(int guardMs = kHangGuardMs) const;
+    std::optional<std::string> read(int guardMs = HANG_GUARD_MS) const;
 
 private:
     std::string _path;

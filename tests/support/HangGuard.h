@@ -5,6 +5,6 @@ namespace platform {
 
 /// A wait's hang guard: long enough that only a real hang reaches it, on a machine as busy as can
 /// be. It ends a wait that would never end; it is never what a test measures.
-inline constexpr int kHangGuardMs = 120000;
+inline constexpr int HANG_GUARD_MS = 120000;
 
 } // namespace platform

@@ -20,7 +20,7 @@ namespace quadrel {
 
 namespace {
 // The info panel's box in design units: the achievement bar and the floor gauges beside it.
-constexpr double kPanelWidth = 860, kPanelHeight = 170;
+constexpr double PANEL_WIDTH = 860, PANEL_HEIGHT = 170;
 } // namespace
 
 std::vector<HudGalleryScene::Shot> HudGalleryScene::Shots() {
@@ -55,7 +55,7 @@ HudGalleryScene::HudGalleryScene(int width, int height, bool leftHand, double ms
     const auto panel = std::make_shared<InfoPanel>(harness.clock);
     panel->setHost(&_view);
     root.addChild(panel);
-    _background.transformObject(*panel, -(kPanelWidth + 20), 20, kPanelWidth, kPanelHeight, false, true, true, false);
+    _background.transformObject(*panel, -(PANEL_WIDTH + 20), 20, PANEL_WIDTH, PANEL_HEIGHT, false, true, true, false);
     layoutPanel(*panel);
     panel->setTextScore(1730);
     panel->setAnimScore(1730);
@@ -116,7 +116,7 @@ HudGalleryScene::HudGalleryScene(int width, int height, bool leftHand, double ms
 void HudGalleryScene::layoutPanel(InfoPanel& panel) {
     panel.panelBig()->setVisible(false);
     panel.scoreBig()->setVisible(false);
-    _background.transformObjectPure(*panel.panel(), 0, 0, kPanelWidth, kPanelHeight);
+    _background.transformObjectPure(*panel.panel(), 0, 0, PANEL_WIDTH, PANEL_HEIGHT);
     _background.transformObjectPure(*panel.barBackground(), GFX::InfoAchievementBarX, GFX::InfoAchievementBarY + 40,
                                     GFX::InfoAchievementBarW, 40);
     for (const auto& bar : {panel.barScore(), panel.barMask()})

@@ -37,13 +37,13 @@ bool LingeringHelper::started() {
 
 bool LingeringHelper::closes(const std::function<void()>& close) {
     auto done = std::async(std::launch::async, close);
-    if (done.wait_for(std::chrono::milliseconds(kHangGuardMs)) == std::future_status::ready) return true;
+    if (done.wait_for(std::chrono::milliseconds(HANG_GUARD_MS)) == std::future_status::ready) return true;
     if (_sleep > 0) ::kill(_sleep, SIGKILL);
     done.wait();
     return false;
 }
 
-bool LingeringHelper::sleepEnded() { return ended(kHangGuardMs); }
+bool LingeringHelper::sleepEnded() { return ended(HANG_GUARD_MS); }
 
 bool LingeringHelper::ended(int waitMs) {
     if (_pidfd < 0) return false;

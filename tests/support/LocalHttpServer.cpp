@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t kMaxHeaderBytes = 64 * 1024;
-constexpr size_t kMaxBodyBytes = 4 * 1024 * 1024;
+constexpr size_t MAX_HEADER_BYTES = 64 * 1024;
+constexpr size_t MAX_BODY_BYTES = 4 * 1024 * 1024;
 
 const char* reasonOf(int status) {
     switch (status) {
@@ -215,7 +215,7 @@ void LocalHttpServer::serve(int fd) {
     };
 
     while ((headEnd = data.find("\r\n\r\n")) == std::string::npos) {
-        if (data.size() > kMaxHeaderBytes || !readMore()) return;
+        if (data.size() > MAX_HEADER_BYTES || !readMore()) return;
     }
     HttpRecordedRequest request;
     std::istringstream head(data.substr(0, headEnd));
@@ -233,13 +233,13 @@ void LocalHttpServer::serve(int fd) {
     size_t contentLength = 0;
     if (auto it = request.headers.find("content-length"); it != request.headers.end())
         contentLength = static_cast<size_t>(std::strtoull(it->second.c_str(), nullptr, 10));
-    if (contentLength > kMaxBodyBytes) {
+    if (contentLength > MAX_BODY_BYTES) {
         answer(413, "");
         return;
     }
     if (contentLength > data.size() - headEnd - 4 && request.headers.count("expect")) {
-        static const char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
-        sendAll(fd, kContinue, sizeof kContinue - 1);
+        static const char CONTINUE[] = "HTTP/1.1 100 Continue\r\n\r\n";
+        sendAll(fd, CONTINUE, sizeof CONTINUE - 1);
     }
     while (data.size() - headEnd - 4 < contentLength)
         if (!readMore()) return;

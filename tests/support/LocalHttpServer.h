@@ -24,8 +24,8 @@ struct HttpRoute {
     int status = 200;
     std::string body;
     size_t generatedBytes = 0;  ///< when > 0, a body of this many 'x' bytes, streamed instead of body
-    int delayMs = 0;            ///< wait this long before answering; kNever: until the server stops
-    static constexpr int kNever = -1;
+    int delayMs = 0;            ///< wait this long before answering; NEVER: until the server stops
+    static constexpr int NEVER = -1;
     bool sendLength = true;     ///< false: no Content-Length, the body ends when the connection closes
     std::vector<std::pair<std::string, std::string>> headers;  ///< extra headers ("Location", ...)
 };

@@ -62,7 +62,7 @@ void PlayedGame::press(double x, double y) {
 }
 
 void PlayedGame::move(double x, double y) {
-    stage.injectMouse(platform::StageEvent::Type::MouseMove, x, y, platform::MouseEvent::kNone);
+    stage.injectMouse(platform::StageEvent::Type::MouseMove, x, y, platform::MouseEvent::NONE);
 }
 
 void PlayedGame::release(double x, double y) {

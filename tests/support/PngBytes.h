@@ -10,7 +10,7 @@ namespace platform {
 
 class PngBytes {
 public:
-    static constexpr uint8_t kGrey = 0, kRgb = 2, kPalette = 3, kGreyAlpha = 4, kRgba = 6;
+    static constexpr uint8_t GREY = 0, RGB = 2, PALETTE = 3, GREY_ALPHA = 4, RGBA = 6;
 
     /// The signature alone.
     PngBytes();

@@ -2,7 +2,7 @@
 // Readable names for the cases of a parameterised suite, so that every test
 // name in ctest's list reads as words and stays the same from build to build.
 //
-//   INSTANTIATE_TEST_SUITE_P(Rules, TimedTween, testing::ValuesIn(kCases), platform::TestNames());
+//   INSTANTIATE_TEST_SUITE_P(Rules, TimedTween, testing::ValuesIn(CASES), platform::TestNames());
 //   INSTANTIATE_TEST_SUITE_P(Keys, TweenColorKey, testing::Values(...), platform::TestNames::by(&ColorKeyCase::key));
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@ using quadrel::tools::CutIcon;
 
 namespace {
 
-const std::string kHead = "top Top 1 2\nfolder - A 10 20 inline\nfolder - B 30 40 inline unlock A:one A:two\n";
+const std::string HEAD = "top Top 1 2\nfolder - A 10 20 inline\nfolder - B 30 40 inline unlock A:one A:two\n";
 
 std::string fileText(const CatalogueBuilder& b, const std::string& path) {
     const auto& bytes = b.files().at(path);
@@ -25,7 +25,7 @@ std::string fileText(const CatalogueBuilder& b, const std::string& path) {
 
 TEST(CatalogueDescription, ReadsFoldersObjectsAndSpecialLines) {
     std::string error;
-    const auto d = CatalogueDescription::Parse(kHead +
+    const auto d = CatalogueDescription::Parse(HEAD +
                                                    "# a comment\n"
                                                    "flat A one valley rect:3x2 gameoverone simple true icon\n"
                                                    "flat A two valley circle:4:0.5 flytocenter hard prev none\n"
@@ -69,13 +69,13 @@ TEST(CatalogueDescription, RefusesFaultyEntriesNamingTheLine) {
     };
     for (const auto& c : cases) {
         std::string error;
-        const auto d = CatalogueDescription::Parse(kHead + "folder - C 0 0 none\n" + c.entry + "\n", error);
+        const auto d = CatalogueDescription::Parse(HEAD + "folder - C 0 0 none\n" + c.entry + "\n", error);
         EXPECT_FALSE(d) << c.entry;
         EXPECT_TRUE(error.starts_with("line 5: ")) << c.entry << ": " << error;
         EXPECT_NE(error.find(c.why), error.npos) << c.entry << ": " << error;
     }
     std::string error;
-    EXPECT_FALSE(CatalogueDescription::Parse(kHead + "flat A x valley rect:2x2 gameoverone simple - icon\n"
+    EXPECT_FALSE(CatalogueDescription::Parse(HEAD + "flat A x valley rect:2x2 gameoverone simple - icon\n"
                                                      "flat A x valley rect:3x3 gameoverone simple - icon\n",
                                              error));
     EXPECT_NE(error.find("x twice in A"), error.npos) << error;
@@ -83,7 +83,7 @@ TEST(CatalogueDescription, RefusesFaultyEntriesNamingTheLine) {
 
 TEST(CatalogueBuilder, NamesCountTheCutsPadsAndSharePictures) {
     std::string error;
-    const auto d = CatalogueDescription::Parse(kHead +
+    const auto d = CatalogueDescription::Parse(HEAD +
                                                    "flat A one valley rect:3x2 gameoverone simple true icon\n"
                                                    "flat A two valley rect:3x2 flytocenter hard prev icon\n"
                                                    "flat B three valley rect:4x2 relaxedsearch normal A:one icon\n"
@@ -117,7 +117,7 @@ TEST(CatalogueBuilder, RefusesChainsThatNameNoObject) {
     for (const char* chain : {"prev", "A:nobody", "Z:one"}) {
         std::string error;
         const auto d = CatalogueDescription::Parse(
-            kHead + "flat A one valley rect:2x1 gameoverone simple " + chain + " icon\nflat A two valley rect:2x2 gameoverone simple - icon\n",
+            HEAD + "flat A one valley rect:2x1 gameoverone simple " + chain + " icon\nflat A two valley rect:2x2 gameoverone simple - icon\n",
             error);
         ASSERT_TRUE(d) << error;
         CatalogueBuilder b(*d, std::string(QUADREL_SOURCE_DIR) + "/assets", std::string(QUADREL_SOURCE_DIR) + "/content");
@@ -174,7 +174,7 @@ TEST(CatalogueBuilder, TopPictureBecomesTheTopFoldersBackgroundWithItsButtonScal
     EXPECT_NE(pictures.find("Object_/background.jpg/Top/\tObject_/background.jpg/Top/\n"), pictures.npos) << pictures;
     const auto& copied = b.files().at("Object_/Top/background.jpg");
     std::string why;
-    const auto picture = platform::Bitmap::decode(copied, platform::Bitmap::kDefaultMaxPixels, false, &why);
+    const auto picture = platform::Bitmap::decode(copied, platform::Bitmap::DEFAULT_MAX_PIXELS, false, &why);
     ASSERT_TRUE(picture) << why;
     EXPECT_EQ(picture->width(), 1920);
 

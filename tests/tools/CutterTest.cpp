@@ -158,17 +158,17 @@ struct SeamCase {
     double areaLow, areaHigh; // bounds of the area of the second paint's faces (the lattice blunts edges)
 };
 
-constexpr double kStored = 2e-3; // positions are stored to 1e-3
-const dvec3 kSlant(std::cos(25 * M_PI / 180), std::sin(25 * M_PI / 180), 0);
+constexpr double STORED = 2e-3; // positions are stored to 1e-3
+const dvec3 SLANT(std::cos(25 * M_PI / 180), std::sin(25 * M_PI / 180), 0);
 
-const SeamCase kSeams[] = {
+const SeamCase SEAMS[] = {
     // Two blocks side by side: the seam crosses flat faces between sample planes.
     {"straight seam across flat faces",
      [] {
          return Shape::box({0.565, 0.6, 0.6}).move(-0.335, 0, 0).paint(PaintAtlas::RED) |
                 Shape::box({0.335, 0.6, 0.6}).move(0.565, 0, 0).paint(PaintAtlas::WHITE);
      },
-     [](const dvec3& p) { return p.x - 0.23; }, kStored, PaintAtlas::RED, PaintAtlas::WHITE,
+     [](const dvec3& p) { return p.x - 0.23; }, STORED, PaintAtlas::RED, PaintAtlas::WHITE,
      0.95 * 4.656, 4.656},
     // A ball cut by a slanted plane: the seam crosses a curved surface askew to the samples.
     {"slanted seam across a ball",
@@ -177,7 +177,7 @@ const SeamCase kSeams[] = {
          const Shape side = Shape::box({2, 2, 2}).move(2.1, 0, 0).turn({0, 0, 1}, 25);
          return (ball - side).paint(PaintAtlas::BLUE) | (ball & side).paint(PaintAtlas::YELLOW);
      },
-     [](const dvec3& p) { return glm::dot(p, kSlant) - 0.1; }, kStored, PaintAtlas::BLUE, PaintAtlas::YELLOW,
+     [](const dvec3& p) { return glm::dot(p, SLANT) - 0.1; }, STORED, PaintAtlas::BLUE, PaintAtlas::YELLOW,
      0.95 * 2 * M_PI * 0.9 * 0.8, 2 * M_PI * 0.9 * 0.8},
     // A square plate standing out less than a sub-cube from a block's front: its
     // side walls blur over the samples, but its paint stays within them.
@@ -241,4 +241,4 @@ TEST_P(CutterSeam, PaintedFacesEndAtTheSeam) {
     EXPECT_LT(area[seam.second], seam.areaHigh);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seams, CutterSeam, testing::ValuesIn(kSeams), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Seams, CutterSeam, testing::ValuesIn(SEAMS), platform::TestNames());

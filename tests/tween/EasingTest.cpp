@@ -21,10 +21,10 @@ struct EaseCase {
     double expected; // for start 2 and change 8
 };
 
-const double kS = std::sqrt(0.5);
+const double S = std::sqrt(0.5);
 
 // Values worked out by hand from Penner's equations with duration 1, start 2, change 8.
-const EaseCase kEaseCases[] = {
+const EaseCase EASE_CASES[] = {
     {"Linear.easeNone", Linear::easeNone, 0.25, 4},
     {"Quad.easeIn", Quad::easeIn, 0.5, 4},
     {"Quad.easeOut", Quad::easeOut, 0.5, 8},
@@ -37,8 +37,8 @@ const EaseCase kEaseCases[] = {
     {"Quart.easeIn", Quart::easeIn, 0.5, 2.5},
     {"Quart.easeOut", Quart::easeOut, 0.5, 9.5},
     {"Quart.easeInOut", Quart::easeInOut, 0.75, 9.75},
-    {"Sine.easeIn", Sine::easeIn, 0.5, 10 - 8 * kS},
-    {"Sine.easeOut", Sine::easeOut, 0.5, 2 + 8 * kS},
+    {"Sine.easeIn", Sine::easeIn, 0.5, 10 - 8 * S},
+    {"Sine.easeOut", Sine::easeOut, 0.5, 2 + 8 * S},
     {"Sine.easeInOut", Sine::easeInOut, 0.5, 6},
     {"Bump 5 at half", Bump::GetBump(5), 0.5, 5},
     {"Bump 5 at quarter", Bump::GetBump(5), 0.25, 3.5},
@@ -52,7 +52,7 @@ TEST_P(Easing, GivesPennerValue) {
     EXPECT_NEAR(c.ease(c.t, 2, 8), c.expected, 1e-12) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFunctions, Easing, testing::ValuesIn(kEaseCases), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(AllFunctions, Easing, testing::ValuesIn(EASE_CASES), platform::TestNames());
 
 TEST(Easing, EveryNonBumpEasingRunsFromStartToEnd) {
     const EaseFunction all[] = {Linear::easeNone, Quad::easeIn,   Quad::easeOut,  Quad::easeInOut,

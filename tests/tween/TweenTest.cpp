@@ -37,7 +37,7 @@ struct TimedCase {
     std::vector<Step> steps;
 };
 
-const TimedCase kTimedCases[] = {
+const TimedCase TIMED_CASES[] = {
     {"linear pass reaches its end once", 1, {}, {{500, 5, 0}, {500, 10, 1}, {500, 10, 1}}},
     {"default easing is quad out", 1, [](TweenProperties& p) { p.set("ease", EaseFunction()); }, {{500, 7.5, 0}}},
     {"delay holds the start, then counts the rest of its frame",
@@ -98,7 +98,7 @@ TEST_P(TimedTween, FollowsTheClock) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, TimedTween, testing::ValuesIn(kTimedCases), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Rules, TimedTween, testing::ValuesIn(TIMED_CASES), platform::TestNames());
 
 // ---- creation and delayed calls -------------------------------------------------
 

@@ -13,7 +13,7 @@
 namespace quadrel {
 namespace {
 
-const EaseFunction kLinear(Linear::easeNone);
+const EaseFunction LINEAR(Linear::easeNone);
 
 std::shared_ptr<ui::Rect> button(double x, double y, double w, double h) {
     auto r = std::make_shared<ui::Rect>();
@@ -40,7 +40,7 @@ TEST(UiTweenTarget, NumberPropertiesMoveTheNode) {
     TweenHarness h;
     auto node = button(0, 0, 10, 10);
     Tween::to(UiTweenTarget::Of(node), 1,
-              TweenProperties().set("x", 100).set("alpha", 0).set("rotation", 540).set("ease", kLinear));
+              TweenProperties().set("x", 100).set("alpha", 0).set("rotation", 540).set("ease", LINEAR));
     h.frame(500);
     EXPECT_NEAR(node->x(), 50, 1e-9);
     EXPECT_NEAR(node->alpha(), 0.5, 1e-9);
@@ -51,7 +51,7 @@ TEST(UiTweenTarget, ScaleEasesFromTheCurrentPulseFactor) {
     TweenHarness h;
     auto node = button(0, 0, 100, 100);
     node->setPulse(1.5);
-    Tween::to(UiTweenTarget::Of(node), 1, TweenProperties().set("scale", 2).set("ease", kLinear));
+    Tween::to(UiTweenTarget::Of(node), 1, TweenProperties().set("scale", 2).set("ease", LINEAR));
     EXPECT_EQ(node->pulse(), 1.5) << "no jump when the tween starts";
     h.frame(500);
     EXPECT_NEAR(node->pulse(), 1.75, 1e-9);
@@ -89,7 +89,7 @@ TEST(UiTweenTarget, LabelPulsesAboutItsAlignedEdge) {
     label->setSize(200, 40);
     label->setPosition(10, 10);
     label->setTextAlign(ui::TextAlign::Right);
-    Tween::to(UiTweenTarget::Of(label), 1, TweenProperties().set("scale", 1.5).set("ease", kLinear));
+    Tween::to(UiTweenTarget::Of(label), 1, TweenProperties().set("scale", 1.5).set("ease", LINEAR));
     h.frame(1000);
     const ui::Point edge = label->localToGlobal({200, 20});
     EXPECT_NEAR(edge.x, 210, 1e-9) << "the right edge's middle stays put";
@@ -100,7 +100,7 @@ TEST(UiTweenTarget, ColourEasesPerChannel) {
     TweenHarness h;
     auto label = std::make_shared<ui::Label>("a");
     label->setColor(0x000000);
-    Tween::to(UiTweenTarget::Of(label), 1, TweenProperties().set("color", 0xff8000).set("ease", kLinear));
+    Tween::to(UiTweenTarget::Of(label), 1, TweenProperties().set("color", 0xff8000).set("ease", LINEAR));
     h.frame(500);
     EXPECT_EQ(label->color(), 0x804000u);
 }
@@ -120,7 +120,7 @@ TEST(UiTweenTarget, UnknownNamesChangeNothing) {
     TweenHarness h;
     auto group = std::make_shared<ui::Group>();
     group->setX(5);
-    Tween::to(UiTweenTarget::Of(group), 1, TweenProperties().set("color", 0xffffff).set("x", 15).set("ease", kLinear));
+    Tween::to(UiTweenTarget::Of(group), 1, TweenProperties().set("color", 0xffffff).set("x", 15).set("ease", LINEAR));
     h.frame(1000);
     EXPECT_EQ(group->x(), 15) << "the known property still runs";
     EXPECT_FALSE(group->property("color").has_value());

@@ -142,7 +142,7 @@ TEST_F(GlRendererOnNullDevice, ChangingTextStaysWithinThePages) {
         drawsOfFrame();
     }
     const auto st = renderer.textures().stats();
-    EXPECT_LE(st.pages, TextureCache::kMaxPages);
+    EXPECT_LE(st.pages, TextureCache::MAX_PAGES);
     EXPECT_LE(st.texts, 600u) << "old texts are let go";
     EXPECT_EQ(device.staleUses, 0);
 }
@@ -301,7 +301,7 @@ TEST_F(GlRendererOnNullDevice, PicturesThatCanBeMadeAgainLetTheirPixelsGoOnceCop
     // Drawn anew after the cache let its texture go: made again once, and held from then on.
     for (int round = 1; round <= 3; ++round) {
         largeImage->setVisible(false);
-        for (uint64_t i = 0; i <= 2 * TextureCache::kKeepFrames; ++i) drawsOfFrame();
+        for (uint64_t i = 0; i <= 2 * TextureCache::KEEP_FRAMES; ++i) drawsOfFrame();
         largeImage->setVisible(true);
         drawsOfFrame();
         EXPECT_EQ(*made, 2) << "round " << round;
@@ -336,7 +336,7 @@ TEST_F(GlRendererOnNullDevice, APictureDecodedWhenFirstDrawnLetsItsPixelsGoLikeO
         EXPECT_EQ(first, c.deferred ? 1 : 0);
 
         image->setVisible(false);
-        for (uint64_t i = 0; i <= 2 * TextureCache::kKeepFrames; ++i) drawsOfFrame();
+        for (uint64_t i = 0; i <= 2 * TextureCache::KEEP_FRAMES; ++i) drawsOfFrame();
         image->setVisible(true);
         drawsOfFrame();
         drawsOfFrame();

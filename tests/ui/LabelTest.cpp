@@ -26,9 +26,9 @@ TEST(FontFace, RenderedLineIsAsLargeAsItsMeasure) {
 TEST(FontFace, PixelSizesRoundHalfUpAndStayInRange) {
     EXPECT_EQ(FontFace::Pixels(20.4), 20);
     EXPECT_EQ(FontFace::Pixels(20.5), 21);
-    EXPECT_EQ(FontFace::Pixels(0), FontFace::kMinPixels);
-    EXPECT_EQ(FontFace::Pixels(NAN), FontFace::kMinPixels);
-    EXPECT_EQ(FontFace::Pixels(1e9), FontFace::kMaxPixels);
+    EXPECT_EQ(FontFace::Pixels(0), FontFace::MIN_PIXELS);
+    EXPECT_EQ(FontFace::Pixels(NAN), FontFace::MIN_PIXELS);
+    EXPECT_EQ(FontFace::Pixels(1e9), FontFace::MAX_PIXELS);
 }
 
 TEST(FontFace, NoFontMeasuresNothingAndDrawsNothing) {

@@ -31,7 +31,7 @@ std::shared_ptr<Rect> box(Group& parent, double x, double y, double w, double h)
     return r;
 }
 
-const TransformCase kTransforms[] = {
+const TransformCase TRANSFORMS[] = {
     {"Moved", [](Group& g) { return box(g, 10, 20, 5, 5); }, {0, 0}, {10, 20}},
     {"ScaledThenMoved",
      [](Group& g) {
@@ -122,7 +122,7 @@ TEST_P(NodeTransform, MapsOwnPointsToTheStageAndBack) {
     EXPECT_NEAR(back.y, c.local.y, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NodeTransform, testing::ValuesIn(kTransforms), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Cases, NodeTransform, testing::ValuesIn(TRANSFORMS), platform::TestNames());
 
 TEST(NodeTransform, LayoutLeavesTheRunningPulseAlone) {
     auto r = std::make_shared<Rect>();

@@ -25,7 +25,7 @@ struct HitCase {
     const char* expected; // id of the target, "" for none
 };
 
-const HitCase kHits[] = {
+const HitCase HITS[] = {
     {"TopmostWins", [](Group&, Rect&, Rect&) {}, {100, 100}, "top"},
     {"BesideTheTopOneTheBottomOne", [](Group&, Rect&, Rect&) {}, {20, 20}, "bottom"},
     {"OutsideEverything", [](Group&, Rect&, Rect&) {}, {250, 20}, ""},
@@ -76,7 +76,7 @@ TEST_P(HitTest, FindsTheTopmostNodeThatTakesThePointer) {
     EXPECT_EQ(hit ? hit->id() : std::string(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HitTest, testing::ValuesIn(kHits), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Cases, HitTest, testing::ValuesIn(HITS), platform::TestNames());
 
 // A "button" group of two parts over a "back" rectangle.
 struct GroupHitCase {
@@ -160,7 +160,7 @@ protected:
                               Event::MOUSE_OUT, Event::CLICK})
                 log.listen(*n, type);
     }
-    static platform::MouseEvent mouse(double x, double y, int button = platform::MouseEvent::kLeft) {
+    static platform::MouseEvent mouse(double x, double y, int button = platform::MouseEvent::LEFT) {
         platform::MouseEvent e;
         e.x = x, e.y = y, e.button = button;
         return e;
@@ -202,13 +202,13 @@ TEST_F(Events, StopPropagationEndsTheWayUpAfterTheCurrentNode) {
 }
 
 TEST_F(Events, OverAndOutFollowThePointer) {
-    router.mouseMove(mouse(150, 50, platform::MouseEvent::kNone));
+    router.mouseMove(mouse(150, 50, platform::MouseEvent::NONE));
     EXPECT_EQ(take(), (Lines{"mouseOver@a"})) << "no move event without a button";
-    router.mouseMove(mouse(160, 50, platform::MouseEvent::kNone));
+    router.mouseMove(mouse(160, 50, platform::MouseEvent::NONE));
     EXPECT_EQ(take(), Lines{});
-    router.mouseMove(mouse(250, 50, platform::MouseEvent::kNone));
+    router.mouseMove(mouse(250, 50, platform::MouseEvent::NONE));
     EXPECT_EQ(take(), (Lines{"mouseOut@a", "mouseOver@b"}));
-    router.mouseMove(mouse(350, 50, platform::MouseEvent::kNone));
+    router.mouseMove(mouse(350, 50, platform::MouseEvent::NONE));
     EXPECT_EQ(take(), (Lines{"mouseOut@b"}));
 }
 
@@ -238,7 +238,7 @@ TEST_F(Events, DisabledNodeHearsNothing) {
 }
 
 TEST_F(Events, OtherButtonsAreIgnored) {
-    router.mouseDown(mouse(150, 50, platform::MouseEvent::kRight));
+    router.mouseDown(mouse(150, 50, platform::MouseEvent::RIGHT));
     EXPECT_FALSE(router.pressed());
     EXPECT_EQ(take(), Lines{});
 }
@@ -267,7 +267,7 @@ TEST_F(Events, ListenerMayTakeItsNodeOutOfTheTree) {
     router.mouseUp(mouse(150, 50));
     EXPECT_TRUE(heardByPanel) << "the way up was fixed before the listener ran";
     EXPECT_TRUE(gone.expired());
-    router.mouseMove(mouse(150, 50, platform::MouseEvent::kNone));
+    router.mouseMove(mouse(150, 50, platform::MouseEvent::NONE));
     EXPECT_EQ(router.over(), nullptr);
 }
 

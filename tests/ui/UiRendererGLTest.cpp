@@ -73,7 +73,7 @@ protected:
         ASSERT_TRUE(gl.ok()) << gl.error();
         device = std::make_unique<gfx::GlDevice>();
         renderer = std::make_unique<GlRenderer>(*device);
-        root->setSize(kSize, kSize);
+        root->setSize(SIZE, SIZE);
     }
     template <typename T>
     std::shared_ptr<T> add(double x, double y, double w, double h, const std::shared_ptr<Group>& parent = nullptr) {
@@ -85,8 +85,8 @@ protected:
     }
     platform::Bitmap frame(const std::string& name) { return draw(gl, *device, *renderer, *root, name); }
 
-    static constexpr int kSize = 200;
-    gfx::GlTestContext gl{kSize, kSize};
+    static constexpr int SIZE = 200;
+    gfx::GlTestContext gl{SIZE, SIZE};
     std::unique_ptr<gfx::GlDevice> device;
     std::unique_ptr<GlRenderer> renderer;
     std::shared_ptr<Group> root = std::make_shared<Group>();
@@ -111,7 +111,7 @@ TEST_F(UiEffectsGL, AlphaMultipliesDownTheTree) {
 }
 
 TEST_F(UiEffectsGL, GlowDrawsAnOutlineBehindTheText) {
-    add<Rect>(0, 0, kSize, kSize)->setColor(0x808080);
+    add<Rect>(0, 0, SIZE, SIZE)->setColor(0x808080);
     auto label = add<Label>(40, 40, 0, 0);
     label->setSize(NAN, NAN);
     label->setText("I");
@@ -121,7 +121,7 @@ TEST_F(UiEffectsGL, GlowDrawsAnOutlineBehindTheText) {
     // The stem's left edge without a glow: the first white pixel of the middle row.
     const auto plain = frame("ui_text_plain");
     int stem = -1;
-    for (int x = 0; x < kSize && stem < 0; ++x)
+    for (int x = 0; x < SIZE && stem < 0; ++x)
         if (Rgb::at(plain, x, row).r > 200) stem = x;
     ASSERT_GT(stem, 42) << "no text drawn";
     expectNear(Rgb::at(plain, stem - 3, row), {128, 128, 128}, 4, "beside the plain stem");

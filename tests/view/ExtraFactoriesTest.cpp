@@ -60,10 +60,10 @@ TEST_P(ExtraCount, AGameGetsAnEighthOfItsPadsAndAtLeastTheThreeScoreExtras) {
     EXPECT_EQ(factories.factories()[0]->instances(), 3);
 }
 
-const CountCase kCountCases[] = {
+const CountCase COUNT_CASES[] = {
     {"19 pads", 19, 3}, {"20 pads", 20, 3}, {"28 pads", 28, 4}, {"100 pads", 100, 13}, {"no pads", 0, 3},
 };
-INSTANTIATE_TEST_SUITE_P(Pads, ExtraCount, testing::ValuesIn(kCountCases), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Pads, ExtraCount, testing::ValuesIn(COUNT_CASES), platform::TestNames());
 
 class ExtraWalk : public testing::TestWithParam<uint64_t>, protected ExtrasFixture {
 protected:
@@ -107,13 +107,13 @@ TEST_P(ExtraExclusion, NoExtrasAtAll) {
     }
 }
 
-const ExclusionCase kExclusionCases[] = {
+const ExclusionCase EXCLUSION_CASES[] = {
     {"showing all pads", PadFlags::FLAG_SHOW_ALL_PADS, false},
     {"outlining new pads", PadFlags::FLAG_OUTLINE_NEW_PADS, false},
     {"one neighbour at a time", PadFlags::FLAG_SINGLE_NEIGHBOUR, false},
     {"a floor row", 0, true},
 };
-INSTANTIATE_TEST_SUITE_P(Rules, ExtraExclusion, testing::ValuesIn(kExclusionCases), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Rules, ExtraExclusion, testing::ValuesIn(EXCLUSION_CASES), platform::TestNames());
 
 class ExtraFactoriesTest : public testing::Test, protected ExtrasFixture {};
 

@@ -220,7 +220,7 @@ TEST_F(GameScreenActions, TheResetViewAndFlipButtonsTurnTheFigure) {
     ui::Event flip(TouchButton::PUSH_CLICKED, true);
     screen()._flip->dispatchEvent(flip);
     EXPECT_TRUE(stage.view.rotation().flipping());
-    EXPECT_DOUBLE_EQ(stage.view.rotation().flipMaxTime(), Quadrel3D::sFlipTime) << "a whole turn over";
+    EXPECT_DOUBLE_EQ(stage.view.rotation().flipMaxTime(), Quadrel3D::FLIP_TIME) << "a whole turn over";
 }
 
 TEST_F(GameScreenActions, TheTutorialDialogButtonsHideItAndAct) {

@@ -66,7 +66,7 @@ TEST_F(GameScreenTest, LoadReadsTheObjectAndLoadsIt) {
     EXPECT_FALSE(view.rotatingObject());
 
     auto solid = std::make_shared<PadDesc>(nullptr, "P", objectLine("cube-2-2-2-8", "12", "5"));
-    const std::string base = ContentServer::kDefaultContentServerBase;
+    const std::string base = ContentServer::DEFAULT_CONTENT_SERVER_BASE;
     http.hold(true);
     http.answer(base + "Object_/cube-2-2-2-8.txt/P/?rnd=4", "rectangle");
     http.answer(base + "Object_/cube.png/P/?rnd=5", ContentFixture::SkyPicture());
@@ -107,7 +107,7 @@ TEST(GameScreenChildren, WithoutAViewTheScreenMakesTheOneGameViewAndIsItsScreen)
         EXPECT_EQ(panel->host(), static_cast<IInfoPanelHost*>(screen.view())) << "the panels ask the game view";
     EXPECT_EQ(screen._gameovers[1], screen._gameover1);
     EXPECT_EQ(screen._clockAchievements[2], screen._clockStar2);
-    for (const auto& picture : screen.sStars) EXPECT_NE(picture, nullptr);
+    for (const auto& picture : screen.starPictures) EXPECT_NE(picture, nullptr);
     EXPECT_EQ(screen._scala0->mask(), screen._screenMask0);
     EXPECT_TRUE(screen._help->toggle());
     EXPECT_FALSE(screen._tutorialDialog->visible()) << "nothing shows the tutorial dialog";

@@ -48,13 +48,13 @@ TEST_P(PlayerCounter, ShowsTheDroppedPadsAgainstTheNextLimit) {
     for (auto& pad : player.groupFloor().removeAll()) pad->dispose(true);
 }
 
-const CounterCase kCounterCases[] = {
+const CounterCase COUNTER_CASES[] = {
     {"none dropped", 0, "Floor: 0 / 8", {true, true, true}, {8, 8, 8}},
     {"first limit reached", 8, "Floor: 8 / 16", {true, true, false}, {8, 8, 0}},
     {"past the first limit", 10, "Floor: 10 / 16", {true, true, false}, {8, 6, -2}},
     {"every limit reached", 24, "Floor: 24", {false, false, false}, {0, -8, -16}},
 };
-INSTANTIATE_TEST_SUITE_P(Limits, PlayerCounter, testing::ValuesIn(kCounterCases), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Limits, PlayerCounter, testing::ValuesIn(COUNTER_CASES), platform::TestNames());
 
 class PlayerGameTest : public testing::Test {
 protected:

@@ -72,11 +72,11 @@ TEST_P(PlayerColourPulse, TheOpenCellsOfTheHeldPadsColourPulseOnlyWithOutlines) 
     EXPECT_EQ(!Tween::getTweensOf(open->lines).empty(), GetParam().pulses);
 }
 
-const PulseCase kPulseCases[] = {
+const PulseCase PULSE_CASES[] = {
     {"outlines", PadFlags::FLAG_OUTLINE_ENABLED, true},
     {"no outlines", 0, false},
 };
-INSTANTIATE_TEST_SUITE_P(Flags, PlayerColourPulse, testing::ValuesIn(kPulseCases), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Flags, PlayerColourPulse, testing::ValuesIn(PULSE_CASES), platform::TestNames());
 
 TEST_F(PlayerHandTest, TakingIsRefusedWhileHoldingOrForAPadNoStageHolds) {
     Player& player = h.make();

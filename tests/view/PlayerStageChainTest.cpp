@@ -38,11 +38,11 @@ TEST_F(PlayerStageChainTest, MakesItsFourStagesThroughTheModesKindsWithTheViewsP
     ASSERT_EQ(h.mode.redropSeen, std::vector<bool>{true});
     EXPECT_EQ(h.mode.playersSeen, std::vector<Player*>{&player});
     ASSERT_EQ(h.mode.conveyorPoints.size(), 1u);
-    EXPECT_EQ(h.mode.conveyorPoints[0].first, point(Quadrel3D::sConveyorStart));
-    EXPECT_EQ(h.mode.conveyorPoints[0].second, point(Quadrel3D::sConveyorEnd));
+    EXPECT_EQ(h.mode.conveyorPoints[0].first, point(Quadrel3D::CONVEYOR_START));
+    EXPECT_EQ(h.mode.conveyorPoints[0].second, point(Quadrel3D::CONVEYOR_END));
     ASSERT_EQ(h.mode.floorPoints.size(), 1u);
-    EXPECT_EQ(h.mode.floorPoints[0].first, point(Quadrel3D::sDropPosition));
-    EXPECT_EQ(h.mode.floorPoints[0].second, point(Quadrel3D::sConveyorEnd));
+    EXPECT_EQ(h.mode.floorPoints[0].first, point(Quadrel3D::DROP_POSITION));
+    EXPECT_EQ(h.mode.floorPoints[0].second, point(Quadrel3D::CONVEYOR_END));
     EXPECT_EQ(player.score(), 0);
     EXPECT_EQ(player.index(), 0u);
     EXPECT_EQ(h.make().index(), 1u);
@@ -64,12 +64,12 @@ TEST_P(PlayerFloorKind, OnlyAFlatFigureShowingAllPadsTakesTheFlatShowAllFloor) {
     EXPECT_EQ(player.floor().get(), GetParam().table ? h.stages[0].table.get() : h.stages[0].floor.get());
 }
 
-const FloorCase kFloorCases[] = {
+const FloorCase FLOOR_CASES[] = {
     {"flat showing all pads", true, PadFlags::FLAG_SHOW_ALL_PADS, true},
     {"flat", true, 0, false},
     {"solid showing all pads", false, PadFlags::FLAG_SHOW_ALL_PADS, false},
 };
-INSTANTIATE_TEST_SUITE_P(Figures, PlayerFloorKind, testing::ValuesIn(kFloorCases), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Figures, PlayerFloorKind, testing::ValuesIn(FLOOR_CASES), platform::TestNames());
 
 TEST_F(PlayerStageChainTest, LevelGoesToEveryStageBeforeAnyStageIsInitialised) {
     Player& player = h.make();
@@ -96,8 +96,8 @@ TEST_F(PlayerStageChainTest, ClipPlanesComeFromBandConveyorAndFloorOnly) {
 TEST_F(PlayerStageChainTest, RepositionLaysEachStageOutBetweenItsPoints) {
     Player& player = h.make();
     player.reposition(h.game());
-    const auto drop = point(Quadrel3D::sDropPosition), start = point(Quadrel3D::sConveyorStart),
-               end = point(Quadrel3D::sConveyorEnd);
+    const auto drop = point(Quadrel3D::DROP_POSITION), start = point(Quadrel3D::CONVEYOR_START),
+               end = point(Quadrel3D::CONVEYOR_END);
     const auto& s = h.stages[0];
     EXPECT_EQ(s.band->repositioned, (std::vector<std::pair<glm::dvec4, glm::dvec4>>{{drop, end}}));
     EXPECT_EQ(s.conveyor->repositioned, (std::vector<std::pair<glm::dvec4, glm::dvec4>>{{start, end}}));

@@ -26,7 +26,7 @@ using namespace quadrel;
 
 namespace {
 
-constexpr double kDist = IGameView::DIST;
+constexpr double DIST = IGameView::DIST;
 
 // The game view on a stage of the case's size, with the game's camera: at (0, 350, 0), aimed at
 // (0, -140, 5000), its field of view fitted to the 4:3 play field.
@@ -59,7 +59,7 @@ public:
     double distance(const ClipPlane& plane, double x, double y) const {
         const glm::dvec3 camera(view.camera().scenePosition());
         glm::dvec3 dir = glm::dvec3(view.unproject(float(x), float(y))) - camera;
-        dir *= (kDist - camera.z) / dir.z;
+        dir *= (DIST - camera.z) / dir.z;
         return glm::dot(camera + dir - plane.pos, plane.normal);
     }
 
@@ -95,7 +95,7 @@ struct StageCase {
     int width, height;
 };
 
-const StageCase kStages[] = {
+const StageCase STAGES[] = {
     {"wide_16_9", 1280, 720},
     {"classic_4_3", 1024, 768},
     {"wider_than_16_9", 2560, 1080},
@@ -139,7 +139,7 @@ TEST_P(ClipPlanesOnStage, ObjectPositionLiesInTheMiddleOfTheCentreAreaWhichItMea
     const glm::dvec3 position = on.game().clipPlaneArea().computeObjectPosition();
     const Rectangle c = centerArea();
     const glm::vec3 onScreen = on.view.project(glm::vec3(position));
-    EXPECT_DOUBLE_EQ(position.z, kDist);
+    EXPECT_DOUBLE_EQ(position.z, DIST);
     EXPECT_NEAR(onScreen.x, c.x + c.width / 2, 1.5);
     EXPECT_NEAR(onScreen.y, c.y + c.height / 2, 1.5);
 
@@ -147,7 +147,7 @@ TEST_P(ClipPlanesOnStage, ObjectPositionLiesInTheMiddleOfTheCentreAreaWhichItMea
     const auto atDepth = [&](double x, double y) {
         const glm::dvec3 camera(on.view.camera().scenePosition());
         glm::dvec3 dir = glm::dvec3(on.view.unproject(float(x), float(y))) - camera;
-        return camera + dir * ((kDist - camera.z) / dir.z);
+        return camera + dir * ((DIST - camera.z) / dir.z);
     };
     const double width = glm::length(atDepth(c.x, c.y + c.height / 2) - atDepth(c.x + c.width, c.y + c.height / 2));
     const double height = glm::length(atDepth(c.x + c.width / 2, c.y) - atDepth(c.x + c.width / 2, c.y + c.height));
@@ -262,7 +262,7 @@ TEST_P(ClipPlanesOnStage, TheVisibleRangeCoversThePlacedAndOpenCellsOnly) {
     on.game().setPaddedObject(nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, ClipPlanesOnStage, testing::ValuesIn(kStages), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Stages, ClipPlanesOnStage, testing::ValuesIn(STAGES), platform::TestNames());
 
 TEST(ViewClipPlanes, LeftHandedPlayMirrorsTheCentreBoundsBetweenStarScaleAndZoomSlider) {
     const HudFrame hud{{40, 0, 60, 300}, {1100, 0, 80, 400}, 0, 0};
@@ -286,11 +286,11 @@ TEST(ViewClipPlanes, ObjectPositionSortsThePlanesByTheirNormalsAndIgnoresOthers)
     const auto unit = [&](glm::dvec3 n) { return ClipPlane{camera, glm::normalize(n)}; };
     const ClipPlane left = unit({5000, 0, 300}), right = unit({-5000, 0, 500});
     const ClipPlane top = unit({0, -5000, 200}), bottom = unit({0, 5000, 250});
-    const ObjectArea ordered = ViewClipPlanes::ObjectPosition({left, right, top, bottom}, camera, kDist);
+    const ObjectArea ordered = ViewClipPlanes::ObjectPosition({left, right, top, bottom}, camera, DIST);
     const ClipPlane shallowTwin = unit({4000, 0, 3000});  // a second left plane with a larger z: not used
     const ClipPlane depthPlane = unit({0, 0, 1});        // neither side nor horizontal: ignored
     const ObjectArea shuffled =
-        ViewClipPlanes::ObjectPosition({bottom, depthPlane, right, shallowTwin, top, left}, camera, kDist);
+        ViewClipPlanes::ObjectPosition({bottom, depthPlane, right, shallowTwin, top, left}, camera, DIST);
     EXPECT_NEAR(glm::length(shuffled.position - ordered.position), 0, 1e-9);
     EXPECT_DOUBLE_EQ(shuffled.width, ordered.width);
     EXPECT_DOUBLE_EQ(shuffled.height, ordered.height);
@@ -301,8 +301,8 @@ TEST(ViewClipPlanes, ObjectPositionSortsThePlanesByTheirNormalsAndIgnoresOthers)
 TEST(ViewClipPlanes, ObjectPositionWithoutBothSidesHasNoArea) {
     const glm::dvec3 camera(0, 350, 0);
     const ObjectArea area =
-        ViewClipPlanes::ObjectPosition({ClipPlane{camera, {1, 0, 0}}, ClipPlane{camera, {0, -1, 0}}}, camera, kDist);
-    EXPECT_EQ(area.position, glm::dvec3(0, 350, kDist));
+        ViewClipPlanes::ObjectPosition({ClipPlane{camera, {1, 0, 0}}, ClipPlane{camera, {0, -1, 0}}}, camera, DIST);
+    EXPECT_EQ(area.position, glm::dvec3(0, 350, DIST));
     EXPECT_EQ(area.width, 0);
     EXPECT_EQ(area.height, 0);
 }

@@ -51,7 +51,7 @@ struct ButtonCase {
     bool continueShown, continuePulse, cancelShown, cancelPulse, pauseShown, retryShown;
 };
 
-const ButtonCase kButtons[] = {
+const ButtonCase BUTTONS[] = {
     {"won_game", true, false, true, true, false, false, true, false},
     {"won_tutorial", true, true, false, false, true, true, false, true},
     {"lost_game", false, false, false, false, true, false, false, true},
@@ -83,7 +83,7 @@ TEST_P(EndButtons, AllHiddenUntilOneAndAHalfSecondsThenTheWayOut) {
     EXPECT_EQ(h.hud.gameover->visible(), !c.win);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, EndButtons, testing::ValuesIn(kButtons), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Ends, EndButtons, testing::ValuesIn(BUTTONS), platform::TestNames());
 
 TEST(EndOfGame, PulseRisesToOnePointTwoAndBackEveryTwoSeconds) {
     PlacementHarness h;
@@ -115,7 +115,7 @@ struct PerfectCase {
     bool defaultSettings, marked;
 };
 
-const PerfectCase kPerfect[] = {
+const PerfectCase PERFECT[] = {
     {"perfect_single_default", true, false, 1, true, true},
     {"a_mistake", false, false, 1, true, false},
     {"tutorial_object", true, true, 1, true, false},
@@ -138,7 +138,7 @@ TEST_P(PerfectMark, OnlyAFlawlessSingleGameWithDefaultSettingsIsMarked) {
     EXPECT_NE(state & ResultState::RESULT_STATE_OPENED, 0u) << "the other bits stay";
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, PerfectMark, testing::ValuesIn(kPerfect), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Games, PerfectMark, testing::ValuesIn(PERFECT), platform::TestNames());
 
 TEST(EndOfGame, LostGameIsNeverMarkedPerfect) {
     PlacementHarness h;

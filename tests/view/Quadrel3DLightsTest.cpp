@@ -31,7 +31,7 @@ struct LensCase {
     double degrees;
 };
 
-const LensCase kLenses[] = {
+const LensCase LENSES[] = {
     {"wide_16_by_9", 1920, 1080, 6.114},
     {"classic_4_by_3", 1024, 768, 6.114},
     {"narrow_5_by_4", 1280, 1024, 6.518},
@@ -58,7 +58,7 @@ TEST_P(ViewLens, FollowsTheSameRuleOnEveryResize) {
     EXPECT_NEAR(resized.view.view()->camera().lens().fieldOfView(), c.degrees, 0.001);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, ViewLens, testing::ValuesIn(kLenses), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Stages, ViewLens, testing::ValuesIn(LENSES), platform::TestNames());
 
 class ViewTools : public testing::Test {
 protected:

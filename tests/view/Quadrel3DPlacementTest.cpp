@@ -48,7 +48,7 @@ struct ChainCase {
     Offers band, conveyor, floor;  // of player 0
 };
 
-const ChainCase kChains[] = {
+const ChainCase CHAINS[] = {
     {"band_keeps_all", 99, 0, 1, 0, {{3, 21}}, {{0, 0}}, {{0, 0}}},
     {"band_keeps_one", 1, 0, 1, 0, {{3, 21}}, {{2, 12}}, {{2, 12}}},
     {"belt_keeps_one", 0, 1, 1, 0, {{3, 21}}, {{3, 21}}, {{2, 12}}},
@@ -77,7 +77,7 @@ TEST_P(NewPadChain, TheBonusGoesWithTheBatchEachStageIsHanded) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Batches, NewPadChain, testing::ValuesIn(kChains), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Batches, NewPadChain, testing::ValuesIn(CHAINS), platform::TestNames());
 
 TEST(NewPads, BonusGrowsWithTheBatch) {
     const std::vector<std::pair<uint32_t, int32_t>> table{{0, 0}, {1, 5}, {2, 12}, {3, 21}, {4, 32}, {6, 60}};
@@ -108,7 +108,7 @@ struct TimeCase {
     int32_t score;
 };
 
-const TimeCase kTimes[] = {
+const TimeCase TIMES[] = {
     {"at_once", 0, 100},       {"within_four_seconds", 4, 100}, {"half_a_second_late", 4.5, 95},
     {"one_second_late", 5, 90}, {"cut_to_whole_points", 7.25, 67}, {"ten_seconds_late", 14, 0},
     {"long_after", 60, 0},
@@ -120,7 +120,7 @@ TEST_P(ViewDragTimeScore, FallsTenPointsPerSecondAfterFour) {
     EXPECT_EQ(Quadrel3DPlacement::DragTimeScore(GetParam().seconds), GetParam().score);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seconds, ViewDragTimeScore, testing::ValuesIn(kTimes), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Seconds, ViewDragTimeScore, testing::ValuesIn(TIMES), platform::TestNames());
 
 class ViewPlacement : public testing::Test {
 protected:
@@ -310,7 +310,7 @@ struct ShiftCase {
     double x;
 };
 
-const ShiftCase kShifts[] = {
+const ShiftCase SHIFTS[] = {
     {"same_width", 800, 800, 100}, {"view_wider_by_five", 800, 795, 98}, {"view_narrower_by_five", 800, 805, 103}};
 
 class ViewToControl : public testing::TestWithParam<ShiftCase> {};
@@ -325,7 +325,7 @@ TEST_P(ViewToControl, HalvesTheSizeDifferenceTowardsMinusInfinity) {
     EXPECT_EQ(p.y, 50);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ViewToControl, testing::ValuesIn(kShifts), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Sizes, ViewToControl, testing::ValuesIn(SHIFTS), platform::TestNames());
 
 // --- four-star indicator ---
 
@@ -335,7 +335,7 @@ struct ProgressCase {
     int stage;  // the picture shown
 };
 
-const ProgressCase kProgress[] = {{"negative", -0.5, 0}, {"start", 0, 0},     {"a_third", 0.34, 3},
+const ProgressCase PROGRESS[] = {{"negative", -0.5, 0}, {"start", 0, 0},     {"a_third", 0.34, 3},
                                   {"nearly_full", 0.95, 8}, {"full", 1, 8}, {"not_a_number", std::nan(""), 0}};
 
 class FourStarProgress : public testing::TestWithParam<ProgressCase> {};
@@ -346,7 +346,7 @@ TEST_P(FourStarProgress, ShowsOneOfNineStagePictures) {
     EXPECT_EQ(h.hud.fourStars[0]->picture(), h.hud.stars[size_t(GetParam().stage)]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chain, FourStarProgress, testing::ValuesIn(kProgress), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Chain, FourStarProgress, testing::ValuesIn(PROGRESS), platform::TestNames());
 
 TEST_F(ViewPlacement, ChainFlashesTheSuccessPictureAndHidesTheOtherPlayers) {
     for (const auto& p : {h.hud.fourStars[1], h.hud.fourStarsSuccess[1]}) p->setAlpha(1);

@@ -32,8 +32,8 @@ protected:
     void moveTo(glm::dvec2 p) { mouse(Type::MouseMove, p); }
     void release(glm::dvec2 p) { mouse(Type::MouseUp, p); }
     void mouse(Type type, glm::dvec2 p) {
-        h.stage.injectMouse(type, p.x, p.y, type == Type::MouseMove ? platform::MouseEvent::kNone
-                                                                    : platform::MouseEvent::kLeft);
+        h.stage.injectMouse(type, p.x, p.y, type == Type::MouseMove ? platform::MouseEvent::NONE
+                                                                    : platform::MouseEvent::LEFT);
         h.stage.step();
     }
     // The frame loop's hover step.
@@ -61,7 +61,7 @@ struct ThresholdCase {
     bool click;
 };
 
-const ThresholdCase kThresholds[] = {
+const ThresholdCase THRESHOLDS[] = {
     {"five by five is a click", 5, 5, true},
     {"six across is a move", 6, 0, false},
     {"six down is a move", 0, 6, false},
@@ -88,7 +88,7 @@ TEST_P(PointerThreshold, APressThatTravelsMoreThanFivePixelsInXOrYMovesElseItCli
     EXPECT_EQ(h.view.mouseState(), Quadrel3D::MOUSE_STATE_NONE);
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, PointerThreshold, testing::ValuesIn(kThresholds), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Moves, PointerThreshold, testing::ValuesIn(THRESHOLDS), platform::TestNames());
 
 TEST_F(PointerTest, TheFirstMoveBeyondTheThresholdStartsAndMovesLaterMovesOnlyMove) {
     member.claims = [](double, double) { return true; };
@@ -122,7 +122,7 @@ struct WheelCase {
     int steps;  // the zoom becomes 2 × 1.01^steps, within [1, 4]
 };
 
-const WheelCase kWheel[] = {
+const WheelCase WHEEL[] = {
     {"half a line up changes nothing", 0.5, 0},
     {"two and a half lines up step twice", 2.5, 2},
     {"one line up steps once", 1, 1},
@@ -141,7 +141,7 @@ TEST_P(PointerWheel, EveryWholeLineUpMultipliesByOnePointZeroOneAndEveryStartedL
     EXPECT_DOUBLE_EQ(h.view.zoomFactor(), 2 * std::pow(1.01, c.steps));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, PointerWheel, testing::ValuesIn(kWheel), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Lines, PointerWheel, testing::ValuesIn(WHEEL), platform::TestNames());
 
 TEST_F(PointerTest, TheWheelNeverLeavesTheZoomLimitsAndIgnoresDeltasThatAreNoNumber) {
     zoomAtTwo();
@@ -323,7 +323,7 @@ struct DragBlockCase {
     bool holding;  // player 0 already holds a pad
 };
 
-const DragBlockCase kDragBlocks[] = {
+const DragBlockCase DRAG_BLOCKS[] = {
     {"taps only", PadFlags::FLAG_CLICK_PADS_ONLY, false},
     {"a pad already held", 0, true},
 };
@@ -339,7 +339,7 @@ TEST_P(PointerDragBlocked, AMoveStartOnAPadThatMayNotBeTakenTurnsTheFigureInstea
     EXPECT_TRUE(turning(Quadrel3D::ROTATE_MOUSE));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, PointerDragBlocked, testing::ValuesIn(kDragBlocks), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Rules, PointerDragBlocked, testing::ValuesIn(DRAG_BLOCKS), platform::TestNames());
 
 struct HintCase {
     const char* name;
@@ -348,7 +348,7 @@ struct HintCase {
     Strings hints;
 };
 
-const HintCase kHints[] = {
+const HintCase HINTS[] = {
     {"the mouse shows the control key hint", false, false, 0, {"hint ctrl"}},
     {"touch shows the second finger picture", true, true, 0, {"hint picture"}},
     {"touch without a picture shows the label", true, false, 0, {"hint label"}},
@@ -367,7 +367,7 @@ TEST_P(PointerDragHint, TakingAPadShowsHowToTurnTheFigureMeanwhile) {
     EXPECT_EQ(h.host.logged("activate"), Strings{"activate 0 10 20"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Hints, PointerDragHint, testing::ValuesIn(kHints), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Hints, PointerDragHint, testing::ValuesIn(HINTS), platform::TestNames());
 
 // --- The tutorial ----------------------------------------------------------------------------------------------
 
@@ -417,7 +417,7 @@ TEST_F(PointerTest, WithoutATutorialMasterTheTutorialStaysActiveAndClicksKeysAnd
     release(h.emptyPixel());
     h.view.onStartMovePressed(nullptr, Quadrel3DPointer::MASK_MOUSE, h.padPixel(0).x, h.padPixel(0).y, false,
                               false, false);
-    h.view.onKeyDown({platform::KeyEvent::kControl, 0});
+    h.view.onKeyDown({platform::KeyEvent::CONTROL, 0});
     EXPECT_TRUE(h.host.logged("click").empty());
     EXPECT_TRUE(h.host.logged("activate").empty());
     EXPECT_EQ(h.view.rotation().rotating(), 0u);
@@ -438,9 +438,9 @@ struct TurnKeyCase {
     uint32_t keyCode, flag;
 };
 
-const TurnKeyCase kTurnKeys[] = {
-    {"control turns", platform::KeyEvent::kControl, Quadrel3D::ROTATE_CTRL},
-    {"shift twists", platform::KeyEvent::kShift, Quadrel3D::ROTATE_SHIFT},
+const TurnKeyCase TURN_KEYS[] = {
+    {"control turns", platform::KeyEvent::CONTROL, Quadrel3D::ROTATE_CTRL},
+    {"shift twists", platform::KeyEvent::SHIFT, Quadrel3D::ROTATE_SHIFT},
 };
 
 class PointerTurnKey : public PointerTest, public testing::WithParamInterface<TurnKeyCase> {};
@@ -477,13 +477,13 @@ TEST_P(PointerTurnKey, LetGoOnAnotherScreenItStillStopsTurning) {
     EXPECT_EQ(h.view.rotation().rotating(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, PointerTurnKey, testing::ValuesIn(kTurnKeys), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Keys, PointerTurnKey, testing::ValuesIn(TURN_KEYS), platform::TestNames());
 
 TEST_F(PointerTest, ControlPressedDuringAMouseTurnKeepsItsAnchorAndTurnsOnAfterTheButtonIsLetGo) {
     press({300, 300});
     moveTo({320, 300});
     moveTo({340, 300});
-    h.view.onKeyDown({platform::KeyEvent::kControl, 0});
+    h.view.onKeyDown({platform::KeyEvent::CONTROL, 0});
     EXPECT_EQ(h.view.rotation().anchorX(), 320);
     release({320, 300});
     EXPECT_EQ(h.view.rotation().rotating(), 1u << Quadrel3D::ROTATE_CTRL);
@@ -496,7 +496,7 @@ struct SliceCase {
 };
 
 // The figure has 3 layers along x and 1 along y and z; every interval starts as the whole figure.
-const SliceCase kSlices[] = {
+const SliceCase SLICES[] = {
     {"a lowers the upper end of x", "a", 0, 0, 2},
     {"y raises it back", "ay", 0, 0, 3},
     {"y stops at the layer count", "y", 0, 0, 3},
@@ -530,7 +530,7 @@ TEST_P(PointerSliceKey, MovesOneEndOfOneAxisWithinTheLayers) {
     h.view.setAxes({});
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, PointerSliceKey, testing::ValuesIn(kSlices), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Keys, PointerSliceKey, testing::ValuesIn(SLICES), platform::TestNames());
 
 // --- The click ----------------------------------------------------------------------------------------------------
 
@@ -578,7 +578,7 @@ TEST_F(PointerTest, ResetForgetsThePressTheHoverTheChainAndTheTurning) {
     h.view.addMouseControl(&member);
     h.view.onMouseOver(h.dealt[0]);
     press(h.emptyPixel());
-    h.view.onKeyDown({platform::KeyEvent::kControl, 0});
+    h.view.onKeyDown({platform::KeyEvent::CONTROL, 0});
     h.view.reset();
     EXPECT_EQ(h.view.mouse(), nullptr);
     EXPECT_EQ(h.view.pointer().mouseOverTarget(), nullptr);

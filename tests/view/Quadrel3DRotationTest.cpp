@@ -18,7 +18,7 @@
 namespace quadrel {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double PI = std::numbers::pi;
 
 // The figure's rotation (translation and uniform scale removed).
 glm::dmat3 rotationOf(const gfx::Node& figure) {
@@ -29,7 +29,7 @@ glm::dmat3 rotationOf(const gfx::Node& figure) {
 
 // A rotation by degrees about a world axis.
 glm::dmat3 turn(double degrees, const glm::dvec3& axis) {
-    return glm::dmat3(glm::rotate(glm::dmat4(1.0), degrees * kPi / 180, axis));
+    return glm::dmat3(glm::rotate(glm::dmat4(1.0), degrees * PI / 180, axis));
 }
 
 void expectNear(const glm::dmat3& a, const glm::dmat3& b, double tolerance = 1e-4) {
@@ -40,7 +40,7 @@ void expectNear(const glm::dmat3& a, const glm::dmat3& b, double tolerance = 1e-
 // The twist of the figure about the depth axis, in degrees.
 double twistOf(const gfx::Node& figure) {
     const glm::dmat3 m = rotationOf(figure);
-    return std::atan2(m[0].y, m[0].x) * 180 / kPi;
+    return std::atan2(m[0].y, m[0].x) * 180 / PI;
 }
 
 class RotationTest : public testing::Test {
@@ -65,7 +65,7 @@ struct SourceCase {
     uint32_t flag;
 };
 
-const SourceCase kSources[] = {
+const SourceCase SOURCES[] = {
     {"the mouse", Quadrel3D::ROTATE_MOUSE},
     {"the control key", Quadrel3D::ROTATE_CTRL},
     {"one finger", Quadrel3D::ROTATE_TOUCH},
@@ -87,7 +87,7 @@ TEST_P(RotationSource, TurnsHalfADegreePerPixelAboutTheVerticalThenTheHorizontal
     expectNear(rotationOf(*h.figure), turn(5, {1, 0, 0}) * turn(-10, {0, 1, 0}) * before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, RotationSource, testing::ValuesIn(kSources), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Sources, RotationSource, testing::ValuesIn(SOURCES), platform::TestNames());
 
 TEST_F(RotationTest, TheFirstTurnFingersPointLeadsTheTurningWhileItIsDown) {
     h.useTouch();
@@ -112,7 +112,7 @@ struct NoTurnCase {
     uint32_t flags;
 };
 
-const NoTurnCase kNoTurns[] = {
+const NoTurnCase NO_TURNS[] = {
     {"a flat figure", true, 0},
     {"turning switched off", false, PadFlags::FLAG_ROTATION_DISABLED},
 };
@@ -132,7 +132,7 @@ TEST_P(RotationBlocked, NoSourceTurnsTheFigure) {
     EXPECT_EQ(h.figure->transform(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Figures, RotationBlocked, testing::ValuesIn(kNoTurns), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Figures, RotationBlocked, testing::ValuesIn(NO_TURNS), platform::TestNames());
 
 TEST_F(RotationTest, ShiftTwistsAboutTheDepthAxisByTheAngleRoundTheFiguresProjectedCentre) {
     const glm::vec3 c = h.pads.view().project(h.figure->position());
@@ -140,7 +140,7 @@ TEST_F(RotationTest, ShiftTwistsAboutTheDepthAxisByTheAngleRoundTheFiguresProjec
     rotation().rotateStart(ax, ay, Quadrel3D::ROTATE_SHIFT);
     const double before = twistOf(*h.figure);
     rotation().rotateAction(c.x, c.y + 100);  // about a quarter turn on the screen (y down)
-    const double alpha = (std::atan2(100.0, 0.0) - std::atan2(ay - c.y, ax - c.x)) * 180 / kPi;
+    const double alpha = (std::atan2(100.0, 0.0) - std::atan2(ay - c.y, ax - c.x)) * 180 / PI;
     EXPECT_NEAR(twistOf(*h.figure) - before, -alpha, 1e-3);
     EXPECT_NEAR(alpha, 90, 0.5);
 }
@@ -160,7 +160,7 @@ TEST_F(RotationTest, TheResetViewButtonTurnsToTheStartRotationAtTheLeastZoomEven
     h.view.setZoomFactor(h.view.zoomMin() * 2);
     h.figure->appendRotation(33, {0, 1, 0}, h.figure->position());
     const glm::vec3 position = h.figure->position();
-    h.view.setStartRotationForTest({0, 0, 1, kPi / 2});
+    h.view.setStartRotationForTest({0, 0, 1, PI / 2});
     h.view.rotation().resetOrientation();
     EXPECT_DOUBLE_EQ(h.view.zoomFactor(), h.view.zoomMin());
     expectNear(rotationOf(*h.figure), turn(90, {0, 0, 1}));
@@ -270,7 +270,7 @@ struct UprightCase {
     double firstStep; // the first step's turn in degrees
 };
 
-const UprightCase kUprights[] = {
+const UprightCase UPRIGHTS[] = {
     {"minus 170 degrees back by the shorter way", -170, 1.0 / 30, 68, 2.5},
     {"two degrees land in one step of two and a half", 2, 1.0 / 30, 1, -2},
     {"plus 100 degrees back the other way", 100, 0.1, 14, -7.5},
@@ -291,7 +291,7 @@ TEST_P(RotationUpright, AfterTheGameASelfTurningFlatFigureGoesBackUprightAt75Deg
     EXPECT_NEAR(twistOf(*h.figure), 0, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, RotationUpright, testing::ValuesIn(kUprights), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Ends, RotationUpright, testing::ValuesIn(UPRIGHTS), platform::TestNames());
 
 TEST_F(RotationTest, AfterTheGameA3DFigureStopsWhereItIs) {
     h.view.setRotationSpeed(30);

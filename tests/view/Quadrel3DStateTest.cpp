@@ -23,7 +23,7 @@ struct DpiCase {
     double longSide, dpi, scale;
 };
 
-const DpiCase kDpiCases[] = {
+const DpiCase DPI_CASES[] = {
     {"ios_959", true, 959, 326, 1},        {"ios_960", true, 960, 326, 2},    {"ios_1000", true, 1000, 132, 1},
     {"ios_1024", true, 1024, 132, 1},      {"ios_1280", true, 1280, 264, 2},  {"ios_1920", true, 1920, 401, 3},
     {"ios_2048", true, 2048, 264, 2},      {"ios_2732", true, 2732, 264, 2},  {"desktop_96_dpi", false, 1920, 96, 0.6},
@@ -37,7 +37,7 @@ TEST_P(DpiScale, FollowsTheLongerSideOnIosAndTheDotsPerInchElsewhere) {
     EXPECT_DOUBLE_EQ(Quadrel3D::DPIScale(c.ios, c.longSide, c.dpi), c.scale);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, DpiScale, testing::ValuesIn(kDpiCases), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Screens, DpiScale, testing::ValuesIn(DPI_CASES), platform::TestNames());
 
 // A chain member that takes nothing.
 class IdleControl : public IMouseControl {
@@ -91,7 +91,7 @@ struct HandCase {
     bool leftHand;
 };
 
-const HandCase kHandCases[] = {
+const HandCase HAND_CASES[] = {
     {"left_hand_one_player", Settings::ControlLeftHand, 1, true},
     {"left_hand_two_players", Settings::ControlLeftHand, 2, false},
     {"left_hand_no_players", Settings::ControlLeftHand, 0, false},
@@ -123,7 +123,7 @@ TEST_P(LeftHand, MirrorsOnlyASinglePlayerWhoPlaysLeftHanded) {
     h.view.setPlayers({});
 }
 
-INSTANTIATE_TEST_SUITE_P(Hands, LeftHand, testing::ValuesIn(kHandCases), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Hands, LeftHand, testing::ValuesIn(HAND_CASES), platform::TestNames());
 
 TEST(Quadrel3DState, WithoutSettingsNobodyPlaysLeftHanded) {
     platform::World::Scope world;

@@ -121,7 +121,7 @@ struct FlyTapCase {
     bool correct;
 };
 
-const FlyTapCase kFlyTaps[] = {
+const FlyTapCase FLY_TAPS[] = {
     {"a pad of an open cell is correct", 0, false, true},
     {"a pad of a cell not yet open is wrong", 1, false, false},
     {"a dummy pad is wrong", 0, true, false},
@@ -158,7 +158,7 @@ TEST_P(TouchFlyToCenterTap, APadTappedWithinTheToleranceIsJudgedWhenTheFingerLif
 // The touch input finds the fly-to-centre band by its tap-judging face.
 static_assert(std::is_base_of_v<IFlyToCenterBand, FlyToCenterConveyor>);
 
-INSTANTIATE_TEST_SUITE_P(Taps, TouchFlyToCenterTap, testing::ValuesIn(kFlyTaps), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Taps, TouchFlyToCenterTap, testing::ValuesIn(FLY_TAPS), platform::TestNames());
 
 TEST_F(TouchTest, InTheFlyToCenterModeATouchThatLeavesTheToleranceDragsAndLetsGoLikeAMouseDrag) {
     h.view.setGameFlags(PadFlags::FLAG_CLICK_PADS);
@@ -177,7 +177,7 @@ struct GuardCase {
     bool turns;
 };
 
-const GuardCase kGuards[] = {
+const GuardCase GUARDS[] = {
     {"just before the second is over", 999, false},
     {"a second later", 1000, true},
 };
@@ -194,7 +194,7 @@ TEST_P(TouchReleaseGuard, ATouchOnEmptySpaceRightAfterThePadFingerLiftedStartsNo
     EXPECT_EQ(rotating() != 0, GetParam().turns);
 }
 
-INSTANTIATE_TEST_SUITE_P(Guard, TouchReleaseGuard, testing::ValuesIn(kGuards), platform::TestNames());
+INSTANTIATE_TEST_SUITE_P(Guard, TouchReleaseGuard, testing::ValuesIn(GUARDS), platform::TestNames());
 
 TEST_F(TouchTest, OnA3DFigureAFirstFingerOutsideTheClipPlanesStartsNothingButASecondFingerWhileAPadIsHeldTurns) {
     // One plane through the camera keeps the right half of the screen.

@@ -18,17 +18,17 @@ namespace quadrel::tools {
 
 namespace {
 
-constexpr const char* kFolderTail = "/0//0///zoom/50/50/0/1/0";  // icon stamp 0 onwards, for the root's lines
-constexpr uint32_t kFolderStamp = 1390000000;
-constexpr uint32_t kObjectStamp = 1391000000;
-constexpr uint32_t kTopPictureStamp = 1390000001;
-constexpr const char* kTopPicture = "top picture";  // the identity of the top picture's row
+constexpr const char* FOLDER_TAIL = "/0//0///zoom/50/50/0/1/0";  // icon stamp 0 onwards, for the root's lines
+constexpr uint32_t FOLDER_STAMP = 1390000000;
+constexpr uint32_t OBJECT_STAMP = 1391000000;
+constexpr uint32_t TOP_PICTURE_STAMP = 1390000001;
+constexpr const char* TOP_PICTURE = "top picture";  // the identity of the top picture's row
 // The object buttons of a folder's page, in design units of its 1920 x 1080 picture: six across,
 // four down. A button is 170 wide and its icon 170 high; the grid keeps clear of the back, options
 // and credits buttons down the left edge and stays inside the 1440 wide middle that a 4:3 screen
 // shows of the picture.
-constexpr int kColumns = 6, kRows = 4;
-constexpr int kLeft = 520, kTop = 160, kStepX = 210, kStepY = 250;
+constexpr int COLUMNS = 6, ROWS = 4;
+constexpr int LEFT = 520, TOP = 160, STEP_X = 210, STEP_Y = 250;
 
 // A number as the shortest text that reads back as it.
 std::string numberText(double value) {
@@ -143,16 +143,16 @@ bool CatalogueBuilder::makeFolders(std::string& error) {
     top.name = top.key = _d.top;
     top.address = esc(_d.top);
     if (_d.topPicture.empty()) {
-        top.line = _d.top + "/" + std::to_string(_d.topX) + "/" + std::to_string(_d.topY) + kFolderTail;
+        top.line = _d.top + "/" + std::to_string(_d.topX) + "/" + std::to_string(_d.topY) + FOLDER_TAIL;
     } else {
         // The top page's own picture, which carries the button scale of that page.
         top.line = _d.top + "/" + std::to_string(_d.topX) + "/" + std::to_string(_d.topY) + "/0//" +
-                   std::to_string(kTopPictureStamp) + "/" + topPictureExtension() + "//zoom/50/50/0/" +
+                   std::to_string(TOP_PICTURE_STAMP) + "/" + topPictureExtension() + "//zoom/50/50/0/" +
                    numberText(_d.topButtonScale) + "/0";
     }
     _folders.push_back(top);
     _folders[0].folders.push_back(1);
-    uint32_t stamp = kFolderStamp;
+    uint32_t stamp = FOLDER_STAMP;
     // Depth first below the top folder, each folder's sub-folders in description order.
     auto add = [&](auto& self, size_t parent, const std::string& parentName) -> void {
         for (const auto& d : _d.folders) {
@@ -184,7 +184,7 @@ bool CatalogueBuilder::makeFolders(std::string& error) {
         Folder f;
         f.name = f.key = s.folder;
         f.address = esc(s.folder);
-        f.line = s.folder + "/0/0" + kFolderTail;
+        f.line = s.folder + "/0/0" + FOLDER_TAIL;
         f.specialLines.push_back(s.line);
         _folders[0].folders.push_back(_folders.size());
         _folders.push_back(f);
@@ -203,11 +203,11 @@ bool CatalogueBuilder::makeFolders(std::string& error) {
         return false;
     }
     for (const auto& f : _folders)
-        if (f.objects.size() > size_t(kColumns * kRows)) {
+        if (f.objects.size() > size_t(COLUMNS * ROWS)) {
             // Named by the first object that finds no place.
-            const auto& extra = *_objects[f.objects[size_t(kColumns * kRows)]].desc;
+            const auto& extra = *_objects[f.objects[size_t(COLUMNS * ROWS)]].desc;
             error = "line " + std::to_string(extra.line) + ": a page has places for " +
-                    std::to_string(kColumns * kRows) + " objects; the folder " + f.name + " holds " +
+                    std::to_string(COLUMNS * ROWS) + " objects; the folder " + f.name + " holds " +
                     std::to_string(f.objects.size());
             return false;
         }
@@ -310,12 +310,12 @@ void CatalogueBuilder::makeLines() {
             Object& obj = _objects[i];
             const auto& o = *obj.desc;
             const size_t n = &obj - _objects.data();
-            const uint32_t stamp = kObjectStamp + uint32_t(n) * 10;
+            const uint32_t stamp = OBJECT_STAMP + uint32_t(n) * 10;
             const int level = o.level == "auto" ? int(std::min<size_t>(4, at * 5 / f.objects.size()))
                                                 : CatalogueDescription::LevelIndex(o.level);
             // Every object has a place of its own on the page, also one without an icon.
             const int s = slot++;
-            const int x = kLeft + kStepX * (s % kColumns), y = kTop + kStepY * (s / kColumns);
+            const int x = LEFT + STEP_X * (s % COLUMNS), y = TOP + STEP_Y * (s / COLUMNS);
             const int colours = o.solid ? 3 * (1 + std::min(level, 3)) : 1;
             obj.line = obj.listName + "/" + (o.solid ? "jpg" : "png") + "/0/" + std::to_string(1 << level) + "/" +
                        std::to_string(colours) + "/" + (o.solid ? "1,1,0,0.5,1" : "0,0,1,0,1") + "/" +
@@ -376,7 +376,7 @@ void CatalogueBuilder::makeRows() {
         }
         _rows.push_back(r);
     };
-    if (!_d.topPicture.empty()) add(1, "background." + topPictureExtension(), kTopPicture, false, 0);
+    if (!_d.topPicture.empty()) add(1, "background." + topPictureExtension(), TOP_PICTURE, false, 0);
     for (size_t fi = 1; fi < _folders.size(); ++fi) {
         const Folder& f = _folders[fi];
         for (size_t s : f.folders) add(fi, _folders[s].name + ".icon.png", "folder:" + _folders[s].key, true, s);
@@ -395,7 +395,7 @@ bool CatalogueBuilder::makePictures(std::string& error) {
     auto decode = [&](const std::string& path) -> std::optional<platform::Bitmap> {
         const auto data = readSource(path);
         std::string why;
-        auto b = data ? platform::Bitmap::decode(*data, platform::Bitmap::kDefaultMaxPixels, false, &why) : std::nullopt;
+        auto b = data ? platform::Bitmap::decode(*data, platform::Bitmap::DEFAULT_MAX_PIXELS, false, &why) : std::nullopt;
         if (!b) error = "the picture " + path + " " + (data ? "does not decode: " + why : "is missing");
         return b;
     };
@@ -403,7 +403,7 @@ bool CatalogueBuilder::makePictures(std::string& error) {
         // The top page's picture, copied as it is from the package.
         const auto picture = readAsset(_d.topPicture);
         std::string why;
-        if (!picture || !platform::Bitmap::decode(*picture, platform::Bitmap::kDefaultMaxPixels, false, &why)) {
+        if (!picture || !platform::Bitmap::decode(*picture, platform::Bitmap::DEFAULT_MAX_PIXELS, false, &why)) {
             error = "the top picture assets/" + _d.topPicture + (picture ? " does not decode: " + why : " is missing");
             return false;
         }
@@ -412,7 +412,7 @@ bool CatalogueBuilder::makePictures(std::string& error) {
     // Object icons first, so that folder icons can show them.
     for (int pass = 0; pass < 2; ++pass)
         for (const auto& r : _rows) {
-            if (r.packagedPath.empty() || r.folderIcon != (pass == 1) || r.identity == kTopPicture) continue;
+            if (r.packagedPath.empty() || r.folderIcon != (pass == 1) || r.identity == TOP_PICTURE) continue;
             if (r.folderIcon) {
                 // The folder's first four object icons, or the first of each sub-folder.
                 std::vector<const platform::Bitmap*> parts;

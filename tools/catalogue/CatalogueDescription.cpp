@@ -10,7 +10,7 @@ namespace quadrel::tools {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kLevels = {"verysimple", "simple", "normal", "hard", "veryhard"};
+constexpr std::array<std::string_view, 5> LEVELS = {"verysimple", "simple", "normal", "hard", "veryhard"};
 
 std::vector<std::string> words(std::string_view line) {
     std::vector<std::string> out;
@@ -89,8 +89,8 @@ bool readCut(const std::string& cut, CatalogueDescription::Object& o) {
 } // namespace
 
 int CatalogueDescription::LevelIndex(std::string_view level) {
-    for (size_t i = 0; i < kLevels.size(); ++i)
-        if (kLevels[i] == level) return int(i);
+    for (size_t i = 0; i < LEVELS.size(); ++i)
+        if (LEVELS[i] == level) return int(i);
     return -1;
 }
 

@@ -33,16 +33,16 @@ struct Vertex {
 // along the axes in one order. Neighbouring cubes split their shared sides
 // along the same diagonal, so the pieces meet without cracks.
 // Corners whose field normal is further than this (cosine) from their triangle's get the triangle's normal.
-constexpr double kCreaseCosine = 0.35;
+constexpr double CREASE_COSINE = 0.35;
 // Simplification keeps the surface within this share of a sub-cube, and face normals within this cosine.
-constexpr double kSimplifyError = 0.12;
-constexpr double kSimplifyCosine = 0.97;
+constexpr double SIMPLIFY_ERROR = 0.12;
+constexpr double SIMPLIFY_COSINE = 0.97;
 // Stored positions are rounded to this many steps per unit.
-constexpr double kQuantum = 1000.0;
+constexpr double QUANTUM = 1000.0;
 // Halvings of an edge that find where a paint seam crosses it (far finer than the stored positions).
-constexpr int kSeamHalvings = 20;
+constexpr int SEAM_HALVINGS = 20;
 
-constexpr int kTetraPaths[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+constexpr int TETRA_PATHS[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
 
 class CellCutter {
 public:
@@ -182,7 +182,7 @@ private:
         auto found = _pool.find(vk);
         if (found != _pool.end()) return found->second;
         const dvec3 exact = point(key);
-        const dvec3 p = glm::round(exact * kQuantum) / kQuantum;
+        const dvec3 p = glm::round(exact * QUANTUM) / QUANTUM;
         const dvec3 n = fixedNormal ? *fixedNormal : _shape.normal(exact);
         const uint32_t at = uint32_t(_vertices.size());
         _vertices.push_back({p, n, uvFor(p, axis, paint)});
@@ -225,7 +225,7 @@ private:
         const dvec3 pa = point(a), pb = point(b);
         const int from = cornerPaint(a, fixedNormal);
         double low = 0, high = 1;
-        for (int i = 0; i < kSeamHalvings; ++i) {
+        for (int i = 0; i < SEAM_HALVINGS; ++i) {
             const double mid = (low + high) / 2;
             const dvec3 q = pa + (pb - pa) * mid;
             const int at = paintAt(q, fixedNormal ? *fixedNormal : _shape.normal(q));
@@ -250,7 +250,7 @@ private:
 
     // A vertex of its own (kept by the simplification) at p.
     uint32_t newVertex(const dvec3& exact, const dvec3& normal, int paint, int axis) {
-        const dvec3 p = glm::round(exact * kQuantum) / kQuantum;
+        const dvec3 p = glm::round(exact * QUANTUM) / QUANTUM;
         const uint32_t at = uint32_t(_vertices.size());
         _vertices.push_back({p, normal, uvFor(p, axis, paint)});
         _free.push_back(0);
@@ -315,7 +315,7 @@ private:
         // A piece of a split triangle counts by its own stored face: a thin one can turn from its parent.
         const dvec3 face = piece ? glm::normalize(stored) : normal;
         for (uint32_t& i : v)
-            if (glm::dot(_vertices[i].normal, face) < kCreaseCosine) {
+            if (glm::dot(_vertices[i].normal, face) < CREASE_COSINE) {
                 const Vertex copy = _vertices[i];
                 i = uint32_t(_vertices.size());
                 _vertices.push_back({copy.position, face, copy.uv});
@@ -332,7 +332,7 @@ private:
     // cell's sides, on paint or crease seams stay, so caps and wires still meet.
     void simplify(std::vector<uint32_t>& list) {
         const double sub = _cellSize / _steps;
-        const double tolerance = kSimplifyError * sub;
+        const double tolerance = SIMPLIFY_ERROR * sub;
         std::vector<std::array<uint32_t, 3>> tris;
         for (size_t t = 0; t < list.size(); t += 3) tris.push_back({list[t], list[t + 1], list[t + 2]});
         std::vector<char> alive(tris.size(), 1);
@@ -362,7 +362,7 @@ private:
                 const dvec3 pu = _vertices[u].position;
                 for (const auto& [v, count] : edges) {
                     (void)count;
-                    if (glm::dot(_vertices[v].normal, _vertices[u].normal) < kSimplifyCosine) continue;
+                    if (glm::dot(_vertices[v].normal, _vertices[u].normal) < SIMPLIFY_COSINE) continue;
                     // Link condition: u and v share exactly the two vertices opposite their edge.
                     int shared = 0;
                     for (const auto& [w, c] : edges) {
@@ -384,10 +384,10 @@ private:
                         const double len = glm::length(after);
                         if (len < 1e-12) { ok = false; break; }
                         const dvec3 n = after / len;
-                        if (glm::dot(n, glm::normalize(before)) < kSimplifyCosine) { ok = false; break; }
+                        if (glm::dot(n, glm::normalize(before)) < SIMPLIFY_COSINE) { ok = false; break; }
                         if (std::abs(glm::dot(pu - _vertices[moved[0]].position, n)) > tolerance) { ok = false; break; }
                         for (uint32_t w : moved)
-                            if (glm::dot(_vertices[w].normal, n) < kCreaseCosine) ok = false;
+                            if (glm::dot(_vertices[w].normal, n) < CREASE_COSINE) ok = false;
                         if (!ok) break;
                     }
                     if (!ok) continue;
@@ -416,7 +416,7 @@ private:
         for (int i = x * _steps; i < (x + 1) * _steps; ++i)
             for (int j = y * _steps; j < (y + 1) * _steps; ++j)
                 for (int k = z * _steps; k < (z + 1) * _steps; ++k)
-                    for (const auto& path : kTetraPaths) {
+                    for (const auto& path : TETRA_PATHS) {
                         int c[3] = {i, j, k};
                         uint64_t corner[4];
                         corner[0] = index(c[0], c[1], c[2]);

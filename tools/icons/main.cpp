@@ -31,7 +31,7 @@ std::optional<platform::Bitmap> readPicture(const std::string& path) {
     std::string error;
     auto picture = platform::Bitmap::decode(
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()),
-        platform::Bitmap::kDefaultMaxPixels, true, &error);
+        platform::Bitmap::DEFAULT_MAX_PIXELS, true, &error);
     if (!picture) std::fprintf(stderr, "icons: %s: %s\n", path.c_str(), error.c_str());
     return picture;
 }

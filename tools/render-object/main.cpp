@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
         std::string error;
         auto decoded = platform::Bitmap::decode(
             std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
-            platform::Bitmap::kDefaultMaxPixels, true, &error);
+            platform::Bitmap::DEFAULT_MAX_PIXELS, true, &error);
         if (!decoded) return usage(("cannot decode the picture: " + error).c_str());
         picture = std::make_shared<platform::Bitmap>(std::move(*decoded));
     }

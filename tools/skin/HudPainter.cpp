@@ -31,14 +31,14 @@ double pointerPlace(int v) {
 }
 
 // The tube runs from just above the top pointer to the lower edge of the bottom pointer.
-constexpr double kTubeX0 = 34, kTubeX1 = 74, kTubeTop = 70;
-const double kTubeBottom = GFX::ScalaPointerBottom + GFX::ScalaPointerY + GFX::ScalaPointerHeight + 2;
+constexpr double TUBE_X0 = 34, TUBE_X1 = 74, TUBE_TOP = 70;
+const double TUBE_BOTTOM = GFX::ScalaPointerBottom + GFX::ScalaPointerY + GFX::ScalaPointerHeight + 2;
 
 Shape scaleCase(Units p) {
     return Shape::ellipse(p(54, 58), dvec2(53, 46) * p.u) | p.rect(17, 58, 91, 1018, 36);
 }
 
-Shape tube(Units p) { return p.rect(kTubeX0, kTubeTop, kTubeX1, kTubeBottom, 20); }
+Shape tube(Units p) { return p.rect(TUBE_X0, TUBE_TOP, TUBE_X1, TUBE_BOTTOM, 20); }
 
 // The colour of the scale at value v: green at the top, gold in the middle, red in the warning zone.
 dvec4 zoneColour(double v) {
@@ -76,7 +76,7 @@ void scala(Canvas& c) {
            Paint::fade(Look::colour(Look::GOLD_TOP), 0.9));
     // The glass: a dark tint with a highlight, the bar shows through it.
     c.fill(glass, Look::colour(Look::INK, 0.32));
-    c.fill(p.rect(kTubeX0 + 5, kTubeTop + 10, kTubeX0 + 10, kTubeBottom - 10, 3), dvec4(1, 1, 1, 0.22));
+    c.fill(p.rect(TUBE_X0 + 5, TUBE_TOP + 10, TUBE_X0 + 10, TUBE_BOTTOM - 10, 3), dvec4(1, 1, 1, 0.22));
     c.fill(glass.outline(1.2 * u), dvec4(0.8, 0.88, 1, 0.5));
     // The zone strip on the right rail and the ticks on the left one.
     c.fill(p.rect(78, pointerPlace(25), 86, pointerPlace(-25), 4).grown(1.2 * u), Look::colour(Look::INK, 0.85));
@@ -106,16 +106,16 @@ void scalaWarning(Canvas& c) {
 void scalaBar(Canvas& c) {
     const Units p{c.width() / double(GFX::ScalaWidth)};
     const double u = p.u, h = c.height() / u;
-    const Shape liquid = p.rect(kTubeX0 + 3, 0, kTubeX1 - 3, h, 4);
+    const Shape liquid = p.rect(TUBE_X0 + 3, 0, TUBE_X1 - 3, h, 4);
     c.fill(liquid, [&](dvec2 q) {
-        const double x = (q.x / u - kTubeX0 - 3) / (kTubeX1 - kTubeX0 - 6); // 0..1 across
+        const double x = (q.x / u - TUBE_X0 - 3) / (TUBE_X1 - TUBE_X0 - 6); // 0..1 across
         const double round = std::sin(std::clamp(x, 0.0, 1.0) * M_PI);     // a lit cylinder
         const dvec4 deep = Paint::along({{0, Look::colour(0x7CF2FF)}, {0.3, Look::colour(0x2BB6F0)},
                                          {1, Look::colour(0x1548B8)}},
                                         q.y / u / 700);
         return Paint::tint(deep, 0.35 * round * round - 0.25 * (1 - round));
     });
-    c.fill(p.rect(kTubeX0 + 3, 0, kTubeX1 - 3, 5, 2), dvec4(0.9, 1, 1, 0.9));
+    c.fill(p.rect(TUBE_X0 + 3, 0, TUBE_X1 - 3, 5, 2), dvec4(0.9, 1, 1, 0.9));
 }
 
 // Two columns (normal, blink) and five rows (from the top band down) of pointer frames.

@@ -244,16 +244,16 @@ void credits(Canvas& c) {
 
 // A picture of the trailer screen: a backdrop of its own colours with the emblem and a caption.
 void trailerPicture(Canvas& c, int index) {
-    static const Sky kSkies[3] = {{0x1E3A6E, 0x0A1430, {0.3, 0.4}, 0x4C8FE0, 0.6, 21},
+    static const Sky SKIES[3] = {{0x1E3A6E, 0x0A1430, {0.3, 0.4}, 0x4C8FE0, 0.6, 21},
                                       {0x5A2A14, 0x1C0A06, {0.7, 0.4}, 0xE08A3C, 0.6, 22},
                                       {0x1E5A36, 0x08200F, {0.5, 0.3}, 0x5CD08A, 0.6, 23}};
-    static constexpr const char* kCaptions[3] = {"More puzzles", "New figures", "Coming soon"};
-    sky(c, kSkies[index]);
+    static constexpr const char* CAPTIONS[3] = {"More puzzles", "New figures", "Coming soon"};
+    sky(c, SKIES[index]);
     const double w = c.width(), h = c.height(), u = w / 1318;
     floatingPads(c, 10, 30 + uint32_t(index), 0.5);
     Look::glow(c, {w / 2, 330 * u}, 260 * u, dvec4(1, 1, 1, 0.25));
     Look::emblem(c, {w / 2, 330 * u}, 320 * u, 1.4 * u);
-    Look::title(c, SkinFont::Default().centred(kCaptions[index], 110 * u, {w / 2, 640 * u}).grown(3 * u), Look::GOLD_TOP,
+    Look::title(c, SkinFont::Default().centred(CAPTIONS[index], 110 * u, {w / 2, 640 * u}).grown(3 * u), Look::GOLD_TOP,
                 Look::GOLD_BOTTOM, 1.5 * u);
     c.fill(Shape::roundedRect({6 * u, 6 * u}, {w - 6 * u, h - 6 * u}, 30 * u).outline(6 * u), Look::colour(0xFFFFFF, 0.6));
 }

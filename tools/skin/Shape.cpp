@@ -11,7 +11,7 @@ namespace {
 
 using glm::dvec2;
 
-constexpr double kFar = 1e9;
+constexpr double FAR = 1e9;
 
 double segmentDistance(dvec2 p, dvec2 a, dvec2 b) {
     const dvec2 pa = p - a, ba = b - a;
@@ -21,7 +21,7 @@ double segmentDistance(dvec2 p, dvec2 a, dvec2 b) {
 }
 
 Shape::Box boxOf(const std::vector<dvec2>& points) {
-    Shape::Box b{kFar, kFar, -kFar, -kFar};
+    Shape::Box b{FAR, FAR, -FAR, -FAR};
     for (const dvec2& p : points) {
         b.x0 = std::min(b.x0, p.x);
         b.y0 = std::min(b.y0, p.y);
@@ -37,7 +37,7 @@ Shape::Box merge(const Shape::Box& a, const Shape::Box& b) {
 
 // Unsigned distance to the closed contours and their nonzero winding number at p.
 double contourField(const std::vector<std::vector<dvec2>>& contours, dvec2 p) {
-    double best = kFar;
+    double best = FAR;
     int winding = 0;
     for (const auto& c : contours) {
         const size_t n = c.size();
@@ -63,7 +63,7 @@ double Shape::Box::distance(dvec2 p) const {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-Shape::Shape() : _field([](dvec2) { return kFar; }), _bounds{0, 0, -1, -1}, _empty(true) {}
+Shape::Shape() : _field([](dvec2) { return FAR; }), _bounds{0, 0, -1, -1}, _empty(true) {}
 
 Shape::Shape(Field field, Box bounds) : _field(std::move(field)), _bounds(bounds) {}
 
@@ -102,7 +102,7 @@ Shape Shape::capsule(dvec2 a, dvec2 b, double radius) {
 Shape Shape::polyline(const std::vector<dvec2>& points, double radius) {
     const auto pts = std::make_shared<const std::vector<dvec2>>(points);
     return {[=](dvec2 p) {
-                double best = kFar;
+                double best = FAR;
                 for (size_t i = 1; i < pts->size(); ++i) best = std::min(best, segmentDistance(p, (*pts)[i - 1], (*pts)[i]));
                 if (pts->size() == 1) best = glm::length(p - pts->front());
                 return best - radius;
@@ -115,7 +115,7 @@ Shape Shape::polygon(const std::vector<dvec2>& points) { return contours({points
 Shape Shape::contours(std::vector<std::vector<dvec2>> contours) {
     std::erase_if(contours, [](const auto& c) { return c.size() < 2; });
     if (contours.empty()) return {};
-    Box box{kFar, kFar, -kFar, -kFar};
+    Box box{FAR, FAR, -FAR, -FAR};
     for (const auto& c : contours) box = merge(box, boxOf(c));
     const auto shared = std::make_shared<const std::vector<std::vector<dvec2>>>(std::move(contours));
     return {[shared](dvec2 p) { return contourField(*shared, p); }, box};
@@ -157,7 +157,7 @@ Shape Shape::unite(std::vector<Shape> shapes) {
     for (const Shape& s : shapes) box = merge(box, s.bounds());
     const auto shared = std::make_shared<const std::vector<Shape>>(std::move(shapes));
     return {[shared](dvec2 p) {
-                double best = kFar;
+                double best = FAR;
                 for (const Shape& s : *shared)
                     if (s.bounds().distance(p) < best) best = std::min(best, s(p));
                 return best;

@@ -20,14 +20,14 @@ namespace quadrel::skin {
 namespace {
 
 using Painter = bool (*)(std::string_view, Canvas&);
-constexpr Painter kPainters[] = {&ButtonPainter::paint, &IconPainter::paint, &HudPainter::paint, &MarkerPainter::paint, &ScreenPainter::paint};
+constexpr Painter PAINTERS[] = {&ButtonPainter::paint, &IconPainter::paint, &HudPainter::paint, &MarkerPainter::paint, &ScreenPainter::paint};
 
 } // namespace
 
 platform::Bitmap SkinMaker::paint(const GFX::Picture& picture, int divisor) {
     divisor = std::max(divisor, 1);
     Canvas canvas(std::max(1, picture.width / divisor), std::max(1, picture.height / divisor));
-    for (const Painter painter : kPainters)
+    for (const Painter painter : PAINTERS)
         if (painter(picture.name, canvas)) return canvas.toBitmap();
     return {};
 }
@@ -40,7 +40,7 @@ std::vector<uint8_t> SkinMaker::encode(const GFX::Picture& picture, const platfo
         auto* out = static_cast<std::vector<uint8_t>*>(context);
         out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
     };
-    if (!stbi_write_jpg_to_func(sink, &bytes, bitmap.width(), bitmap.height(), 4, bitmap.data(), kJpegQuality))
+    if (!stbi_write_jpg_to_func(sink, &bytes, bitmap.width(), bitmap.height(), 4, bitmap.data(), JPEG_QUALITY))
         bytes.clear();
     return bytes;
 }

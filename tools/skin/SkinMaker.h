@@ -18,7 +18,7 @@ public:
         platform::Bitmap bitmap;
     };
     /// JPEG quality of the backdrops.
-    static constexpr int kJpegQuality = 90;
+    static constexpr int JPEG_QUALITY = 90;
 
     /// Paints the picture at its size, each side divided by divisor (for quick looks and tests);
     /// an empty bitmap when no painter draws it.
