@@ -52,8 +52,7 @@ TEST(SolidAssets, CommittedTextsAreWhatTheCutterMakes) {
         SCOPED_TRACE(name);
         const auto* entry = ShapeLibrary::find(name);
         ASSERT_TRUE(entry);
-        Cutter::Options options;
-        options.steps = ShapeLibrary::stepsFor(*entry);
+        const Cutter::Options options = ShapeLibrary::optionsFor(*entry);
         const std::string committed = CommittedSolids::text(name);
         EXPECT_TRUE(Cutter::cut(entry->make(), entry->grid, 1.0, options).text == committed)
             << "regenerate with tools/make-solids.sh";

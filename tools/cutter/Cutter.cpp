@@ -1,6 +1,8 @@
 #include "cutter/Cutter.h"
 
+#include "cutter/MeshChecker.h"
 #include "cutter/PaintAtlas.h"
+#include "cutter/SurfaceNormals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,17 +39,48 @@ constexpr double CREASE_COSINE = 0.35;
 // Simplification keeps the surface within this share of a sub-cube, and face normals within this cosine.
 constexpr double SIMPLIFY_ERROR = 0.12;
 constexpr double SIMPLIFY_COSINE = 0.97;
+// Surface triangles meeting at less than this angle (degrees) share their normals; more makes a hard edge.
+constexpr double SMOOTH_DEGREES = 40;
+// Simplification keeps every triangle's smallest angle above this one (radians) or no worse than it was.
+constexpr double FAIR_ANGLE = 0.2;
 // Stored positions are rounded to this many steps per unit.
 constexpr double QUANTUM = 1000.0;
+// A paint seam nearer a corner than this share of the edge is moved onto the corner.
+constexpr double SEAM_SNAP_SHARE = 0.2;
+// A surface point off the cell's sides nearer than this share of a sub-cube to a paint seam moves onto it.
+constexpr double SEAM_MOVE_SHARE = 0.35;
+// ... and so is one nearer than this share of a sub-cube.
+constexpr double SEAM_SNAP_LENGTH = 0.25;
 // Halvings of an edge that find where a paint seam crosses it (far finer than the stored positions).
 constexpr int SEAM_HALVINGS = 20;
+
+// The smallest angle of triangle (a, b, c), in radians; 0 for one without area.
+double smallestAngle(const dvec3& a, const dvec3& b, const dvec3& c) {
+    const dvec3 p[3] = {a, b, c};
+    double least = M_PI;
+    for (int k = 0; k < 3; ++k) {
+        const dvec3 u = p[(k + 1) % 3] - p[k], v = p[(k + 2) % 3] - p[k];
+        const double lu = glm::length(u), lv = glm::length(v);
+        if (lu == 0 || lv == 0) return 0;
+        least = std::min(least, std::acos(std::clamp(glm::dot(u, v) / (lu * lv), -1.0, 1.0)));
+    }
+    return least;
+}
+
+// The corner (0 or 1) of quad a, b, c, d whose diagonal splits it into the better shaped pair of triangles.
+int betterDiagonal(const dvec3& a, const dvec3& b, const dvec3& c, const dvec3& d) {
+    const double first = std::min(smallestAngle(a, b, c), smallestAngle(a, c, d));
+    const double second = std::min(smallestAngle(b, c, d), smallestAngle(b, d, a));
+    return second > first ? 1 : 0;
+}
 
 constexpr int TETRA_PATHS[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
 
 class CellCutter {
 public:
     CellCutter(const Shape& shape, std::array<int, 3> grid, double cellSize, const Cutter::Options& options)
-        : _shape(shape), _grid(grid), _steps(std::max(1, options.steps)), _cellSize(cellSize) {
+        : _shape(shape), _grid(grid), _steps(std::max(1, options.steps)), _seamSnap(options.seamSnap),
+          _snapShare(options.latticeSnap), _mergeShare(options.crossingMerge), _cellSize(cellSize) {
         for (int a = 0; a < 3; ++a) _samples[a] = grid[a] * _steps + 1;
         _origin = -dvec3(grid[0], grid[1], grid[2]) * (cellSize * 0.5);
         _boxMin = _origin;
@@ -61,6 +94,7 @@ public:
                     if (std::abs(d) < 1e-12) d = 1e-12;
                     _values[index(i, j, k)] = d;
                 }
+        snapLattice();
         measureFill(options.minFill);
     }
 
@@ -68,25 +102,23 @@ public:
         Cutter::Result result;
         result.fill = _fill;
         const int cells = _grid[0] * _grid[1] * _grid[2];
-        std::vector<std::string> blocks{size_t(cells)};
+        std::vector<CellOutput> outputs{size_t(cells)};
         for (int x = 0; x < _grid[0]; ++x)
             for (int y = 0; y < _grid[1]; ++y)
                 for (int z = 0; z < _grid[2]; ++z) {
                     const int c = cellIndex(x, y, z);
-                    if (!_kept[size_t(c)]) {
-                        blocks[size_t(c)] = "-\r\n";
-                        continue;
-                    }
+                    if (!_kept[size_t(c)]) continue;
                     CellOutput out = cutCell(x, y, z);
-                    if (out.triangles == 0) {
-                        blocks[size_t(c)] = "-\r\n";
-                        continue;
-                    }
+                    if (out.triangles == 0) continue;
                     ++result.cells;
                     if (!out.outer.empty()) ++result.surfaceCells;
                     result.triangles += out.triangles;
-                    blocks[size_t(c)] = std::move(out.block);
+                    outputs[size_t(c)] = std::move(out);
                 }
+        smoothNormals(outputs);
+        std::vector<std::string> blocks{size_t(cells)};
+        for (int c = 0; c < cells; ++c)
+            blocks[size_t(c)] = outputs[size_t(c)].triangles ? block(outputs[size_t(c)]) : std::string("-\r\n");
         std::string& text = result.text;
         text.reserve(_vertices.size() * 48 + result.triangles * 16);
         text += std::to_string(_grid[0]) + "," + std::to_string(_grid[1]) + "," + std::to_string(_grid[2]) + "\r\n";
@@ -112,7 +144,7 @@ private:
         std::vector<uint32_t> outer;
         std::map<int, std::vector<uint32_t>> inner; // by neighbour cell index
         size_t triangles = 0;
-        std::string block;
+        std::vector<std::vector<uint32_t>> lines; // the wire polylines
     };
 
     // Vertices of one cell, shared by key: which group kind they serve (0 the
@@ -133,13 +165,79 @@ private:
     bool inside(uint64_t s) const { return _values[s] < 0; }
 
     dvec3 point(const PointKey& key) const {
+        if (!_moved.empty()) {
+            auto moved = _moved.find(key);
+            if (moved != _moved.end()) return moved->second;
+        }
         if (key.first == key.second) return position(key.first);
         const double da = _values[key.first], db = _values[key.second];
         const double t = da / (da - db);
         const dvec3 pa = position(key.first), pb = position(key.second);
         return pa + (pb - pa) * t;
     }
-    static PointKey crossingKey(uint64_t a, uint64_t b) { return a < b ? PointKey(a, b) : PointKey(b, a); }
+    // The crossing of the surface on the lattice edge between a and b (of opposite sides); a point snapped onto
+    // the surface stands for every crossing next to it.
+    PointKey crossingKey(uint64_t a, uint64_t b) const {
+        if (_snapped[a]) return PointKey(a, a);
+        if (_snapped[b]) return PointKey(b, b);
+        // Beside a point that stays, a crossing a hair's breadth from it is that point.
+        const double da = std::abs(_values[a]), db = std::abs(_values[b]);
+        if (da < _mergeShare * (da + db)) return PointKey(a, a);
+        if (db < _mergeShare * (da + db)) return PointKey(b, b);
+        return a < b ? PointKey(a, b) : PointKey(b, a);
+    }
+
+    // Lattice points that the surface passes closer than the snap share of an edge to are moved onto it (just
+    // inside): the crossings beside them merge into the point, and no triangle of the surface, of a cap or of a
+    // wire starts a hair's breadth from a lattice point, where slivers come from.
+    void snapLattice() {
+        static constexpr int STEPS[7][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
+        auto within = [&](int i, int j, int k) {
+            return i >= 0 && j >= 0 && k >= 0 && i < _samples[0] && j < _samples[1] && k < _samples[2];
+        };
+        // Points the surface passes near.
+        std::vector<char> near(_values.size(), 0);
+        for (int i = 0; i < _samples[0]; ++i)
+            for (int j = 0; j < _samples[1]; ++j)
+                for (int k = 0; k < _samples[2]; ++k)
+                    for (const auto& d : STEPS)
+                        for (int sign : {1, -1}) {
+                            const int ni = i + sign * d[0], nj = j + sign * d[1], nk = k + sign * d[2];
+                            if (!within(ni, nj, nk)) continue;
+                            const double a = _values[index(i, j, k)], b = _values[index(ni, nj, nk)];
+                            if ((a < 0) != (b < 0) && std::abs(a) < _snapShare * (std::abs(a) + std::abs(b)))
+                                near[index(i, j, k)] = 1;
+                        }
+        // A point inside the solid on a cell's side moves only where a neighbour on that side stays well inside:
+        // a cap, and so a contact between two cells, keeps its area.
+        _snapped.assign(_values.size(), 0);
+        for (int i = 0; i < _samples[0]; ++i)
+            for (int j = 0; j < _samples[1]; ++j)
+                for (int k = 0; k < _samples[2]; ++k) {
+                    const uint64_t s = index(i, j, k);
+                    if (!near[s]) continue;
+                    bool keep = true;
+                    const int at[3] = {i, j, k};
+                    for (int axis = 0; axis < 3 && keep && _values[s] < 0; ++axis) {
+                        if (at[axis] % _steps != 0) continue;
+                        bool deep = false;
+                        for (int other = 0; other < 3; ++other) {
+                            if (other == axis) continue;
+                            for (int sign : {1, -1}) {
+                                int n[3] = {i, j, k};
+                                n[other] += sign;
+                                if (!within(n[0], n[1], n[2])) continue;
+                                const uint64_t q = index(n[0], n[1], n[2]);
+                                deep = deep || (_values[q] < 0 && !near[q]);
+                            }
+                        }
+                        keep = deep;
+                    }
+                    if (keep) _snapped[s] = 1;
+                }
+        for (size_t s = 0; s < _values.size(); ++s)
+            if (_snapped[s]) _values[s] = -1e-12;
+    }
 
     void measureFill(double minFill) {
         const int cells = _grid[0] * _grid[1] * _grid[2];
@@ -192,6 +290,7 @@ private:
             onSide = onSide || std::abs(p[a] - _cellMin[a]) < 1e-6 || std::abs(p[a] - _cellMin[a] - _cellSize) < 1e-6;
         _free.push_back(kind == 0 && !onSide);
         _pool.emplace(vk, at);
+        if (_moved.count(key)) _onSeam.insert(at);
         if (kind > 0) _points.emplace(key, at);
         return at;
     }
@@ -217,11 +316,8 @@ private:
     // The vertex of paint on the paint seam that crosses the straight edge between
     // corners a and b. The seam is found by halving from the lower key, so both
     // triangles on the edge put it at the same point.
-    uint32_t seamVertex(int kind, PointKey a, PointKey b, int paint, int axis, const dvec3* fixedNormal) {
-        if (b < a) std::swap(a, b);
-        const SeamKey sk(kind, a, b, paint * 3 + axis);
-        auto found = _seams.find(sk);
-        if (found != _seams.end()) return found->second;
+    // Where the paint seam crosses the straight edge from a to b (a < b): its share of the way from a.
+    double seamAt(const PointKey& a, const PointKey& b, const dvec3* fixedNormal) {
         const dvec3 pa = point(a), pb = point(b);
         const int from = cornerPaint(a, fixedNormal);
         double low = 0, high = 1;
@@ -231,11 +327,63 @@ private:
             const int at = paintAt(q, fixedNormal ? *fixedNormal : _shape.normal(q));
             (at == from ? low : high) = mid;
         }
+        return (low + high) / 2;
+    }
+
+    // The sides of the cell being cut that p lies on, one bit per axis and end.
+    int cellSides(const dvec3& p) const {
+        int sides = 0;
+        for (int a = 0; a < 3; ++a) {
+            if (std::abs(p[a] - _cellMin[a]) < 1e-9) sides |= 1 << (2 * a);
+            if (std::abs(p[a] - _cellMin[a] - _cellSize) < 1e-9) sides |= 2 << (2 * a);
+        }
+        return sides;
+    }
+
+    // Surface points that a paint seam passes near move onto the seam (the nearest one): the seam then runs
+    // through the point, and splitting the faces there leaves no sliver. A point on one side of the cell moves
+    // only along the side, by edges in it, which the neighbour's surface shares: both cells move it alike. A
+    // point on an edge of the cell stays.
+    void noteSeamNear(const PointKey& a, const PointKey& b) {
+        const double t = seamAt(a, b, nullptr);
+        const dvec3 pa = point(a), pb = point(b);
+        const double length = glm::length(pb - pa), reach = SEAM_MOVE_SHARE * _cellSize / _steps;
+        const dvec3 at = pa + (pb - pa) * t;
+        for (const auto& [key, share] : {std::pair{a, t}, std::pair{b, 1 - t}}) {
+            const double distance = share * length;
+            const int sides = cellSides(point(key));
+            if (distance >= reach || (sides & (sides - 1)) != 0) continue;
+            if (sides && (cellSides(pa) & cellSides(pb) & sides) == 0) continue;
+            auto& best = _seamMoves[key];
+            if (best.first == 0 || distance < best.first) best = {distance + 1e-15, at};
+        }
+    }
+
+    uint32_t seamVertex(int kind, PointKey a, PointKey b, int paint, int axis, const dvec3* fixedNormal) {
+        if (b < a) std::swap(a, b);
+        const SeamKey sk(kind, a, b, paint * 3 + axis);
+        auto found = _seams.find(sk);
+        if (found != _seams.end()) return found->second;
+        const dvec3 pa = point(a), pb = point(b);
         // The normal blends the corners' as the unsplit edge would shade: the edge
         // runs off the surface, where the field's own normal can turn far.
-        const double t = (low + high) / 2;
+        double t = seamAt(a, b, fixedNormal);
+        // Beside a point that cannot move (on the cell's sides, where the neighbour and the caps meet it), a seam
+        // very near the point moves onto it instead.
+        const double snap = std::max(SEAM_SNAP_SHARE, SEAM_SNAP_LENGTH * _cellSize / _steps / glm::length(pb - pa));
+        const PointKey& nearer = t < 0.5 ? a : b;
+        const int sides = cellSides(point(nearer));
+        if (std::min(t, 1 - t) < snap && (fixedNormal || (sides & (sides - 1)) != 0)) t = t < 0.5 ? 0 : 1;
+        // A shape may let every seam this near a corner move onto it.
+        if (std::min(t, 1 - t) < _seamSnap * std::max(1.0, 1.25 * _cellSize / _steps / glm::length(pb - pa)))
+            t = t < 0.5 ? 0 : 1;
+        // A point moved onto the seam already lies on it: a crossing just beside it is that point.
+        const double length = glm::length(pb - pa);
+        if (_moved.count(nearer) && std::min(t, 1 - t) * length < SEAM_MOVE_SHARE * _cellSize / _steps)
+            t = t < 0.5 ? 0 : 1;
         const dvec3 n = fixedNormal ? *fixedNormal : smooth({pa, pb}, {1 - t, t});
         const uint32_t at = newVertex(pa + (pb - pa) * t, n, paint, axis);
+        _onSeam.insert(at);
         _seams.emplace(sk, at);
         return at;
     }
@@ -271,10 +419,18 @@ private:
         const bool flip = glm::dot(cross, facing) < 0;
         if (flip) cross = -cross;
         const dvec3 normal = cross / area;
-        const int axis = dominantAxis(normal);
+        // The texture's projection follows the shape's own normal, which turns smoothly, not the small face's:
+        // neighbouring faces share it but where the shape turns past 45 degrees.
+        const int axis = dominantAxis(fixedNormal ? *fixedNormal : _shape.normal((a + b + c) / 3.0));
         const PointKey k[3] = {keys[0], keys[flip ? 2 : 1], keys[flip ? 1 : 2]};
         int paint[3];
         for (int q = 0; q < 3; ++q) paint[q] = cornerPaint(k[q], fixedNormal);
+        if (_collecting) {
+            for (int q = 0; q < 3; ++q)
+                if (paint[q] != paint[(q + 1) % 3])
+                    noteSeamNear(std::min(k[q], k[(q + 1) % 3]), std::max(k[q], k[(q + 1) % 3]));
+            return false;
+        }
         auto corner = [&](int q, int p) { return vertex(kind, k[q], p, axis, fixedNormal); };
         auto seam = [&](int q, int r, int p) { return seamVertex(kind, k[q], k[r], p, axis, fixedNormal); };
 
@@ -297,8 +453,12 @@ private:
         const int q = paint[1] == paint[2] ? 0 : (paint[0] == paint[2] ? 1 : 2);
         const int r = (q + 1) % 3, l = (q + 2) % 3, alone = paint[q], rest = paint[r];
         any |= emit(list, {corner(q, alone), seam(q, r, alone), seam(q, l, alone)}, normal, count);
-        any |= emit(list, {seam(q, r, rest), corner(r, rest), corner(l, rest)}, normal, count);
-        any |= emit(list, {seam(q, r, rest), corner(l, rest), seam(q, l, rest)}, normal, count);
+        // The rest is the quad (seam on q-r, r, l, seam on q-l): split along its better diagonal.
+        const std::array<uint32_t, 4> quad = {seam(q, r, rest), corner(r, rest), corner(l, rest), seam(q, l, rest)};
+        const int d = betterDiagonal(_vertices[quad[0]].position, _vertices[quad[1]].position,
+                                     _vertices[quad[2]].position, _vertices[quad[3]].position);
+        any |= emit(list, {quad[size_t(d)], quad[size_t(d + 1)], quad[size_t(d + 2)]}, normal, count);
+        any |= emit(list, {quad[size_t(d)], quad[size_t(d + 2)], quad[size_t((d + 3) % 4)]}, normal, count);
         return any;
     }
 
@@ -310,6 +470,11 @@ private:
         const dvec3 stored = glm::cross(_vertices[v[1]].position - _vertices[v[0]].position,
                                         _vertices[v[2]].position - _vertices[v[0]].position);
         if (glm::length(stored) < 1e-12 || glm::dot(stored, normal) <= 0) return false;
+        // A piece with every corner on the seam is a strip as thin as the seam's bend: it is left out.
+        if (piece && _onSeam.count(v[0]) && _onSeam.count(v[1]) && _onSeam.count(v[2]) &&
+            smallestAngle(_vertices[v[0]].position, _vertices[v[1]].position, _vertices[v[2]].position) <
+                glm::radians(MeshChecker::MIN_ANGLE_DEGREES))
+            return false;
         // On a crease the field's normal at a corner can turn away from the
         // triangle: that corner gets a vertex of its own with the face normal.
         // A piece of a split triangle counts by its own stored face: a thin one can turn from its parent.
@@ -386,6 +551,12 @@ private:
                         const dvec3 n = after / len;
                         if (glm::dot(n, glm::normalize(before)) < SIMPLIFY_COSINE) { ok = false; break; }
                         if (std::abs(glm::dot(pu - _vertices[moved[0]].position, n)) > tolerance) { ok = false; break; }
+                        // No merge leaves a worse shaped triangle than a fair one.
+                        const auto angle = [&](const std::array<uint32_t, 3>& t) {
+                            return smallestAngle(_vertices[t[0]].position, _vertices[t[1]].position,
+                                                 _vertices[t[2]].position);
+                        };
+                        if (angle(moved) < std::min(angle(tris[t]), FAIR_ANGLE)) { ok = false; break; }
                         for (uint32_t w : moved)
                             if (glm::dot(_vertices[w].normal, n) < CREASE_COSINE) ok = false;
                         if (!ok) break;
@@ -410,6 +581,58 @@ private:
         list.clear();
         for (size_t t = 0; t < tris.size(); ++t)
             if (alive[t]) list.insert(list.end(), tris[t].begin(), tris[t].end());
+    }
+
+    // Flips the shared edge of two triangles of list where that turns a thin triangle into two better shaped
+    // ones on nearly the same surface. Only edges inside the list turn, so the cell's border stays.
+    void flipSlivers(std::vector<uint32_t>& list) {
+        const size_t count = list.size() / 3;
+        auto corner = [&](size_t t, int k) -> uint32_t& { return list[3 * t + size_t(k)]; };
+        auto at = [&](uint32_t v) { return _vertices[v].position; };
+        auto angle = [&](uint32_t a, uint32_t b, uint32_t c) { return smallestAngle(at(a), at(b), at(c)); };
+        auto face = [&](uint32_t a, uint32_t b, uint32_t c) { return glm::cross(at(b) - at(a), at(c) - at(a)); };
+        // Each flip makes its pair strictly better shaped; the bound only guards the loop.
+        for (int flips = 0; flips < 1000; ++flips) {
+            std::map<std::pair<uint32_t, uint32_t>, std::vector<size_t>> edges;
+            for (size_t t = 0; t < count; ++t)
+                for (int k = 0; k < 3; ++k) {
+                    const uint32_t a = corner(t, k), b = corner(t, (k + 1) % 3);
+                    edges[{std::min(a, b), std::max(a, b)}].push_back(t);
+                }
+            bool changed = false;
+            for (size_t t = 0; t < count; ++t) {
+                if (angle(corner(t, 0), corner(t, 1), corner(t, 2)) >= FAIR_ANGLE) continue;
+                // The longest edge (a, b) of t, and the triangle (b, a, d) across it.
+                int longest = 0;
+                double length = -1;
+                for (int k = 0; k < 3; ++k) {
+                    const double l = glm::length(at(corner(t, (k + 1) % 3)) - at(corner(t, k)));
+                    if (l > length) length = l, longest = k;
+                }
+                const uint32_t a = corner(t, longest), b = corner(t, (longest + 1) % 3), c = corner(t, (longest + 2) % 3);
+                const auto& across = edges[{std::min(a, b), std::max(a, b)}];
+                if (across.size() != 2) continue;
+                const size_t o = across[0] == t ? across[1] : across[0];
+                int k = 0;
+                while (k < 3 && !(corner(o, k) == b && corner(o, (k + 1) % 3) == a)) ++k;
+                if (k == 3) continue;
+                const uint32_t d = corner(o, (k + 2) % 3);
+                if (d == c) continue;
+                const double before = std::min(angle(a, b, c), angle(b, a, d));
+                const double after = std::min(angle(a, d, c), angle(d, b, c));
+                if (after <= before) continue;
+                const dvec3 old = glm::normalize(face(a, b, c)) + glm::normalize(face(b, a, d));
+                const dvec3 n1 = face(a, d, c), n2 = face(d, b, c);
+                if (glm::length(n1) == 0 || glm::length(n2) == 0) continue;
+                const double limit = std::cos(glm::radians(20.0)) * glm::length(old);
+                if (glm::dot(glm::normalize(n1), old) < limit || glm::dot(glm::normalize(n2), old) < limit) continue;
+                corner(t, 0) = a, corner(t, 1) = d, corner(t, 2) = c;
+                corner(o, 0) = d, corner(o, 1) = b, corner(o, 2) = c;
+                changed = true;
+                break; // the edge map is stale
+            }
+            if (!changed) break;
+        }
     }
 
     void surface(int x, int y, int z, CellOutput& out) {
@@ -447,7 +670,10 @@ private:
         }
         const PointKey q0 = crossingKey(in[0], outs[0]), q1 = crossingKey(in[0], outs[1]);
         const PointKey q2 = crossingKey(in[1], outs[1]), q3 = crossingKey(in[1], outs[0]);
-        const PointKey first[3] = {q0, q1, q2}, second[3] = {q0, q2, q3};
+        const PointKey quad[4] = {q0, q1, q2, q3};
+        const int d = betterDiagonal(point(q0), point(q1), point(q2), point(q3));
+        const PointKey first[3] = {quad[d], quad[d + 1], quad[d + 2]};
+        const PointKey second[3] = {quad[d], quad[d + 2], quad[(d + 3) % 4]};
         triangle(out.outer, first, 0, facing, nullptr, out.triangles);
         triangle(out.outer, second, 0, facing, nullptr, out.triangles);
     }
@@ -476,23 +702,38 @@ private:
         auto key = [](uint64_t s) { return PointKey(s, s); };
 
         const int n = _steps;
-        std::vector<char> full(size_t(n) * n), used(size_t(n) * n, 0);
+        // Per square: 1 + its paint when it lies inside the solid in one paint, else 0.
+        std::vector<int> full(size_t(n) * n, 0);
+        std::vector<char> used(size_t(n) * n, 0);
         for (int u = 0; u < n; ++u)
-            for (int v = 0; v < n; ++v)
-                full[size_t(u) * n + v] = inside(sample(u, v)) && inside(sample(u + 1, v)) &&
-                                          inside(sample(u + 1, v + 1)) && inside(sample(u, v + 1));
-        // Whole squares inside the solid merge into rectangles.
+            for (int v = 0; v < n; ++v) {
+                const uint64_t corners[4] = {sample(u, v), sample(u + 1, v), sample(u + 1, v + 1), sample(u, v + 1)};
+                int paint = -1;
+                bool whole = true;
+                for (uint64_t s : corners) {
+                    if (!inside(s)) {
+                        whole = false;
+                        break;
+                    }
+                    const int p = cornerPaint(key(s), &normal);
+                    if (paint >= 0 && p != paint) whole = false;
+                    paint = p;
+                }
+                full[size_t(u) * n + v] = whole ? 1 + paint : 0;
+            }
+        // Whole squares of one paint merge into rectangles.
         for (int v = 0; v < n; ++v)
             for (int u = 0; u < n; ++u) {
-                if (!full[size_t(u) * n + v] || used[size_t(u) * n + v]) continue;
+                const int square = full[size_t(u) * n + v];
+                if (!square || used[size_t(u) * n + v]) continue;
                 int w = 1;
-                while (u + w < n && full[size_t(u + w) * n + v] && !used[size_t(u + w) * n + v]) ++w;
+                while (u + w < n && full[size_t(u + w) * n + v] == square && !used[size_t(u + w) * n + v]) ++w;
                 int h = 1;
                 for (;;) {
                     if (v + h >= n) break;
                     bool row = true;
                     for (int q = u; q < u + w && row; ++q)
-                        row = full[size_t(q) * n + v + h] && !used[size_t(q) * n + v + h];
+                        row = full[size_t(q) * n + v + h] == square && !used[size_t(q) * n + v + h];
                     if (!row) break;
                     ++h;
                 }
@@ -524,8 +765,19 @@ private:
                             crossings[crossed++] = k;
                         }
                     }
+                    // The clipped half is convex: fan it from the corner that gives the best shaped triangles.
+                    int apex = 0;
+                    double best = -1;
+                    for (int a = 0; a < corners; ++a) {
+                        double least = M_PI;
+                        for (int t = 1; t + 1 < corners; ++t)
+                            least = std::min(least, smallestAngle(point(polygon[a]), point(polygon[(a + t) % corners]),
+                                                                  point(polygon[(a + t + 1) % corners])));
+                        if (least > best + 1e-9) best = least, apex = a;
+                    }
                     for (int t = 1; t + 1 < corners; ++t) {
-                        const PointKey tri[3] = {polygon[0], polygon[t], polygon[t + 1]};
+                        const PointKey tri[3] = {polygon[apex], polygon[(apex + t) % corners],
+                                                 polygon[(apex + t + 1) % corners]};
                         triangle(list, tri, kind, normal, &normal, out.triangles);
                     }
                     if (crossed == 2) wires.emplace_back(crossings[0], crossings[1]);
@@ -574,8 +826,20 @@ private:
         _seams.clear();
         _cellMin = _origin + dvec3(x, y, z) * _cellSize;
         CellOutput out;
+        // A first pass finds the surface points to move onto paint seams, the second cuts.
+        _seamMoves.clear();
+        _moved.clear();
+
+        _collecting = true;
+        surface(x, y, z, out);
+        _collecting = false;
+        for (const auto& [key, move] : _seamMoves) _moved.emplace(key, move.second);
+        _pool.clear();
+        _seams.clear();
+        out = CellOutput();
         surface(x, y, z, out);
         simplify(out.outer);
+        flipSlivers(out.outer);
         out.triangles = out.outer.size() / 3;
         const int cell[3] = {x, y, z};
         std::vector<std::pair<PointKey, PointKey>> wires;
@@ -610,7 +874,21 @@ private:
                 if (!grown) return;
             }
         };
-        std::string& block = out.block;
+        for (size_t s = 0; s < segments.size(); ++s) {
+            if (done[s]) continue;
+            done[s] = 1;
+            std::vector<uint32_t> line = {segments[s].first, segments[s].second};
+            extend(line);
+            std::reverse(line.begin(), line.end());
+            extend(line);
+            out.lines.push_back(std::move(line));
+        }
+        return out;
+    }
+
+    // The cell's block of the mesh text.
+    std::string block(const CellOutput& out) {
+        std::string block;
         auto appendTriangles = [&](const std::vector<uint32_t>& list) {
             for (size_t t = 0; t < list.size(); t += 3) {
                 if (t) block += ';';
@@ -629,13 +907,7 @@ private:
             block += std::to_string(nx) + '_' + std::to_string(ny) + '_' + std::to_string(nz) + ':';
             appendTriangles(list);
         }
-        for (size_t s = 0; s < segments.size(); ++s) {
-            if (done[s]) continue;
-            done[s] = 1;
-            std::vector<uint32_t> line = {segments[s].first, segments[s].second};
-            extend(line);
-            std::reverse(line.begin(), line.end());
-            extend(line);
+        for (const auto& line : out.lines) {
             block += ":w:";
             for (size_t q = 0; q < line.size(); ++q) {
                 if (q) block += ',';
@@ -644,7 +916,35 @@ private:
             block += "\r\n";
         }
         block += "-\r\n";
-        return out;
+        return block;
+    }
+
+    // Gives the outer faces (the solid's surface and the caps where it is cut away) normals averaged over their
+    // smooth parts, across cells and paints: each corner takes a vertex with the normal of its smooth patch.
+    void smoothNormals(std::vector<CellOutput>& cells) {
+        std::vector<dvec3> positions(_vertices.size());
+        for (size_t i = 0; i < _vertices.size(); ++i) positions[i] = _vertices[i].position;
+        std::vector<std::array<uint32_t, 3>> triangles;
+        for (const CellOutput& out : cells)
+            for (size_t t = 0; t < out.outer.size(); t += 3) triangles.push_back({out.outer[t], out.outer[t + 1], out.outer[t + 2]});
+        const std::vector<dvec3> normals = SurfaceNormals::corners(positions, triangles, SMOOTH_DEGREES);
+        // One vertex per old vertex and stored normal.
+        std::map<std::tuple<uint32_t, long, long, long>, uint32_t> made;
+        size_t corner = 0;
+        for (CellOutput& out : cells)
+            for (size_t t = 0; t < out.outer.size(); ++t, ++corner) {
+                const dvec3 n = normals[corner];
+                const auto key = std::make_tuple(out.outer[t], std::lround(n.x * 100), std::lround(n.y * 100), std::lround(n.z * 100));
+                auto found = made.find(key);
+                if (found == made.end()) {
+                    Vertex copy = _vertices[out.outer[t]];
+                    copy.normal = n;
+                    found = made.emplace(key, uint32_t(_vertices.size())).first;
+                    _vertices.push_back(copy);
+                    _free.push_back(0);
+                }
+                out.outer[t] = found->second;
+            }
     }
 
     // The number in the text of vertex old; vertices are numbered by first use, so unused ones are left out.
@@ -672,16 +972,22 @@ private:
     const Shape& _shape;
     std::array<int, 3> _grid;
     int _steps;
+    double _seamSnap, _snapShare, _mergeShare;
     double _cellSize;
     int _samples[3] = {0, 0, 0};
     dvec3 _origin, _boxMin, _boxSize;
     std::vector<double> _values;
+    std::vector<char> _snapped; // per lattice point: moved onto the surface
     std::vector<double> _fill;
     std::vector<bool> _kept;
     std::vector<Vertex> _vertices;
     std::map<VertexKey, uint32_t> _pool;
     std::map<PointKey, uint32_t> _points;
     std::map<SeamKey, uint32_t> _seams;
+    bool _collecting = false; // the first pass over a cell's surface, which only notes seam moves
+    std::map<PointKey, std::pair<double, dvec3>> _seamMoves; // per surface point: the nearest seam's distance and point
+    std::map<PointKey, dvec3> _moved; // surface points of the cell moved onto a seam
+    std::set<uint32_t> _onSeam;       // vertices on a paint seam
     std::map<PointKey, int> _cornerPaints; // paint at each surface point, by its key
     std::vector<int64_t> _final; // per vertex: its number in the text, -1 while unused
     std::vector<uint32_t> _order; // the used vertices in text order

@@ -25,6 +25,13 @@ public:
     struct Options {
         int steps = 8;         // sub-cubes along each side of a cell
         double minFill = 0.03; // least filled share of a cell that keeps it
+        /// Paint seams run exactly where the paints meet; with seamSnap > 0, one that passes within that share of
+        /// an edge of a corner moves onto the corner (for shapes whose seams run too near the lattice otherwise).
+        double seamSnap = 0;
+        /// A lattice point nearer the surface than this share of a lattice edge moves onto it (no sliver then
+        /// starts a hair's breadth from it); a crossing nearer than crossingMerge to a point that stays is that point.
+        double latticeSnap = 0.12;
+        double crossingMerge = 0.08;
     };
     struct Result {
         std::string text;        // the mesh text, CR LF line ends

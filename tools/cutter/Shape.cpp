@@ -228,4 +228,12 @@ Shape Shape::paint(int paint) const {
     });
 }
 
+Shape Shape::paintInside(const Shape& region, int paint) const {
+    return Shape([a = _field, r = region._field, paint](const glm::dvec3& p) {
+        Sample sample = (*a)(p);
+        if ((*r)(p).distance < 0) sample.paint = paint;
+        return sample;
+    });
+}
+
 } // namespace quadrel

@@ -86,6 +86,8 @@ public:
     Shape mirrorX() const;
     /// The shape with every part painted with paint.
     Shape paint(int paint) const;
+    /// The same solid with its part inside region painted with paint (the surface does not move).
+    Shape paintInside(const Shape& region, int paint) const;
 
 private:
     std::shared_ptr<const Field> _field;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quadrel {
 
@@ -27,10 +28,14 @@ std::vector<dvec2> starOutline(int points, double ro, double ri) {
     return out;
 }
 
-// The part of shape inside a slab painted with paint, laid over it as a band.
-S band(const S& shape, double y0, double y1, int paint) {
-    return (shape.grow(0.015) & S::box({9, (y1 - y0) / 2, 9}).move(0, (y0 + y1) / 2, 0)).paint(paint);
+// whole, painted with paint where it lies in the slab y0 < y < y1 on the part of: a band flush with the surface,
+// whose edges follow the slab (a band laid over the surface would end in a step finer than the cutter's lattice).
+S banded(const S& whole, const S& of, double y0, double y1, int paint) {
+    return whole.paintInside(of.grow(0.02) & S::box({9, (y1 - y0) / 2, 9}).move(0, (y0 + y1) / 2, 0), paint);
 }
+
+// shape with a band of paint round it from y0 to y1.
+S band(const S& shape, double y0, double y1, int paint) { return banded(shape, shape, y0, y1, paint); }
 
 // A cylinder along z (the x-y face towards the viewer).
 S disc(double r, double h, double round = 0) { return S::cylinder(r, h, round).turn(X, 90); }
@@ -55,7 +60,7 @@ S cube() { return S::box({0.92, 0.92, 0.92}, 0.18).paint(P::ORANGE); }
 
 S ball() {
     const S b = S::sphere(0.96).paint(P::RED);
-    return b | band(b, -0.22, 0.22, P::WHITE) | band(b, -0.08, 0.08, P::BLUE);
+    return band(band(b, -0.22, 0.22, P::WHITE), -0.08, 0.08, P::BLUE);
 }
 
 S dice() {
@@ -69,13 +74,15 @@ S dice() {
     pips = pips | pip({0, 1.0, 0});
     for (double a : {-0.45, 0.45})
         for (double b : {-0.45, 0.0, 0.45}) pips = pips | pip({a, -1.0, b});
-    return (body - pips) | (body.grow(-0.03) & pips.grow(0.01)).paint(P::RED);
+    // The pips are painted flush with the faces: a dimple far shallower than the cutter's lattice only shows as
+    // ragged shading.
+    return body.paintInside(pips, P::RED);
 }
 
 S egg() {
     const S e = S::sphere(0.88).move(0, -0.45, 0).blend(S::ellipsoid({0.66, 1.05, 0.66}).move(0, 0.3, 0), 0.5)
                     .paint(P::PINK);
-    return e | band(e, -0.55, -0.3, P::TEAL) | band(e, 0.15, 0.32, P::YELLOW) | band(e, 0.62, 0.75, P::PURPLE);
+    return band(band(band(e, -0.55, -0.3, P::TEAL), 0.15, 0.32, P::YELLOW), 0.62, 0.75, P::PURPLE);
 }
 
 S pawn() {
@@ -102,7 +109,7 @@ S bottle() {
                           {0.37, 1.6}, {0.37, 1.72}, {0, 1.72}})
                     .paint(P::GREEN);
     const S cork = S::cylinder(0.25, 0.14).move(0, 1.8, 0).paint(P::TAN);
-    return b | band(b, -1.1, -0.1, P::WHITE) | band(b, -0.75, -0.45, P::RED) | cork;
+    return band(band(b, -1.1, -0.1, P::WHITE), -0.75, -0.45, P::RED) | cork;
 }
 
 S snowman() {
@@ -125,7 +132,7 @@ S rocket() {
     const S window = S::sphere(0.2).move(0, 0.35, -0.5).paint(P::BLUE);
     const S rim = S::torus(0.2, 0.05).move(0, 0.35, -0.53).paint(P::GOLD);
     const S b = body.paint(P::WHITE);
-    return b | band(b, 0.85, 2, P::RED) | fins.paint(P::RED) | nozzle | window | rim;
+    return band(b, 0.85, 2, P::RED) | fins.paint(P::RED) | nozzle | window | rim;
 }
 
 S tower() {
@@ -142,7 +149,7 @@ S tower() {
 S lighthouse() {
     const S body = S::cone(0.82, 0.5, 1.75).move(0, -0.7, 0).paint(P::WHITE);
     S striped = body;
-    for (double y : {-2.1, -1.2, -0.3, 0.6}) striped = striped | band(body, y, y + 0.45, P::RED);
+    for (double y : {-2.1, -1.2, -0.3, 0.6}) striped = band(striped, y, y + 0.45, P::RED);
     const S gallery = S::cylinder(0.7, 0.07).move(0, 1.1, 0).paint(P::DARK);
     const S lamp = S::cylinder(0.4, 0.3).move(0, 1.45, 0).paint(P::YELLOW);
     const S roof = S::cone(0.52, 0.05, 0.35).move(0, 2.05, 0).paint(P::RED);
@@ -223,12 +230,12 @@ S dumbbell() {
 
 S fish() {
     const S body = S::ellipsoid({1.3, 0.85, 0.5}).move(0.3, 0, 0).paint(P::ORANGE);
-    const S stripes = band(body.turn(Z, 90), -0.15, 0.15, P::WHITE).turn(Z, -90);
+    const S striped = band(body.turn(Z, 90), -0.1, 0.2, P::WHITE).turn(Z, -90);
     const S tail = S::prism({{-0.8, 0}, {-1.95, 0.85}, {-1.75, 0}, {-1.95, -0.85}}, 0.12, 0.06).paint(P::YELLOW);
     const S fin = S::prism({{-0.1, 0.6}, {0.7, 0.75}, {0.3, 1.3}}, 0.08, 0.04).paint(P::YELLOW);
     const S eye = (S::sphere(0.16).move(1.05, 0.25, -0.33) | S::sphere(0.16).move(1.05, 0.25, 0.33)).paint(P::WHITE);
     const S pupil = (S::sphere(0.08).move(1.12, 0.27, -0.45) | S::sphere(0.08).move(1.12, 0.27, 0.45)).paint(P::DARK);
-    return body | stripes.move(0.05, 0, 0) | tail | fin | eye | pupil;
+    return striped | tail | fin | eye | pupil;
 }
 
 S arch() {
@@ -242,7 +249,7 @@ S anchor() {
     const S ring = S::torus(0.3, 0.13).stretch({1, 1, 1.8}).move(0, 1.55, 0);
     const S shaft = S::box({0.17, 1.35, 0.3}, 0.07).move(0, 0.05, 0);
     const S stock = S::box({0.8, 0.14, 0.32}, 0.07).move(0, 1.0, 0);
-    const S arc = (S::torus(1.0, 0.2).stretch({1, 1, 1.5}) & S::box({2, 1, 1}).move(0, -1.0, 0)).move(0, -0.35, 0);
+    const S arc = (S::torus(1.0, 0.2).stretch({1, 1, 1.5}) & S::box({2, 1, 1}).move(0, -1.0, 0)).move(0, -0.28, 0);
     const S flukes = S::prism({{-1.4, -0.2}, {-0.75, -0.6}, {-1.05, -0.85}}, 0.28, 0.06) |
                      S::prism({{1.4, -0.2}, {0.75, -0.6}, {1.05, -0.85}}, 0.28, 0.06);
     return (ring | shaft | stock | arc | flukes).paint(P::NAVY);
@@ -260,12 +267,12 @@ S cactus() {
 
 S boat() {
     const S hull = S::prism({{-1.95, -0.55}, {1.95, -0.55}, {1.4, -1.35}, {-1.5, -1.35}}, 0.62, 0.15).paint(P::BROWN);
-    const S stripe = band(hull, -0.78, -0.66, P::WHITE);
+    const S striped = band(hull, -0.78, -0.66, P::WHITE);
     const S mast = S::cylinder(0.1, 1.05).move(0.05, 0.45, -0.35).paint(P::TAN);
     const S sail = S::prism({{0.2, -0.45}, {0.97, -0.45}, {0.2, 1.45}}, 0.22, 0.08).move(0, 0, -0.35).paint(P::WHITE);
     const S jib = S::prism({{-0.1, -0.45}, {-0.97, -0.45}, {-0.1, 1.3}}, 0.22, 0.08).move(0, 0, -0.35).paint(P::RED);
     const S flag = S::prism({{0.05, 1.25}, {0.5, 1.38}, {0.05, 1.5}}, 0.06, 0.02).move(0, 0, -0.35).paint(P::BLUE);
-    return hull | stripe | mast | sail | jib | flag;
+    return striped | mast | sail | jib | flag;
 }
 
 S car() {
@@ -332,17 +339,18 @@ S cup() {
     const S handle = S::torus(0.52, 0.14).move(1.05, -0.3, 0) - S::cylinder(0.95, 2);
     const S coffee = S::cylinder(0.86, 0.05).move(0, 0.3, 0).paint(P::BROWN);
     const S m = (mug | handle).paint(P::BLUE);
-    return m | band(mug, 0.2, 0.4, P::WHITE) | coffee;
+    return banded(m, mug, 0.2, 0.4, P::WHITE) | coffee;
 }
 
 S bell() {
     const S outer = S::lathe({{0, 1.05}, {0.42, 1.05}, {0.62, 0.75}, {0.72, 0.0}, {0.95, -0.75}, {1.38, -1.1},
                               {1.4, -1.28}, {0, -1.28}});
-    const S inner = S::lathe({{0, 0.8}, {0.4, 0.8}, {0.58, 0.0}, {0.8, -0.75}, {1.22, -1.12}, {1.3, -1.5}, {0, -1.5}});
+    // The wall is about two lattice steps thick: a thinner one breaks up in the cut.
+    const S inner = S::lathe({{0, 0.72}, {0.32, 0.72}, {0.48, 0.0}, {0.68, -0.75}, {1.1, -1.14}, {1.18, -1.5}, {0, -1.5}});
     const S loop = S::torus(0.25, 0.09).move(0, 1.25, 0);
     const S clapper = S::sphere(0.3).move(0, -0.95, 0) | S::capsule({0, -1.0, 0}, {0, 0.6, 0}, 0.13);
     const S b = (outer - inner).paint(P::GOLD);
-    return b | band(outer - inner, -0.95, -0.85, P::BROWN) | loop.paint(P::GOLD) | clapper.paint(P::BROWN);
+    return band(b, -0.98, -0.82, P::BROWN) | loop.paint(P::GOLD) | clapper.paint(P::BROWN);
 }
 
 S apple() {
@@ -413,22 +421,24 @@ S barrel() {
     }
     profile.emplace_back(0, 1.4);
     const S b = S::lathe(profile).paint(P::BROWN);
-    return b | band(b, -1.15, -0.95, P::DARK) | band(b, 0.95, 1.15, P::DARK) | band(b, -0.35, -0.2, P::DARK) |
-           band(b, 0.2, 0.35, P::DARK);
+    S hooped = b;
+    for (const auto& [y0, y1] : {std::pair{-1.15, -0.95}, {0.95, 1.15}, {-0.35, -0.2}, {0.2, 0.35}})
+        hooped = band(hooped, y0, y1, P::DARK);
+    return hooped;
 }
 
 S top() {
     const S t = S::lathe({{0, -1.45}, {0.15, -1.3}, {1.35, -0.1}, {1.4, 0.05}, {1.1, 0.45}, {0.25, 0.6}, {0.18, 1.35},
                           {0, 1.35}})
                     .paint(P::RED);
-    const S striped = t | band(t, -0.6, -0.35, P::YELLOW) | band(t, -0.05, 0.12, P::WHITE) | band(t, 0.3, 0.5, P::BLUE);
+    const S striped = band(band(band(t, -0.6, -0.3, P::YELLOW), -0.05, 0.12, P::WHITE), 0.3, 0.5, P::BLUE);
     return striped.move(0, -0.14, 0);
 }
 
 S tree() {
     const S trunk = S::cylinder(0.28, 0.45).move(0, -1.55, 0).paint(P::BROWN);
-    const S pot = S::cylinder(0.55, 0.25, 0.05).move(0, -1.75, 0).paint(P::RED);
-    const S leaves = (S::cone(1.45, 0.25, 0.55).move(0, -0.8, 0) | S::cone(1.15, 0.2, 0.5).move(0, 0.1, 0) |
+    const S pot = S::cylinder(0.55, 0.27, 0.05).move(0, -1.75, 0).paint(P::RED);
+    const S leaves = (S::cone(1.45, 0.25, 0.55).move(0, -0.82, 0) | S::cone(1.15, 0.2, 0.5).move(0, 0.1, 0) |
                       S::cone(0.85, 0.05, 0.55).move(0, 0.95, 0))
                          .paint(P::GREEN);
     S balls;
@@ -447,7 +457,7 @@ S teapot() {
     const S handle = S::torus(0.5, 0.11).move(1.15, -0.4, 0) - S::ellipsoid({1.1, 0.85, 1.1}).move(0, -0.45, 0);
     const S pot = (body | base).blend(spout, 0.12) | handle;
     const S p = pot.paint(P::TEAL);
-    return p | band(body, -0.5, -0.3, P::WHITE) | lid.paint(P::WHITE);
+    return banded(p, body, -0.5, -0.3, P::WHITE) | lid.paint(P::WHITE);
 }
 
 S robot() {
@@ -497,21 +507,23 @@ S castle() {
 
 } // namespace
 
+// A shape whose lattice would lose a thin contact between cells, or leave a sliver where a seam or a face runs
+// just beside the lattice, takes steps of its own, and a few let their seams round onto the lattice.
 const std::vector<ShapeLibrary::Entry>& ShapeLibrary::all() {
     static const std::vector<Entry> entries = {
         {"cube", {2, 2, 2}, cube},
         {"ball", {2, 2, 2}, ball},
         {"dice", {2, 2, 2}, dice},
-        {"egg", {2, 3, 2}, egg},
+        {"egg", {2, 3, 2}, egg, 8},
         {"pawn", {2, 3, 2}, pawn},
         {"hourglass", {2, 3, 2}, hourglass},
         {"bottle", {2, 4, 2}, bottle},
-        {"snowman", {2, 4, 2}, snowman},
-        {"rocket", {2, 4, 2}, rocket},
-        {"tower", {2, 4, 2}, tower},
+        {"snowman", {2, 4, 2}, snowman, 7},
+        {"rocket", {2, 4, 2}, rocket, 4},
+        {"tower", {2, 4, 2}, tower, 7},
         {"heart", {3, 3, 2}, heart},
         {"star", {3, 3, 2}, star},
-        {"ring", {3, 3, 2}, ring},
+        {"ring", {3, 3, 2}, ring, 5},
         {"moon", {3, 3, 2}, moon},
         {"cross", {3, 3, 2}, cross},
         {"letter-a", {3, 3, 2}, letterA},
@@ -523,24 +535,24 @@ const std::vector<ShapeLibrary::Entry>& ShapeLibrary::all() {
         {"crown", {3, 2, 3}, crown},
         {"fish", {4, 3, 2}, fish},
         {"arch", {4, 3, 2}, arch},
-        {"boat", {4, 3, 2}, boat},
+        {"boat", {4, 3, 2}, boat, 5},
         {"anchor", {3, 4, 2}, anchor},
         {"cactus", {3, 4, 2}, cactus},
         {"robot", {3, 4, 2}, robot},
-        {"car", {4, 2, 3}, car},
+        {"car", {4, 2, 3}, car, 0, 0.2, 0.2},
         {"plane", {4, 2, 4}, plane},
         {"pyramid", {3, 3, 3}, pyramid},
-        {"mushroom", {3, 3, 3}, mushroom},
-        {"cup", {3, 3, 3}, cup},
-        {"bell", {3, 3, 3}, bell},
+        {"mushroom", {3, 3, 3}, mushroom, 6},
+        {"cup", {3, 3, 3}, cup, 8},
+        {"bell", {3, 3, 3}, bell, 0, 0.3, 0.2},
         {"apple", {3, 3, 3}, apple},
-        {"duck", {3, 3, 3}, duck},
-        {"gem", {3, 3, 3}, gem},
-        {"stairs", {3, 3, 3}, stairs},
+        {"duck", {3, 3, 3}, duck, 9},
+        {"gem", {3, 3, 3}, [] { return gem().scale(0.97); }},
+        {"stairs", {3, 3, 3}, stairs, 6},
         {"chair", {3, 3, 3}, chair},
         {"barrel", {3, 4, 3}, [] { return barrel().stretch({1, 4.0 / 3.0, 1}); }},
         {"top", {3, 3, 3}, top},
-        {"tree", {4, 5, 4}, [] { return tree().stretch({4.0 / 3.0, 1.25, 4.0 / 3.0}); }},
+        {"tree", {4, 5, 4}, [] { return tree().stretch({4.0 / 3.0, 1.25, 4.0 / 3.0}); }, 8, 0.3, 0.2},
         {"house", {4, 4, 4}, [] { return house().scale(4.0 / 3.0); }},
         {"teapot", {5, 4, 4}, [] { return teapot().stretch({1.25, 4.0 / 3.0, 4.0 / 3.0}); }},
         {"castle", {5, 4, 4}, [] { return castle().stretch({1.25, 1, 4.0 / 3.0}); }},
@@ -552,6 +564,17 @@ const ShapeLibrary::Entry* ShapeLibrary::find(const std::string& name) {
     for (const Entry& e : all())
         if (e.name == name) return &e;
     return nullptr;
+}
+
+Cutter::Options ShapeLibrary::optionsFor(const Entry& entry) {
+    Cutter::Options options;
+    options.steps = stepsFor(entry);
+    options.seamSnap = entry.seamSnap;
+    if (entry.latticeSnap > 0) {
+        options.latticeSnap = entry.latticeSnap;
+        options.crossingMerge = entry.latticeSnap / 2;
+    }
+    return options;
 }
 
 int ShapeLibrary::stepsFor(const Entry& entry) {

@@ -1,12 +1,13 @@
 // cutter: writes the mesh text of every solid object (or of those named) into
 // a folder, checks each, and writes manifest.txt beside them.
-//   cutter OUT_DIR [NAME...]
+//   cutter OUT_DIR [--steps N] [NAME...]     --steps tries another lattice for the named shapes
 #include "cutter/Cutter.h"
 #include "cutter/MeshChecker.h"
 #include "cutter/ShapeLibrary.h"
 #include "content/MeshTextReader.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -21,9 +22,15 @@ int main(int argc, char** argv) {
     }
     const std::string dir = argv[1];
     std::vector<const ShapeLibrary::Entry*> entries;
-    if (argc == 2)
+    int steps = 0;
+    int first = 2;
+    if (argc > 3 && std::string(argv[2]) == "--steps") {
+        steps = std::atoi(argv[3]);
+        first = 4;
+    }
+    if (argc == first && steps == 0)
         for (const auto& e : ShapeLibrary::all()) entries.push_back(&e);
-    for (int i = 2; i < argc; ++i) {
+    for (int i = first; i < argc; ++i) {
         const auto* e = ShapeLibrary::find(argv[i]);
         if (!e) {
             std::fprintf(stderr, "cutter: no shape named \"%s\"\n", argv[i]);
@@ -35,8 +42,8 @@ int main(int argc, char** argv) {
     std::string manifest =
         "# name px py pz cells surface_cells inner_cells vertices triangles bytes least_fill_percent\n";
     for (const auto* e : entries) {
-        Cutter::Options options;
-        options.steps = ShapeLibrary::stepsFor(*e);
+        Cutter::Options options = ShapeLibrary::optionsFor(*e);
+        if (steps > 0) options.steps = steps;
         const Cutter::Result r = Cutter::cut(e->make(), e->grid, 1.0, options);
         MeshData record;
         std::string error;
@@ -47,6 +54,9 @@ int main(int argc, char** argv) {
         }
         const MeshChecker::Report report = MeshChecker::check(record);
         for (const auto& p : report.problems) std::fprintf(stderr, "cutter: %s: %s\n", e->name.c_str(), p.c_str());
+        if (report.slivers + report.normalJumps + report.paintLeaks)
+            std::fprintf(stderr, "cutter: %s: %zu sliver triangles, %zu normal jumps, %zu paint leaks\n",
+                         e->name.c_str(), report.slivers, report.normalJumps, report.paintLeaks);
         if (!report.problems.empty()) ++failures;
         const std::string path = dir + "/" + e->name + ".txt";
         std::ofstream out(path, std::ios::binary);
@@ -66,7 +76,7 @@ int main(int argc, char** argv) {
         manifest += line;
         std::printf("%s", line);
     }
-    if (argc == 2) {
+    if (argc == 2) { // the whole library: its manifest too
         std::ofstream out(dir + "/manifest.txt", std::ios::binary);
         out << manifest;
     }

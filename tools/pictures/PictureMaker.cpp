@@ -337,7 +337,9 @@ void paintTile(platform::Bitmap& out, int paint, int size) {
     for (int y = 0; y < tile; ++y)
         for (int x = 0; x < tile; ++x) {
             const double s = (x + 0.5) / tile, t = (y + 0.5) / tile;
-            double shade = 0.9 + 0.16 * Noise::fractal(s * 6, t * 6, 4, 100 + paint);
+            // Soft, large-scale variation only: the tile spans a whole object, and fine stripes or specks turn to
+            // noise where neighbouring faces take the texture along different axes, or where it is drawn small.
+            double shade = 0.93 + 0.09 * Noise::fractal(s * 4, t * 4, 3, 100 + paint);
             dvec3 c = colour;
             switch (paint) {
             case PaintAtlas::BROWN: // wood grain
@@ -350,18 +352,17 @@ void paintTile(platform::Bitmap& out, int paint, int size) {
                 break;
             }
             case PaintAtlas::GREEN: // leaves
-                shade *= 0.8 + 0.35 * Noise::value(s * 30, t * 30, 11);
+                shade *= 0.88 + 0.18 * Noise::value(s * 10, t * 10, 11);
                 break;
             case PaintAtlas::GOLD: // sheen
                 shade *= 0.85 + 0.3 * std::pow(std::sin((s + t) * 7) * 0.5 + 0.5, 2);
                 break;
             case PaintAtlas::WHITE:
             case PaintAtlas::TAN:
-                shade *= 0.96 + 0.04 * Noise::value(s * 60, t * 60, 13);
+                shade *= 0.98 + 0.02 * Noise::value(s * 12, t * 12, 13);
                 break;
-            default: { // fine diagonal stripes and soft speckles
-                shade *= 0.95 + 0.06 * std::sin((s + t) * 60);
-                if (Noise::value(s * 22, t * 22, 17 + paint) > 0.78) c = glm::mix(c, dvec3(1), 0.18);
+            default: { // a faint broad sheen
+                shade *= 0.97 + 0.03 * std::sin((s + t) * 9);
                 break;
             }
             }
