@@ -356,7 +356,7 @@ void AchievementScreen::switchTo() {
     Quadrel3D* const view = Quadrel3D::Instance();
     const std::shared_ptr<IPadDesc> object = view ? view->padDesc() : nullptr;
     if (!object) throw std::runtime_error("results: the game view has no object");
-    _table.storeResult(*object, Results::Instance());
+    _table.storeResult(*object, Results::Instance(), view->perfectGame());
     // Written once the stores hold the result, so a watcher of the debug log knows which games are kept.
     platform::Log::info("results: \"%s\" stored, score %d, %d of 3 stars, %u player(s)",
                         object->completeName().c_str(), _table.score(), _table.experience(), _table.players());

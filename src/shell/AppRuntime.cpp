@@ -6,6 +6,7 @@
 #include "core/TraceSink.h"
 #include "view/Quadrel3D.h"
 #include "hud/SkinPictures.h"
+#include "stores/Results.h"
 #include "stores/Settings.h"
 #include "gfx/GlDevice.h"
 #include "loader/AbstractLoader.h"
@@ -13,6 +14,7 @@
 #include "loader/SoundLoader.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/Device.h"
+#include "platform/Guard.h"
 #include "platform/Random.h"
 #include "platform/SdlAudio.h"
 #include "platform/Stage.h"
@@ -57,6 +59,9 @@ AppRuntime::AppRuntime(const Parts& parts) : _stage(*parts.stage), _draw(parts.d
     BitmapLoader::SetTimers(&_stage.timers());
     SoundLoader::SetAudio(audio);
     Tween::SetClock(&_stage.clock());
+    // The stored results, opened over their store once for the run, and handed to the parts that file or
+    // count results.
+    _results = &Results::Instance();
 
     // The application object with every screen; the in-game screen with the game view joins it.
     _quadrel = std::make_unique<Quadrel>();
@@ -64,7 +69,7 @@ AppRuntime::AppRuntime(const Parts& parts) : _stage(*parts.stage), _draw(parts.d
     _quadrel->ads().setServices(&_stage.clock(), _random);
     _quadrel->background().setStage(&_stage);
     _gameScreen = std::make_shared<GameScreen>();
-    _gameScreen->createChildren({_stage.clock(), _stage.timers(), *_random, _platformDevice.get()});
+    _gameScreen->createChildren({_stage.clock(), _stage.timers(), *_random, *_results, _platformDevice.get()});
     Quadrel3D& view = gameView();
     view.setClock(&_stage.clock());
     view.setStageSize(_stage.stageWidth(), _stage.stageHeight());
@@ -107,13 +112,8 @@ Quadrel3D& AppRuntime::gameView() const { return *_gameScreen->view(); }
 IContentBrowser* AppRuntime::contentBrowser() const { return _quadrel->contentBrowser(); }
 
 void AppRuntime::guarded(const char* where, const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        TraceSink::Write(std::string(where) + ": " + e.what());
-    } catch (...) {
-        TraceSink::Write(std::string(where) + ": Uncaught error");
-    }
+    platform::guard(handler, [where](std::string_view what) { TraceSink::Write(std::string(where) + ": " + std::string(what)); },
+                    platform::UNCAUGHT_ERROR);
 }
 
 template <class Signal, class Callback>

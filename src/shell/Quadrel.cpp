@@ -10,6 +10,7 @@
 #include "stores/ISetting.h"
 #include "stores/Results.h"
 #include "stores/Settings.h"
+#include "platform/Guard.h"
 #include "platform/Log.h"
 #include "platform/Timers.h"
 #include "figure/PaddedObject.h"
@@ -243,6 +244,7 @@ void Quadrel::onKeyBack() {
     } catch (const std::exception& e) {
         platform::Log::info("back key on \"%s\": %s", _screenName.c_str(), e.what());
     } catch (...) {
+        platform::Log::info("back key on \"%s\": %s", _screenName.c_str(), platform::UNKNOWN_ERROR.data());
     }
 }
 
@@ -381,6 +383,7 @@ void Quadrel::postLoginStart() {
         _startLog.push_back("music");
         startMusic();
         _startLog.push_back("sounds");
+        Sounds::UseSettings(Settings::Instance());
         Sounds::Init();
         _startLog.push_back("catalogue");
         if (_browser) _browser->loadObjects();

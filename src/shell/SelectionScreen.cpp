@@ -450,7 +450,7 @@ void SelectionScreen::onClickStart(TouchButton& button) {
         if ((state & ResultState::RESULT_STATE_OPENED) == 0)
             results.setState(key, state | ResultState::RESULT_STATE_OPENED);
     }
-    if ((item->enabledCondition() ? item->enabledCondition()->evaluate() : -1) != -1) return;
+    if ((item->enabledCondition() ? item->enabledCondition()->evaluate(results) : -1) != -1) return;
     if (item->isObject()) {
         if (auto object = std::dynamic_pointer_cast<IPadDesc>(item)) loadPaddedObject(object);
         return;

@@ -5,6 +5,7 @@
 #include "hud/Background.h"
 #include "hud/SkinPictures.h"
 #include "hud/TouchButton.h"
+#include "platform/Guard.h"
 #include "platform/Log.h"
 #include "shell/MainScreen.h"
 #include "ui/Event.h"
@@ -74,6 +75,7 @@ void TrailerScreen::onTrailer(size_t index) {
     } catch (const std::exception& e) {
         platform::Log::info("trailer link not opened: %s", e.what());
     } catch (...) {
+        platform::Log::info("trailer link not opened: %s", platform::UNKNOWN_ERROR.data());
     }
 }
 

@@ -37,6 +37,7 @@
 #include "gfx/View.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
+#include "platform/Guard.h"
 #include "platform/Stage.h"
 #include "gfx/Renderable.h"
 #include "gfx/SurfaceMaterial.h"
@@ -388,13 +389,7 @@ bool Quadrel3D::touchActive() const { return _pointer->touchActive(); }
 // changed before the error stays changed.
 template <typename F>
 void Quadrel3D::guarded(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        _trace(e.what());
-    } catch (...) {
-        _trace("Uncaught error");
-    }
+    platform::guard(f, [this](std::string_view what) { _trace(std::string(what)); }, platform::UNCAUGHT_ERROR);
 }
 
 void Quadrel3D::onMouseDown(const platform::MouseEvent& e, bool onView) {

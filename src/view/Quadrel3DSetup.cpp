@@ -30,6 +30,7 @@
 #include "gfx/View.h"
 #include "figure/PaddedObject.h"
 #include "platform/Clock.h"
+#include "platform/Guard.h"
 #include "figure/Axis.h"
 #include "scene3d/BackgroundRenderer.h"
 #include "view/GameScreen.h"
@@ -93,15 +94,7 @@ void Quadrel3DSetup::later(double seconds, uint64_t generation, const char* step
 }
 
 bool Quadrel3DSetup::guarded(const char* step, const std::function<void()>& fn) {
-    try {
-        fn();
-        return true;
-    } catch (const std::exception& e) {
-        failLoad(std::string(step) + ": " + e.what());
-    } catch (...) {
-        failLoad(std::string(step) + ": unknown error");
-    }
-    return false;
+    return platform::guard(fn, [this, step](std::string_view what) { failLoad(std::string(step) + ": " + std::string(what)); });
 }
 
 void Quadrel3DSetup::failLoad(const std::string& why) {

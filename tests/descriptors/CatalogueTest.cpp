@@ -61,7 +61,7 @@ void snapshot(const IFolderDesc& folder, const std::function<void(IPadDesc&)>& l
     out << indent << "folder '" << folder.name() << "' complete '" << folder.completeName() << "' at "
         << folder.iconX() << "," << folder.iconY() << (folder.icon() ? " icon" : "")
         << (folder.isSpecial() ? " special" : "") << " content " << folder.content().size() << " enabled "
-        << folder.enabledCondition()->evaluate() << " visible " << folder.visibleCondition()->evaluate() << "\n";
+        << folder.enabledCondition()->evaluate(Results::Instance()) << " visible " << folder.visibleCondition()->evaluate(Results::Instance()) << "\n";
     for (const auto& sub : folder.folders()) snapshot(*sub, load, out, indent + "  ");
     for (const auto& object : folder.objects()) {
         out << indent << "  object '" << object->name() << "' complete '" << object->completeName() << "' pure '"
@@ -70,8 +70,8 @@ void snapshot(const IFolderDesc& folder, const std::function<void(IPadDesc&)>& l
             << (object->icon() ? " icon" : "") << " modes";
         for (const auto& mode : object->gameAvailableModes()) out << " " << mode;
         out << " stars " << object->score1stStar() << "/" << object->score2ndStar() << "/" << object->score3rdStar()
-            << " enabled " << object->enabledCondition()->evaluate() << " visible "
-            << object->visibleCondition()->evaluate();
+            << " enabled " << object->enabledCondition()->evaluate(Results::Instance()) << " visible "
+            << object->visibleCondition()->evaluate(Results::Instance());
         auto* desc = dynamic_cast<PadDesc*>(object.get());
         if (desc && !folder.isSpecial()) {
             out << " text " << desc->loader()->url().substr(ContentServer::ContentServerBase().size());
@@ -202,7 +202,7 @@ TEST_F(Catalogue, ConditionsChainTheContentOpen) {
     ASSERT_TRUE(flat);
     auto ring = flat->getSpecialObject("ring");
     ASSERT_TRUE(ring);
-    auto open = [](const std::shared_ptr<ICondition>& c) { return (c->evaluate() & 1) != 0; };
+    auto open = [](const std::shared_ptr<ICondition>& c) { return (c->evaluate(Results::Instance()) & 1) != 0; };
     EXPECT_FALSE(open(flat->enabledCondition()));
     EXPECT_FALSE(open(ring->enabledCondition()));
     // A result of the modes folder's object opens the folder (either of the two does).

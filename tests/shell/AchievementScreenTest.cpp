@@ -142,7 +142,8 @@ TEST_F(AchievementScreenTest, WonGameIsStoredAndTheBrowserFollowsAtOnceWithTheTa
     EXPECT_EQ(results.getExperience(object->completeName()), 2);
     EXPECT_EQ(results.get4Stars(object->completeName()), 3);
     EXPECT_EQ(results.getGoldStars(object->completeName()), 1);
-    EXPECT_EQ(results.getState(object->completeName()), ResultState::RESULT_STATE_OPENED);
+    EXPECT_EQ(results.getState(object->completeName()), ResultState::RESULT_STATE_OPENED | ResultState::RESULT_STATE_PERFECT)
+        << "the view's game had no mistake: its result is marked perfect";
     // The cells show what the mode wrote; the running total stays at its start.
     EXPECT_EQ(cell(0, Cell::RIGHT_SCORE), "250");
     EXPECT_EQ(cell(1, Cell::RIGHT_VALUE), "12");
@@ -204,7 +205,7 @@ TEST_F(AchievementScreenTest, ContinueButtonOfTheGameScreenLeadsThroughTheResult
     platform::Timers timers{stage.clock};
     platform::Random random{7};
     auto game = std::make_shared<GameScreen>();
-    game->createChildren({stage.clock, timers, random}, &view);
+    game->createChildren({stage.clock, timers, random, Results::Instance()}, &view);
     app.setGameScreen(game);
     app.setScreen(std::string(Quadrel::GAME));
     const auto won = judged(320);

@@ -39,6 +39,7 @@ protected:
     static void settings(const std::string& record) {
         platform::Stores::open("quadrel/settings")->set("data", record);
         Settings::Init({});
+        Sounds::UseSettings(Settings::Instance());
     }
     const RecordingAudio::Play& play(const std::shared_ptr<SoundChannel>& channel) const {
         return *audio.find(channel->handle());

@@ -18,6 +18,7 @@ ShellStage::ShellStage(int width, int height, const std::string& settingsRecord)
     Tween::Attach(enterFrame, [this] { return app && app->deactivated(); });
     root->addChild(app->root());
     Settings::Init({});
+    Sounds::UseSettings(Settings::Instance());
     Sounds::Init();
     resize(width, height);
 }
