@@ -63,8 +63,12 @@ AppRuntime::AppRuntime(const Parts& parts) : _stage(*parts.stage), _draw(parts.d
     // count results.
     _results = &Results::Instance();
 
+    // The services the application hands its screens: the stored results and the settings record (null until
+    // the settings load after the login).
+    const ShellServices services{Results::Instance(), [] { return Settings::Instance(); }};
+
     // The application object with every screen; the in-game screen with the game view joins it.
-    _quadrel = std::make_unique<Quadrel>();
+    _quadrel = std::make_unique<Quadrel>(services);
     _quadrel->setTimers(&_stage.timers());
     _quadrel->ads().setServices(&_stage.clock(), _random);
     _quadrel->background().setStage(&_stage);
@@ -84,7 +88,7 @@ AppRuntime::AppRuntime(const Parts& parts) : _stage(*parts.stage), _draw(parts.d
     _stageRoot->setId("stage");
     _stageRoot->setSize(_stage.stageWidth(), _stage.stageHeight());
     _stageRoot->addChild(_quadrel->root());
-    _quadrel->_trace->layout(_stage.stageWidth(), _stage.stageHeight());
+    _quadrel->errorLogArea().layout(_stage.stageWidth(), _stage.stageHeight());
     _router = std::make_unique<ui::PointerRouter>(_stageRoot);
     if (_draw) _renderer = std::make_unique<ui::GlRenderer>(*_device);
     connectStage();
@@ -148,14 +152,15 @@ void AppRuntime::start() {
         _quadrel->onInitialize();
         _quadrel->onCreated(_keepWindowSize);
         _quadrel->init();
-        _quadrel->_start->onAddedToStage();
+        if (auto* const startScreen = dynamic_cast<StartScreen*>(_quadrel->screenNode(std::string(Quadrel::START))))
+            startScreen->onAddedToStage();
     });
     _history.push_back(_quadrel->getScreen());
 }
 
 void AppRuntime::onStageResize(int width, int height) {
     _stageRoot->setSize(width, height);
-    _quadrel->_trace->layout(width, height);
+    _quadrel->errorLogArea().layout(width, height);
     _quadrel->onResize();
 }
 
