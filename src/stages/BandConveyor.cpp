@@ -2,16 +2,12 @@
 
 #include "core/IGameView.h"
 #include "core/PadFlags.h"
-#include "stages/GameStageHost.h"
 #include "gfx/View.h"
 #include "figure/PadObject.h"
 
 #include <cmath>
 
 namespace quadrel {
-
-BandConveyor::BandConveyor(gfx::View& view, GameScreen&, Quadrel3D& comp, bool, Player& player)
-    : BandConveyor(std::make_shared<GameStageHost>(view, comp, player)) {}
 
 BandConveyor::BandConveyor(std::shared_ptr<IStageHost> host) : ConveyorBase(std::move(host)) { layout(); }
 
@@ -63,7 +59,7 @@ PadList BandConveyor::addPads(const PadList& pads, int32_t scores, PadDestinatio
     return {};
 }
 
-PadList BandConveyor::getAllPads() { return _pads; }
+PadList BandConveyor::getAllPads() const { return _pads; }
 
 std::shared_ptr<PadObject> BandConveyor::choosePad(bool pick, bool ignoreExtra) {
     if (!_host) return nullptr;
@@ -72,7 +68,7 @@ std::shared_ptr<PadObject> BandConveyor::choosePad(bool pick, bool ignoreExtra) 
     return pad;
 }
 
-bool BandConveyor::contains(const std::shared_ptr<PadObject>& pad) { return IndexOf(_pads, pad).has_value(); }
+bool BandConveyor::contains(const std::shared_ptr<PadObject>& pad) const { return IndexOf(_pads, pad).has_value(); }
 
 void BandConveyor::pickPad(const std::shared_ptr<PadObject>& pad) {
     for (const auto& p : _pads) p->setTutorial(false);

@@ -43,8 +43,6 @@ public:
     PadList tick(int32_t delay, double now, bool paused) final;
     /// Leaves, brings back or starts the drag tutorial.
     void tutorial() override;
-    /// Passed to every pipe (no effect there).
-    void onStylus() override;
     /// Clears every pipe and leaves the pointer chain.
     void clear() override;
 
@@ -67,10 +65,8 @@ public:
     DragTutorial& dragTutorial() { return _tutorial; }
 
 protected:
-    /// A band of count pipes for player in the game of quadrel3D on gameScreen, drawing in view.
-    DragPipeBand(gfx::View& view, GameScreen& gameScreen, Quadrel3D& quadrel3D, bool redrop, Player& player,
-                 size_t count);
-    /// The same talking to the game through host and drag (the pipes share host); joins the pointer chain.
+    /// A band of count pipes talking to the game through host and drag (the pipes share host); joins the
+    /// pointer chain.
     DragPipeBand(std::shared_ptr<IStageHost> host, std::shared_ptr<IDragHost> drag, bool redrop, size_t count);
 
     /// Lays the pipes out from the screen.

@@ -1,7 +1,6 @@
 #include "stages/FlyToCenterConveyor.h"
 
 #include "view/Quadrel3D.h"
-#include "stages/GameStageHost.h"
 #include "gfx/View.h"
 #include "figure/PadObj.h"
 #include "figure/PadObject.h"
@@ -22,9 +21,6 @@ size_t uniformIndex(platform::Random& random, size_t n) {
 }
 
 } // namespace
-
-FlyToCenterConveyor::FlyToCenterConveyor(gfx::View& view, GameScreen&, Quadrel3D& comp, bool, Player& player)
-    : FlyToCenterConveyor(std::make_shared<GameStageHost>(view, comp, player)) {}
 
 FlyToCenterConveyor::FlyToCenterConveyor(std::shared_ptr<IStageHost> host)
     : ConveyorBase(host), _scoring(std::move(host)) {
@@ -73,9 +69,9 @@ PadList FlyToCenterConveyor::addPads(const PadList& pads, int32_t, PadDestinatio
     return {};
 }
 
-PadList FlyToCenterConveyor::getAllPads() { return _pads; }
+PadList FlyToCenterConveyor::getAllPads() const { return _pads; }
 
-bool FlyToCenterConveyor::contains(const std::shared_ptr<PadObject>& pad) {
+bool FlyToCenterConveyor::contains(const std::shared_ptr<PadObject>& pad) const {
     return IndexOf(_pads, pad).has_value() || IndexOf(_dummies, pad).has_value();
 }
 

@@ -1,7 +1,6 @@
 #include "stages/PipeConveyor.h"
 
 #include "core/PadFlags.h"
-#include "stages/GameStageHost.h"
 #include "gfx/View.h"
 #include "figure/PadObject.h"
 
@@ -17,9 +16,6 @@ constexpr double ENTRY_SPEED_FACTOR = 2.5;
 /// The slot spacing of setPadDistance spans this many reference spacings from the base line to the entry point.
 constexpr double DISTANCE_SPAN = 9;
 } // namespace
-
-PipeConveyor::PipeConveyor(gfx::View& view, GameScreen&, Quadrel3D& quadrel3D, Player& player)
-    : PipeConveyor(std::make_shared<GameStageHost>(view, quadrel3D, player)) {}
 
 PipeConveyor::PipeConveyor(std::shared_ptr<IStageHost> host) : ConveyorBase(std::move(host)) {}
 
@@ -117,9 +113,9 @@ PadList PipeConveyor::addPads(const PadList& pads, int32_t scores, PadDestinatio
     return {};
 }
 
-PadList PipeConveyor::getAllPads() { return _pads; }
+PadList PipeConveyor::getAllPads() const { return _pads; }
 
-bool PipeConveyor::contains(const std::shared_ptr<PadObject>& pad) { return indexOf(pad.get()) < _pads.size(); }
+bool PipeConveyor::contains(const std::shared_ptr<PadObject>& pad) const { return indexOf(pad.get()) < _pads.size(); }
 
 void PipeConveyor::pickPad(const std::shared_ptr<PadObject>& pad) {
     for (const auto& held : _pads) held->setTutorial(false);

@@ -34,7 +34,7 @@ protected:
         figure = fx.boxRow(80);
         host = std::make_shared<FakeTrayStageHost>(fx.h.view(), &fx.h.game(), &fx.h.player);
         host->sharedWorld = fx.h.game().physics();
-        tray = std::make_shared<PhysicsConveyor>(host, DROP, END);
+        tray = std::make_shared<PhysicsConveyor>(host, host, DROP, END);
     }
     ~PhysicsConveyorTest() override {
         tray->clear();
