@@ -13,7 +13,7 @@ BandConveyor::BandConveyor(std::shared_ptr<IStageHost> host) : ConveyorBase(std:
 
 BandConveyor::~BandConveyor() = default;
 
-void BandConveyor::reposition(Quadrel3D&, const glm::dvec4&, const glm::dvec4&) { layout(); }
+void BandConveyor::reposition(const glm::dvec4&, const glm::dvec4&) { layout(); }
 
 void BandConveyor::layout() {
     const glm::dvec3 end = screenPointAt(-SCREEN_RIGHT, SCREEN_TOP, Anchor{.top = true, .right = true},

@@ -52,7 +52,7 @@ public:
     ~BandConveyor() override;
 
     /// Places the band from the screen; the two points are not used.
-    void reposition(Quadrel3D& comp, const glm::dvec4& start, const glm::dvec4& end) override;
+    void reposition(const glm::dvec4& start, const glm::dvec4& end) override;
     /// Keeps every pad of the batch and returns none; with FLAG_SHOW_ALL_PADS returns the batch and keeps none.
     PadList addPads(const PadList& pads, int32_t scores, PadDestination dest) override;
     /// The band's pads, newest first.

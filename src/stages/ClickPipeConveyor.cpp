@@ -108,7 +108,7 @@ void ClickPipeConveyor::layout() {
     _fallHeight = screenPointAt(0, 0, corner, _drop.z).y + 0.5 * PAD_DISTANCE;
 }
 
-void ClickPipeConveyor::reposition(Quadrel3D&, const glm::dvec4& dropPosition, const glm::dvec4&) {
+void ClickPipeConveyor::reposition(const glm::dvec4& dropPosition, const glm::dvec4&) {
     _drop = glm::dvec3(dropPosition);
     layout();
 }

@@ -59,7 +59,7 @@ public:
     ~ClickPipeConveyor() override;
 
     /// Places the pipes and the fall limit at the depth of dropPosition.
-    void reposition(Quadrel3D& comp, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
+    void reposition(const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
     /// The entry point above pipe 0.
     glm::dvec3 destPosition() const override;
     /// Calls init of every pipe.

@@ -29,7 +29,7 @@ int32_t ClickTableConveyor::wrongStars() const { return _scoring->wrongStars(); 
 
 int32_t ClickTableConveyor::count4Stars() const { return _scoring->count4Stars(); }
 
-void ClickTableConveyor::reposition(Quadrel3D&, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) {
+void ClickTableConveyor::reposition(const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) {
     std::tie(_box1, _box2) = PhysicsConveyor::BoxOf(*this, dropPosition, conveyorEnd);
 }
 

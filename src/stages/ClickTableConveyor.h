@@ -36,7 +36,7 @@ public:
     ~ClickTableConveyor() override;
 
     /// The box from the two points; pads keep their places.
-    void reposition(Quadrel3D& comp, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
+    void reposition(const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
     /// Lays the pads down (the whole table anew when some came); holds the timer at 0 without a correct pad.
     PadList addPads(const PadList& pads, int32_t scores, PadDestination dest) override;
     /// The table list.

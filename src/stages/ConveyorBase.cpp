@@ -9,7 +9,7 @@ namespace quadrel {
 
 ConveyorBase::ConveyorBase(std::shared_ptr<IStageHost> host) : _host(std::move(host)) {}
 
-void ConveyorBase::reposition(Quadrel3D&, const glm::dvec4&, const glm::dvec4&) {}
+void ConveyorBase::reposition(const glm::dvec4&, const glm::dvec4&) {}
 
 PadList ConveyorBase::addPads(const PadList& pads, int32_t, PadDestination) { return pads; }
 

@@ -24,7 +24,7 @@ public:
     explicit ConveyorBase(std::shared_ptr<IStageHost> host);
 
     /// Nothing.
-    void reposition(Quadrel3D& comp, const glm::dvec4& start, const glm::dvec4& end) override;
+    void reposition(const glm::dvec4& start, const glm::dvec4& end) override;
     /// Keeps nothing: gives the pads back.
     PadList addPads(const PadList& pads, int32_t scores, PadDestination dest) override;
     /// A new empty list.

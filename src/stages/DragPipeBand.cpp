@@ -26,7 +26,7 @@ DragPipeBand::DragPipeBand(std::shared_ptr<IStageHost> host, std::shared_ptr<IDr
 
 DragPipeBand::~DragPipeBand() = default;
 
-void DragPipeBand::reposition(Quadrel3D&, const glm::dvec4&, const glm::dvec4&) { layout(); }
+void DragPipeBand::reposition(const glm::dvec4&, const glm::dvec4&) { layout(); }
 
 PadList DragPipeBand::pipePads() const {
     PadList all;

@@ -37,7 +37,7 @@ public:
     ~DragPipeBand() override;
 
     /// Lays the pipes out from the usable area's edge on the player's hand side (the points are not used).
-    void reposition(Quadrel3D& comp, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
+    void reposition(const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
     /// Marks the game not perfect, lets the band work its pipes, steps the tutorial, feeds the four-star
     /// indicator; returns the pads the pipes pushed out.
     PadList tick(int32_t delay, double now, bool paused) final;

@@ -37,7 +37,7 @@ FloorRow::~FloorRow() = default;
 
 double FloorRow::upstream() const { return _drag->leftHand() ? -1.0 : 1.0; }
 
-void FloorRow::reposition(Quadrel3D&, const glm::dvec4& dropPosition, const glm::dvec4&) { layout(dropPosition.z); }
+void FloorRow::reposition(const glm::dvec4& dropPosition, const glm::dvec4&) { layout(dropPosition.z); }
 
 void FloorRow::layout(double depth) {
     const bool left = _drag->leftHand();

@@ -58,7 +58,7 @@ public:
     ~FloorRow() override;
 
     /// Lays the row out along the bottom edge at the drop position's depth (the conveyor end is not used).
-    void reposition(Quadrel3D& comp, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
+    void reposition(const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
     /// Takes every pad (each falls from where it is); returns an empty list.
     PadList addPads(const PadList& pads, int32_t scores, PadDestination dest) override;
     /// The row's pads in row order.

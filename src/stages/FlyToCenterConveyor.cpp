@@ -27,7 +27,7 @@ FlyToCenterConveyor::FlyToCenterConveyor(std::shared_ptr<IStageHost> host)
     layOut(Quadrel3D::DROP_POSITION.z);
 }
 
-void FlyToCenterConveyor::reposition(Quadrel3D&, const glm::dvec4& dropPosition, const glm::dvec4&) {
+void FlyToCenterConveyor::reposition(const glm::dvec4& dropPosition, const glm::dvec4&) {
     layOut(dropPosition.z);
 }
 

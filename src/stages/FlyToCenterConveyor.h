@@ -34,7 +34,7 @@ public:
     explicit FlyToCenterConveyor(std::shared_ptr<IStageHost> host);
 
     /// Lays out the launch frame and the centre at the drop position's depth.
-    void reposition(Quadrel3D& comp, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
+    void reposition(const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
     /// The launch frame and centre at depth z (what reposition does).
     void layOut(double z);
     /// The launch interval: max(6 - level, 2) seconds.

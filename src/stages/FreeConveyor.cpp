@@ -33,7 +33,7 @@ FreeConveyor::FreeConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IBe
 
 FreeConveyor::~FreeConveyor() = default;
 
-void FreeConveyor::reposition(Quadrel3D&, const glm::dvec4&, const glm::dvec4&) { layout(); }
+void FreeConveyor::reposition(const glm::dvec4&, const glm::dvec4&) { layout(); }
 
 void FreeConveyor::layout() {
     if (!_host) return;

@@ -51,7 +51,7 @@ public:
     ~FreeConveyor() override;
 
     /// Lays the belt out from the screen; the two points are not used.
-    void reposition(Quadrel3D& comp, const glm::dvec4& start, const glm::dvec4& end) override;
+    void reposition(const glm::dvec4& start, const glm::dvec4& end) override;
     /// The belt runs level + 1 rows (at most five).
     void setDifficultyLevel(uint32_t level) override;
     /// Hides the pads and lets them wait for a row (the first arrival activates the belt); returns none. With

@@ -82,7 +82,7 @@ void PhysicsConveyor::makeSphere() {
     if (_host) _host->view().scene().addChild(_sphere);
 }
 
-void PhysicsConveyor::reposition(Quadrel3D&, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) {
+void PhysicsConveyor::reposition(const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) {
     layoutBox(dropPosition, conveyorEnd);
 }
 

@@ -58,7 +58,7 @@ public:
     ~PhysicsConveyor() override;
 
     /// Computes the box from the depths of the two points and the screen, and replaces the six planes.
-    void reposition(Quadrel3D& comp, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
+    void reposition(const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
     /// Appends the pads, then seats every tray pad on its box in the physics world; returns none.
     PadList addPads(const PadList& pads, int32_t scores, PadDestination dest) override;
     /// The tray's pads in the order they came.

@@ -25,7 +25,7 @@ glm::dvec3 PipeConveyor::getDestPosition(int32_t i) const {
 
 glm::dvec3 PipeConveyor::destPos() const { return getDestPosition(-1); }
 
-void PipeConveyor::reposition(Quadrel3D&, const glm::dvec4& dropPosition, const glm::dvec4&) {
+void PipeConveyor::reposition(const glm::dvec4& dropPosition, const glm::dvec4&) {
     setStartPos(glm::dvec3(dropPosition));
 }
 

@@ -44,7 +44,7 @@ public:
     explicit PipeConveyor(std::shared_ptr<IStageHost> host);
 
     /// The start point becomes dropPosition; the slots are rebuilt; held pads take the slots' x at once.
-    void reposition(Quadrel3D& comp, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
+    void reposition(const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
     /// Takes the whole batch (entry one spacing higher and 0.1 s later per pad); returns an empty list.
     PadList addPads(const PadList& pads, int32_t scores, PadDestination dest) override;
     /// The held pads, newest first (the oldest, lowest pad last).

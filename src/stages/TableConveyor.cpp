@@ -22,7 +22,7 @@ TableConveyor::TableConveyor(std::shared_ptr<IStageHost> host, const glm::dvec4&
     std::tie(_box1, _box2) = PhysicsConveyor::BoxOf(*this, dropPosition, conveyorEnd);
 }
 
-void TableConveyor::reposition(Quadrel3D&, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) {
+void TableConveyor::reposition(const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) {
     std::tie(_box1, _box2) = PhysicsConveyor::BoxOf(*this, dropPosition, conveyorEnd);
 }
 

@@ -28,7 +28,7 @@ public:
     TableConveyor(std::shared_ptr<IStageHost> host, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd);
 
     /// The box from the two points; pads keep their places.
-    void reposition(Quadrel3D& comp, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
+    void reposition(const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
     /// Lays the table out at the first batch; later pads fly home. Returns an empty list.
     PadList addPads(const PadList& pads, int32_t scores, PadDestination dest) override;
     /// The table list.

@@ -11,8 +11,6 @@
 
 namespace quadrel {
 
-class Quadrel3D;
-
 class IStageLife {
 public:
     virtual ~IStageLife() = default;
@@ -21,7 +19,7 @@ public:
     /// Prepares the stage for the game, right after the level is set.
     virtual void init() = 0;
     /// Lays the stage out anew in the scene (when made and after every resize).
-    virtual void reposition(Quadrel3D& comp, const glm::dvec4& start, const glm::dvec4& end) = 0;
+    virtual void reposition(const glm::dvec4& start, const glm::dvec4& end) = 0;
     /// Shrinks clip and center by the screen area the stage covers.
     virtual void addClipPlanes(Rectangle& clip, Rectangle& center) = 0;
     /// Advances by delay ms at wall-clock time now (ms); returns the pads it gives up.

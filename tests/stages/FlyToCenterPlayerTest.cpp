@@ -84,7 +84,7 @@ TEST_F(FlyToCenterPlayerTest, TheLaunchFrameComesFromTheSharedBackgroundsAnchore
     stage->setSize(800, 600);  // the 3D view's size
     background.onResize();
     background.showBackground();
-    player->reposition(h.game());
+    player->reposition();
 
     const auto pixel = [&](const glm::dvec3& p) { return h.pads.pixelOf(p); };
     const glm::dvec3 c = band().center();

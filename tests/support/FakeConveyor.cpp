@@ -16,7 +16,7 @@ void FakeConveyor::note(const std::string& op) const {
 
 size_t FakeConveyor::count(const std::string& op) const { return size_t(std::count(calls.begin(), calls.end(), op)); }
 
-void FakeConveyor::reposition(Quadrel3D&, const glm::dvec4& start, const glm::dvec4& end) {
+void FakeConveyor::reposition(const glm::dvec4& start, const glm::dvec4& end) {
     note("reposition");
     repositioned.emplace_back(start, end);
 }

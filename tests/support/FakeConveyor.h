@@ -33,7 +33,7 @@ public:
     /// A stage called name that writes to journal (may be null; it must outlive the stage).
     explicit FakeConveyor(std::string name, std::shared_ptr<Journal> journal = nullptr);
 
-    void reposition(Quadrel3D& comp, const glm::dvec4& start, const glm::dvec4& end) override;
+    void reposition(const glm::dvec4& start, const glm::dvec4& end) override;
     PadList addPads(const PadList& pads, int32_t scores, PadDestination dest) override;
     PadList getAllPads() const override;
     std::shared_ptr<PadObject> choosePad(bool pick, bool ignoreExtra) override;

@@ -13,7 +13,7 @@ namespace quadrel {
 
 class FakeTapStage : public IConveyor, public IFlyToCenterBand {
 public:
-    void reposition(Quadrel3D&, const glm::dvec4&, const glm::dvec4&) override {}
+    void reposition(const glm::dvec4&, const glm::dvec4&) override {}
     PadList addPads(const PadList& pads, int32_t, PadDestination) override { return pads; }
     PadList getAllPads() const override { return {}; }
     std::shared_ptr<PadObject> choosePad(bool, bool) override { return nullptr; }

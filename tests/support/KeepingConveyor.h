@@ -20,7 +20,7 @@ public:
     /// A stage that keeps up to keep pads of each batch (all of them for a large number).
     explicit KeepingConveyor(size_t keep = 0) : keep(keep) {}
 
-    void reposition(Quadrel3D&, const glm::dvec4&, const glm::dvec4&) override {}
+    void reposition(const glm::dvec4&, const glm::dvec4&) override {}
     PadList addPads(const PadList& pads, int32_t scores, PadDestination) override;
     PadList getAllPads() const override { return held; }
     std::shared_ptr<PadObject> choosePad(bool, bool) override { return nullptr; }
