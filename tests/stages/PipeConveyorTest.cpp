@@ -29,7 +29,7 @@ protected:
         view.camera().lens().setFar(100000);
         view.camera().setPosition({0, 350, 0});
         view.camera().lookAt({0, -140, 5000});
-        pipe.reposition(game, glm::dvec4(START, 1), glm::dvec4(0));
+        pipe.reposition(glm::dvec4(START, 1), glm::dvec4(0));
     }
     PadList pads(size_t n) {
         PadList list;

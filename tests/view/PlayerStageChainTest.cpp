@@ -95,7 +95,7 @@ TEST_F(PlayerStageChainTest, ClipPlanesComeFromBandConveyorAndFloorOnly) {
 
 TEST_F(PlayerStageChainTest, RepositionLaysEachStageOutBetweenItsPoints) {
     Player& player = h.make();
-    player.reposition(h.game());
+    player.reposition();
     const auto drop = point(Quadrel3D::DROP_POSITION), start = point(Quadrel3D::CONVEYOR_START),
                end = point(Quadrel3D::CONVEYOR_END);
     const auto& s = h.stages[0];
