@@ -452,7 +452,7 @@ TEST_F(AchievementScreenTest, DamagedStoredRecordsReadAsNumbersOrZero) {
         Quadrel3D ownView;
         ownView.setPadDesc(object);
         auto ownGame = std::make_shared<GameScreen>();
-        ownGame->createChildren({stage.clock, timers, random}, &ownView);
+        ownGame->createChildren({stage.clock, timers, random, Results::Instance()}, &ownView);
         own.setGameScreen(ownGame);
         CountingBrowser ownBrowser;
         ownBrowser.app = &own;
