@@ -16,15 +16,7 @@
 #include <optional>
 #include <vector>
 
-namespace gfx {
-class View;
-}
-
 namespace quadrel {
-
-class GameScreen;
-class Player;
-class Quadrel3D;
 
 class BandConveyor final : public ConveyorBase {
 public:

@@ -23,19 +23,13 @@
 #include <memory>
 #include <vector>
 
-namespace gfx {
-class View;
-}
-
 namespace quadrel {
 
-class GameScreen;
 class IClickHost;
 class ClickTutorial;
 class ITutorialHost;
 class PipeConveyor;
 class PlacementScoring;
-class Player;
 
 class ClickPipeConveyor : public ConveyorBase {
 public:

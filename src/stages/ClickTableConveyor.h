@@ -14,16 +14,10 @@
 #include <cstdint>
 #include <memory>
 
-namespace gfx {
-class Camera;
-class View;
-}
-
 namespace quadrel {
 
 class IClickHost;
 class PlacementScoring;
-class Player;
 
 class ClickTableConveyor final : public ConveyorBase {
 public:

@@ -17,16 +17,10 @@
 #include <memory>
 #include <vector>
 
-namespace gfx {
-class View;
-}
-
 namespace quadrel {
 
-class GameScreen;
 class IDragHost;
 class PipeConveyor;
-class Player;
 
 class DragPipeBand : public ConveyorBase, public IMouseControl {
 public:

@@ -5,14 +5,7 @@
 // physics world.
 #include "stages/ConveyorBase.h"
 
-namespace gfx {
-class Camera;
-class View;
-} // namespace gfx
-
 namespace quadrel {
-
-class Player;
 
 class EmptyConveyor final : public ConveyorBase {
 public:

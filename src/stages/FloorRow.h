@@ -18,17 +18,11 @@
 #include <memory>
 #include <vector>
 
-namespace gfx {
-class Camera;
-class View;
-} // namespace gfx
-
 namespace quadrel {
 
 class IDragHost;
 class PadObj;
 class Player;
-class Quadrel3D;
 
 class FloorRow : public ConveyorBase, public IFloorRow {
 public:

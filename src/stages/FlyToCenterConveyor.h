@@ -14,14 +14,7 @@
 
 #include <vector>
 
-namespace gfx {
-class View;
-}
-
 namespace quadrel {
-
-class GameScreen;
-class Player;
 
 class FlyToCenterConveyor final : public ConveyorBase, public IFlyToCenterBand {
 public:

@@ -11,14 +11,7 @@
 
 #include <vector>
 
-namespace gfx {
-class View;
-}
-
 namespace quadrel {
-
-class GameScreen;
-class Player;
 
 class FlyingConveyor final : public ConveyorBase {
 public:

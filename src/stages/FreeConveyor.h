@@ -17,15 +17,7 @@
 #include <memory>
 #include <vector>
 
-namespace gfx {
-class Camera;
-class View;
-}
-
 namespace quadrel {
-
-class Player;
-class Quadrel3D;
 
 class IBeltHost;
 

@@ -95,7 +95,7 @@ void GameStageHost::onNewClipPlanes() { _comp.onNewClipPlanes(); }
 
 Physics* GameStageHost::physics() const { return _comp.physics(); }
 
-gfx::Node* GameStageHost::computeMouseOver(double viewX, double viewY) { return _comp.computeMouseOver(viewX, viewY); }
+gfx::Node* GameStageHost::computeMouseOver(double viewX, double viewY) const { return _comp.computeMouseOver(viewX, viewY); }
 
 void GameStageHost::dragPadStart(const std::shared_ptr<PadObject>& pad, double viewX, double viewY) {
     _comp.dragPadStart(pad, viewX, viewY);

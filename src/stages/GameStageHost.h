@@ -70,7 +70,7 @@ public:
     IDropArea* floor() const override;
     void onNewClipPlanes() override;
     Physics* physics() const override;
-    gfx::Node* computeMouseOver(double viewX, double viewY) override;
+    gfx::Node* computeMouseOver(double viewX, double viewY) const override;
     /// The game view's own pad drag, and its click handling, for the stages that own a press (the tray).
     void dragPadStart(const std::shared_ptr<PadObject>& pad, double viewX, double viewY) override;
     void dragPadEnd(double viewX, double viewY) override;

@@ -2,12 +2,12 @@
 // What a pad stage asks of the world around it: of its player (number, held
 // pad, dummy pads, automatic placement, rethrow, its band), of the game view
 // (flags, figure, rotation and zoom, connection of a pad, border markers, the
-// error log; the star and score overlays, the four-star indicator, the mode's
-// counters and the not-perfect mark are its IScoreHost part) and of the screen (anchored design points
-// unprojected into the scene). Every stage of one player talks through one
-// host bound to that player, so the calls name no player. The game's host
-// (GameStageHost) forwards to Quadrel3D, Player and the shared Background;
-// tests hand in a fake.
+// error log) and of the screen (anchored design points unprojected into the
+// scene). Its IScoreHost part is what the scoring asks; the belt and the tray
+// ask more through IBeltHost and ITrayHost. Every stage of one player talks
+// through one host bound to that player, so the calls name no player. The
+// game's host (GameStageHost) forwards to Quadrel3D, Player and the shared
+// Background; tests hand in a fake.
 #include "stages/IScoreHost.h"
 
 #include <glm/mat4x4.hpp>
@@ -18,7 +18,6 @@
 #include <string>
 
 namespace gfx {
-class Node;
 class View;
 }
 

@@ -20,7 +20,7 @@ public:
     /// The physics world of the run, or null.
     virtual Physics* physics() const = 0;
     /// The scene object under view pixel (viewX, viewY) as the game view picks it, or null.
-    virtual gfx::Node* computeMouseOver(double viewX, double viewY) = 0;
+    virtual gfx::Node* computeMouseOver(double viewX, double viewY) const = 0;
     /// The game view starts dragging pad from view pixel (viewX, viewY).
     virtual void dragPadStart(const std::shared_ptr<PadObject>& pad, double viewX, double viewY) = 0;
     /// The game view lets the dragged pad go at view pixel (viewX, viewY).

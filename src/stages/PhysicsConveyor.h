@@ -19,9 +19,7 @@
 #include <utility>
 
 namespace gfx {
-class Camera;
 class Node;
-class View;
 }
 
 namespace quadrel {
@@ -30,8 +28,6 @@ class ITrayHost;
 class LoopedSound;
 class OpaqueColorMaterial;
 class Plane;
-class Player;
-class Quadrel3D;
 
 class PhysicsConveyor final : public ConveyorBase, public IMouseControl {
 public:

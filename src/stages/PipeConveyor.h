@@ -17,15 +17,7 @@
 #include <memory>
 #include <vector>
 
-namespace gfx {
-class View;
-}
-
 namespace quadrel {
-
-class GameScreen;
-class Player;
-class Quadrel3D;
 
 class PipeConveyor final : public ConveyorBase {
 public:

@@ -10,14 +10,7 @@
 #include <memory>
 #include <vector>
 
-namespace gfx {
-class Camera;
-class View;
-}
-
 namespace quadrel {
-
-class Player;
 
 class TableConveyor final : public ConveyorBase {
 public:

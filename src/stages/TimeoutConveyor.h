@@ -8,14 +8,7 @@
 
 #include <vector>
 
-namespace gfx {
-class Camera;
-class View;
-} // namespace gfx
-
 namespace quadrel {
-
-class Player;
 
 class TimeoutConveyor final : public ConveyorBase {
 public:

@@ -26,7 +26,7 @@ public:
     IDropArea* floor() const override { return floorStage; }
     void onNewClipPlanes() override { ++clipSetUps; }
     Physics* physics() const override { return sharedWorld ? sharedWorld : world.get(); }
-    gfx::Node* computeMouseOver(double, double) override { return underPointer; }
+    gfx::Node* computeMouseOver(double, double) const override { return underPointer; }
     void dragPadStart(const std::shared_ptr<PadObject>& pad, double viewX, double viewY) override {
         drags.push_back({pad, viewX, viewY});
         dragging = true;
