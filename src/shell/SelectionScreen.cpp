@@ -92,7 +92,7 @@ SelectionScreen::SelectionScreen()
         BrowserPage::gridPosition(i, x, y);
         _positions[size_t(i)] = {x, y};
     }
-    _root = FolderDesc::CreateRoot();
+    _root = FolderDesc::CreateRoot(this);
     _folder = _root;
 
     _reset->setText("reset");
@@ -148,6 +148,8 @@ void SelectionScreen::setRoot(std::shared_ptr<IFolderDesc> root) {
     Results::SetCatalogueRoot(root);
     browserState().root = std::move(root);
 }
+
+IBackground* SelectionScreen::background() const { return _quadrel ? &_quadrel->background() : nullptr; }
 
 void SelectionScreen::setQuadrel(Quadrel* quadrel) {
     ShellScreen::setQuadrel(quadrel);

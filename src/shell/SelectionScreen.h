@@ -9,6 +9,7 @@
 // opened pulse. The player pages through a folder, enters sub-folders, goes
 // back up, opens options and credits, exits, or taps an object, which starts
 // the road into a game (the photo object's road through a picture pick).
+#include "descriptors/IBackgroundSource.h"
 #include "shell/BrowserPage.h"
 #include "shell/CelebrationTable.h"
 #include "shell/IContentBrowser.h"
@@ -38,7 +39,7 @@ class IStartRoad;
 class MainScreen;
 class TouchButton;
 
-class SelectionScreen : public ShellScreen, public IContentBrowser {
+class SelectionScreen : public ShellScreen, public IContentBrowser, private IBackgroundSource {
 public:
     /// The reset and show-all buttons at the top level (off).
     static constexpr bool BROWSER_DEBUG_BUTTONS = false;
@@ -154,6 +155,10 @@ public:
     std::shared_ptr<Fireworks> _fireworks;
 
 private:
+    /// The application's background layer, where the catalogue registers its folders' pictures; null before
+    /// the screen knows the application.
+    IBackground* background() const override;
+
     struct Position {
         double x, y;
     };

@@ -1,6 +1,6 @@
 #include "stages/PhysicsConveyor.h"
 
-#include "core/IGameView.h"
+#include "view/IGameView.h"
 #include "stages/GameStageHost.h"
 #include "gfx/IndexBuffer.h"
 #include "gfx/Mesh.h"
