@@ -31,6 +31,7 @@
 #include "scene3d/ReusableSegmentSet.h"
 #include "sound/Sounds.h"
 #include "support/BoxGridMesh.h"
+#include "support/FakeFigureView.h"
 #include "gfx/NullDevice.h"
 #include "support/PadHarness.h"
 #include "support/RecordingAudio.h"
@@ -356,6 +357,31 @@ TEST_F(PadObjectTest, PhysicsMembershipAndLeavingTheScene) {
     other->onCheckPhysics();
     other.reset();
     EXPECT_EQ(physics.elementCount(), 0u);
+}
+
+// A pad keeps the world it joined until it leaves it: a world that ends first is not met again, by the pad's
+// leaving nor by its end.
+TEST(PadPhysicsWorld, APadOutlivesTheWorldItJoined) {
+    FakeFigureView view;
+    auto world = std::make_unique<Physics>();
+    view.world = world.get();
+    auto pad = std::make_shared<PadObject>(nullptr, FigureHost{nullptr, &view});
+    pad->onCheckPhysics();
+    ASSERT_TRUE(world->hasElement(pad.get()));
+    world.reset();
+    view.world = nullptr;
+    pad->ignorePhysics();
+    pad.reset();
+
+    // And one that is gone before its world leaves it.
+    Physics next;
+    view.world = &next;
+    auto other = std::make_shared<PadObject>(nullptr, FigureHost{nullptr, &view});
+    other->onCheckPhysics();
+    view.world = nullptr;  // the view no longer names the world the pad is in
+    other.reset();
+    EXPECT_EQ(next.elementCount(), 0u);
+    EXPECT_TRUE(next.obstacles().entries().empty()) << "its box went with it";
 }
 
 class PadCollisionTest : public PadObjectTest {
