@@ -94,7 +94,7 @@ SelectionScreen::SelectionScreen(Results& results)
         BrowserPage::gridPosition(i, x, y);
         _positions[size_t(i)] = {x, y};
     }
-    _root = FolderDesc::CreateRoot();
+    _root = FolderDesc::CreateRoot(this);
     _folder = _root;
 
     _reset->setText("reset");
@@ -146,6 +146,8 @@ void SelectionScreen::setRoot(std::shared_ptr<IFolderDesc> root) {
     Results::SetCatalogueRoot(root);
     browserState().root = std::move(root);
 }
+
+IBackground* SelectionScreen::background() const { return _shell ? &_shell->background() : nullptr; }
 
 void SelectionScreen::setShell(IShell* shell) {
     ShellScreen::setShell(shell);

@@ -9,6 +9,7 @@
 // opened pulse. The player pages through a folder, enters sub-folders, goes
 // back up, opens options and credits, exits, or taps an object, which starts
 // the road into a game (the photo object's road through a picture pick).
+#include "descriptors/IBackgroundSource.h"
 #include "shell/BrowserPage.h"
 #include "shell/CelebrationTable.h"
 #include "shell/IContentBrowser.h"
@@ -39,7 +40,7 @@ class MainScreen;
 class Results;
 class TouchButton;
 
-class SelectionScreen : public ShellScreen, public IContentBrowser {
+class SelectionScreen : public ShellScreen, public IContentBrowser, private IBackgroundSource {
 public:
     /// The reset and show-all buttons at the top level (off).
     static constexpr bool BROWSER_DEBUG_BUTTONS = false;
@@ -155,6 +156,10 @@ public:
 
 private:
     Results& _results;
+    /// The application's background layer, where the catalogue registers its folders' pictures; null before
+    /// the screen knows the application.
+    IBackground* background() const override;
+
     struct Position {
         double x, y;
     };

@@ -291,7 +291,7 @@ void ClickPipeConveyor::fillNewPads() {
         const size_t count = (m - position) / left;
         PadList batch(order.begin() + std::ptrdiff_t(position), order.begin() + std::ptrdiff_t(position + count));
         position += count;
-        for (const auto& pad : batch) pad->setIgnoreMouse(false);
+        for (const auto& pad : batch) pad->marks().ignoreMouse = false;
         if (!batch.empty()) _pipes[p]->addPads(batch, 0, std::monostate{});
     }
 
@@ -364,7 +364,7 @@ void ClickPipeConveyor::playMissed() {
 void ClickPipeConveyor::letPadFall(const std::shared_ptr<PadObject>& pad) {
     if (!pad) return;
     if (!IndexOf(_fallingDummies, pad)) {
-        pad->setIgnoreMouse(true);
+        pad->marks().ignoreMouse = true;
         double speed = 0;
         for (const auto& pipe : _pipes) speed += pipe->getSpeed(pad);
         _fallingDummies.push_back(pad);

@@ -1,6 +1,6 @@
 #include "stages/FlyingConveyor.h"
 
-#include "core/IGameView.h"
+#include "view/IGameView.h"
 #include "core/PadFlags.h"
 #include "gfx/View.h"
 #include "figure/PadObj.h"

@@ -1,7 +1,7 @@
 #include "stages/FreeConveyor.h"
 
 #include "stages/IBeltHost.h"
-#include "core/IGameView.h"
+#include "view/IGameView.h"
 #include "core/PadFlags.h"
 #include "gfx/View.h"
 #include "figure/PadObject.h"

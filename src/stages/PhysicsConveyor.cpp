@@ -1,7 +1,7 @@
 #include "stages/PhysicsConveyor.h"
 
 #include "stages/ITrayHost.h"
-#include "core/IGameView.h"
+#include "view/IGameView.h"
 #include "gfx/IndexBuffer.h"
 #include "gfx/Mesh.h"
 #include "gfx/VertexBuffer.h"

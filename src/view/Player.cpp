@@ -270,14 +270,14 @@ void Player::animateConveyors(int32_t delay, double now, bool paused) {
 
     bool doubleDrop = false;
     for (const auto& pad : _groupStylus.removeCollided()) {
-        if (pad->alreadyDroppedByStylus()) doubleDrop = true;
-        pad->setAlreadyDroppedByStylus(true);
+        if (pad->marks().alreadyDroppedByStylus) doubleDrop = true;
+        pad->marks().alreadyDroppedByStylus = true;
         _groupFloor.add(pad);
     }
     for (const auto& pad : _groupConveyor.removeCollided()) {
-        if (!pad->alreadyDroppedByConveyor() && !_padsDroppedFixed) ++_padsDropped;
-        pad->setAlreadyDroppedByStylus(true);
-        pad->setAlreadyDroppedByConveyor(true);
+        if (!pad->marks().alreadyDroppedByConveyor && !_padsDroppedFixed) ++_padsDropped;
+        pad->marks().alreadyDroppedByStylus = true;
+        pad->marks().alreadyDroppedByConveyor = true;
         _groupFloor.add(pad);
     }
     if (doubleDrop && _band) {

@@ -58,7 +58,7 @@ constexpr double RADIANS_TO_DEGREES = 180.0 / M_PI;
 
 void Quadrel3DSetup::createChildren(gfx::GpuDevice& device) {
     if (_v._ownView) return;
-    _v._renderer = std::make_shared<BackgroundRenderer>();
+    _v._renderer = std::make_shared<BackgroundRenderer>(&_v);
     _v._ownView = std::make_unique<gfx::View>(device, _v._renderer);
     _v._view = _v._ownView.get();
     gfx::View& view = *_v._view;
@@ -233,7 +233,7 @@ void Quadrel3DSetup::initializeObject1(uint64_t generation) {
 void Quadrel3DSetup::initializeObject2(uint64_t generation) {
     if (!_v._padDesc) throw std::runtime_error("no object to build");
     const bool started = _v._padDesc->initialize(
-        _v._padScale, _v._gameFlags,
+        FigureHost{&_v, &_v}, _v._padScale, _v._gameFlags,
         [this, alive = std::weak_ptr<const int>(_alive), generation](std::shared_ptr<PaddedObject> figure) {
             if (!alive.expired()) onInited(generation, std::move(figure));
         });
@@ -305,8 +305,8 @@ void Quadrel3DSetup::initializeObject5(uint64_t) {
     figure.getBox(boxMin, boxMax);
     _v._axis.clear();
     for (uint32_t i = 0; i < 3; ++i) {
-        auto axis = std::make_shared<Axis>(_v._view, boxMin, boxMax, _v._limitInterval, AXES[i].order, i,
-                                           AXES[i].color, AXES[i].color, _v._minInterval, _v._maxInterval);
+        auto axis = std::make_shared<Axis>(&_v, &_v, _v._view, boxMin, boxMax, _v._limitInterval, AXES[i].order,
+                                           i, AXES[i].color, AXES[i].color, _v._minInterval, _v._maxInterval);
         figure.addSubChild(axis);
         axis->updateVisibleAxis();
         axis->updateVisible(true);

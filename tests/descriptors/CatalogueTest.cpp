@@ -21,6 +21,7 @@
 #include "support/DrainUntil.h"
 #include "support/ErrorLogCapture.h"
 #include "support/LocalHttpServer.h"
+#include "support/HostOf.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,8 @@ void snapshot(const IFolderDesc& folder, const std::function<void(IPadDesc&)>& l
             std::shared_ptr<PaddedObject> figure;
             Quadrel3D::Instance()->setFlatObject(object->flatObject()); // as the game view's load does
             Quadrel3D::Instance()->setBoxObject(object->boxObject());
-            EXPECT_TRUE(object->initialize(1, 0, [&](std::shared_ptr<PaddedObject> f) { figure = f; }))
+            EXPECT_TRUE(object->initialize(HostOf(*Quadrel3D::Instance()), 1, 0,
+                                           [&](std::shared_ptr<PaddedObject> f) { figure = f; }))
                 << object->completeName();
             if (figure) {
                 out << " surfaces";
@@ -109,7 +111,7 @@ TEST_F(Catalogue, BuiltInAndServedCataloguesGiveTheSameTree) {
     std::string builtIn, served;
     {
         ContentFixture fixture;
-        auto root = FolderDesc::CreateRoot();
+        auto root = FolderDesc::CreateRoot(&log.view());
         root->loadContent();
         // Built-in lists and packaged pictures arrive within loadContent.
         ASSERT_TRUE(root->contentLoaded());
@@ -139,7 +141,7 @@ TEST_F(Catalogue, BuiltInAndServedCataloguesGiveTheSameTree) {
                 return done();
             });
         };
-        auto root = FolderDesc::CreateRoot();
+        auto root = FolderDesc::CreateRoot(&log.view());
         root->loadContent();
         ASSERT_TRUE(pump([&] { return root->contentLoaded(); }));
         std::ostringstream out;
@@ -194,7 +196,7 @@ TEST_F(Catalogue, BuiltInAndServedCataloguesGiveTheSameTree) {
 
 TEST_F(Catalogue, ConditionsChainTheContentOpen) {
     ContentFixture fixture;
-    auto root = FolderDesc::CreateRoot();
+    auto root = FolderDesc::CreateRoot(&log.view());
     root->loadContent();
     auto top = root->getSpecialFolder("Fixture");
     ASSERT_TRUE(top);
@@ -219,7 +221,7 @@ TEST_F(Catalogue, ConditionsChainTheContentOpen) {
 
 TEST_F(Catalogue, AliasedPicturesShareOnePicture) {
     ContentFixture fixture;
-    auto root = FolderDesc::CreateRoot();
+    auto root = FolderDesc::CreateRoot(&log.view());
     root->loadContent();
     auto top = root->getSpecialFolder("Fixture");
     ASSERT_TRUE(top);
@@ -323,7 +325,7 @@ TEST_F(Catalogue, HostileContentIsLoggedAndNeverHangs) {
         fixture.connect(&client, &timers);
         const size_t logStart = log.text().size();
 
-        auto root = FolderDesc::CreateRoot();
+        auto root = FolderDesc::CreateRoot(&log.view());
         root->loadContent();
         EXPECT_TRUE(platform::drainUntil(queue, [&] {
             timers.update();
@@ -338,7 +340,8 @@ TEST_F(Catalogue, HostileContentIsLoggedAndNeverHangs) {
             desc->loader()->load([&](const std::string&) { textThere = true; });
             ASSERT_TRUE(platform::drainUntil(queue, [&] { return textThere; }));
             bool inited = false;
-            EXPECT_FALSE(object->initialize(1, 0, [&](std::shared_ptr<PaddedObject>) { inited = true; }));
+            EXPECT_FALSE(object->initialize(HostOf(log.view()), 1, 0,
+                                            [&](std::shared_ptr<PaddedObject>) { inited = true; }));
             EXPECT_FALSE(inited);
         }
         std::string expected = c.logged;
@@ -363,7 +366,7 @@ TEST_F(Catalogue, MeshTextWithLineFeedsOnlyIsRead) {
     ASSERT_TRUE(platform::drainUntil(queue, [&] { return textThere; }));
     std::shared_ptr<PaddedObject> figure;
     Quadrel3D::Instance()->setFlatObject(object.flatObject()); // as the game view's load does
-    EXPECT_TRUE(object.initialize(1, 0, [&](std::shared_ptr<PaddedObject> f) { figure = f; }));
+    EXPECT_TRUE(object.initialize(HostOf(log.view()), 1, 0, [&](std::shared_ptr<PaddedObject> f) { figure = f; }));
     ASSERT_TRUE(figure);
     EXPECT_EQ(describe(*figure->meshData()), "partition 1,1,1,3 uv 0 1 1 1 0 0 | cell 0 codes -1000 tris [ 0 2 1 ] wires 3");
     EXPECT_EQ(log.text(), "");

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/IGameView.h"
+#include "view/IGameView.h"
 #include "core/PadFlags.h"
 #include "gfx/View.h"
 #include "figure/PadObject.h"
