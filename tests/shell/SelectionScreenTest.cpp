@@ -540,7 +540,7 @@ TEST(SelectionMarks, TheObjectRoadSetsBothDefaultSettingsMarksAndThePhotoRoadCle
     Quadrel3D view;
     platform::Random random{7};
     auto game = std::make_shared<GameScreen>();
-    game->createChildren({s.clock, s.timers, random}, &view);
+    game->createChildren({s.clock, s.timers, random, Results::Instance()}, &view);
     s.app.setGameScreen(game);
     ShellStartRoad road(s.app, {s.app.difficultyScreen(), s.app.conveyorScreen(), ScreenOf<PlayScreen>(s.app),
                                 ScreenOf<CutSettingScreen>(s.app), s.app.achievementScreen()});
