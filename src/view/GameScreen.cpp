@@ -30,6 +30,7 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Rect.h"
+#include "platform/Guard.h"
 
 #include <cmath>
 #include <exception>
@@ -246,17 +247,11 @@ void GameScreen::showWebView() {
 
 template <typename Fn>
 void GameScreen::guarded(const char* action, Fn&& step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        const std::string msg = std::string(action) + " failed: " + e.what();
+    platform::guard(step, [this, action](std::string_view what) {
+        const std::string msg = std::string(action) + " failed: " + std::string(what);
         if (Quadrel3D* view = gameView()) view->_trace(msg);
         else TraceSink::Write(msg);
-    } catch (...) {
-        const std::string msg = std::string(action) + " failed: unknown error";
-        if (Quadrel3D* view = gameView()) view->_trace(msg);
-        else TraceSink::Write(msg);
-    }
+    });
 }
 
 void GameScreen::onClickContinue(const ui::Event*) {

@@ -98,7 +98,8 @@ std::optional<platform::Bitmap> ObjectPicture::render(std::shared_ptr<MeshData> 
 
     std::shared_ptr<PaddedObject> figure;
     try {
-        PaddedObject::LoadFrom(mesh, surfaces, bitmaps, 1.0, false, [&](auto f) { figure = f; });
+        PaddedObject::LoadFrom(FigureHost{&game, &game}, mesh, surfaces, bitmaps, 1.0, false,
+                               [&](auto f) { figure = f; });
     } catch (const std::exception& e) {
         error = e.what();
         return std::nullopt;
