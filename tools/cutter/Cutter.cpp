@@ -169,7 +169,10 @@ private:
             auto moved = _moved.find(key);
             if (moved != _moved.end()) return moved->second;
         }
-        if (key.first == key.second) return position(key.first);
+        if (key.first == key.second) {
+            auto snapped = _snapPoints.find(key.first);
+            return snapped != _snapPoints.end() ? snapped->second : position(key.first);
+        }
         const double da = _values[key.first], db = _values[key.second];
         const double t = da / (da - db);
         const dvec3 pa = position(key.first), pb = position(key.second);
@@ -234,6 +237,18 @@ private:
                         keep = deep;
                     }
                     if (keep) _snapped[s] = 1;
+                }
+        // A snapped point off the cell planes moves onto the surface along the field's normal (one on a plane
+        // stays, where the caps and the neighbour cell meet it).
+        for (int i = 0; i < _samples[0]; ++i)
+            for (int j = 0; j < _samples[1]; ++j)
+                for (int k = 0; k < _samples[2]; ++k) {
+                    const uint64_t s = index(i, j, k);
+                    if (!_snapped[s]) continue;
+                    const dvec3 p = position(i, j, k);
+                    if (i % _steps == 0 || j % _steps == 0 || k % _steps == 0) continue;
+                    const dvec3 q = p - _shape.normal(p) * _values[s];
+                    if (glm::length(q - p) < 0.25 * _cellSize / _steps) _snapPoints.emplace(s, q);
                 }
         for (size_t s = 0; s < _values.size(); ++s)
             if (_snapped[s]) _values[s] = -1e-12;
@@ -388,6 +403,112 @@ private:
         return at;
     }
 
+    // Two surface points moved onto a paint seam can end a hair's breadth apart, and a point beside a moved one
+    // as well: the triangle on their short edge is a needle, and the simplification, which sees the paints'
+    // vertices apart, cannot merge them. Such a short edge collapses before the cut: the point off the cell's
+    // sides merges into the other (a moved point only into a moved one, so the seam still runs through it),
+    // where that keeps the surface a disc around it and turns no other face far or makes it worse shaped.
+    void collapseNeedles() {
+        // Points moved onto the same point of a seam count as one point here; they stay apart in the cut but
+        // where they collapse together.
+        std::map<std::tuple<double, double, double>, PointKey> at;
+        std::map<PointKey, PointKey> same;
+        for (const auto& [key, p] : _moved) {
+            const auto [first, fresh] = at.emplace(std::make_tuple(p.x, p.y, p.z), key);
+            if (!fresh) same.emplace(key, first->second);
+        }
+        for (auto& t : _collected)
+            for (PointKey& key : t)
+                if (auto found = same.find(key); found != same.end()) key = found->second;
+        // Triangles the moves leave without area are dropped by the cut as well.
+        const double sub = _cellSize / _steps;
+        std::erase_if(_collected, [&](const std::array<PointKey, 3>& t) {
+            return glm::length(glm::cross(point(t[1]) - point(t[0]), point(t[2]) - point(t[0]))) < 1e-9 * sub * sub;
+        });
+        std::map<PointKey, std::vector<size_t>> around;
+        for (size_t t = 0; t < _collected.size(); ++t)
+            for (const PointKey& key : _collected[t]) around[key].push_back(t);
+        std::set<PointKey> touched;
+        auto shape = [&](const std::array<PointKey, 3>& t) { return smallestAngle(point(t[0]), point(t[1]), point(t[2])); };
+        auto face = [&](const std::array<PointKey, 3>& t) {
+            return glm::cross(point(t[1]) - point(t[0]), point(t[2]) - point(t[0]));
+        };
+        auto collapse = [&](const PointKey& gone, const PointKey& kept) {
+            if (touched.count(gone) || touched.count(kept) || cellSides(point(gone)) != 0) return false;
+            if (_moved.count(gone) && !_moved.count(kept)) return false;
+            // The fan of gone is a closed disc, and gone and kept share just the corners opposite their edge.
+            std::map<PointKey, int> ring;
+            for (size_t t : around[gone])
+                for (const PointKey& key : _collected[t])
+                    if (key != gone) ++ring[key];
+            std::set<PointKey> opposite, linked;
+            for (const auto& [key, n] : ring)
+                if (n != 2) return false;
+            for (size_t t : around[gone]) {
+                const auto& tri = _collected[t];
+                if (std::find(tri.begin(), tri.end(), kept) == tri.end()) continue;
+                for (const PointKey& key : tri)
+                    if (key != gone && key != kept) opposite.insert(key);
+            }
+            for (size_t t : around[kept])
+                for (const PointKey& key : _collected[t])
+                    if (key != kept && ring.count(key)) linked.insert(key);
+            if (!ring.count(kept) || opposite.size() != 2 || linked != opposite) return false;
+            // No face it moves lands on one the surface has already.
+            std::set<std::array<PointKey, 3>> faces;
+            for (size_t t : around[kept]) {
+                std::array<PointKey, 3> sorted = _collected[t];
+                std::sort(sorted.begin(), sorted.end());
+                faces.insert(sorted);
+            }
+            for (size_t t : around[gone]) {
+                std::array<PointKey, 3> moved = _collected[t];
+                if (std::find(moved.begin(), moved.end(), kept) != moved.end()) continue;
+                for (PointKey& key : moved)
+                    if (key == gone) key = kept;
+                const dvec3 before = face(_collected[t]), after = face(moved);
+                if (glm::length(before) < 1e-15 || glm::length(after) < 1e-15) return false;
+                std::array<PointKey, 3> sorted = moved;
+                std::sort(sorted.begin(), sorted.end());
+                if (faces.count(sorted)) return false;
+                if (glm::dot(glm::normalize(before), glm::normalize(after)) < std::cos(glm::radians(20.0))) return false;
+                // A strip along the seam between points on it, of both paints, is split into pieces that drop out.
+                const bool strip = std::all_of(moved.begin(), moved.end(), [&](const PointKey& k) { return _moved.count(k) > 0; }) &&
+                                   (cornerPaint(moved[0], nullptr) != cornerPaint(moved[1], nullptr) ||
+                                    cornerPaint(moved[1], nullptr) != cornerPaint(moved[2], nullptr));
+                if (!strip && shape(moved) < std::min(shape(_collected[t]), FAIR_ANGLE)) return false;
+            }
+            return true;
+        };
+        // The thinnest needles first.
+        std::vector<std::pair<double, size_t>> needles;
+        for (size_t t = 0; t < _collected.size(); ++t)
+            if (const double angle = shape(_collected[t]); angle < FAIR_ANGLE) needles.emplace_back(angle, t);
+        std::sort(needles.begin(), needles.end());
+        for (const auto& [angle, t] : needles) {
+            const auto& tri = _collected[t];
+            // The needle's short edge.
+            int shortest = 0;
+            for (int k = 1; k < 3; ++k)
+                if (glm::length(point(tri[(k + 1) % 3]) - point(tri[k])) <
+                    glm::length(point(tri[(shortest + 1) % 3]) - point(tri[shortest])))
+                    shortest = k;
+            const PointKey a = tri[shortest], b = tri[(shortest + 1) % 3];
+            if (!_moved.count(a) && !_moved.count(b)) continue; // the simplification merges those
+            const bool aFirst = !_moved.count(a) || (_moved.count(b) && b < a);
+            const PointKey gone = aFirst ? a : b, kept = aFirst ? b : a;
+            for (const auto& [g, k] : {std::pair{gone, kept}, std::pair{kept, gone}})
+                if (collapse(g, k)) {
+                    _collapsed.emplace(g, k);
+                    for (size_t t : around[g])
+                        for (const PointKey& key : _collected[t]) touched.insert(key);
+                    break;
+                }
+        }
+        for (const auto& [key, first] : same)
+            if (auto into = _collapsed.find(first); into != _collapsed.end()) _collapsed.emplace(key, into->second);
+    }
+
     // The field's normals at points, blended by weights.
     dvec3 smooth(std::initializer_list<dvec3> points, std::initializer_list<double> weights) const {
         dvec3 sum(0);
@@ -409,8 +530,14 @@ private:
     // false for a triangle without area. A triangle whose corners lie in parts of
     // different paint is split along the seam between them, so each paint ends
     // where the shape's part ends and not on the sample lattice.
-    bool triangle(std::vector<uint32_t>& list, const PointKey (&keys)[3], int kind, const dvec3& facing,
+    bool triangle(std::vector<uint32_t>& list, const PointKey (&given)[3], int kind, const dvec3& facing,
                   const dvec3* fixedNormal, size_t& count) {
+        PointKey keys[3] = {given[0], given[1], given[2]};
+        if (kind == 0 && !_collapsed.empty())
+            for (PointKey& key : keys) {
+                auto into = _collapsed.find(key);
+                if (into != _collapsed.end()) key = into->second;
+            }
         const dvec3 a = point(keys[0]), b = point(keys[1]), c = point(keys[2]);
         dvec3 cross = glm::cross(b - a, c - a);
         const double area = glm::length(cross);
@@ -426,6 +553,7 @@ private:
         int paint[3];
         for (int q = 0; q < 3; ++q) paint[q] = cornerPaint(k[q], fixedNormal);
         if (_collecting) {
+            _collected.push_back({k[0], k[1], k[2]});
             for (int q = 0; q < 3; ++q)
                 if (paint[q] != paint[(q + 1) % 3])
                     noteSeamNear(std::min(k[q], k[(q + 1) % 3]), std::max(k[q], k[(q + 1) % 3]));
@@ -829,11 +957,14 @@ private:
         // A first pass finds the surface points to move onto paint seams, the second cuts.
         _seamMoves.clear();
         _moved.clear();
+        _collected.clear();
+        _collapsed.clear();
 
         _collecting = true;
         surface(x, y, z, out);
         _collecting = false;
         for (const auto& [key, move] : _seamMoves) _moved.emplace(key, move.second);
+        collapseNeedles();
         _pool.clear();
         _seams.clear();
         out = CellOutput();
@@ -978,6 +1109,7 @@ private:
     dvec3 _origin, _boxMin, _boxSize;
     std::vector<double> _values;
     std::vector<char> _snapped; // per lattice point: moved onto the surface
+    std::map<uint64_t, dvec3> _snapPoints; // where snapped lattice points lie on the surface
     std::vector<double> _fill;
     std::vector<bool> _kept;
     std::vector<Vertex> _vertices;
@@ -987,6 +1119,8 @@ private:
     bool _collecting = false; // the first pass over a cell's surface, which only notes seam moves
     std::map<PointKey, std::pair<double, dvec3>> _seamMoves; // per surface point: the nearest seam's distance and point
     std::map<PointKey, dvec3> _moved; // surface points of the cell moved onto a seam
+    std::vector<std::array<PointKey, 3>> _collected; // the cell's surface triangles of the first pass, by key
+    std::map<PointKey, PointKey> _collapsed;         // surface points merged into a neighbour at a needle's end
     std::set<uint32_t> _onSeam;       // vertices on a paint seam
     std::map<PointKey, int> _cornerPaints; // paint at each surface point, by its key
     std::vector<int64_t> _final; // per vertex: its number in the text, -1 while unused
