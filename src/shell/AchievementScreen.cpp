@@ -3,6 +3,7 @@
 #include "services/Advertising.h"
 #include "hud/Fonts.h"
 #include "hud/GFX.h"
+#include "hud/SkinIcons.h"
 #include "figure/IGameMode.h"
 #include "core/IPadDesc.h"
 #include "shell/Quadrel.h"
@@ -225,11 +226,11 @@ AchievementScreen::AchievementScreen() : _scoreTarget(std::make_shared<ScoreTarg
     _continue = std::make_shared<TouchButton>();
     _continue->setId("continue");
     _continue->setTouchWidth(BUTTON_WIDTH);
-    _continue->setIcon(SkinPictures::Get(GFX::ContinueIcon()));
+    _continue->setIcon(SkinPictures::Get(SkinIcons::ContinueIcon()));
     _restart = std::make_shared<TouchButton>();
     _restart->setId("restart");
     _restart->setTouchWidth(BUTTON_WIDTH);
-    _restart->setIcon(SkinPictures::Get(GFX::RetryIcon()));
+    _restart->setIcon(SkinPictures::Get(SkinIcons::RetryIcon()));
     addChild(_continue);
     addChild(_restart);
     _fireworks = std::make_shared<Fireworks>(platform::Random::Global());

@@ -2,6 +2,7 @@
 
 #include "hud/Fonts.h"
 #include "hud/GFX.h"
+#include "hud/SkinIcons.h"
 #include "services/Native.h"
 #include "shell/Quadrel.h"
 #include "view/Quadrel3D.h"
@@ -31,17 +32,17 @@ std::shared_ptr<TouchButton> makeButton(const char* id, std::string_view icon, d
 } // namespace
 
 OptionsScreen::OptionsScreen()
-    : _back(makeButton("back", GFX::BackIcon(), BACK_WIDTH)),
-      _fullscreen(makeButton("fullscreen", GFX::FullscreenIcon())),
-      _lefthand(makeButton("lefthand", GFX::LeftHandIcon())),
-      _mouse(makeButton("mouse", GFX::MouseIcon())),
-      _music(makeButton("music", GFX::MusicIcon())),
-      _righthand(makeButton("righthand", GFX::RightHandIcon())),
-      _sound(makeButton("sound", GFX::SoundIcon())),
+    : _back(makeButton("back", SkinIcons::BackIcon(), BACK_WIDTH)),
+      _fullscreen(makeButton("fullscreen", SkinIcons::FullscreenIcon())),
+      _lefthand(makeButton("lefthand", SkinIcons::LeftHandIcon())),
+      _mouse(makeButton("mouse", SkinIcons::MouseIcon())),
+      _music(makeButton("music", SkinIcons::MusicIcon())),
+      _righthand(makeButton("righthand", SkinIcons::RightHandIcon())),
+      _sound(makeButton("sound", SkinIcons::SoundIcon())),
       _version(std::make_shared<ui::Label>()),
       _volMusic(std::make_shared<Slider>()),
       _volSound(std::make_shared<Slider>()),
-      _window(makeButton("window", GFX::WindowIcon())) {
+      _window(makeButton("window", SkinIcons::WindowIcon())) {
     setId("options");
     // Full screen and window are offered only with the full-screen choice, which this build does not have.
     _fullscreen->setVisible(false);

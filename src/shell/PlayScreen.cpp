@@ -1,6 +1,7 @@
 #include "shell/PlayScreen.h"
 
 #include "hud/GFX.h"
+#include "hud/SkinIcons.h"
 #include "services/Native.h"
 #include "core/IFolderDesc.h"
 #include "figure/IGameMode.h"
@@ -73,8 +74,8 @@ PlayScreen::PlayScreen()
       _cuts(slider("cuts")),
       _difficulty(slider("difficulty")),
       _rotation(slider("rotation")),
-      _cancel(pushButton("cancel", GFX::BackIcon())),
-      _continue(pushButton("continue", GFX::ContinueIcon())),
+      _cancel(pushButton("cancel", SkinIcons::BackIcon())),
+      _continue(pushButton("continue", SkinIcons::ContinueIcon())),
       _positions(START_POSITIONS) {
     setId("play");
     _Conveyors = {std::make_shared<ConveyorMode>(),     std::make_shared<StackMode>(),

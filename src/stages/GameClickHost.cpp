@@ -87,12 +87,12 @@ GameScreen* GameClickHost::screen() const { return _screen ? _screen : _comp.gam
 
 void GameClickHost::disableCancel() {
     GameScreen* s = screen();
-    if (s && s->_cancel) s->_cancel->setEnabled(false);
+    if (s) s->hud().setCancelEnabled(false);
 }
 
 bool GameClickHost::tutorialDialogVisible() const {
     const GameScreen* s = screen();
-    return s && s->_tutorialDialog && s->_tutorialDialog->visible();
+    return s && s->hud().tutorialDialogVisible();
 }
 
 void GameClickHost::setHintAlpha(double alpha) {

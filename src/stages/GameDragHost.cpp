@@ -21,7 +21,7 @@ double GameDragHost::timeSinceLastConnect() const { return _comp.timeSinceLastCo
 void GameDragHost::setAutoFlipIgnoreDefaultTime(double) {}
 
 bool GameDragHost::tutorialDialogVisible() const {
-    return _screen && _screen->_tutorialDialog && _screen->_tutorialDialog->visible();
+    return _screen && _screen->hud().tutorialDialogVisible();
 }
 
 double GameDragHost::now() const {

@@ -7,6 +7,7 @@
 #include "view/Quadrel3D.h"
 #include "view/Quadrel3DRotation.h"
 #include "hud/TouchButton.h"
+#include "hud/TutorialFingerPlace.h"
 #include "gfx/View.h"
 #include "figure/PadObject.h"
 #include "view/GameScreen.h"
@@ -28,12 +29,12 @@ GameTutorialHost::GameTutorialHost(gfx::View& view, Quadrel3D& comp, GameScreen&
     : _view(view), _comp(comp), _screen(screen) {}
 
 glm::dvec2 GameTutorialHost::finger() const {
-    const auto& f = _screen._tutorialFinger;
+    const auto& f = _screen.hud().tutorialFinger();
     return f ? glm::dvec2(f->x(), f->y()) : glm::dvec2(0);
 }
 
 void GameTutorialHost::setFinger(const glm::dvec2& p) {
-    if (const auto& f = _screen._tutorialFinger) {
+    if (const auto& f = _screen.hud().tutorialFinger()) {
         f->setX(p.x);
         f->setY(p.y);
     }
@@ -42,13 +43,15 @@ void GameTutorialHost::setFinger(const glm::dvec2& p) {
 glm::dvec2 GameTutorialHost::fingerFor(const glm::dvec2& s) const {
     const Background* bg = coordinates(_screen);
     if (!bg) return glm::dvec2(0);
-    return {bg->transformTutorialFingerX(s.x, _comp.leftHand()), bg->transformTutorialFingerY(s.y)};
+    const TutorialFingerPlace finger(*bg);
+    return {finger.transformTutorialFingerX(s.x, _comp.leftHand()), finger.transformTutorialFingerY(s.y)};
 }
 
 glm::dvec2 GameTutorialHost::restPoint() const {
     const Background* bg = coordinates(_screen);
     if (!bg) return glm::dvec2(0);
-    return {bg->originalTutorialFingerX(_comp.leftHand()), bg->originalTutorialFingerY()};
+    const TutorialFingerPlace finger(*bg);
+    return {finger.originalTutorialFingerX(_comp.leftHand()), finger.originalTutorialFingerY()};
 }
 
 double GameTutorialHost::screenHeight() const { return _screen.height(); }
@@ -63,14 +66,14 @@ glm::dvec2 GameTutorialHost::destScreenPosition(const PadObject& pad) const {
     return glm::dvec2(_view.project(glm::vec3(pad.destPosition())));
 }
 
-bool GameTutorialHost::flipVisible() const { return _screen._flip && _screen._flip->visible(); }
+bool GameTutorialHost::flipVisible() const { return _screen.hud().flip() && _screen.hud().flip()->visible(); }
 
 glm::dvec2 GameTutorialHost::flipPoint() const {
-    const auto& b = _screen._flip;
+    const auto& b = _screen.hud().flip();
     return b ? glm::dvec2(b->x() + b->width() / 2, b->y()) : glm::dvec2(0);
 }
 
-bool GameTutorialHost::dialogVisible() const { return _screen._tutorialDialog && _screen._tutorialDialog->visible(); }
+bool GameTutorialHost::dialogVisible() const { return _screen.hud().tutorialDialogVisible(); }
 
 std::shared_ptr<PadObject> GameTutorialHost::heldPad() const {
     const std::vector<IPlayer*> players = _comp.players();

@@ -23,7 +23,6 @@
 #include "hud/TouchZoom.h"
 #include "figure/PaddedObject.h"
 #include "view/GameContinueScreen.h"
-#include "view/GameScreenControls.h"
 #include "view/PauseScreen.h"
 #include "tween/Tween.h"
 #include "tween/UiTweenTarget.h"
@@ -67,11 +66,17 @@ void GameScreen::createChildren(const Services& services, Quadrel3D* view) {
     }
     _quadrel3d = view;
 
-    GameScreenControls::Make(*this, services);
+    _hud.create(*this, {.clock = services.clock,
+                        .timers = services.timers,
+                        .random = services.random,
+                        .panelHost = _quadrel3d,
+                        .zoomView = _quadrel3d,
+                        .touchEvents = _quadrel3d->touchInput()});
+    setBanner(false);
 
     wire();
     _quadrel3d->setGameScreen(this);
-    if (_quadrel) _overlays->setQuadrel(_quadrel3d);
+    if (_quadrel) _hud.overlays()->setQuadrel(_quadrel3d);
 }
 
 void GameScreen::wire() {
@@ -80,21 +85,21 @@ void GameScreen::wire() {
         b->addEventListener(type, [this, handler](ui::Event& e) { (this->*handler)(&e); });
     };
     const auto push = TouchButton::PUSH_CLICKED;
-    on(_continue, push, &GameScreen::onClickContinue);
-    on(_cancel, push, &GameScreen::onClickCancel);
-    on(_retry, push, &GameScreen::onClickRetry);
-    on(_pause, TouchButton::TOGGLE_CLICKED, &GameScreen::onTogglePause);
-    on(_pause, push, &GameScreen::onClickPause);
-    on(_music, push, &GameScreen::onClickMusic);
-    on(_orientation, push, &GameScreen::onClickOrientation);
-    on(_flip, push, &GameScreen::onClickFlip);
-    on(_help, TouchButton::TOGGLE_CLICKED, &GameScreen::onToggleHelp);
-    on(_highlight, push, &GameScreen::onClickHighlight);
-    on(_align, push, &GameScreen::onClickAlign);
-    on(_sort, push, &GameScreen::onClickSort);
-    on(_tutorialContinue, push, &GameScreen::onClickTutorialContinue);
-    on(_tutorialCancel, push, &GameScreen::onClickTutorialCancel);
-    on(_tutorialRetry, push, &GameScreen::onClickTutorialRetry);
+    on(_hud.continueButton(), push, &GameScreen::onClickContinue);
+    on(_hud.cancel(), push, &GameScreen::onClickCancel);
+    on(_hud.retry(), push, &GameScreen::onClickRetry);
+    on(_hud.pause(), TouchButton::TOGGLE_CLICKED, &GameScreen::onTogglePause);
+    on(_hud.pause(), push, &GameScreen::onClickPause);
+    on(_hud.music(), push, &GameScreen::onClickMusic);
+    on(_hud.orientation(), push, &GameScreen::onClickOrientation);
+    on(_hud.flip(), push, &GameScreen::onClickFlip);
+    on(_hud.help(), TouchButton::TOGGLE_CLICKED, &GameScreen::onToggleHelp);
+    on(_hud.highlight(), push, &GameScreen::onClickHighlight);
+    on(_hud.align(), push, &GameScreen::onClickAlign);
+    on(_hud.sort(), push, &GameScreen::onClickSort);
+    on(_hud.tutorialContinue(), push, &GameScreen::onClickTutorialContinue);
+    on(_hud.tutorialCancel(), push, &GameScreen::onClickTutorialCancel);
+    on(_hud.tutorialRetry(), push, &GameScreen::onClickTutorialRetry);
 }
 
 // ------------------------------------------------------------ set-up and access
@@ -103,7 +108,7 @@ Quadrel3D* GameScreen::gameView() const { return _quadrel3d ? _quadrel3d : Quadr
 
 void GameScreen::setQuadrel(IApplication* quadrel) {
     _quadrel = quadrel;
-    if (_overlays && _quadrel3d) _overlays->setQuadrel(_quadrel3d);
+    if (_hud.overlays() && _quadrel3d) _hud.overlays()->setQuadrel(_quadrel3d);
 }
 
 void GameScreen::setScreenLayout(std::shared_ptr<IScreenLayout> layout) {
@@ -190,8 +195,8 @@ void GameScreen::enterScene() {
 bool GameScreen::onEnterPause(bool changePause) {
     Quadrel3D& view = viewRef();
     const bool oldPaused = view.paused();
-    if (_pause && _pause->toggle() && changePause) _pause->setSelected(true);
-    removeFireworks();
+    if (_hud.pause() && _hud.pause()->toggle() && changePause) _hud.pause()->setSelected(true);
+    _hud.removeFireworks();
     view.setPausedWithoutFlip(true);
     if (_quadrel) _quadrel->hideWebView();
     return oldPaused;
@@ -201,7 +206,7 @@ void GameScreen::onLeavePause(bool changePause, bool oldPaused) {
     const std::weak_ptr<bool> alive = _alive;
     Tween::delayedCall(RESUME_DELAY, [this, alive, changePause, oldPaused] {
         if (alive.expired() || !*alive.lock()) return;
-        if (_pause && _pause->toggle() && changePause) _pause->setSelected(oldPaused);
+        if (_hud.pause() && _hud.pause()->toggle() && changePause) _hud.pause()->setSelected(oldPaused);
         Quadrel3D& view = viewRef();
         view.setPausedWithoutFlip(oldPaused);
         showWebView();
@@ -223,8 +228,8 @@ void GameScreen::onClickPause(const ui::Event*) {
 }
 
 void GameScreen::onTogglePause(const ui::Event*) {
-    removeFireworks();
-    viewRef().setPaused(_pause->selected());
+    _hud.removeFireworks();
+    viewRef().setPaused(_hud.pause()->selected());
 }
 
 void GameScreen::onClickMusic(const ui::Event*) {
@@ -238,7 +243,7 @@ void GameScreen::onClickMusic(const ui::Event*) {
 void GameScreen::showWebView() {
     const Quadrel3D* view = gameView();
     if (!view || view->playerCount() != 1) return;
-    removeFireworks();
+    _hud.removeFireworks();
     if (_quadrel) _quadrel->showWebView();
 }
 
@@ -261,7 +266,7 @@ void GameScreen::guarded(const char* action, Fn&& step) {
 
 void GameScreen::onClickContinue(const ui::Event*) {
     guarded("continue", [this] {
-        removeFireworks();
+        _hud.removeFireworks();
         completeButtonTweens();
         IApplication& application = app();
         application.hideWebView();
@@ -280,7 +285,7 @@ void GameScreen::onClickContinue(const ui::Event*) {
 
 void GameScreen::onClickCancel(const ui::Event*) {
     guarded("cancel", [this] {
-        removeFireworks();
+        _hud.removeFireworks();
         completeButtonTweens();
         IApplication& application = app();
         application.hideWebView();
@@ -308,8 +313,8 @@ void GameScreen::onClickRetry(const ui::Event*) {
 
 void GameScreen::onBack(const ui::Event*) {
     const auto usable = [](const std::shared_ptr<TouchButton>& b) { return b && b->visible() && b->enabled(); };
-    if (usable(_cancel)) onClickCancel(nullptr);
-    else if (usable(_continue)) onClickContinue(nullptr);
+    if (usable(_hud.cancel())) onClickCancel(nullptr);
+    else if (usable(_hud.continueButton())) onClickContinue(nullptr);
 }
 
 void GameScreen::onClickOrientation(const ui::Event*) { viewRef().rotation().resetOrientation(); }
@@ -337,16 +342,16 @@ void GameScreen::onClickSort(const ui::Event*) {
 }
 
 void GameScreen::onClickTutorialContinue(const ui::Event*) {
-    if (_tutorialDialog) _tutorialDialog->setVisible(false);
+    _hud.hideTutorialDialog();
 }
 
 void GameScreen::onClickTutorialCancel(const ui::Event*) {
-    if (_tutorialDialog) _tutorialDialog->setVisible(false);
+    _hud.hideTutorialDialog();
     onClickCancel(nullptr);
 }
 
 void GameScreen::onClickTutorialRetry(const ui::Event*) {
-    if (_tutorialDialog) _tutorialDialog->setVisible(false);
+    _hud.hideTutorialDialog();
     onClickRetry(nullptr);
 }
 
@@ -357,24 +362,21 @@ void GameScreen::onResize(const ui::Event*) {
     Background& bg = _quadrel->background();
     const double x = bg.transformPointX(0, true, false), y = bg.transformPointY(0, true, false);
     const double w = bg.transformPointX(0, false, true) - x, h = bg.transformPointY(0, false, true) - y;
-    for (const auto& clip : {_screenClip0, _screenClip1}) {
-        clip->setPosition(x, y);
-        clip->setSize(w, h);
-    }
+    _hud.setUsableArea(x, y, w, h);
 
     const double d = dpiScale();
-    const auto& pic = _banner->picture();
+    const auto& pic = _hud.banner()->picture();
     const double bw = std::ceil((pic ? pic->width() : 0) * d), bh = std::ceil((pic ? pic->height() : 0) * d);
-    _banner->setSize(bw, bh);
-    _banner->setPosition(x, y + h - bh);
+    _hud.banner()->setSize(bw, bh);
+    _hud.banner()->setPosition(x, y + h - bh);
     // The one-player game-over picture: the screen's own place for it, in the middle of the usable area.
-    bg.transformObject(*_gameover, -GAMEOVER_W / 2, -GAMEOVER_H / 2, GAMEOVER_W, GAMEOVER_H,
+    bg.transformObject(*_hud.gameover(), -GAMEOVER_W / 2, -GAMEOVER_H / 2, GAMEOVER_W, GAMEOVER_H,
                                            true, true, true, true);
 
     if (_layout) {
         resizeLayout();
-        Tween::UpdateScale(UiTweenTarget::Of(_continue));
-        Tween::UpdateScale(UiTweenTarget::Of(_cancel));
+        Tween::UpdateScale(UiTweenTarget::Of(_hud.continueButton()));
+        Tween::UpdateScale(UiTweenTarget::Of(_hud.cancel()));
     }
     if (const Quadrel3D* view = gameView(); view && view->paddedObject()) view->paddedObject()->rescale();
 }
@@ -382,29 +384,21 @@ void GameScreen::onResize(const ui::Event*) {
 void GameScreen::resizeLayout() {
     if (!_layout) return;
     _layout->onResizeScreen(*this);
-    if (!_infoPanel0 || !_quadrel) return;
+    if (!_hud.infoPanels()[0] || !_quadrel) return;
     const Quadrel3D* view = gameView();
     if (view && view->leftHand())
-        _quadrel->setWebViewPosition(int(_infoPanel0->x() + _infoPanel0->width()), true);
+        _quadrel->setWebViewPosition(int(_hud.infoPanels()[0]->x() + _hud.infoPanels()[0]->width()), true);
     else
-        _quadrel->setWebViewPosition(int(_infoPanel0->x()), false);
+        _quadrel->setWebViewPosition(int(_hud.infoPanels()[0]->x()), false);
 }
 
-void GameScreen::addFireworksTo(const ui::Node& obj, double duration) {
-    if (_fireworks) _fireworks->addFireworksTo(obj, duration);
-}
+void GameScreen::addFireworksTo(const ui::Node& obj, double duration) { _hud.addFireworksTo(obj, duration); }
 
-void GameScreen::addFirewheelsTo(const ui::Node& obj, double duration) {
-    if (_fireworks) _fireworks->addFirewheelsTo(obj, duration);
-}
+void GameScreen::addFirewheelsTo(const ui::Node& obj, double duration) { _hud.addFirewheelsTo(obj, duration); }
 
 void GameScreen::completeButtonTweens() {
-    for (const auto& b : {_continue, _cancel})
+    for (const auto& b : {_hud.continueButton(), _hud.cancel()})
         if (b) Tween::killTweensOf(UiTweenTarget::Of(b), true);
-}
-
-void GameScreen::removeFireworks() {
-    if (_fireworks) _fireworks->removeAll();
 }
 
 double GameScreen::dpiScale() const { return _device ? Quadrel3D::computeDPIScale(*_device) : 1; }
@@ -412,11 +406,11 @@ double GameScreen::dpiScale() const { return _device ? Quadrel3D::computeDPIScal
 // ------------------------------------------------------------ banner frame
 
 void GameScreen::hideBanner() {
-    if (_banner) _banner->setVisible(false);
+    if (_hud.banner()) _hud.banner()->setVisible(false);
 }
 
 void GameScreen::showBanner() {
-    if (_banner) _banner->setVisible(true);
+    if (_hud.banner()) _hud.banner()->setVisible(true);
 }
 
 bool GameScreen::isBannerEnabled() const {
@@ -425,11 +419,11 @@ bool GameScreen::isBannerEnabled() const {
 }
 
 int32_t GameScreen::getBannerPosX() const {
-    return int32_t((_banner ? _banner->x() : 0) + std::ceil(BANNER_INSET * dpiScale()));
+    return int32_t((_hud.banner() ? _hud.banner()->x() : 0) + std::ceil(BANNER_INSET * dpiScale()));
 }
 
 int32_t GameScreen::getBannerPosY() const {
-    return int32_t((_banner ? _banner->y() : 0) + std::ceil(BANNER_INSET * dpiScale()));
+    return int32_t((_hud.banner() ? _hud.banner()->y() : 0) + std::ceil(BANNER_INSET * dpiScale()));
 }
 
 platform::Bitmap GameScreen::BannerPicture(bool isTablet) {
@@ -437,7 +431,7 @@ platform::Bitmap GameScreen::BannerPicture(bool isTablet) {
 }
 
 void GameScreen::setBanner(bool isTablet) {
-    if (_banner) _banner->setPicture(BannerPicture(isTablet));
+    if (_hud.banner()) _hud.banner()->setPicture(BannerPicture(isTablet));
 }
 
 void GameScreen::setInternalAd() {}

@@ -405,7 +405,7 @@ void Player::autoFlipAfterInactivePad() { _view.autoFlipAfterInactivePad(); }
 
 InfoPanel* Player::infoPanel() const {
     const GameScreen* screen = _view.gameScreen();
-    return screen && _index < screen->_infoPanels.size() ? screen->_infoPanels[_index].get() : nullptr;
+    return screen && _index < screen->hud().infoPanels().size() ? screen->hud().infoPanels()[_index].get() : nullptr;
 }
 
 } // namespace quadrel

@@ -119,7 +119,7 @@ void Quadrel3D::setZoomFactor(double z) {
     if (z == _zoomFactor) return;
     if (_paddedObject && _zoomFactor > 0) _paddedObject->prependScale(glm::vec3(float(z / _zoomFactor)));
     _zoomFactor = z;
-    if (_gameScreen && _gameScreen->_touchZoom) _gameScreen->_touchZoom->onZoomChanged(*this, z);
+    if (_gameScreen && _gameScreen->hud().touchZoom()) _gameScreen->hud().touchZoom()->onZoomChanged(*this, z);
 }
 
 glm::dmat4 Quadrel3D::getRotation(bool withPadScale) const {

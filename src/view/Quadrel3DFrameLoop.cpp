@@ -181,9 +181,9 @@ void Quadrel3DFrameLoop::lostCheck() {
     GameScreen* screen = _v._gameScreen;
     if (!screen || _v._finished) return;
     // Only scales of players that exist take part: a one-player game has no second player to lose.
-    const size_t scales = std::min(screen->_scalas.size(), _v._players.size());
+    const size_t scales = std::min(screen->hud().scalas().size(), _v._players.size());
     for (size_t p = 0; p < scales; ++p) {
-        const Scala* scala = screen->_scalas[p].get();
+        const Scala* scala = screen->hud().scalas()[p].get();
         if (!scala || !scala->gameOver() || _v._players[p]->finished()) continue;
         if (_v._players.size() == 1) {
             const bool wasPaused = screen->onEnterPause(false);
@@ -197,7 +197,7 @@ void Quadrel3DFrameLoop::lostCheck() {
                     if (!gs) return;
                     gs->onLeavePause(false, false);
                     if (continued) {
-                        if (gs->_scalas[p]) gs->_scalas[p]->reset(full);
+                        if (gs->hud().scalas()[p]) gs->hud().scalas()[p]->reset(full);
                     } else {
                         v.endGame(false, uint32_t(p));
                     }
@@ -213,8 +213,8 @@ void Quadrel3DFrameLoop::lostCheck() {
 void Quadrel3DFrameLoop::wonCheck() {
     if (!_v._paddedObject || _v._finished || _v._paddedObject->countRemainingPads() != 0) return;
     GameScreen* screen = _v._gameScreen;
-    if (screen && screen->_cancel) screen->_cancel->setEnabled(false);
-    if (screen && screen->_overlays && screen->_overlays->hasOverlays()) return;
+    if (screen) screen->hud().setCancelEnabled(false);
+    if (screen && screen->hud().overlays() && screen->hud().overlays()->hasOverlays()) return;
     _v.endGame(true, 0);
 }
 
@@ -268,8 +268,7 @@ void Quadrel3DFrameLoop::updateTime() {
                              padded(seconds % 60);
     GameScreen* screen = _v._gameScreen;
     if (!screen) return;
-    if (screen->_infoPanels[0] && screen->_infoPanels[0]->time()) screen->_infoPanels[0]->time()->setText(text);
-    if (screen->_clock) screen->_clock->setTime(t / 1000);
+    screen->hud().showTime(text, t / 1000);
 }
 
 void Quadrel3DFrameLoop::updateAchievements() {
@@ -278,7 +277,7 @@ void Quadrel3DFrameLoop::updateAchievements() {
     if (!screen) return;
     const std::vector<std::string> keys = mode ? mode->getAchievements() : std::vector<std::string>{};
     const auto show = [&](uint32_t player) {
-        InfoPanel* panel = screen->_infoPanels[player].get();
+        InfoPanel* panel = screen->hud().infoPanels()[player].get();
         if (!panel) return;
         if (keys.size() == 5)
             panel->updateAchievements(mode->actAchievement(player, keys[1]), mode->actAchievement(player, keys[2]),
@@ -297,8 +296,8 @@ void Quadrel3DFrameLoop::updateAchievementStars(double timeElapsed, double milli
     if (!screen) return;
     const double warning = _v._finished ? 0 : 30000;
     const bool blinkOn = std::fmod(_v._clock ? _v._clock->nowMs() : 0, 2000) < 1000;
-    for (size_t i = 0; i < screen->_clockAchievements.size(); ++i) {
-        Star* star = screen->_clockAchievements[i].get();
+    for (size_t i = 0; i < screen->hud().clockAchievements().size(); ++i) {
+        Star* star = screen->hud().clockAchievements()[i].get();
         if (!star) continue;
         const double limit = _v._bpz * 6000.0 * double(i + 1);
         if (millis >= limit)
@@ -332,12 +331,12 @@ void Quadrel3DFrameLoop::updateFraps(double all, double physics, double logic, d
                     "ms  rest: " + twoDigits(averages[0] - averages[1] - averages[2] - averages[3]) + "ms";
     GameScreen* screen = _v._gameScreen;
     if (!screen) return;
-    if (screen->_fraps) screen->_fraps->setText(_frapsText);
-    if (screen->_rotation && _v._paddedObject) {
+    if (screen->hud().fraps()) screen->hud().fraps()->setText(_frapsText);
+    if (screen->hud().rotation() && _v._paddedObject) {
         const glm::dquat q = glm::quat_cast(glm::dmat3(_v.getRotation()));
         const double angle = glm::angle(q);
         const glm::dvec3 axis = angle != 0 ? glm::axis(q) : glm::dvec3(0, 0, 1);
-        screen->_rotation->setText("rot: " + twoDigits(axis.x) + ", " + twoDigits(axis.y) + ", " + twoDigits(axis.z) +
+        screen->hud().rotation()->setText("rot: " + twoDigits(axis.x) + ", " + twoDigits(axis.y) + ", " + twoDigits(axis.z) +
                                    ", " + twoDigits(angle));
     }
 }

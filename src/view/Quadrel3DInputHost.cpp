@@ -23,10 +23,6 @@ bool within(const ui::Node* node, double x, double y) {
     return local.x >= 0 && local.x < node->width() && local.y >= 0 && local.y < node->height();
 }
 
-void show(ui::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
 } // namespace
 
 Player* Quadrel3DInputHost::player(uint32_t p) const {
@@ -48,11 +44,11 @@ bool Quadrel3DInputHost::hitsView(double x, double y) const {
 
 bool Quadrel3DInputHost::onPauseOrOptionsButton(double x, double y) const {
     GameScreen* gs = screen();
-    return gs && (within(gs->_pause.get(), x, y) || within(gs->_music.get(), x, y));
+    return gs && (within(gs->hud().pause().get(), x, y) || within(gs->hud().music().get(), x, y));
 }
 
 void Quadrel3DInputHost::deselectPauseButton() {
-    if (GameScreen* gs = screen(); gs && gs->_pause) gs->_pause->setSelected(false);
+    if (GameScreen* gs = screen(); gs && gs->hud().pause()) gs->hud().pause()->setSelected(false);
 }
 
 void Quadrel3DInputHost::clickContinue() {
@@ -61,46 +57,38 @@ void Quadrel3DInputHost::clickContinue() {
 
 bool Quadrel3DInputHost::touchHintHasPicture() const {
     GameScreen* gs = screen();
-    return gs && gs->_touch2ndImg && gs->_touch2ndImg->sourceWidth() > 2;
+    return gs && gs->hud().touchHintHasPicture();
 }
 
 void Quadrel3DInputHost::showDragHint(DragHint hint) {
-    GameScreen* gs = screen();
-    if (!gs) return;
-    if (hint == DragHint::Ctrl) show(gs->_ctrl.get(), true);
-    else if (hint == DragHint::TouchPicture) show(gs->_touch2ndImg.get(), true);
-    else show(gs->_touch2nd.get(), true);
+    if (GameScreen* gs = screen()) gs->hud().showDragHint(hint);
 }
 
 void Quadrel3DInputHost::hideDragHints() {
-    GameScreen* gs = screen();
-    if (!gs) return;
-    show(gs->_ctrl.get(), false);
-    show(gs->_touch2ndImg.get(), false);
-    show(gs->_touch2nd.get(), false);
+    if (GameScreen* gs = screen()) gs->hud().hideDragHints();
 }
 
 bool Quadrel3DInputHost::helpButtonSelected() const {
     GameScreen* gs = screen();
-    return gs && gs->_help && gs->_help->selected();
+    return gs && gs->hud().help() && gs->hud().help()->selected();
 }
 
 bool Quadrel3DInputHost::zoomSliderVisible() const {
     GameScreen* gs = screen();
-    return gs && gs->_touchZoom && gs->_touchZoom->visible();
+    return gs && gs->hud().touchZoom() && gs->hud().touchZoom()->visible();
 }
 
 bool Quadrel3DInputHost::zoomSliderConsumes(double x, double y) const {
     GameScreen* gs = screen();
-    return gs && gs->_touchZoom && gs->_touchZoom->consumesTouch(x, y);
+    return gs && gs->hud().touchZoom() && gs->hud().touchZoom()->consumesTouch(x, y);
 }
 
 void Quadrel3DInputHost::zoomSliderMove(double x, double y) {
-    if (GameScreen* gs = screen(); gs && gs->_touchZoom) gs->_touchZoom->onTouchMove(_view, x, y);
+    if (GameScreen* gs = screen(); gs && gs->hud().touchZoom()) gs->hud().touchZoom()->onTouchMove(_view, x, y);
 }
 
 void Quadrel3DInputHost::zoomSliderChanged(double zoom) {
-    if (GameScreen* gs = screen(); gs && gs->_touchZoom) gs->_touchZoom->onZoomChanged(_view, zoom);
+    if (GameScreen* gs = screen(); gs && gs->hud().touchZoom()) gs->hud().touchZoom()->onZoomChanged(_view, zoom);
 }
 
 std::shared_ptr<gfx::Node> Quadrel3DInputHost::computeMouseOver(double x, double y) {

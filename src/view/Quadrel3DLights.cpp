@@ -100,14 +100,14 @@ void Quadrel3DLights::repositionControls() {
     GameScreen* screen = _v._gameScreen;
     if (!mode || !_v._padDesc || !screen) return;
     const bool flat = _v._flatObject;
-    if (screen->_orientation) screen->_orientation->setVisible(!flat && _v._players.size() == 1);
-    if (screen->_flip) screen->_flip->setVisible(false);
-    if (screen->_help)
-        screen->_help->setVisible(flat && mode->players() <= 1 && (_v._gameFlags & PadFlags::FLAG_FILL_EMPTY_PADS));
+    if (screen->hud().orientation()) screen->hud().orientation()->setVisible(!flat && _v._players.size() == 1);
+    if (screen->hud().flip()) screen->hud().flip()->setVisible(false);
+    if (screen->hud().help())
+        screen->hud().help()->setVisible(flat && mode->players() <= 1 && (_v._gameFlags & PadFlags::FLAG_FILL_EMPTY_PADS));
     if (_v._players.empty() || !_v._players[0]->floor()) return;
     IConveyor& floor = *_v._players[0]->floor();
-    if (screen->_align) screen->_align->setVisible(floor.canAlign());
-    if (screen->_sort) screen->_sort->setVisible(floor.canSort());
+    if (screen->hud().align()) screen->hud().align()->setVisible(floor.canAlign());
+    if (screen->hud().sort()) screen->hud().sort()->setVisible(floor.canSort());
     screen->resizeLayout();
 }
 
@@ -120,16 +120,16 @@ void Quadrel3DLights::updateCoins(int32_t buy) {
     _v._coins -= buy;
     GameScreen* screen = _v._gameScreen;
     if (!screen) return;
-    if (screen->_coins) screen->_coins->setText("Coins: " + std::to_string(_v._coins));
+    if (screen->hud().coins()) screen->hud().coins()->setText("Coins: " + std::to_string(_v._coins));
     const bool open = !_v._finished;
     const auto tool = [&](const std::shared_ptr<TouchButton>& button, const char* name, int32_t price, bool offered) {
         if (!button) return;
         if (open) button->setEnabled(offered && _v._coins >= price);
         button->setText(std::string(name) + "\n(" + std::to_string(price) + ")");
     };
-    tool(screen->_align, "Align", Quadrel3D::COINS_ALIGN, true);
-    tool(screen->_sort, "Sort", Quadrel3D::COINS_SORT, true);
-    tool(screen->_highlight, "Highlights", Quadrel3D::COINS_HIGHLIGHT,
+    tool(screen->hud().align(), "Align", Quadrel3D::COINS_ALIGN, true);
+    tool(screen->hud().sort(), "Sort", Quadrel3D::COINS_SORT, true);
+    tool(screen->hud().highlight(), "Highlights", Quadrel3D::COINS_HIGHLIGHT,
          (_v._gameFlags & PadFlags::FLAG_BUY_OUTLINE_ENABLED) != 0);
 }
 

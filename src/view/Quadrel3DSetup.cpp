@@ -167,12 +167,12 @@ void Quadrel3DSetup::createConveyor1(IGameMode& mode) {
         _v._renderer->setBackground(layout->backgroundImages(), layout->backgroundTransforms(),
                                     layout->backgroundClipRects());
     if (GameScreen* screen = _v._gameScreen) {
-        if (screen->_pause) {
-            screen->_pause->setEnabled(mode.pause());
-            screen->_pause->setVisible(true);
+        if (screen->hud().pause()) {
+            screen->hud().pause()->setEnabled(mode.pause());
+            screen->hud().pause()->setVisible(true);
         }
-        if (screen->_clock) screen->_clock->setVisible(false);
-        if (screen->_retry) screen->_retry->setVisible(false);
+        if (screen->hud().clock()) screen->hud().clock()->setVisible(false);
+        if (screen->hud().retry()) screen->hud().retry()->setVisible(false);
         screen->setScreenLayout(layout);
     }
 }
@@ -226,13 +226,13 @@ void Quadrel3DSetup::initializeObject1(uint64_t generation) {
     if (_v._gameSettings) _v._gameSettings->resetAchievements();
     GameScreen* screen = _v._gameScreen;
     if (screen)
-        for (const auto& panel : screen->_infoPanels)
+        for (const auto& panel : screen->hud().infoPanels())
             if (panel) panel->resetAchievements();
     _v._clipPlanesArea->initializeClipPlanes(hudFrame());
     _v._clipPlanesArea->computeObjectPosition();
     _v._perfectGame = true;
     _v._zoomFactor = 1;
-    if (screen && screen->_touchZoom) screen->_touchZoom->onZoomChanged(_v, 1);
+    if (screen && screen->hud().touchZoom()) screen->hud().touchZoom()->onZoomChanged(_v, 1);
     later(Quadrel3D::STEP_DELAY, generation, "initializeObject2",
           [this, generation] { initializeObject2(generation); });
 }
@@ -336,12 +336,12 @@ void Quadrel3DSetup::initializeObject5(uint64_t) {
     _v.recomputePaddedObject();
     _v.setTimeSinceLastConnect();
     if (screen)
-        for (const auto& scala : screen->_scalas)
+        for (const auto& scala : screen->hud().scalas())
             if (scala) scala->reset();
 
     const ISetting* settings = Settings::Instance();
-    if (screen && screen->_help && screen->_help->visible() && settings && settings->destPadAlpha()) {
-        screen->_help->setSelected(true);
+    if (screen && screen->hud().help() && screen->hud().help()->visible() && settings && settings->destPadAlpha()) {
+        screen->hud().help()->setSelected(true);
         _v.switchOnFillHelp();
     }
     showRecords();
@@ -354,8 +354,8 @@ void Quadrel3DSetup::initializeObject5(uint64_t) {
 void Quadrel3DSetup::showRecords() {
     GameScreen* screen = _v._gameScreen;
     if (!screen) return;
-    InfoPanel* first = screen->_infoPanels[0].get();
-    InfoPanel* second = screen->_infoPanels[1].get();
+    InfoPanel* first = screen->hud().infoPanels()[0].get();
+    InfoPanel* second = screen->hud().infoPanels()[1].get();
     const bool single = _v._players.size() == 1;
     if (single && _v._defaultSettings) {
         if (first) {
@@ -383,10 +383,10 @@ HudFrame Quadrel3DSetup::hudFrame() const {
     const auto box = [](const auto& node) {
         return node ? Rectangle{node->x(), node->y(), node->width(), node->height()} : Rectangle{};
     };
-    hud.zoomSlider = box(screen->_touchZoom);
-    hud.starScale = box(screen->_scala0);
-    if (screen->_pause) hud.pauseBottom = screen->_pause->y() + screen->_pause->height();
-    if (screen->_banner) hud.bannerTop = screen->_banner->y();
+    hud.zoomSlider = box(screen->hud().touchZoom());
+    hud.starScale = box(screen->hud().scalas()[0]);
+    if (screen->hud().pause()) hud.pauseBottom = screen->hud().pause()->y() + screen->hud().pause()->height();
+    if (screen->hud().banner()) hud.bannerTop = screen->hud().banner()->y();
     return hud;
 }
 
@@ -409,10 +409,10 @@ void Quadrel3DSetup::initializeScene1(uint64_t) {
     _v._startTick = _v._lastTick = _v._endTick = now;
     _v.updateBackground(true);
     GameScreen* screen = _v._gameScreen;
-    if (screen && screen->_clock) screen->_clock->setBPZ(_v._bpz);
+    if (screen && screen->hud().clock()) screen->hud().clock()->setBPZ(_v._bpz);
     _v.setActive(true);
     if (!screen) return;
-    for (const auto& panel : screen->_infoPanels) {
+    for (const auto& panel : screen->hud().infoPanels()) {
         if (!panel) continue;
         for (const auto& floor : panel->floorPads())
             if (floor) floor->setVisiblePads(0);
@@ -429,7 +429,7 @@ void Quadrel3DSetup::reset() {
     _v._contentLoaded = false;
     _v.resetInputAndTurning();
     GameScreen* screen = _v._gameScreen;
-    if (screen && screen->_overlays) screen->_overlays->removeAll();
+    if (screen && screen->hud().overlays()) screen->hud().overlays()->removeAll();
 
     _v._extrasFree.clear();
     _v._extrasAssigned.clear();
@@ -459,7 +459,7 @@ void Quadrel3DSetup::reset() {
     _v._paused = false;
     _v._difficultyLevel = -1;
     if (screen) {
-        for (const auto& scala : screen->_scalas)
+        for (const auto& scala : screen->hud().scalas())
             if (scala) scala->reset();
         screen->setScreenLayout(nullptr);
     }
@@ -467,34 +467,34 @@ void Quadrel3DSetup::reset() {
 }
 
 void Quadrel3DSetup::resetHud(GameScreen& screen) {
-    for (const auto& panel : screen._infoPanels)
+    for (const auto& panel : screen.hud().infoPanels())
         if (panel) panel->resetAchievements();
-    if (screen._continue) screen._continue->setVisible(false);
-    if (screen._cancel) {
-        screen._cancel->setVisible(true);
-        screen._cancel->setEnabled(true);
+    if (screen.hud().continueButton()) screen.hud().continueButton()->setVisible(false);
+    if (screen.hud().cancel()) {
+        screen.hud().cancel()->setVisible(true);
+        screen.hud().cancel()->setEnabled(true);
     }
-    if (screen._pause) {
-        screen._pause->setEnabled(true);
-        screen._pause->setSelected(false);
-        screen._pause->setVisible(true);
+    if (screen.hud().pause()) {
+        screen.hud().pause()->setEnabled(true);
+        screen.hud().pause()->setSelected(false);
+        screen.hud().pause()->setVisible(true);
     }
-    if (screen._clock) screen._clock->setVisible(false);
-    if (screen._retry) screen._retry->setVisible(false);
-    if (screen._gameover) screen._gameover->setVisible(false);
-    if (screen._help) screen._help->setSelected(false);
-    for (const auto& stars : screen._4stars) {
+    if (screen.hud().clock()) screen.hud().clock()->setVisible(false);
+    if (screen.hud().retry()) screen.hud().retry()->setVisible(false);
+    if (screen.hud().gameover()) screen.hud().gameover()->setVisible(false);
+    if (screen.hud().help()) screen.hud().help()->setSelected(false);
+    for (const auto& stars : screen.hud().fourStars()) {
         if (!stars) continue;
         Tween::killTweensOf(UiTweenTarget::Of(stars), false);
         stars->setAlpha(0);
     }
-    for (const auto& success : screen._4starsSuccess) {
+    for (const auto& success : screen.hud().fourStarsSuccess()) {
         if (!success) continue;
         Tween::killTweensOf(UiTweenTarget::Of(success), true);
         success->setAlpha(0);
         success->setMatrix(platform::Affine());
     }
-    for (const auto& gameover : screen._gameovers)
+    for (const auto& gameover : screen.hud().gameovers())
         if (gameover) gameover->setVisible(false);
 }
 

@@ -76,8 +76,8 @@ TEST(InGameE2E, LeftHandMirrorsTheGameAndSoundSwitchedOffInTheGameSilencesItUnti
     ASSERT_EQ(app.gameView().gamePlayers().size(), 1u);
     EXPECT_TRUE(app.gameView().leftHand());
     GameScreen& game = app.gameScreen();
-    const auto scale = app.centreOf(*game._scala0);
-    const auto music = app.centreOf(*game._music);
+    const auto scale = app.centreOf(*game.hud().scalas()[0]);
+    const auto music = app.centreOf(*game.hud().music());
     ASSERT_TRUE(scale && music) << "the star scale and the options button show";
     // Right-handed, the star scale stands at the right edge and the buttons at the left: mirrored here.
     EXPECT_LT(scale->x, W / 2.0) << "the star scale moves to the left edge";
@@ -89,7 +89,7 @@ TEST(InGameE2E, LeftHandMirrorsTheGameAndSoundSwitchedOffInTheGameSilencesItUnti
         EXPECT_LT(pad->screenPosition(*app.gameView().view()).x, W / 2.0) << "the pads' stage moves to the left";
 
     // The sound, switched off from the game's options button.
-    ASSERT_TRUE(app.clickNode(*game._music));
+    ASSERT_TRUE(app.clickNode(*game.hud().music()));
     ASSERT_TRUE(app.runUntilScreen("options", 3)) << app.screen();
     app.run(0.5);
     EXPECT_FALSE(app.centreOf(*options._lefthand)) << "no hand choice in a game";
@@ -187,9 +187,9 @@ void deactivateAndResume(AppHarness& app, Player& player, double seconds, bool f
 // reaches every control under it, and yet presses nothing: the press began on the pad. The game goes on.
 void dropOverThePauseButton(AppHarness& app, Player& player) {
     GameScreen& game = app.gameScreen();
-    const auto button = app.centreOf(*game._pause);
+    const auto button = app.centreOf(*game.hud().pause());
     ASSERT_TRUE(button) << "the pause button shows";
-    ASSERT_FALSE(game._pause->toggle()) << "a push button";
+    ASSERT_FALSE(game.hud().pause()->toggle()) << "a push button";
     std::shared_ptr<PadObject> pad;
     for (const auto& stage : {player.band(), player.floor()})
         if (stage)
@@ -197,9 +197,9 @@ void dropOverThePauseButton(AppHarness& app, Player& player) {
                 if (candidate->visible() && !pad) pad = candidate;
     ASSERT_TRUE(pad) << "a pad shows on a stage";
     int releases = 0, presses = 0;
-    const auto up = game._pause->addEventListener(ui::Event::MOUSE_UP, [&](ui::Event&) { ++releases; });
-    const auto push = game._pause->addEventListener(TouchButton::PUSH_CLICKED, [&](ui::Event&) { ++presses; });
-    const auto toggle = game._pause->addEventListener(TouchButton::TOGGLE_CLICKED, [&](ui::Event&) { ++presses; });
+    const auto up = game.hud().pause()->addEventListener(ui::Event::MOUSE_UP, [&](ui::Event&) { ++releases; });
+    const auto push = game.hud().pause()->addEventListener(TouchButton::PUSH_CLICKED, [&](ui::Event&) { ++presses; });
+    const auto toggle = game.hud().pause()->addEventListener(TouchButton::TOGGLE_CLICKED, [&](ui::Event&) { ++presses; });
     const glm::dvec3 from = pad->screenPosition(*app.gameView().view());
     app.move(from.x, from.y);
     app.step();
@@ -212,9 +212,9 @@ void dropOverThePauseButton(AppHarness& app, Player& player) {
     EXPECT_GT(player.groupStylus().count(), 0u) << "the pad is held over the button";
     app.release(button->x, button->y);
     app.step(3);
-    game._pause->removeEventListener(ui::Event::MOUSE_UP, up);
-    game._pause->removeEventListener(TouchButton::PUSH_CLICKED, push);
-    game._pause->removeEventListener(TouchButton::TOGGLE_CLICKED, toggle);
+    game.hud().pause()->removeEventListener(ui::Event::MOUSE_UP, up);
+    game.hud().pause()->removeEventListener(TouchButton::PUSH_CLICKED, push);
+    game.hud().pause()->removeEventListener(TouchButton::TOGGLE_CLICKED, toggle);
     EXPECT_EQ(releases, 1) << "the release over the button reaches it";
     EXPECT_EQ(presses, 0) << "a press begun on a pad never presses a button";
     EXPECT_EQ(app.screen(), "game");
@@ -286,7 +286,7 @@ TEST_P(AwayFromARowE2E, TwentySecondsAwayKeepEveryRowPadAndTheGameIsWonAfterward
     // A placement just before the application goes away: the next one as quick earns the most stars.
     ASSERT_TRUE(placeFromThePipes(app, player)) << app.errors();
     app.run(1);  // its stars land and the pads it opened settle in the pipes
-    const Scala& scale = *app.gameScreen()._scala0;
+    const Scala& scale = *app.gameScreen().hud().scalas()[0];
     const int32_t stars = scale.pointer();
 
     deactivateAndResume(app, player, 20, c.framesWhileAway, c.slide);
@@ -302,7 +302,7 @@ TEST_P(AwayFromARowE2E, TwentySecondsAwayKeepEveryRowPadAndTheGameIsWonAfterward
     int misses = 0;
     ASSERT_EQ(AppPlayer::playToTheEnd(app, AppPlayer::Play::DragResting, misses), "") << app.errors();
     EXPECT_TRUE(view.finished());
-    EXPECT_FALSE(app.centreOf(*app.gameScreen()._gameover)) << "won, not lost";
+    EXPECT_FALSE(app.centreOf(*app.gameScreen().hud().gameover())) << "won, not lost";
     EXPECT_EQ(app.errors(), "");
 }
 

@@ -124,12 +124,12 @@ TEST(LostGameE2E, TappingOnlyDummiesLosesTheContinueOfferIsGivenUpAndTheRetrySta
     ASSERT_TRUE(app.runUntilScreen("game", 5)) << app.screen() << "; " << app.errors();
     GameScreen& game = app.gameScreen();
     app.run(2);
-    ASSERT_TRUE(app.runUntil([&] { return app.centreOf(*game._retry) && game._retry->enabled(); }, 10))
+    ASSERT_TRUE(app.runUntil([&] { return app.centreOf(*game.hud().retry()) && game.hud().retry()->enabled(); }, 10))
         << "the retry button shows after the given-up game";
     EXPECT_TRUE(offer.answered());
     EXPECT_TRUE(app.gameView().finished()) << "the given-up game is over";
 
-    app.clickNode(*game._retry);
+    app.clickNode(*game.hud().retry());
     ASSERT_EQ(e2e::chooseAndPlay(app, "flytocenter"), "") << app.errors();
     EXPECT_EQ(app.gameView().remainingPads(), pads) << "the same game from its start";
     EXPECT_FALSE(app.gameView().finished());
@@ -161,7 +161,7 @@ TEST_P(ContinueWithVideoE2E, TheGameGoesOnWhereItStoodWithTheStarsTheVideoEarned
     ASSERT_EQ(view.gamePlayers().size(), 1u);
     Player& player = *view.gamePlayers()[0];
     GameScreen& game = app.gameScreen();
-    Scala& scale = *game._scala0;
+    Scala& scale = *game.hud().scalas()[0];
 
     ASSERT_GT(tapDummiesUntilTheOffer(app), 0) << "screen \"" << app.screen() << "\"; " << app.errors();
     app.run(0.5);
@@ -192,7 +192,7 @@ TEST_P(ContinueWithVideoE2E, TheGameGoesOnWhereItStoodWithTheStarsTheVideoEarned
     app.step(5);
     EXPECT_FALSE(view.paused()) << "the game goes on";
     EXPECT_FALSE(view.finished());
-    EXPECT_TRUE(app.centreOf(*game._scala0)) << "the star scale shows";
+    EXPECT_TRUE(app.centreOf(*game.hud().scalas()[0])) << "the star scale shows";
     EXPECT_EQ(scale.pointer(), c.pointer);
     EXPECT_FALSE(scale.gameOver());
     EXPECT_EQ(view.remainingPads(), remaining) << "every pad still to set is kept";
@@ -204,11 +204,11 @@ TEST_P(ContinueWithVideoE2E, TheGameGoesOnWhereItStoodWithTheStarsTheVideoEarned
         ASSERT_EQ(playKeepingTheStars(app), "") << "scale " << scale.pointer() << "; " << app.errors();
         ASSERT_TRUE(app.runUntil([&] { return view.finished(); }, 10)) << "the game ends once its last pad is set";
         EXPECT_EQ(app.screen(), "game") << "no second offer in a game played right";
-        ASSERT_TRUE(app.runUntil([&] { return app.centreOf(*game._continue) && game._continue->enabled(); }, 10))
+        ASSERT_TRUE(app.runUntil([&] { return app.centreOf(*game.hud().continueButton()) && game.hud().continueButton()->enabled(); }, 10))
             << "the way out of the won game shows";
-        EXPECT_FALSE(app.centreOf(*game._gameover)) << "no game-over picture";
+        EXPECT_FALSE(app.centreOf(*game.hud().gameover())) << "no game-over picture";
         const ResultTable& table = app.quadrel()._achievement->table();
-        ASSERT_TRUE(app.clickNode(*game._continue));
+        ASSERT_TRUE(app.clickNode(*game.hud().continueButton()));
         ASSERT_TRUE(e2e::waitForBrowser(app, 10)) << app.screen() << "; " << app.errors();
         EXPECT_GT(table.score(), 0);
         const std::unique_ptr<Results> disk = resultsOnDisk(app);
@@ -225,10 +225,10 @@ TEST_P(ContinueWithVideoE2E, TheGameGoesOnWhereItStoodWithTheStarsTheVideoEarned
         EXPECT_FALSE(offer.answered()) << "a fresh offer";
         ASSERT_TRUE(app.clickNode(*offer._back));
         ASSERT_TRUE(app.runUntilScreen("game", 5)) << app.screen();
-        ASSERT_TRUE(app.runUntil([&] { return app.centreOf(*game._retry) && game._retry->enabled(); }, 10))
+        ASSERT_TRUE(app.runUntil([&] { return app.centreOf(*game.hud().retry()) && game.hud().retry()->enabled(); }, 10))
             << "the retry button shows after the lost game";
         EXPECT_TRUE(view.finished());
-        EXPECT_TRUE(app.centreOf(*game._gameover)) << "the game-over picture shows";
+        EXPECT_TRUE(app.centreOf(*game.hud().gameover())) << "the game-over picture shows";
         EXPECT_EQ(resultsOnDisk(app)->getExperience(CUBE), -1) << "a lost game stores no stars";
         EXPECT_EQ(resultsOnDisk(app)->getScore(CUBE), before->getScore(CUBE)) << "nor a score";
     }

@@ -190,9 +190,9 @@ TEST_P(PhotoRoadE2E, ChosenPictureIsCutPlayedToItsEndAndOnlyMarkedOpened) {
     int misses = 0;
     ASSERT_EQ(AppPlayer::playToTheEnd(app, AppPlayer::PlayOf(c.mode), misses), "") << app.errors();
     GameScreen& game = app.gameScreen();
-    ASSERT_TRUE(app.runUntil([&] { return app.centreOf(*game._continue).has_value() && game._continue->enabled(); }, 10))
+    ASSERT_TRUE(app.runUntil([&] { return app.centreOf(*game.hud().continueButton()).has_value() && game.hud().continueButton()->enabled(); }, 10))
         << "the way out never showed";
-    app.clickNode(*game._continue);
+    app.clickNode(*game.hud().continueButton());
     ASSERT_TRUE(waitForBrowser(app, 10)) << "screen \"" << app.screen() << "\"";
 
     const std::unique_ptr<Results> disk = resultsOnDisk(app);

@@ -154,7 +154,7 @@ inline std::string playToTheWayOut(AppHarness& app, const std::string& object, c
         return error;
     }
     GameScreen& game = app.gameScreen();
-    if (!app.runUntil([&] { return app.centreOf(*game._continue).has_value() && game._continue->enabled(); }, 10))
+    if (!app.runUntil([&] { return app.centreOf(*game.hud().continueButton()).has_value() && game.hud().continueButton()->enabled(); }, 10))
         return "the way out never showed";
     return "";
 }

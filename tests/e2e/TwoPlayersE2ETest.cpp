@@ -83,14 +83,14 @@ std::optional<glm::dvec2> onTheFigure(AppHarness& app) {
 // an empty text, else what went wrong.
 std::string leaveGame(AppHarness& app, bool byFigure = false) {
     GameScreen& game = app.gameScreen();
-    if (!app.runUntil([&] { return app.centreOf(*game._continue).has_value() && game._continue->enabled(); }, 10))
+    if (!app.runUntil([&] { return app.centreOf(*game.hud().continueButton()).has_value() && game.hud().continueButton()->enabled(); }, 10))
         return "the way out never showed";
     if (byFigure) {
         const std::optional<glm::dvec2> at = onTheFigure(app);
         if (!at) return "no point on the finished figure";
         app.tap(at->x, at->y);
     } else {
-        app.tapNode(*game._continue);
+        app.tapNode(*game.hud().continueButton());
     }
     if (!waitForBrowser(app, 10)) return "the browser did not come back (screen \"" + app.screen() + "\")";
     return "";
@@ -155,8 +155,8 @@ TEST_P(TwoPlayersE2E, WonByTwoFingersEachScoreShowsOnItsSideAndOnlyThePlayedByTw
     EXPECT_TRUE(view.touchActive()) << "the game reads the fingers";
     app.run(2.5);  // the HUD flies in, the pads come
     GameScreen& game = app.gameScreen();
-    const auto panel0 = app.centreOf(*game._infoPanels[0]);
-    const auto panel1 = app.centreOf(*game._infoPanels[1]);
+    const auto panel0 = app.centreOf(*game.hud().infoPanels()[0]);
+    const auto panel1 = app.centreOf(*game.hud().infoPanels()[1]);
     ASSERT_TRUE(panel0 && panel1) << "each player has a panel";
     EXPECT_NE(panel0->x < W / 2.0, panel1->x < W / 2.0) << "the two panels stand at opposite sides";
     for (size_t p = 0; p < 2; ++p) {
@@ -193,7 +193,7 @@ TEST_P(TwoPlayersE2E, WonByTwoFingersEachScoreShowsOnItsSideAndOnlyThePlayedByTw
     for (size_t p = 0; p < 2; ++p) {
         score[p] = view.gamePlayers()[p]->score();
         EXPECT_GT(score[p], 0) << "player " << p << " scored";
-        EXPECT_EQ(game._infoPanels[p]->textScore(), score[p]) << "panel " << p << " shows its player's score";
+        EXPECT_EQ(game.hud().infoPanels()[p]->textScore(), score[p]) << "panel " << p << " shows its player's score";
     }
     ASSERT_EQ(leaveGame(app, c.byFigure), "") << app.errors();
 

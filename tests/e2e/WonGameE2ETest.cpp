@@ -107,7 +107,7 @@ TEST(WonGameE2E, AnObjectChosenInTheBrowserIsWonAndItsResultStored) {
 
     // The way out: the continue button of the won game; the results step stores the result and the browser
     // comes back.
-    const std::shared_ptr<TouchButton> next = app.gameScreen()._continue;
+    const std::shared_ptr<TouchButton> next = app.gameScreen().hud().continueButton();
     ASSERT_TRUE(app.runUntil([&] { return next->visible() && app.centreOf(*next).has_value(); }, 10)) << app.errors();
     app.step(5);
     ASSERT_TRUE(app.clickNode(*next));

@@ -209,11 +209,11 @@ TEST_F(AchievementScreenTest, ContinueButtonOfTheGameScreenLeadsThroughTheResult
     app.setScreen(std::string(Quadrel::GAME));
     const auto won = judged(320);
     view.setGameSettings(won.get());
-    game->_continue->setVisible(true);  // what the end of a won game shows
-    game->_continue->setEnabled(true);
-    game->_continue->setSize(120);
-    game->_continue->setPosition(600, 400);  // clear of the HUD pictures that no layout has placed
-    const ui::Point p = centre(*game->_continue);
+    game->hud().continueButton()->setVisible(true);  // what the end of a won game shows
+    game->hud().continueButton()->setEnabled(true);
+    game->hud().continueButton()->setSize(120);
+    game->hud().continueButton()->setPosition(600, 400);  // clear of the HUD pictures that no layout has placed
+    const ui::Point p = centre(*game->hud().continueButton());
     stage.click(p.x, p.y);
     EXPECT_EQ(app.getScreen(), "selection");
     EXPECT_EQ(results.getScore(object->completeName()), 320);

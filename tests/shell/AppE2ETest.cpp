@@ -148,7 +148,7 @@ TEST_F(AppE2E, DeactivationPausesOnlyAnUnfinishedGameAndActivationClosesOnlyThat
     EXPECT_FALSE(app.gameView().paused());
 
     // A pause the player opened outlasts a deactivation; the back key then resumes the game.
-    ASSERT_TRUE(app.clickNode(*game._pause));
+    ASSERT_TRUE(app.clickNode(*game.hud().pause()));
     ASSERT_EQ(app.screen(), "pause");
     app.deactivate();
     app.step();

@@ -21,8 +21,8 @@ protected:
     ~ContinueOfferRoad() override { Advertising::Configure(nullptr, nullptr, {}); }
     // The first player's scale falls below its bottom.
     void loseStars() {
-        h.screen._scalas[0]->setPointer(-30);
-        ASSERT_TRUE(h.screen._scalas[0]->gameOver());
+        h.screen.hud().scalas()[0]->setPointer(-30);
+        ASSERT_TRUE(h.screen.hud().scalas()[0]->gameOver());
     }
     GameContinueScreen& offer() { return h.app.gameContinueScreen(); }
 
@@ -51,7 +51,7 @@ TEST_P(ContinueOfferVideo, TheGameGoesOnWithTheScaleReset) {
         service->deliverVideo();
     }
     ASSERT_TRUE(h.start());
-    h.screen._scalas[0]->setPointer(-30);
+    h.screen.hud().scalas()[0]->setPointer(-30);
     h.run(0.1);
     ASSERT_EQ(h.app.getScreen(), "game-continue");
     EXPECT_TRUE(h.view.paused());
@@ -63,7 +63,7 @@ TEST_P(ContinueOfferVideo, TheGameGoesOnWithTheScaleReset) {
     h.run(0.1);
     EXPECT_EQ(h.app.getScreen(), "game");
     EXPECT_FALSE(h.view.paused());
-    EXPECT_EQ(h.screen._scalas[0]->pointer(), c.pointer);
+    EXPECT_EQ(h.screen.hud().scalas()[0]->pointer(), c.pointer);
     EXPECT_FALSE(h.view.finished());
 }
 

@@ -33,8 +33,8 @@ protected:
 TEST_F(GameTutorialHostTest, TheFingerIsTheScreensFingerPicture) {
     play(false);
     host.setFinger({321, 234});
-    EXPECT_DOUBLE_EQ(stage.screen->_tutorialFinger->x(), 321);
-    EXPECT_DOUBLE_EQ(stage.screen->_tutorialFinger->y(), 234);
+    EXPECT_DOUBLE_EQ(stage.screen->hud().tutorialFinger()->x(), 321);
+    EXPECT_DOUBLE_EQ(stage.screen->hud().tutorialFinger()->y(), 234);
     EXPECT_EQ(host.finger(), glm::dvec2(321, 234));
 }
 
@@ -55,7 +55,7 @@ TEST_F(GameTutorialHostTest, TheFingertipReachesLeftAndUpAndMirrorsForTheLeftHan
 TEST_F(GameTutorialHostTest, TheDialogAndTheFlagsAreTheGames) {
     play(false);
     EXPECT_FALSE(host.dialogVisible());
-    stage.screen->_tutorialDialog->setVisible(true);
+    stage.screen->hud().tutorialDialog()->setVisible(true);
     EXPECT_TRUE(host.dialogVisible());
     host.endTutorial();
     EXPECT_EQ(stage.view.gameFlags() & (PadFlags::FLAG_TUTORIAL_ACTIVE | PadFlags::FLAG_TUTORIAL_DEACTIVATE), 0u);

@@ -121,10 +121,10 @@ int32_t tapTimeScore(double seconds) { return int32_t(std::max(100 - std::max(se
 // way out offers to continue.
 void expectWonGameShown(PlayedGame& g, const Player& player) {
     g.run(1);
-    EXPECT_EQ(g.screen->_infoPanels[player.index()]->actScore(), player.score()) << "the score panel shows it";
-    EXPECT_FALSE(g.screen->_continue->visible()) << "not yet";
+    EXPECT_EQ(g.screen->hud().infoPanels()[player.index()]->actScore(), player.score()) << "the score panel shows it";
+    EXPECT_FALSE(g.screen->hud().continueButton()->visible()) << "not yet";
     g.run(0.6);
-    EXPECT_TRUE(g.screen->_continue->visible()) << "a won game offers to continue";
+    EXPECT_TRUE(g.screen->hud().continueButton()->visible()) << "a won game offers to continue";
     EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
 }
 
@@ -166,7 +166,7 @@ TEST_P(WholeDragGame, IsWonByDraggingTheLastPadIntoTheFigure) {
     const int32_t endBonus = (starTier(t) + 25) * 2 / 2;
     EXPECT_EQ(player.score(), placement + endBonus) << "released " << seconds << " s after the set-up";
     expectWonGameShown(g, player);
-    EXPECT_FALSE(g.screen->_retry->visible());
+    EXPECT_FALSE(g.screen->hud().retry()->visible());
 }
 
 // The free modes: a placement earns 2 points per placed neighbour, the end pays the time left.
@@ -367,7 +367,7 @@ TEST_P(WholeSearchGameOnARing, IsPlayedThroughTappingEachCorrectPadOnceItRests) 
         if (g.view.finished()) return true;
         if (!c.taps && taps.empty()) {
             if (g.view.remainingPads() == cells) return false;  // the first search runs out
-            scaleAfterFirst = g.screen->_scalas[0]->getFuturePointer();
+            scaleAfterFirst = g.screen->hud().scalas()[0]->getFuturePointer();
             taps.push_back(std::nullopt);
         }
         if (g.view.remainingPads() != cells - int32_t(taps.size())) return false;  // the last tapped pad flies
@@ -385,7 +385,7 @@ TEST_P(WholeSearchGameOnARing, IsPlayedThroughTappingEachCorrectPadOnceItRests) 
     const int32_t start = c.taps ? 0 : -c.timeoutStars;
     EXPECT_EQ(scaleAfterFirst, start) << "what the search left alone cost";
     const auto [points, scale] = tapPoints(taps, help && c.payment == Payment::Pipes, start);
-    EXPECT_EQ(g.screen->_scalas[0]->getFuturePointer(), scale);
+    EXPECT_EQ(g.screen->hud().scalas()[0]->getFuturePointer(), scale);
     const int32_t reading = scale + 25;
     const int32_t judged = int32_t(std::count_if(taps.begin(), taps.end(), [](const SearchPart& t) { return t.has_value(); }));
     const int32_t expected = c.payment == Payment::Pipes ? points + reading * g.view.allPads() / 2
@@ -479,9 +479,9 @@ TEST(WholeGame, DualSearchEndsWithTheSecondPlayerLostAndTheFirstWinning) {
         if (g.view.finished()) return true;
         if (second.finished() && setWhenLost < 0) {
             setWhenLost = int32_t(taps.size());
-            EXPECT_TRUE(g.screen->_gameovers[1]->visible()) << "the lost player's game-over picture shows";
-            EXPECT_FALSE(g.screen->_gameovers[0]->visible());
-            EXPECT_TRUE(g.screen->_retry->visible());
+            EXPECT_TRUE(g.screen->hud().gameovers()[1]->visible()) << "the lost player's game-over picture shows";
+            EXPECT_FALSE(g.screen->hud().gameovers()[0]->visible());
+            EXPECT_TRUE(g.screen->hud().retry()->visible());
             EXPECT_FALSE(g.view.finished()) << "the first player plays on";
         }
         if (!second.finished() && pipesAtRest(band1)) {
@@ -492,7 +492,7 @@ TEST(WholeGame, DualSearchEndsWithTheSecondPlayerLostAndTheFirstWinning) {
             }
         }
         // The first player waits until the second has no dummy pad left to tap and its stars have landed.
-        const Scala& scale1 = *g.screen->_scalas[1];
+        const Scala& scale1 = *g.screen->hud().scalas()[1];
         const bool secondDone =
             second.finished() || (!dummyIn(band1) && scale1.pointer() == scale1.getFuturePointer() &&
                                   scale1.getFuturePointer() > Scala::POINTER_MIN);
@@ -501,7 +501,7 @@ TEST(WholeGame, DualSearchEndsWithTheSecondPlayerLostAndTheFirstWinning) {
         return false;
     }, 120)) << "set " << taps.size() << " of " << cells << "; " << g.errors();
     EXPECT_TRUE(second.finished());
-    EXPECT_TRUE(g.screen->_scalas[1]->gameOver());
+    EXPECT_TRUE(g.screen->hud().scalas()[1]->gameOver());
     EXPECT_EQ(setWhenLost, 1) << "lost in the second search";
     // 1 + 2 + 3 + 3 + 3 in the first search, then 3 each: the fifth tap of the second search sinks the scale
     // (the player may tap once more while the last stars fly).
@@ -509,7 +509,7 @@ TEST(WholeGame, DualSearchEndsWithTheSecondPlayerLostAndTheFirstWinning) {
     EXPECT_LE(wrongTaps, 11);
     EXPECT_EQ(g.view.remainingPads(), 0);
     EXPECT_EQ(int32_t(taps.size()), cells) << "the first player set every cell";
-    EXPECT_FALSE(g.screen->_gameovers[0]->visible());
+    EXPECT_FALSE(g.screen->hud().gameovers()[0]->visible());
 
     // The first player's taps, then its end bonus: the scale's reading above the bottom times the figure's
     // pads, quartered.
@@ -564,7 +564,7 @@ TEST(WholeGame, DualRelaxedPlayedThroughByTurnsWithOneSearchLeftAlone) {
     EXPECT_EQ(g.view.remainingPads(), 0);
     EXPECT_EQ(search, cells) << "every search ended with one cell set";
     for (int p = 0; p < 2; ++p) {
-        EXPECT_EQ(g.screen->_scalas[p]->getFuturePointer(), tapPoints(parts[p], help).second)
+        EXPECT_EQ(g.screen->hud().scalas()[p]->getFuturePointer(), tapPoints(parts[p], help).second)
             << "player " << p << ": the dummies that fell cost no stars";
         // Each player's finds, then its end bonus: the scale's reading above the bottom times the figure's
         // pads, quartered.
@@ -595,10 +595,10 @@ TEST(WholeGame, DualSearchLeftAloneCostsBothPlayersThreeStarsThenThePlayGoesOn) 
         return false;
     }, 120)) << taps.size() << " of " << cells << " searches; " << g.errors();
     EXPECT_EQ(int32_t(taps.size()), cells);
-    EXPECT_EQ(g.screen->_scalas[1]->getFuturePointer(), -3);
+    EXPECT_EQ(g.screen->hud().scalas()[1]->getFuturePointer(), -3);
     // The end bonus of each: the scale's reading above the bottom times the figure's pads, quartered.
     const auto [points, scale] = tapPoints(taps, help, -3);
-    EXPECT_EQ(g.screen->_scalas[0]->getFuturePointer(), scale);
+    EXPECT_EQ(g.screen->hud().scalas()[0]->getFuturePointer(), scale);
     EXPECT_EQ(first.score(), points + (scale + 25) * g.view.allPads() / 4);
     EXPECT_EQ(second.score(), (-3 + 25) * g.view.allPads() / 4) << "the timeout's placement scores nothing";
     expectWonGameShown(g, first);
@@ -646,7 +646,7 @@ TEST(WholeGame, SingleStackLostByTimeoutsOffersToContinueThenEndsLost) {
     EXPECT_GE(dropped, 5);
     EXPECT_FALSE(g.view.finished()) << "the offer comes first";
     EXPECT_LT(g.view.addedPads(), cells) << "the figure is not complete";
-    EXPECT_TRUE(g.screen->_scalas[0]->gameOver());
+    EXPECT_TRUE(g.screen->hud().scalas()[0]->gameOver());
     EXPECT_EQ(player.score(), 0) << "automatic placements score nothing";
 
     // Declining the offer ends the game as lost: the game-over picture, then cancel and retry.
@@ -654,12 +654,12 @@ TEST(WholeGame, SingleStackLostByTimeoutsOffersToContinueThenEndsLost) {
     EXPECT_EQ(g.app.getScreen(), "game");
     EXPECT_TRUE(g.view.finished());
     g.step();
-    EXPECT_TRUE(g.screen->_gameover->visible());
-    EXPECT_FALSE(g.screen->_retry->visible());
+    EXPECT_TRUE(g.screen->hud().gameover()->visible());
+    EXPECT_FALSE(g.screen->hud().retry()->visible());
     g.run(1.6);
-    EXPECT_TRUE(g.screen->_retry->visible());
-    EXPECT_TRUE(g.screen->_cancel->visible());
-    EXPECT_FALSE(g.screen->_continue->visible());
+    EXPECT_TRUE(g.screen->hud().retry()->visible());
+    EXPECT_TRUE(g.screen->hud().cancel()->visible());
+    EXPECT_FALSE(g.screen->hud().continueButton()->visible());
     EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
 }
 

@@ -24,7 +24,7 @@ GameScreenStage::GameScreenStage(int width, int height) : _width(width), _height
     screen->createChildren({clock, timers, random}, &view);
     screen->setQuadrel(&app);
     panelHost.desc = std::make_shared<ThresholdPadDesc>(500, 1500, 3000);
-    for (const auto& panel : screen->_infoPanels)
+    for (const auto& panel : screen->hud().infoPanels())
         if (panel) panel->setHost(&panelHost);
     resize(width, height);
 }

@@ -13,13 +13,10 @@ PlayerHarness::PlayerHarness() {
     figure = pads.figure.load(BoxGridMesh::Make(3, 3, 1), {"M"}, {std::make_shared<platform::Bitmap>(4, 4, 0xFF0000FF)});
     if (figure) pads.show(figure);
     GameScreen& screen = pads.figure.tweens.screen;
-    for (size_t i = 0; i < screen._infoPanels.size(); ++i)
-        screen._infoPanels[i] = std::make_shared<InfoPanel>(pads.figure.tweens.clock);
-    screen._infoPanel0 = screen._infoPanels[0];
-    screen._infoPanel1 = screen._infoPanels[1];
+    screen.hud().create(screen, {.clock = pads.figure.tweens.clock, .timers = hudTimers, .random = hudRandom});
 }
 
-InfoPanel& PlayerHarness::panel(uint32_t index) { return *pads.figure.tweens.screen._infoPanels.at(index); }
+InfoPanel& PlayerHarness::panel(uint32_t index) { return *pads.figure.tweens.screen.hud().infoPanels().at(index); }
 
 PlayerHarness::~PlayerHarness() {
     game().setPlayers({});

@@ -194,7 +194,7 @@ protected:
         h.game().setHud([this] {
             Quadrel3DHud hud;
             hud.overlays = overlays;
-            hud.infoPanels = h.pads.figure.tweens.screen._infoPanels;
+            hud.infoPanels = h.pads.figure.tweens.screen.hud().infoPanels();
             return hud;
         });
         h.game().setPlayerSeats([this] { return std::vector<IPlayerSeat*>{&seat}; });

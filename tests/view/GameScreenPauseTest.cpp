@@ -41,13 +41,13 @@ protected:
 };
 
 TEST_F(GameScreenPause, ThePauseScreenPausesHidesAndShowsPictureZero) {
-    screen()._fireworks->addFireworks(100, 100, 400, 300, 1);
+    screen().hud().fireworks()->addFireworks(100, 100, 400, 300, 1);
     stage.frame();
-    ASSERT_FALSE(screen()._fireworks->overlays().empty());
+    ASSERT_FALSE(screen().hud().fireworks()->overlays().empty());
 
     screen().onClickPause(nullptr);
     EXPECT_TRUE(stage.view.paused());
-    EXPECT_TRUE(screen()._fireworks->overlays().empty()) << "every firework removed";
+    EXPECT_TRUE(screen().hud().fireworks()->overlays().empty()) << "every firework removed";
     EXPECT_EQ(stage.app.getScreen(), "pause");
     EXPECT_EQ(background().transformIndex(), Background::FIRST_PICTURE);
     EXPECT_TRUE(background().visible()) << "the picture layer shows behind the pause screen";
@@ -70,15 +70,15 @@ TEST_F(GameScreenPause, LeavingResumesOneHundredthOfASecondLaterUnpaused) {
 }
 
 TEST_F(GameScreenPause, ThePauseScreenAlwaysReturnsToARunningGame) {
-    screen()._pause->setToggle(true);
-    screen()._pause->setSelected(true);
+    screen().hud().pause()->setToggle(true);
+    screen().hud().pause()->setSelected(true);
     stage.view.setPausedWithoutFlip(true);  // paused with the toggle
     screen().onClickPause(nullptr);
-    EXPECT_TRUE(screen()._pause->selected()) << "the pause screen leaves the toggle alone";
+    EXPECT_TRUE(screen().hud().pause()->selected()) << "the pause screen leaves the toggle alone";
     stage.app.pauseScreen().onBack(nullptr);
     stage.run(100);
     EXPECT_FALSE(stage.view.paused());
-    EXPECT_TRUE(screen()._pause->selected()) << "and the toggle stays selected";
+    EXPECT_TRUE(screen().hud().pause()->selected()) << "and the toggle stays selected";
 }
 
 TEST_F(GameScreenPause, TheOptionsScreenReturnsToThePausedStateItFound) {
@@ -87,18 +87,18 @@ TEST_F(GameScreenPause, TheOptionsScreenReturnsToThePausedStateItFound) {
     };
     for (const Case c : {Case{true, true}, Case{true, false}, Case{false, false}}) {
         SCOPED_TRACE(testing::Message() << "toggle " << c.toggle << " paused " << c.paused);
-        screen()._pause->setToggle(c.toggle);
-        screen()._pause->setSelected(c.paused);
+        screen().hud().pause()->setToggle(c.toggle);
+        screen().hud().pause()->setSelected(c.paused);
         stage.view.setPausedWithoutFlip(c.paused);
         screen().onClickMusic(nullptr);
         EXPECT_TRUE(stage.view.paused());
-        if (c.toggle) { EXPECT_TRUE(screen()._pause->selected()) << "the toggle shows the pause"; }
+        if (c.toggle) { EXPECT_TRUE(screen().hud().pause()->selected()) << "the toggle shows the pause"; }
         EXPECT_EQ(stage.app.getScreen(), "options");
         ASSERT_TRUE(stage.app.optionsBack);
         stage.app.optionsBack();
         stage.run(100);
         EXPECT_EQ(stage.view.paused(), c.paused);
-        if (c.toggle) { EXPECT_EQ(screen()._pause->selected(), c.paused); }
+        if (c.toggle) { EXPECT_EQ(screen().hud().pause()->selected(), c.paused); }
         EXPECT_EQ(stage.app.getScreen(), "game");
     }
 }
@@ -136,19 +136,19 @@ TEST_F(GameScreenPause, TheResumeWaitsWhileTheApplicationIsDeactivated) {
 }
 
 TEST_F(GameScreenPause, ToggleUseThenDeactivationResumesUnpausedWithTheToggleSelected) {
-    screen()._pause->setToggle(true);
-    screen()._pause->setSelected(true);
+    screen().hud().pause()->setToggle(true);
+    screen().hud().pause()->setSelected(true);
     stage.view.setPausedWithoutFlip(true);
     deactivate();
     activate();
     stage.run(100);
     EXPECT_FALSE(stage.view.paused());
-    EXPECT_TRUE(screen()._pause->selected());
+    EXPECT_TRUE(screen().hud().pause()->selected());
 }
 
 TEST_F(GameScreenPause, ThePauseButtonsEventsReachThePauseProtocol) {
     ui::Event click(TouchButton::PUSH_CLICKED, true);
-    screen()._pause->dispatchEvent(click);
+    screen().hud().pause()->dispatchEvent(click);
     EXPECT_EQ(stage.app.getScreen(), "pause");
     ui::Event back(TouchButton::PUSH_CLICKED, true);
     stage.app.pause->_back->dispatchEvent(back);
@@ -157,15 +157,15 @@ TEST_F(GameScreenPause, ThePauseButtonsEventsReachThePauseProtocol) {
 }
 
 TEST_F(GameScreenPause, ThePauseButtonAsAToggleRemovesTheFireworksAndPausesAsItShows) {
-    screen()._pause->setToggle(true);
+    screen().hud().pause()->setToggle(true);
     for (const bool selected : {true, false}) {
-        screen()._fireworks->addFireworks(100, 100, 400, 300, 1);
+        screen().hud().fireworks()->addFireworks(100, 100, 400, 300, 1);
         stage.frame();
         ui::Event click(TouchButton::TOGGLE_CLICKED, true);
-        screen()._pause->setSelected(selected);
-        screen()._pause->dispatchEvent(click);
+        screen().hud().pause()->setSelected(selected);
+        screen().hud().pause()->dispatchEvent(click);
         EXPECT_EQ(stage.view.paused(), selected);
-        EXPECT_TRUE(screen()._fireworks->overlays().empty());
+        EXPECT_TRUE(screen().hud().fireworks()->overlays().empty());
         EXPECT_EQ(stage.app.getScreen(), "game") << "no screen over the game";
     }
 }

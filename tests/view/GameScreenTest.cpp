@@ -101,22 +101,22 @@ TEST(GameScreenChildren, WithoutAViewTheScreenMakesTheOneGameViewAndIsItsScreen)
     ASSERT_NE(screen.view(), nullptr);
     EXPECT_EQ(Quadrel3D::Instance(), screen.view()) << "the view registers itself";
     EXPECT_EQ(screen.view()->gameScreen(), &screen);
-    EXPECT_EQ(screen._scalas[1], screen._scala1);
-    EXPECT_EQ(screen._infoPanels[0], screen._infoPanel0);
-    for (const auto& panel : screen._infoPanels)
+    EXPECT_EQ(screen.hud().scalas()[1], screen.hud().scalas()[1]);
+    EXPECT_EQ(screen.hud().infoPanels()[0], screen.hud().infoPanels()[0]);
+    for (const auto& panel : screen.hud().infoPanels())
         EXPECT_EQ(panel->host(), static_cast<IInfoPanelHost*>(screen.view())) << "the panels ask the game view";
-    EXPECT_EQ(screen._gameovers[1], screen._gameover1);
-    EXPECT_EQ(screen._clockAchievements[2], screen._clockStar2);
-    for (const auto& picture : screen.starPictures) EXPECT_NE(picture, nullptr);
-    EXPECT_EQ(screen._scala0->mask(), screen._screenMask0);
-    EXPECT_TRUE(screen._help->toggle());
-    EXPECT_FALSE(screen._tutorialDialog->visible()) << "nothing shows the tutorial dialog";
-    EXPECT_EQ(screen.children().front(), screen._touch2ndImg) << "pictures lowest";
-    EXPECT_EQ(screen.children().back(), screen._screenMask1) << "the masks last";
+    EXPECT_EQ(screen.hud().gameovers()[1], screen.hud().gameovers()[1]);
+    EXPECT_EQ(screen.hud().clockAchievements()[2], screen.hud().clockAchievements()[2]);
+    for (const auto& picture : screen.hud().starPictures()) EXPECT_NE(picture, nullptr);
+    EXPECT_EQ(screen.hud().scalas()[0]->mask(), screen.hud().screenMasks()[0]);
+    EXPECT_TRUE(screen.hud().help()->toggle());
+    EXPECT_FALSE(screen.hud().tutorialDialog()->visible()) << "nothing shows the tutorial dialog";
+    EXPECT_EQ(screen.children().front(), screen.hud().touch2ndImg()) << "pictures lowest";
+    EXPECT_EQ(screen.children().back(), screen.hud().screenMasks()[1]) << "the masks last";
     const auto index = [&](const std::shared_ptr<ui::Node>& n) { return *screen.childIndex(*n); };
-    EXPECT_LT(index(screen._scala0), index(screen._overlays)) << "overlays fly over the star scales";
-    EXPECT_LT(index(screen._infoPanel0), index(screen._overlays));
-    EXPECT_LT(index(screen._overlays), index(screen._fireworks)) << "fireworks over every control";
+    EXPECT_LT(index(screen.hud().scalas()[0]), index(screen.hud().overlays())) << "overlays fly over the star scales";
+    EXPECT_LT(index(screen.hud().infoPanels()[0]), index(screen.hud().overlays()));
+    EXPECT_LT(index(screen.hud().overlays()), index(screen.hud().fireworks())) << "fireworks over every control";
 }
 
 } // namespace

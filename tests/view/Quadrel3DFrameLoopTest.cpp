@@ -160,7 +160,7 @@ TEST_F(FrameLoop, APausedFrameTicksTheStagesAsPausedHoldsTheExtrasAndStopsGameTi
     auto extra = std::make_shared<JournalExtra>(h.mode.journal);
     h.view.extrasAssigned().push_back(extra);
     h.run(2);
-    const std::string before = h.screen._infoPanels[0]->time()->text();
+    const std::string before = h.screen.hud().infoPanels()[0]->time()->text();
     h.view.setPausedWithoutFlip(true);
     h.mode.bandStage->ticked.clear();
     const size_t timers = extra->seconds.size();
@@ -168,10 +168,10 @@ TEST_F(FrameLoop, APausedFrameTicksTheStagesAsPausedHoldsTheExtrasAndStopsGameTi
     ASSERT_FALSE(h.mode.bandStage->ticked.empty());
     for (const auto& tick : h.mode.bandStage->ticked) EXPECT_TRUE(tick.paused);
     EXPECT_EQ(extra->seconds.size(), timers) << "the extras' timers stand still";
-    EXPECT_EQ(h.screen._infoPanels[0]->time()->text(), before) << "game time stands still";
+    EXPECT_EQ(h.screen.hud().infoPanels()[0]->time()->text(), before) << "game time stands still";
     h.view.setPausedWithoutFlip(false);
     h.run(1.05);
-    EXPECT_NE(h.screen._infoPanels[0]->time()->text(), before);
+    EXPECT_NE(h.screen.hud().infoPanels()[0]->time()->text(), before);
 }
 
 TEST_F(FrameLoop, FramesRenderTheSceneWhileBuiltAndAnEmptyFrameOtherwise) {
@@ -220,7 +220,7 @@ TEST_P(TimingDisplay, ShowsAveragesWithTwoDigitsAndNoRateForAZeroFrame) {
     const FrapsCase& c = GetParam();
     h.view.frameLoop().updateFraps(c.all, c.physics, c.logic, c.render);
     EXPECT_EQ(h.view.frameLoop().frapsText(), c.text);
-    EXPECT_EQ(h.screen._fraps->text(), c.text);
+    EXPECT_EQ(h.screen.hud().fraps()->text(), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -248,7 +248,7 @@ TEST_F(FrameLoop, ThePlayTimeShowsHoursMinutesAndSeconds) {
     ASSERT_TRUE(h.start());
     h.clock.advance((3600 + 2 * 60 + 5) * 1000.0);
     h.frame(0);
-    EXPECT_EQ(h.screen._infoPanels[0]->time()->text(), "Time: 1:02:05");
+    EXPECT_EQ(h.screen.hud().infoPanels()[0]->time()->text(), "Time: 1:02:05");
 }
 
 struct ClockStarCase {
@@ -270,7 +270,7 @@ TEST_P(ClockStars, ShowBlinkAndGoByTheTimePerPadOfTheRoundedCount) {
     const auto shownAt = [&](double wallMs) {
         h.clock.advance(wallMs - h.clock.nowMs());
         h.view.frameLoop().updateAchievementStars(0, c.gameSeconds * 1000);
-        return !h.screen._clockAchievements[0]->hidden();
+        return !h.screen.hud().clockAchievements()[0]->hidden();
     };
     const double even = std::ceil(start / 2000) * 2000 + 2000;  // wall-clock ms % 2000 == 0: the blink shows
     EXPECT_EQ(shownAt(even), c.shownAtEvenSecond);
@@ -290,16 +290,16 @@ TEST_F(FrameLoop, AchievementCountersShowOnlyForAModeWithFiveLines) {
     h.mode.achieve(0, "stars4", 2);
     h.mode.achieve(0, "gstars", 1);
     h.view.updateAchievements();
-    EXPECT_EQ(h.screen._infoPanels[0]->achievements(), (std::array<int32_t, 3>{7, 2, 1}));
+    EXPECT_EQ(h.screen.hud().infoPanels()[0]->achievements(), (std::array<int32_t, 3>{7, 2, 1}));
     h.mode.achievementKeys = {"score"};
     h.view.updateAchievements();
-    EXPECT_EQ(h.screen._infoPanels[0]->achievements(), (std::array<int32_t, 3>{-1, -1, -1}));
+    EXPECT_EQ(h.screen.hud().infoPanels()[0]->achievements(), (std::array<int32_t, 3>{-1, -1, -1}));
 }
 
 TEST_F(FrameLoop, TheLostCheckLooksOnlyAtTheScalesOfPlayersThatExist) {
     ASSERT_TRUE(h.start());
-    h.screen._scalas[1]->setPointer(-30);  // the second scale of a one-player game: nobody plays it
-    ASSERT_TRUE(h.screen._scalas[1]->gameOver());
+    h.screen.hud().scalas()[1]->setPointer(-30);  // the second scale of a one-player game: nobody plays it
+    ASSERT_TRUE(h.screen.hud().scalas()[1]->gameOver());
     h.run(0.2);
     EXPECT_FALSE(h.view.finished());
     EXPECT_FALSE(h.view.paused());
@@ -317,11 +317,11 @@ TEST_F(FrameLoop, AnEndedGameStopsStagesAndPhysicsWhileGameTimeStays) {
     h.view.physics()->addElement(body);
     const double x0 = body->box().position().x;
     const size_t ticks = h.mode.bandStage->ticked.size();
-    const std::string time = h.screen._infoPanels[0]->time()->text();
+    const std::string time = h.screen.hud().infoPanels()[0]->time()->text();
     h.run(2);
     EXPECT_EQ(h.mode.bandStage->ticked.size(), ticks) << "no stage ticks once the game has ended";
     EXPECT_EQ(body->box().position().x, x0) << "the physics world gets 0 s";
-    EXPECT_EQ(h.screen._infoPanels[0]->time()->text(), time) << "the play time stands at the end";
+    EXPECT_EQ(h.screen.hud().infoPanels()[0]->time()->text(), time) << "the play time stands at the end";
     EXPECT_TRUE(h.view.active()) << "still active until the reset";
 }
 
@@ -337,8 +337,8 @@ TEST_F(FrameLoop, TheGameIsWonInTheFirstFrameWithNoPadLeft) {
 TEST_F(FrameLoop, InATwoPlayerGameTheFirstScaleAtGameOverLosesAndTheOtherPlaysOn) {
     h.mode.playerCount = 2;
     ASSERT_TRUE(h.start());
-    h.screen._scalas[0]->setPointer(-30);
-    h.screen._scalas[1]->setPointer(-30);
+    h.screen.hud().scalas()[0]->setPointer(-30);
+    h.screen.hud().scalas()[1]->setPointer(-30);
     h.frame();
     EXPECT_TRUE(h.view.gamePlayers()[0]->finished());
     EXPECT_FALSE(h.view.gamePlayers()[1]->finished()) << "a second scale at game over waits for the next frame";
@@ -350,7 +350,7 @@ TEST_F(FrameLoop, InATwoPlayerGameTheFirstScaleAtGameOverLosesAndTheOtherPlaysOn
 
 TEST_F(FrameLoop, ASinglePlayerBelowTheBottomIsOfferedToContinueAndLosesWhenDeclining) {
     ASSERT_TRUE(h.start());
-    h.screen._scalas[0]->setPointer(-30);
+    h.screen.hud().scalas()[0]->setPointer(-30);
     h.frame();
     EXPECT_TRUE(h.view.paused());
     EXPECT_EQ(h.app.getScreen(), std::string(IApplication::GAME_CONTINUE));

@@ -107,32 +107,32 @@ TEST_F(ViewTools, ToolButtonsFollowTheObjectAndTheMode) {
     h.desc->flat = true;
     h.desc->flags = PadFlags::FLAG_FILL_EMPTY_PADS;
     ASSERT_TRUE(h.setUp());
-    EXPECT_FALSE(h.screen._orientation->visible()) << "a flat figure has no orientation to reset";
-    EXPECT_FALSE(h.screen._flip->visible());
-    EXPECT_TRUE(h.screen._help->visible());
-    EXPECT_FALSE(h.screen._align->visible()) << "only the physics tray aligns";
-    EXPECT_FALSE(h.screen._sort->visible());
+    EXPECT_FALSE(h.screen.hud().orientation()->visible()) << "a flat figure has no orientation to reset";
+    EXPECT_FALSE(h.screen.hud().flip()->visible());
+    EXPECT_TRUE(h.screen.hud().help()->visible());
+    EXPECT_FALSE(h.screen.hud().align()->visible()) << "only the physics tray aligns";
+    EXPECT_FALSE(h.screen.hud().sort()->visible());
 }
 
 TEST_F(ViewTools, ASolidFigureOfOnePlayerOffersTheOrientationButNoHelp) {
     h.desc->flags = PadFlags::FLAG_FILL_EMPTY_PADS;
     ASSERT_TRUE(h.setUp());
-    EXPECT_TRUE(h.screen._orientation->visible());
-    EXPECT_FALSE(h.screen._help->visible());
+    EXPECT_TRUE(h.screen.hud().orientation()->visible());
+    EXPECT_FALSE(h.screen.hud().help()->visible());
 }
 
 TEST_F(ViewTools, CoinsPayForToolsThatStayEnabledWhileTheyCoverThePrice) {
     ASSERT_TRUE(h.setUp());
-    EXPECT_EQ(h.screen._coins->text(), "Coins: 100");
-    EXPECT_EQ(h.screen._align->text(), "Align\n(2)");
-    EXPECT_EQ(h.screen._sort->text(), "Sort\n(5)");
-    EXPECT_EQ(h.screen._highlight->text(), "Highlights\n(10)");
+    EXPECT_EQ(h.screen.hud().coins()->text(), "Coins: 100");
+    EXPECT_EQ(h.screen.hud().align()->text(), "Align\n(2)");
+    EXPECT_EQ(h.screen.hud().sort()->text(), "Sort\n(5)");
+    EXPECT_EQ(h.screen.hud().highlight()->text(), "Highlights\n(10)");
     h.view.updateCoins(97);
     EXPECT_EQ(h.view.coins(), 3);
-    EXPECT_EQ(h.screen._coins->text(), "Coins: 3");
-    EXPECT_TRUE(h.screen._align->enabled());
-    EXPECT_FALSE(h.screen._sort->enabled());
-    EXPECT_FALSE(h.screen._highlight->enabled());
+    EXPECT_EQ(h.screen.hud().coins()->text(), "Coins: 3");
+    EXPECT_TRUE(h.screen.hud().align()->enabled());
+    EXPECT_FALSE(h.screen.hud().sort()->enabled());
+    EXPECT_FALSE(h.screen.hud().highlight()->enabled());
     h.view.updateCoins(5);
     EXPECT_EQ(h.view.coins(), 3) << "a price the coins do not cover is not paid";
     EXPECT_NE(h.errors().find("is not paid"), std::string::npos);
@@ -141,12 +141,12 @@ TEST_F(ViewTools, CoinsPayForToolsThatStayEnabledWhileTheyCoverThePrice) {
 TEST_F(ViewTools, HighlightingIsBoughtOncePerGame) {
     h.desc->flags = PadFlags::FLAG_BUY_OUTLINE_ENABLED;
     ASSERT_TRUE(h.setUp());
-    EXPECT_TRUE(h.screen._highlight->enabled());
+    EXPECT_TRUE(h.screen.hud().highlight()->enabled());
     h.view.updateCoins(Quadrel3D::COINS_HIGHLIGHT);
     h.view.highlightPads();
     EXPECT_EQ(h.view.gameFlags() & PadFlags::FLAG_BUY_OUTLINE_ENABLED, 0u);
     EXPECT_NE(h.view.gameFlags() & PadFlags::FLAG_OUTLINE_ENABLED, 0u);
-    EXPECT_FALSE(h.screen._highlight->enabled()) << "even with 90 coins to spare";
+    EXPECT_FALSE(h.screen.hud().highlight()->enabled()) << "even with 90 coins to spare";
     EXPECT_EQ(h.view.coins(), 90);
 }
 
@@ -200,10 +200,10 @@ TEST_F(ViewTools, SettingTheZoomTellsTheZoomSliderOnlyOfAChange) {
     h.view.setZoomMin(1);
     h.view.setZoomMax(4);
     h.view.setZoomFactor(2);
-    const double y = h.screen._touchZoom->_slider->y();
+    const double y = h.screen.hud().touchZoom()->_slider->y();
     h.view.setZoomFactor(9);
     EXPECT_EQ(h.view.zoomFactor(), 4);
-    EXPECT_NE(h.screen._touchZoom->_slider->y(), y);
+    EXPECT_NE(h.screen.hud().touchZoom()->_slider->y(), y);
 }
 
 } // namespace

@@ -278,9 +278,9 @@ TEST_F(ViewSetup, ResetReleasesTheGameAndKeepsDescriptorModeAndCoins) {
     EXPECT_EQ(h.view.gameSettings(), &h.mode);
     EXPECT_EQ(h.view.coins(), 100 - Quadrel3D::COINS_SORT);
     EXPECT_FALSE(h.screen.screenLayout());
-    EXPECT_TRUE(h.screen._cancel->visible());
-    EXPECT_TRUE(h.screen._cancel->enabled());
-    EXPECT_FALSE(h.screen._retry->visible());
+    EXPECT_TRUE(h.screen.hud().cancel()->visible());
+    EXPECT_TRUE(h.screen.hud().cancel()->enabled());
+    EXPECT_FALSE(h.screen.hud().retry()->visible());
     h.view.reset();  // a second reset finds nothing to release
     EXPECT_TRUE(h.view.gamePlayers().empty());
 }
