@@ -13,15 +13,10 @@
 // through it. The screen keeps no game state beyond the running game's layout.
 //
 // Children, lowest first: the game view (drawn by the view itself, below the
-// screen's tree), pictures and the hint and diagnostic labels, the two info
-// panels, the HUD buttons, the three time stars, the clock, the zoom slider and
-// the two star scales, the coin label, the overlay layer, the four-star and
-// game-over pictures, the tutorial finger and dialog, the fireworks layer and
-// the two mask groups.
+// screen's tree), then the HUD's controls in its drawing order.
 #include "hud/GameHud.h"
 #include "ui/Group.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -35,27 +30,16 @@ class Timers;
 
 namespace ui {
 class Event;
-class Image;
-class Label;
 class Node;
-class Rect;
 } // namespace ui
 
 namespace quadrel {
 
-class Clock;
-class Fireworks;
 class IApplication;
 class IGameMode;
 class IPadDesc;
 class IScreenLayout;
-class InfoPanel;
-class OverlayManager;
 class Quadrel3D;
-class Scala;
-class Star;
-class TouchButton;
-class TouchZoom;
 
 class GameScreen : public ui::Group {
 public:
