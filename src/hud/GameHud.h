@@ -65,6 +65,11 @@ public:
         bool touchEvents = false;  ///< the zoom slider follows touches (else the mouse)
     };
 
+    /// A HUD whose controls are not made yet; one screen owns it (it is not copied).
+    GameHud() = default;
+    GameHud(const GameHud&) = delete;
+    GameHud& operator=(const GameHud&) = delete;
+
     /// Makes every control in drawing order with its fixed look, fills the fixed lists and adds the controls
     /// to screen. Runs once: a second call does nothing.
     void create(ui::Group& screen, const Parts& parts);
