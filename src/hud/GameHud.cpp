@@ -125,7 +125,7 @@ void GameHud::create(ui::Group& screen, const Parts& parts) {
     _coins = label("coins", "#ffffff");
     screen.addChild(_coins);
 
-    _overlays = std::make_shared<OverlayManager>(parts.timers);
+    _overlays = std::make_shared<OverlayManager>(parts.timers, parts.stars);
     _overlays->setFillsParent(true);
     screen.addChild(_overlays);
 

@@ -38,6 +38,7 @@ namespace quadrel {
 class Clock;
 class Fireworks;
 class IInfoPanelHost;
+class IStarTally;
 class IZoomView;
 class InfoPanel;
 class OverlayManager;
@@ -55,11 +56,13 @@ public:
     using List = std::array<std::shared_ptr<T>, N>;
 
     /// What the controls run on: the wall clock of the info panels, the platform timers of the overlay layer,
-    /// the random source of the fireworks, the host of the info panels and the view the zoom slider zooms.
+    /// the random source of the fireworks, the star totals the overlay layer counts gold stars in, the host of
+    /// the info panels and the view the zoom slider zooms.
     struct Parts {
         const platform::Clock& clock;
         platform::Timers& timers;
         platform::Random& random;
+        IStarTally& stars;
         IInfoPanelHost* panelHost = nullptr;
         IZoomView* zoomView = nullptr;
         bool touchEvents = false;  ///< the zoom slider follows touches (else the mouse)

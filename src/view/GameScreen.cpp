@@ -29,6 +29,7 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Rect.h"
+#include "platform/Guard.h"
 
 #include <cmath>
 #include <exception>
@@ -69,6 +70,7 @@ void GameScreen::createChildren(const Services& services, Quadrel3D* view) {
     _hud.create(*this, {.clock = services.clock,
                         .timers = services.timers,
                         .random = services.random,
+                        .stars = services.stars,
                         .panelHost = _quadrel3d,
                         .zoomView = _quadrel3d,
                         .touchEvents = _quadrel3d->touchInput()});
@@ -251,17 +253,11 @@ void GameScreen::showWebView() {
 
 template <typename Fn>
 void GameScreen::guarded(const char* action, Fn&& step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        const std::string msg = std::string(action) + " failed: " + e.what();
+    platform::guard(step, [this, action](std::string_view what) {
+        const std::string msg = std::string(action) + " failed: " + std::string(what);
         if (Quadrel3D* view = gameView()) view->_trace(msg);
         else TraceSink::Write(msg);
-    } catch (...) {
-        const std::string msg = std::string(action) + " failed: unknown error";
-        if (Quadrel3D* view = gameView()) view->_trace(msg);
-        else TraceSink::Write(msg);
-    }
+    });
 }
 
 void GameScreen::onClickContinue(const ui::Event*) {

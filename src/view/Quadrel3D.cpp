@@ -37,6 +37,8 @@
 #include "gfx/View.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
+#include "platform/Guard.h"
+#include "platform/World.h"
 #include "platform/Stage.h"
 #include "gfx/Renderable.h"
 #include "gfx/SurfaceMaterial.h"
@@ -46,6 +48,15 @@
 #include "tween/Tween.h"
 
 namespace quadrel {
+
+namespace {
+
+// The living game view, for Quadrel3D::Instance().
+struct LivingView {
+    Quadrel3D* view = nullptr;
+};
+
+} // namespace
 
 Quadrel3D::Quadrel3D()
     : _physics(std::make_unique<Physics>()),
@@ -62,7 +73,7 @@ Quadrel3D::Quadrel3D()
       _lightsArea(std::make_unique<Quadrel3DLights>(*this)),
       _placement(std::make_unique<Quadrel3DPlacement>(*this)),
       _endOfGame(std::make_unique<Quadrel3DEndOfGame>(*this)) {
-    IGameView::Register(this);
+    platform::World::Get<LivingView>().view = this;
     Tween::Attach(enterFrame, [this] {
         const IApplication* app = _gameScreen ? _gameScreen->quadrel() : nullptr;
         return app && app->deactivated();
@@ -72,10 +83,10 @@ Quadrel3D::Quadrel3D()
 Quadrel3D::~Quadrel3D() {
     disconnectInput();
     Tween::Detach(enterFrame);
-    IGameView::Unregister(this);
+    if (LivingView& living = platform::World::Get<LivingView>(); living.view == this) living.view = nullptr;
 }
 
-Quadrel3D* Quadrel3D::Instance() { return dynamic_cast<Quadrel3D*>(IGameView::Instance()); }
+Quadrel3D* Quadrel3D::Instance() { return platform::World::Get<LivingView>().view; }
 
 double Quadrel3D::DPIScale(bool ios, double longSide, double dpi) {
     if (!ios) return dpi / 160.0;
@@ -388,13 +399,7 @@ bool Quadrel3D::touchActive() const { return _pointer->touchActive(); }
 // changed before the error stays changed.
 template <typename F>
 void Quadrel3D::guarded(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        _trace(e.what());
-    } catch (...) {
-        _trace("Uncaught error");
-    }
+    platform::guard(f, [this](std::string_view what) { _trace(std::string(what)); }, platform::UNCAUGHT_ERROR);
 }
 
 void Quadrel3D::onMouseDown(const platform::MouseEvent& e, bool onView) {

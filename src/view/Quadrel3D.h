@@ -2,7 +2,7 @@
 // The game view and controller, one per process. It registers itself as the
 // one instance when constructed; every subsystem reaches the running game
 // through Instance().
-#include "core/IGameView.h"
+#include "view/IGameView.h"
 #include "figure/IMouseControl.h"
 #include "core/PadFlags.h"
 #include "hud/IOverlayHost.h"

@@ -84,7 +84,7 @@ void Quadrel3DLights::onResize() {
     }
     if (_v._screenLayout) _v._screenLayout->onResizeComp(_v);
     if (view) {
-        for (const auto& player : _v._players) player->reposition(_v);
+        for (const auto& player : _v._players) player->reposition();
         if (_v._paddedObject && !_v._centerPlanes.empty()) {
             _v._clipPlanesArea->initializeClipPlanes(_v._setup->hudFrame());
             _v._paddedObject->setPosition(glm::vec3(_v._clipPlanesArea->computeObjectPosition()));

@@ -30,6 +30,7 @@
 #include "gfx/View.h"
 #include "figure/PaddedObject.h"
 #include "platform/Clock.h"
+#include "platform/Guard.h"
 #include "figure/Axis.h"
 #include "scene3d/BackgroundRenderer.h"
 #include "view/GameScreen.h"
@@ -57,7 +58,7 @@ constexpr double RADIANS_TO_DEGREES = 180.0 / M_PI;
 
 void Quadrel3DSetup::createChildren(gfx::GpuDevice& device) {
     if (_v._ownView) return;
-    _v._renderer = std::make_shared<BackgroundRenderer>();
+    _v._renderer = std::make_shared<BackgroundRenderer>(&_v);
     _v._ownView = std::make_unique<gfx::View>(device, _v._renderer);
     _v._view = _v._ownView.get();
     gfx::View& view = *_v._view;
@@ -93,15 +94,7 @@ void Quadrel3DSetup::later(double seconds, uint64_t generation, const char* step
 }
 
 bool Quadrel3DSetup::guarded(const char* step, const std::function<void()>& fn) {
-    try {
-        fn();
-        return true;
-    } catch (const std::exception& e) {
-        failLoad(std::string(step) + ": " + e.what());
-    } catch (...) {
-        failLoad(std::string(step) + ": unknown error");
-    }
-    return false;
+    return platform::guard(fn, [this, step](std::string_view what) { failLoad(std::string(step) + ": " + std::string(what)); });
 }
 
 void Quadrel3DSetup::failLoad(const std::string& why) {
@@ -240,7 +233,7 @@ void Quadrel3DSetup::initializeObject1(uint64_t generation) {
 void Quadrel3DSetup::initializeObject2(uint64_t generation) {
     if (!_v._padDesc) throw std::runtime_error("no object to build");
     const bool started = _v._padDesc->initialize(
-        _v._padScale, _v._gameFlags,
+        FigureHost{&_v, &_v}, _v._padScale, _v._gameFlags,
         [this, alive = std::weak_ptr<const int>(_alive), generation](std::shared_ptr<PaddedObject> figure) {
             if (!alive.expired()) onInited(generation, std::move(figure));
         });
@@ -312,8 +305,8 @@ void Quadrel3DSetup::initializeObject5(uint64_t) {
     figure.getBox(boxMin, boxMax);
     _v._axis.clear();
     for (uint32_t i = 0; i < 3; ++i) {
-        auto axis = std::make_shared<Axis>(_v._view, boxMin, boxMax, _v._limitInterval, AXES[i].order, i,
-                                           AXES[i].color, AXES[i].color, _v._minInterval, _v._maxInterval);
+        auto axis = std::make_shared<Axis>(&_v, &_v, _v._view, boxMin, boxMax, _v._limitInterval, AXES[i].order,
+                                           i, AXES[i].color, AXES[i].color, _v._minInterval, _v._maxInterval);
         figure.addSubChild(axis);
         axis->updateVisibleAxis();
         axis->updateVisible(true);

@@ -19,6 +19,7 @@
 #include "figure/PadSubMesh.h"
 #include "gfx/NullDevice.h"
 #include "support/PadHarness.h"
+#include "support/HostOf.h"
 
 namespace quadrel {
 namespace {
@@ -40,7 +41,7 @@ protected:
         OfflineContentTable::use(nullptr);
         BitmapLoaderHelper::use(nullptr);
         BitmapLoader::ClearCache();
-        root = FolderDesc::CreateRoot();
+        root = FolderDesc::CreateRoot(nullptr);
         root->loadContent();
     }
     ~CataloguePadDragTest() override { BitmapLoader::ClearCache(); }
@@ -62,7 +63,7 @@ protected:
         game.setGamePadColors(o.flatObject() ? 1 : o.gamePadColors());
         game.setPadScale(o.flatObject() ? 1 : o.scale());
         std::shared_ptr<PaddedObject> figure;
-        EXPECT_TRUE(o.initialize(game.padScale(), flags, [&](auto f) { figure = f; }));
+        EXPECT_TRUE(o.initialize(HostOf(game), game.padScale(), flags, [&](auto f) { figure = f; }));
         if (!figure) return nullptr;
         h.show(figure);
         if (flags & PadFlags::FLAG_SET_INNER_PADS) figure->findStartPads(flags & PadFlags::FLAG_RANDOM_START_PAD);

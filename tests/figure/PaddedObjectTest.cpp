@@ -20,6 +20,7 @@
 #include "gfx/NullDevice.h"
 #include "support/ScaleGameMode.h"
 #include "support/TestNames.h"
+#include "support/HostOf.h"
 
 namespace quadrel {
 namespace {
@@ -479,7 +480,7 @@ TEST_F(FigureTest, SiblingPicturesJoinOnceAllHaveArrived) {
 
     std::shared_ptr<PaddedObject> built;
     int calls = 0;
-    PaddedObject::LoadFrom(rectangle(2, 2), {"M"}, {picture()}, 1, false, [&](auto f) {
+    PaddedObject::LoadFrom(HostOf(h.game()), rectangle(2, 2), {"M"}, {picture()}, 1, false, [&](auto f) {
         built = f;
         ++calls;
     });

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/Timers.h"
+#include "stores/IStarTally.h"
 #include "ui/Group.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -19,12 +20,18 @@ using namespace quadrel;
 
 namespace {
 
+struct NoTally : IStarTally {
+    void inc4Stars() override {}
+    void incGoldStars() override {}
+};
+
 struct MadeHud {
-    MadeHud() { hud.create(*screen, {.clock = clock, .timers = timers, .random = random}); }
+    MadeHud() { hud.create(*screen, {.clock = clock, .timers = timers, .random = random, .stars = stars}); }
 
     platform::ManualClock clock{1000};
     platform::Timers timers{clock};
     platform::Random random{7};
+    NoTally stars;
     std::shared_ptr<ui::Group> screen = std::make_shared<ui::Group>();
     GameHud hud;
 };
@@ -94,7 +101,8 @@ TEST(GameHud, IsMadeOnceInDrawingOrder) {
     EXPECT_EQ(made.screen->children().front(), made.hud.touch2ndImg()) << "pictures lowest";
     EXPECT_EQ(made.screen->children().back(), made.hud.screenMasks()[1]) << "the masks last";
     const auto pause = made.hud.pause();
-    made.hud.create(*made.screen, {.clock = made.clock, .timers = made.timers, .random = made.random});
+    made.hud.create(*made.screen,
+                    {.clock = made.clock, .timers = made.timers, .random = made.random, .stars = made.stars});
     EXPECT_EQ(made.screen->children().size(), children) << "a second create adds nothing";
     EXPECT_EQ(made.hud.pause(), pause);
 }

@@ -1,5 +1,7 @@
 #include "support/GameViewHarness.h"
 
+#include "stores/Results.h"
+
 namespace quadrel {
 
 GameViewHarness::GameViewHarness(int width, int height)
@@ -9,8 +11,12 @@ GameViewHarness::GameViewHarness(int width, int height)
         view.setGameScreen(&screen);
     });
 
-    screen.hud().create(screen,
-                        {.clock = clock, .timers = timers, .random = random, .panelHost = &view, .zoomView = &view});
+    screen.hud().create(screen, {.clock = clock,
+                                 .timers = timers,
+                                 .random = random,
+                                 .stars = Results::Instance(),
+                                 .panelHost = &view,
+                                 .zoomView = &view});
 }
 
 GameViewHarness::~GameViewHarness() { view.reset(); }

@@ -1,6 +1,6 @@
 #include "support/PadHarness.h"
 
-#include "core/IGameView.h"
+#include "view/IGameView.h"
 #include "view/Quadrel3D.h"
 
 namespace quadrel {

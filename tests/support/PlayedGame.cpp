@@ -2,6 +2,7 @@
 
 #include "platform/StageEvent.h"
 #include "support/PadHand.h"
+#include "stores/Results.h"
 
 namespace quadrel {
 
@@ -11,7 +12,7 @@ PlayedGame::PlayedGame(int width, int height, gfx::GpuDevice* gpu) : GameViewRig
     root->addChild(app.background().layer());
     root->addChild(screen);
     putOnStage(view, stage.timers(), [&] {
-        screen->createChildren({clock, stage.timers(), random}, &view);
+        screen->createChildren({clock, stage.timers(), random, Results::Instance()}, &view);
         screen->setQuadrel(&app);
     }, gpu);
     Background& bg = app.background();

@@ -1,6 +1,7 @@
 #include "support/PlayerHarness.h"
 
 #include "hud/InfoPanel.h"
+#include "stores/Results.h"
 #include "view/Quadrel3D.h"
 #include "view/GameScreen.h"
 #include "platform/Bitmap.h"
@@ -13,7 +14,8 @@ PlayerHarness::PlayerHarness() {
     figure = pads.figure.load(BoxGridMesh::Make(3, 3, 1), {"M"}, {std::make_shared<platform::Bitmap>(4, 4, 0xFF0000FF)});
     if (figure) pads.show(figure);
     GameScreen& screen = pads.figure.tweens.screen;
-    screen.hud().create(screen, {.clock = pads.figure.tweens.clock, .timers = hudTimers, .random = hudRandom});
+    screen.hud().create(screen, {.clock = pads.figure.tweens.clock, .timers = hudTimers, .random = hudRandom,
+                                 .stars = Results::Instance()});
 }
 
 InfoPanel& PlayerHarness::panel(uint32_t index) { return *pads.figure.tweens.screen.hud().infoPanels().at(index); }

@@ -1,4 +1,5 @@
 #include "view/Quadrel3D.h"
+#include "support/WorldServices.h"
 
 #include "shell/Quadrel.h"
 #include "core/TraceSink.h"
@@ -33,7 +34,7 @@ TEST(Quadrel3D, TraceKeepsMessagesUntilTheApplicationExistsThenHandsThemOverInOr
     view._trace("before the application exists");
     TraceSink::Write("from a loader");
     {
-        Quadrel app;
+        Quadrel app{WorldServices()};
         app.errorLog().setViewCreated();
         view._trace("now reachable");
         EXPECT_EQ(app.errorLog().text(), "before the application exists\r\nfrom a loader\r\nnow reachable\r\n");
