@@ -404,8 +404,7 @@ void AchievementScreen::onContinue(const ui::Event*) {
 }
 
 void AchievementScreen::trace(const std::string& message) const {
-    if (Quadrel3D* const view = Quadrel3D::Instance()) view->_trace(message);
-    else TraceSink::Write(message);
+    TraceSink::Write(message);
 }
 
 void AchievementScreen::onBack(const ui::Event*) {

@@ -5,6 +5,8 @@
 #include "services/Native.h"
 #include "shell/Quadrel.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DMusic.h"
+#include "view/Quadrel3DSetup.h"
 #include "hud/SkinPictures.h"
 #include "hud/Slider.h"
 #include "hud/TouchButton.h"
@@ -174,7 +176,7 @@ void OptionsScreen::onSoundVolume() {
 void OptionsScreen::onToggleMusic() {
     if (ISetting* const settings = Settings::Instance()) settings->setMusic(_music->selected());
     if (_quadrel3d) {
-        _quadrel3d->updateMusic();
+        _quadrel3d->music().updateMusic();
     } else if (_quadrel) {
         if (_music->selected()) _quadrel->startMusic();
         else _quadrel->stopMusic();
@@ -191,7 +193,7 @@ void OptionsScreen::onClickControl(int32_t value) {
     setControl(value);
     if (ISetting* const settings = Settings::Instance()) settings->setControl(value);
     Quadrel3D* const view = Quadrel3D::Instance();
-    if (view && view->renderer()) view->renderer()->invalidateBitmap();
+    if (view && view->setup().renderer()) view->setup().renderer()->invalidateBitmap();
 }
 
 void OptionsScreen::updateControlButtons() {

@@ -16,11 +16,8 @@ namespace quadrel {
 
 namespace {
 
-// The error log, through the game view when there is one.
-void trace(const std::string& msg) {
-    if (Quadrel3D* const view = Quadrel3D::Instance()) view->_trace(msg);
-    else TraceSink::Write(msg);
-}
+// The error log.
+void trace(const std::string& msg) { TraceSink::Write(msg); }
 
 std::unique_ptr<platform::IFilePick> desktopDialog() {
     const char* const path = std::getenv("PATH");

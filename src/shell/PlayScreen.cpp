@@ -8,6 +8,7 @@
 #include "shell/Quadrel.h"
 #include "core/TraceSink.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "hud/SkinPictures.h"
 #include "hud/TouchButton.h"
 #include "hud/TouchDescSkin.h"
@@ -282,7 +283,7 @@ bool PlayScreen::checkContinue() {
                           _rotation->value() == _rotation->defaultValue();
     if (_quadrel) {
         if (_quadrel->_achievement) _quadrel->_achievement->setDefaultSettings(defaults);
-        if (GameScreen* game = _quadrel->gameScreen(); game && game->view()) game->view()->setDefaultSettings(defaults);
+        if (GameScreen* game = _quadrel->gameScreen(); game && game->view()) game->view()->setup().setDefaultSettings(defaults);
     }
     _continue->setExperience(defaults ? 3 : 0);
     return defaults;

@@ -4,6 +4,7 @@
 #include "shell/Quadrel.h"
 #include "core/TraceSink.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "shell/AchievementScreen.h"
 #include "shell/ConveyorScreen.h"
 #include "shell/CutSettingScreen.h"
@@ -35,7 +36,7 @@ void ShellStartRoad::offerAdvanced(int32_t defaultLevel, uint32_t levels, double
 
 void ShellStartRoad::setDefaultSettings(bool value) {
     _app._achievement->setDefaultSettings(value);
-    if (Quadrel3D* const view = Quadrel3D::Instance()) view->setDefaultSettings(value);
+    if (Quadrel3D* const view = Quadrel3D::Instance()) view->setup().setDefaultSettings(value);
 }
 
 void ShellStartRoad::loadGame(const std::shared_ptr<IPadDesc>& desc) {

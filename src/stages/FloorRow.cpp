@@ -6,6 +6,7 @@
 #include "stages/GameStageHost.h"
 #include "stages/IDragHost.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "gfx/View.h"
 #include "figure/PadObj.h"
 #include "figure/PadObject.h"
@@ -32,7 +33,7 @@ constexpr int32_t REDROP_STARS = 1;
 FloorRow::FloorRow(const Rules& rules, gfx::View& view, Quadrel3D& quadrel3D, const glm::dvec4& dropPosition,
                    Player& player)
     : FloorRow(rules, std::make_shared<GameStageHost>(view, quadrel3D, player),
-               std::make_shared<GameDragHost>(view, quadrel3D, quadrel3D.gameScreen(), player), dropPosition) {}
+               std::make_shared<GameDragHost>(view, quadrel3D, quadrel3D.setup().gameScreen(), player), dropPosition) {}
 
 FloorRow::FloorRow(const Rules& rules, std::shared_ptr<IStageHost> host, std::shared_ptr<IDragHost> drag,
                    const glm::dvec4& dropPosition)

@@ -1,4 +1,5 @@
 #include "view/Quadrel3DEndOfGame.h"
+#include "view/Quadrel3DState.h"
 
 #include "services/Advertising.h"
 #include "figure/IGameMode.h"
@@ -8,6 +9,8 @@
 #include "core/PadFlags.h"
 #include "hud/Clock.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 #include "view/Quadrel3DHud.h"
 #include "view/Quadrel3DPlacement.h"
 #include "hud/Scala.h"
@@ -43,12 +46,12 @@ void enable(const std::shared_ptr<ui::Node>& node, bool enabled) {
 
 } // namespace
 
-Quadrel3DEndOfGame::Quadrel3DEndOfGame(Quadrel3D& view) : _view(view) {}
+Quadrel3DEndOfGame::Quadrel3DEndOfGame(Quadrel3D& view, Quadrel3DState& state) : _view(view), _s(state) {}
 
 void Quadrel3DEndOfGame::onFinished(bool win, uint32_t playerIndex) {
-    if (_view._finished) return;
-    const std::vector<IPlayerSeat*> seats = _view.playerSeats();
-    const Quadrel3DHud hud = _view.hud();
+    if (_s.finished) return;
+    const std::vector<IPlayerSeat*> seats = _view.placement().playerSeats();
+    const Quadrel3DHud hud = _view.placement().hud();
     const double now = _view.clock() ? _view.clock()->nowMs() : 0.0;
 
     if (!win) {
@@ -71,8 +74,8 @@ void Quadrel3DEndOfGame::onFinished(bool win, uint32_t playerIndex) {
         }
     }
 
-    _view._finished = true;
-    _view.hide4Stars();
+    _s.finished = true;
+    _view.placement().hide4Stars();
     for (IPlayerSeat* seat : seats)
         if (seat) seat->onFinished(win);
     endDrag();
@@ -81,7 +84,7 @@ void Quadrel3DEndOfGame::onFinished(bool win, uint32_t playerIndex) {
     const bool tutorial = (flags & PadFlags::FLAG_TUTORIAL) != 0;
     if (win) {
         const auto& desc = _view.padDesc();
-        if (_view.perfectGame() && !tutorial && seats.size() == 1 && _view.defaultSettings() && desc) {
+        if (_view.frameLoop().perfectGame() && !tutorial && seats.size() == 1 && _view.defaultSettings() && desc) {
             Results& results = Results::Instance();
             const std::string item = desc->completeName();
             results.setState(item, results.getState(item) | ResultState::RESULT_STATE_PERFECT);
@@ -102,7 +105,7 @@ void Quadrel3DEndOfGame::onFinished(bool win, uint32_t playerIndex) {
     setReadyIdle();
 
     for (const auto& picture : hud.gameovers) show(picture, false);
-    _view.setPausedWithoutFlip(false);
+    _view.frameLoop().setPausedWithoutFlip(false);
     show(hud.continueButton, false);
     enable(hud.cancel, true);
     show(hud.cancel, false);
@@ -122,7 +125,7 @@ void Quadrel3DEndOfGame::onFinished(bool win, uint32_t playerIndex) {
 }
 
 void Quadrel3DEndOfGame::showButtons(bool win) {
-    const Quadrel3DHud hud = _view.hud();
+    const Quadrel3DHud hud = _view.placement().hud();
     const bool tutorial = (_view.gameFlags() & PadFlags::FLAG_TUTORIAL) != 0;
     enable(hud.cancel, true);
     enable(hud.pause, false);
@@ -154,13 +157,13 @@ void Quadrel3DEndOfGame::Pulse(const std::shared_ptr<TouchButton>& button) {
 }
 
 void Quadrel3DEndOfGame::restartSurvivorAnimations() {
-    const Quadrel3DHud hud = _view.hud();
-    for (IPlayerSeat* seat : _view.playerSeats()) {
+    const Quadrel3DHud hud = _view.placement().hud();
+    for (IPlayerSeat* seat : _view.placement().playerSeats()) {
         if (!seat || seat->finished()) continue;
         const uint32_t index = seat->player().index();
         if (index < hud.scalas.size() && hud.scalas[index]) hud.scalas[index]->resumeBlink();
     }
-    const std::shared_ptr<PaddedObject>& figure = _view.paddedObject();
+    const std::shared_ptr<PaddedObject>& figure = _view.setup().paddedObject();
     if (figure && (_view.gameFlags() & PadFlags::FLAG_SINGLE_NEIGHBOUR) != 0) {
         for (const auto& cell : figure->cells()) {
             if (!cell || !cell->isOpen() || !cell->lines) continue;
@@ -181,9 +184,9 @@ void Quadrel3DEndOfGame::reset() {
     _winningSounds.clear();
 }
 
-void Quadrel3DEndOfGame::setEndTick(double now) { _view._endTick = now; }
+void Quadrel3DEndOfGame::setEndTick(double now) { _s.endTick = now; }
 
-void Quadrel3DEndOfGame::setReadyIdle() { _view._ready = Quadrel3D::READY_IDLE; }
+void Quadrel3DEndOfGame::setReadyIdle() { _s.ready = Quadrel3D::READY_IDLE; }
 
 // A pad the player drags for a stage (the tray, the drag tutorial) would end its drag at the centre of the 3D
 // view here; that drag belongs to the pointer input, which does not offer ending it yet, so nothing happens.

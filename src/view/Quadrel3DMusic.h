@@ -7,6 +7,8 @@
 namespace quadrel {
 
 class Quadrel3D;
+struct Quadrel3DState;
+class IViewSettings;
 class Sounds;
 
 class Quadrel3DMusic {
@@ -15,7 +17,8 @@ public:
     static constexpr int32_t GAME_TRACKS = 1;
 
     /// The music area of view (which owns it).
-    explicit Quadrel3DMusic(Quadrel3D& view) : _v(view) {}
+    Quadrel3DMusic(Quadrel3D& view, Quadrel3DState& state, const IViewSettings& settings)
+        : _v(view), _s(state), _settings(settings) {}
 
     /// The game track at the playlist's first entry, else defaultTrack.
     std::shared_ptr<Sounds> getActMusic(const std::shared_ptr<Sounds>& defaultTrack) const;
@@ -26,6 +29,8 @@ public:
 
 private:
     Quadrel3D& _v;
+    Quadrel3DState& _s;  // the running game's record (the view owns it)
+    const IViewSettings& _settings;  // where the user's settings are read
 };
 
 } // namespace quadrel

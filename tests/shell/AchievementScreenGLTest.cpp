@@ -4,6 +4,7 @@
 // output as achievement_one_player.png and achievement_two_players.png.
 #include "shell/Quadrel.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "gfx/GlDevice.h"
 #include "modes/DualSearchMode.h"
 #include "modes/GameOverMode.h"
@@ -77,13 +78,13 @@ TEST_P(AchievementScreenGL, TallyEndDrawsTheTotalAndTheBarOnlyForOnePlayer) {
     ControlStage stage;
     Quadrel app;
     Quadrel3D view;
-    view.setClock(&stage.clock);
+    view.setup().setClock(&stage.clock);
     Tween::Attach(stage.enterFrame, [] { return false; });
     app.errorLog().setViewCreated();
     stage.root->setSize(w, h);
     stage.add(app.root());
     app.onResize();
-    view.setPadDesc(std::make_shared<ThresholdObject>());
+    view.setup().setPadDesc(std::make_shared<ThresholdObject>());
     AchievementScreen& screen = *app._achievement;
     screen.setDefaultSettings(true);
     screen.setShowTally(true);

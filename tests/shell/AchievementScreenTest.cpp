@@ -7,6 +7,7 @@
 
 #include "shell/Quadrel.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "hud/TouchButton.h"
 #include "stores/ResultState.h"
 #include "stores/Results.h"
@@ -80,14 +81,14 @@ protected:
     AchievementScreenTest() {
         platform::Stores::useMemory();
         app.errorLog().setViewCreated();
-        view.setClock(&stage.clock);
+        view.setup().setClock(&stage.clock);
         Tween::Attach(stage.enterFrame, [] { return false; });  // the view took the engine on its own frames
         stage.root->setSize(1280, 720);
         stage.add(app.root());
         app.onResize();
         browser.app = &app;
         app.setContentBrowser(&browser);
-        view.setPadDesc(object);
+        view.setup().setPadDesc(object);
         screen().setDefaultSettings(true);
     }
 
@@ -194,7 +195,7 @@ TEST_F(AchievementScreenTest, BarShowsOnlyForOnePlayerWithDefaultSettings) {
 }
 
 TEST_F(AchievementScreenTest, ErrorBeforeTheStoreReachesTheCallerAndStoresNothing) {
-    view.setPadDesc(nullptr);
+    view.setup().setPadDesc(nullptr);
     const auto game = judged(250);
     EXPECT_THROW(app.showResults(*game), std::runtime_error);
     EXPECT_EQ(results.getState(object->completeName()), 0u);
@@ -208,7 +209,7 @@ TEST_F(AchievementScreenTest, ContinueButtonOfTheGameScreenLeadsThroughTheResult
     app.setGameScreen(game);
     app.setScreen(std::string(Quadrel::GAME));
     const auto won = judged(320);
-    view.setGameSettings(won.get());
+    view.setup().setGameSettings(won.get());
     game->_continue->setVisible(true);  // what the end of a won game shows
     game->_continue->setEnabled(true);
     game->_continue->setSize(120);

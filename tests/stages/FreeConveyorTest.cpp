@@ -12,6 +12,7 @@
 #include "figure/PadObject.h"
 #include "physics/Energy.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DClipPlanes.h"
 #include "view/Player.h"
 #include "modes/ConveyorMode.h"
 #include "platform/Stores.h"
@@ -244,9 +245,9 @@ TEST(FreeConveyorInAGame, TheFirstArrivalsSetTheGameViewsClipPlanesUpAnew) {
     Player player(mode, 0, fx.h.game(), 0);
     FreeConveyor belt(fx.h.game(), fx.h.view(), fx.h.view().camera(), {350, 280, 7000, 1}, {140, 105, 5000, 1},
                       player);
-    ASSERT_TRUE(fx.h.game().centerPlanes().empty());
+    ASSERT_TRUE(fx.h.game().clipPlaneArea().centerPlanes().empty());
     belt.addPads({fx.pad(figure, 1)}, 0, {});
-    EXPECT_EQ(fx.h.game().centerPlanes().size(), 4u);
+    EXPECT_EQ(fx.h.game().clipPlaneArea().centerPlanes().size(), 4u);
     belt.clear();
 }
 

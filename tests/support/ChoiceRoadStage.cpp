@@ -3,6 +3,7 @@
 #include "services/Native.h"
 #include "platform/StageEvent.h"
 #include "hud/TouchButton.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 
@@ -38,7 +39,7 @@ ChoiceRoadStage::ChoiceRoadStage(int width, int height, bool touch)
 }
 
 ChoiceRoadStage::~ChoiceRoadStage() {
-    view.reset();
+    view.setup().reset();
     Native::Reset();
 }
 
