@@ -136,7 +136,11 @@ void Quadrel3D::transformObjectPure(ui::Node& obj, double x, double y, double w,
     if (app) app->background().transformObjectPure(obj, x, y, w, h);
 }
 
-std::vector<std::shared_ptr<gfx::DirectionalLight>> Quadrel3D::getLights() const { return _state.lights; }
+std::vector<std::shared_ptr<gfx::DirectionalLight>> Quadrel3D::getLights() const { return _lightsArea->getLights(); }
+
+double Quadrel3D::objectWidth() const { return _clipPlanesArea->objectWidth(); }
+double Quadrel3D::objectHeight() const { return _clipPlanesArea->objectHeight(); }
+const std::vector<ClipPlane>& Quadrel3D::clipPlanes() const { return _clipPlanesArea->clipPlanes(); }
 
 void Quadrel3D::recomputePaddedObject() { _frameLoop->recomputePaddedObject(); }
 

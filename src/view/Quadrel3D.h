@@ -187,8 +187,8 @@ public:
     /// false before the view is on a stage), unless a test has told it otherwise.
     bool touchInput() const override;
     /// World width and height of the centre area at the figure's depth.
-    double objectWidth() const override { return _state.objectWidth; }
-    double objectHeight() const override { return _state.objectHeight; }
+    double objectWidth() const override;
+    double objectHeight() const override;
     /// Zoom limits (1 and 4 until a figure sets them).
     double zoomMin() const override { return _state.zoomMin; }
     void setZoomMin(double z) override { _state.zoomMin = z; }
@@ -208,7 +208,7 @@ public:
     /// A new list of the scene's three directional lights, in their order.
     std::vector<std::shared_ptr<gfx::DirectionalLight>> getLights() const override;
     /// The clip planes along the edges of the usable area (none for a flat object).
-    const std::vector<ClipPlane>& clipPlanes() const override { return _state.clipPlanes; }
+    const std::vector<ClipPlane>& clipPlanes() const override;
     /// Gives every surface material under container the scene's lights; a flat object's stay unlit.
     void applyLights(gfx::Node& container) const override;
     /// The one physics world of the run, made with the view.

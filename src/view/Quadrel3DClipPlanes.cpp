@@ -35,18 +35,18 @@ void Quadrel3DClipPlanes::initializeClipPlanes(const HudFrame& hud) {
         if (player) player->addClipPlanes(clipArea, center);
     center = ViewClipPlanes::Intersect(center, clipArea);
 
-    const auto clipPlanes = ViewClipPlanes::FromRectangle(*_s.view, _s.cameraY, clipArea, Quadrel3D::DIST);
-    const auto centerPlanes = ViewClipPlanes::FromRectangle(*_s.view, _s.cameraY, center, Quadrel3D::DIST);
-    _s.clipPlanes =
+    const auto clipPlanes = ViewClipPlanes::FromRectangle(*_s.view, _cameraY, clipArea, Quadrel3D::DIST);
+    const auto centerPlanes = ViewClipPlanes::FromRectangle(*_s.view, _cameraY, center, Quadrel3D::DIST);
+    _clipPlanes =
         _s.flatObject ? std::vector<ClipPlane>{} : std::vector<ClipPlane>(clipPlanes.begin(), clipPlanes.end());
-    _s.centerPlanes.assign(centerPlanes.begin(), centerPlanes.end());
+    _centerPlanes.assign(centerPlanes.begin(), centerPlanes.end());
 }
 
 glm::dvec3 Quadrel3DClipPlanes::computeObjectPosition() {
     const glm::dvec3 camera = _s.view ? glm::dvec3(_s.view->camera().scenePosition()) : glm::dvec3(0.0);
-    const ObjectArea area = ViewClipPlanes::ObjectPosition(_s.centerPlanes, camera, Quadrel3D::DIST);
-    _s.objectWidth = area.width;
-    _s.objectHeight = area.height;
+    const ObjectArea area = ViewClipPlanes::ObjectPosition(_centerPlanes, camera, Quadrel3D::DIST);
+    _objectWidth = area.width;
+    _objectHeight = area.height;
     return area.position;
 }
 

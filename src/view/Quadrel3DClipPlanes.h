@@ -38,14 +38,18 @@ public:
     void getMinMaxVisible(std::array<int32_t, 3>& min, std::array<int32_t, 3>& max) const;
 
     /// The camera's up direction in world space (only its direction matters), set when the scene is made.
-    const glm::dvec3& cameraY() const { return _s.cameraY; }
-    void setCameraY(const glm::dvec3& up) { _s.cameraY = up; }
+    const glm::dvec3& cameraY() const { return _cameraY; }
+    void setCameraY(const glm::dvec3& up) { _cameraY = up; }
     /// The planes along the centre rectangle's edges (left, right, top, bottom).
-    const std::vector<ClipPlane>& centerPlanes() const { return _s.centerPlanes; }
+    const std::vector<ClipPlane>& centerPlanes() const { return _centerPlanes; }
     /// World width and height of the centre area at the figure's depth.
-    void setObjectSize(double width, double height) { _s.objectWidth = width, _s.objectHeight = height; }
+    void setObjectSize(double width, double height) { _objectWidth = width, _objectHeight = height; }
     /// The clip planes along the edges of the usable area (none for a flat object).
-    void setClipPlanes(std::vector<ClipPlane> planes) { _s.clipPlanes = std::move(planes); }
+    void setClipPlanes(std::vector<ClipPlane> planes) { _clipPlanes = std::move(planes); }
+    /// The clip planes along the edges of the usable area, and the centre area's world size at the figure's depth.
+    const std::vector<ClipPlane>& clipPlanes() const { return _clipPlanes; }
+    double objectWidth() const { return _objectWidth; }
+    double objectHeight() const { return _objectHeight; }
     /// onNewClipPlanes between the game screen's own HUD boxes (the belt asks for it when its first pads come).
     void onNewClipPlanes();
 
@@ -53,6 +57,10 @@ private:
     Quadrel3D& _v;
     Quadrel3DState& _s;  // the running game's record (the view owns it)
     std::shared_ptr<NodeTranslation> _figureMove;  // the tween target of the figure's glide
+    std::vector<ClipPlane> _clipPlanes;    // along the edges of the usable area (none for a flat object)
+    std::vector<ClipPlane> _centerPlanes;  // along the centre rectangle's edges
+    double _objectWidth = 0, _objectHeight = 0;
+    glm::dvec3 _cameraY{0, 1, 0};
 };
 
 } // namespace quadrel

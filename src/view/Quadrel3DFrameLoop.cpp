@@ -131,7 +131,8 @@ void Quadrel3DFrameLoop::gameFrame(double now, double old) {
     // drag placements and fills the four-star indicator) stands still while the game is paused.
     if (_s.paused) _s.timeSinceLastConnect += elapsed;
 
-    _v.rotation().rotateAction(_s.lastMouse.x, _s.lastMouse.y);
+    const glm::dvec2 lastMouse = _v.pointer().lastMouse();
+    _v.rotation().rotateAction(lastMouse.x, lastMouse.y);
 
     if (_s.physics) _s.physics->update(dt);
     const double physicsMark = clock.nowMs();
@@ -150,12 +151,16 @@ void Quadrel3DFrameLoop::gameFrame(double now, double old) {
     if (!_v.mouse() && _s.paddedObject) _s.paddedObject->setActualCenter(-_s.paddedObject->findCenter(), 1);
 
     const bool tutorialActive = (_s.gameFlags & PadFlags::FLAG_TUTORIAL_ACTIVE) != 0;
-    const double padX = tutorialActive ? _s.tutorialMouseX : _s.lastMouse.x;
-    const double padY = tutorialActive ? _s.tutorialMouseY : _s.lastMouse.y;
+    const glm::dvec2 padMouse = _v.pointer().lastMouse();
+    const double padX = tutorialActive ? _v.pointer().tutorialMouseX() : padMouse.x;
+    const double padY = tutorialActive ? _v.pointer().tutorialMouseY() : padMouse.y;
     for (const auto& player : _s.players) player->animateActivePad(padX, padY);
 
     std::shared_ptr<gfx::Node> target;
-    if (_s.lastMouseMoved) target = mouseOver(_s.lastMouse.x, _s.lastMouse.y).object;
+    if (_v.pointer().lastMouseMoved()) {
+        const glm::dvec2 hoverMouse = _v.pointer().lastMouse();
+        target = mouseOver(hoverMouse.x, hoverMouse.y).object;
+    }
     guardInput([&] { _v.pointer().onMouseOver(target); });
     computeHighlightedPad(target);
 

@@ -99,8 +99,6 @@ public:
     std::vector<std::shared_ptr<IExtra>>& extrasFree() { return _s.extrasFree; }
     /// The pad drawn highlighted under the pointer, or null.
     PadObject* highlightedPad() const { return _s.highlightedPad.get(); }
-    /// The last pointer position, which hover, the held pads and turning follow.
-    const glm::dvec2& lastMouse() const { return _s.lastMouse; }
 
 private:
     Quadrel3D& _v;

@@ -73,7 +73,7 @@ void Quadrel3DLights::FitCamera(gfx::View& view) {
 void Quadrel3DLights::applyLights(gfx::Node& container) const {
     if (_s.flatObject) return;
     if (gfx::Renderable* r = container.asRenderable())
-        if (auto* m = dynamic_cast<gfx::SurfaceMaterial*>(r->material().get())) m->setLights(_s.lights);
+        if (auto* m = dynamic_cast<gfx::SurfaceMaterial*>(r->material().get())) m->setLights(_lights);
     for (const auto& child : container.children()) applyLights(*child);
 }
 
@@ -88,7 +88,7 @@ void Quadrel3DLights::onResize() {
     if (_s.screenLayout) _s.screenLayout->onResizeComp(_v);
     if (view) {
         for (const auto& player : _s.players) player->reposition(_v);
-        if (_s.paddedObject && !_s.centerPlanes.empty()) {
+        if (_s.paddedObject && !_v.clipPlaneArea().centerPlanes().empty()) {
             _v.clipPlaneArea().initializeClipPlanes(_v.setup().hudFrame());
             _s.paddedObject->setPosition(glm::vec3(_v.clipPlaneArea().computeObjectPosition()));
             _s.paddedObject->rescale();
@@ -115,19 +115,19 @@ void Quadrel3DLights::repositionControls() {
 }
 
 void Quadrel3DLights::updateCoins(int32_t buy) {
-    if (buy < 0 || buy > _s.coins) {
-        TraceSink::Write("updateCoins: a price of " + std::to_string(buy) + " with " + std::to_string(_s.coins) +
+    if (buy < 0 || buy > _coins) {
+        TraceSink::Write("updateCoins: a price of " + std::to_string(buy) + " with " + std::to_string(_coins) +
                   " coins left is not paid");
         buy = 0;
     }
-    _s.coins -= buy;
+    _coins -= buy;
     GameScreen* screen = _s.gameScreen;
     if (!screen) return;
-    if (screen->_coins) screen->_coins->setText("Coins: " + std::to_string(_s.coins));
+    if (screen->_coins) screen->_coins->setText("Coins: " + std::to_string(_coins));
     const bool open = !_s.finished;
     const auto tool = [&](const std::shared_ptr<TouchButton>& button, const char* name, int32_t price, bool offered) {
         if (!button) return;
-        if (open) button->setEnabled(offered && _s.coins >= price);
+        if (open) button->setEnabled(offered && _coins >= price);
         button->setText(std::string(name) + "\n(" + std::to_string(price) + ")");
     };
     tool(screen->_align, "Align", Quadrel3D::COINS_ALIGN, true);

@@ -59,17 +59,21 @@ public:
     /// DPIScale for device's first display on this system.
     static double computeDPIScale(const platform::Device& device);
     /// Coins left for the coin tools over the whole run.
-    int32_t coins() const { return _s.coins; }
+    int32_t coins() const { return _coins; }
     /// Fireworks or firewheels over obj for duration seconds, through the game screen's fireworks.
     void addFireworksTo(const ui::Node& obj, double duration);
     /// Has no effect (the background button and the start of play call it).
     void updateBackground(bool force);
     /// Test aid: lights made elsewhere (createChildren makes the scene's own).
-    void setLights(std::vector<std::shared_ptr<gfx::DirectionalLight>> lights) { _s.lights = std::move(lights); }
+    void setLights(std::vector<std::shared_ptr<gfx::DirectionalLight>> lights) { _lights = std::move(lights); }
+    /// The scene's three directional lights, in their order (none before the scene is made).
+    const std::vector<std::shared_ptr<gfx::DirectionalLight>>& getLights() const { return _lights; }
 
 private:
     Quadrel3D& _v;
     Quadrel3DState& _s;  // the running game's record (the view owns it)
+    std::vector<std::shared_ptr<gfx::DirectionalLight>> _lights;
+    int32_t _coins = 100;  // left for the coin tools over the whole run
 };
 
 } // namespace quadrel

@@ -3,6 +3,7 @@
 // switching the application's music on and off for the game.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace quadrel {
 
@@ -31,6 +32,7 @@ private:
     Quadrel3D& _v;
     Quadrel3DState& _s;  // the running game's record (the view owns it)
     const IViewSettings& _settings;  // where the user's settings are read
+    std::vector<int32_t> _musicRandom;  // the run's playlist of game-track indices
 };
 
 } // namespace quadrel

@@ -90,13 +90,13 @@ void Quadrel3DPointer::onMouseDown(const platform::MouseEvent& e, bool onView) {
     setPressPoint(e.x, e.y);
     offerPress(e.x, e.y);
     _mouseState = MOUSE_STATE_PRESSED;
-    _s.lastMouseMoved = true;
+    _lastMouseMoved = true;
 }
 
 void Quadrel3DPointer::onMouseMove(const platform::MouseEvent& e) {
     if (!mouseGate() || !host().screenVisible() || _view.frameLoop().paused()) return;
-    _s.lastMouseMoved = true;
-    _s.lastMouse = {e.x, e.y};
+    _lastMouseMoved = true;
+    _lastMouse = {e.x, e.y};
     if (!_mouseActiveControl) return;
     const int32_t dx = int32_t(e.x - _mouseLastX), dy = int32_t(e.y - _mouseLastY);
     if ((std::abs(dx) > MOVE_THRESHOLD || std::abs(dy) > MOVE_THRESHOLD) && _mouseState == MOUSE_STATE_PRESSED) {
@@ -156,7 +156,7 @@ void Quadrel3DPointer::onKeyDown(const platform::KeyEvent& e) {
         if (_view.flatObject()) return;
         const uint32_t flag = e.keyCode == platform::KeyEvent::CONTROL ? Quadrel3D::ROTATE_CTRL
                                                                          : Quadrel3D::ROTATE_SHIFT;
-        _view.rotation().rotateStart(_s.lastMouse.x, _s.lastMouse.y, flag);
+        _view.rotation().rotateStart(_lastMouse.x, _lastMouse.y, flag);
         return;
     }
     sliceKey(e.charCode);
@@ -321,8 +321,8 @@ void Quadrel3DPointer::endTutorial() {
 void Quadrel3DPointer::restartTutorial() { _view.setup().setGameFlags(_view.gameFlags() | PadFlags::FLAG_TUTORIAL_ACTIVE); }
 
 void Quadrel3DPointer::setLastMouse(int32_t x, int32_t y) {
-    _s.tutorialMouseX = x;
-    _s.tutorialMouseY = y;
+    _tutorialMouseX = x;
+    _tutorialMouseY = y;
 }
 
 void Quadrel3DPointer::toggleFillEmptyPadsAlpha() {
@@ -336,35 +336,35 @@ void Quadrel3DPointer::toggleFillEmptyPadsAlpha() {
     if (ISetting* settings = _settings.settings()) settings->setDestPadAlpha(host().helpButtonSelected());
 }
 
-glm::dvec2 Quadrel3DPointer::lastMouse() const { return _s.lastMouse; }
-void Quadrel3DPointer::setLastMousePoint(double x, double y) { _s.lastMouse = {x, y}; }
-bool Quadrel3DPointer::lastMouseMoved() const { return _s.lastMouseMoved; }
-void Quadrel3DPointer::setLastMouseMoved(bool moved) { _s.lastMouseMoved = moved; }
-double Quadrel3DPointer::tutorialMouseX() const { return _s.tutorialMouseX; }
-double Quadrel3DPointer::tutorialMouseY() const { return _s.tutorialMouseY; }
+glm::dvec2 Quadrel3DPointer::lastMouse() const { return _lastMouse; }
+void Quadrel3DPointer::setLastMousePoint(double x, double y) { _lastMouse = {x, y}; }
+bool Quadrel3DPointer::lastMouseMoved() const { return _lastMouseMoved; }
+void Quadrel3DPointer::setLastMouseMoved(bool moved) { _lastMouseMoved = moved; }
+double Quadrel3DPointer::tutorialMouseX() const { return _tutorialMouseX; }
+double Quadrel3DPointer::tutorialMouseY() const { return _tutorialMouseY; }
 
 void Quadrel3DPointer::reset() {
     clearPress();
     _mouseState = MOUSE_STATE_NONE;
     _mouseOverTarget = _mouseOverNotifiedTarget = nullptr;
     _mouseDragPad = false;
-    _s.lastMouseMoved = true;
+    _lastMouseMoved = true;
 }
 
 void Quadrel3DPointer::addMouseControl(IMouseControl* ctrl) {
-    if (ctrl) _s.mouseControlChain.push_back(ctrl);
+    if (ctrl) _mouseControlChain.push_back(ctrl);
 }
 
 void Quadrel3DPointer::removeMouseControl(IMouseControl* ctrl) {
-    const auto it = std::find(_s.mouseControlChain.begin(), _s.mouseControlChain.end(), ctrl);
-    if (it != _s.mouseControlChain.end()) _s.mouseControlChain.erase(it);
+    const auto it = std::find(_mouseControlChain.begin(), _mouseControlChain.end(), ctrl);
+    if (it != _mouseControlChain.end()) _mouseControlChain.erase(it);
 }
 
 void Quadrel3DPointer::resetInput() {
     _view.touch().reset();
     reset();
     _view.rotation().reset();
-    _s.mouseControlChain.clear();
+    _mouseControlChain.clear();
 }
 
 } // namespace quadrel

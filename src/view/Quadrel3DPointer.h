@@ -145,9 +145,11 @@ public:
     /// Takes ctrl out of the pointer chain; a control not in it leaves the chain unchanged.
     void removeMouseControl(IMouseControl* ctrl);
     /// The pointer chain in offer order (not owned).
-    const std::vector<IMouseControl*>& mouseControlChain() const { return _s.mouseControlChain; }
+    const std::vector<IMouseControl*>& mouseControlChain() const { return _mouseControlChain; }
     /// Frees the touch slots, ends the press, hover, drag, turning and flip, and empties the pointer chain.
     void resetInput();
+    /// Empties the pointer chain.
+    void clearMouseControls() { _mouseControlChain.clear(); }
 
 private:
     bool mouseGate() const;
@@ -163,6 +165,10 @@ private:
 
     Quadrel3DState& _s;  // the running game's record (the view owns it)
     const IViewSettings& _settings;  // where the user's settings are read
+    std::vector<IMouseControl*> _mouseControlChain;  // in offer order, not owned
+    glm::dvec2 _lastMouse{0, 0};  // the last pointer position, which hover, the held pads and turning follow
+    bool _lastMouseMoved = true;
+    double _tutorialMouseX = 0, _tutorialMouseY = 0;  // the tutorial's pointer (whole pixels)
     IMouseControl* _mouseActiveControl = nullptr;
     std::shared_ptr<gfx::Node> _mouseActiveTarget;
     int32_t _mouseState = MOUSE_STATE_NONE;

@@ -74,14 +74,14 @@ void Quadrel3DSetup::createChildren(gfx::GpuDevice& device) {
     view.camera().lens().setFar(float(Quadrel3D::DIST * 20));
     // The lens follows the resize rule from the first frame, so a portrait stage sees the whole play field.
     Quadrel3DLights::FitCamera(view);
-    _s.lights = Quadrel3DLights::MakeLights(view);
+    _v.lights().setLights(Quadrel3DLights::MakeLights(view));
     const double x = Quadrel3D::NPADS_WIDTH * -0.5 * 19;
     const double y = Quadrel3D::NPADS_WIDTH * 0.5 * Quadrel3D::RATIO * 19;
     const double z = Quadrel3D::DIST * 19;
     const glm::dmat4 toWorld(view.camera().sceneTransform());
     const glm::dvec3 bottom(toWorld * glm::dvec4(x, -y, z, 1));
     const glm::dvec3 top(toWorld * glm::dvec4(x, y, z, 1));
-    _s.cameraY = top - bottom;
+    _v.clipPlaneArea().setCameraY(top - bottom);
 }
 
 void Quadrel3DSetup::createExtraFactories(platform::Timers& timers, platform::Random& random) {
@@ -464,7 +464,7 @@ void Quadrel3DSetup::reset() {
     }
     _s.highlightedPad.reset();
     _s.axis.clear();
-    _s.mouseControlChain.clear();
+    _v.pointer().clearMouseControls();
 
     if (screen) resetHud(*screen);
     _s.destPadColor = 0x00FFFFFF;

@@ -73,11 +73,8 @@ struct Quadrel3DState {
     int32_t difficultyLevel = -1;
     bool difficultySet = false;
     std::optional<bool> touchInput;  // a test's answer to touchInput(), else the stage's
-    double objectWidth = 0, objectHeight = 0;
     double zoomMin = 1, zoomMax = 4;
     double zoomFactor = 1;
-    std::vector<std::shared_ptr<gfx::DirectionalLight>> lights;
-    std::vector<ClipPlane> clipPlanes;
     uint32_t destPadColor = 0x00FFFFFF;
     std::shared_ptr<PaddedObject> paddedObject;
     std::unique_ptr<Physics> physics;
@@ -87,9 +84,6 @@ struct Quadrel3DState {
     std::array<uint32_t, 3> limitInterval{};
     std::array<int32_t, 3> minInterval{}, maxInterval{};
     std::array<int32_t, 3> minVisibleInterval{}, maxVisibleInterval{};
-    std::vector<ClipPlane> centerPlanes;
-    glm::dvec3 cameraY{0, 1, 0};
-    std::vector<IMouseControl*> mouseControlChain;
     bool defaultSettings = false;
     bool perfectGame = true;
     bool finished = false;
@@ -97,20 +91,15 @@ struct Quadrel3DState {
     bool active = false;
     bool reset = true;
     uint32_t ready = READY_IDLE_STATE;
-    int32_t coins = 100;
     int32_t bpz = 0;
     std::vector<int32_t> padsOnFloorLimits;
     double startTick = 0, lastTick = 0, endTick = 0;
     double timeSinceLastConnect = 0;
     std::shared_ptr<PadObject> highlightedPad;
-    glm::dvec2 lastMouse{0, 0};
-    bool lastMouseMoved = true;
-    double tutorialMouseX = 0, tutorialMouseY = 0;
 
     std::unique_ptr<ExtraFactories> extraFactories;
     std::vector<std::shared_ptr<IExtra>> extrasFree, extrasAssigned;
     uint64_t generation = 0;  // counts loads and resets; a delayed step of an older game does nothing
-    std::vector<int32_t> musicRandom;  // the run's playlist of game-track indices
     std::shared_ptr<Channel> music;    // the view's own game track: stays empty (the application plays it)
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/IGameView.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DPointer.h"
 #include "view/Quadrel3DFrameLoop.h"
 #include "view/Quadrel3DSetup.h"
 #include "view/Quadrel3DStageInput.h"
@@ -53,7 +54,7 @@ glm::dvec2 InputHarness::figurePixel() const { return pads.pixelOf(figure->cells
 void InputHarness::frame(double ms) {
     (void)ms;
     stage.step();
-    const glm::dvec2 p = view.frameLoop().lastMouse();
+    const glm::dvec2 p = view.pointer().lastMouse();
     view.rotation().rotateAction(p.x, p.y);
 }
 

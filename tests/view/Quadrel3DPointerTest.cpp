@@ -40,7 +40,7 @@ protected:
     }
     // The frame loop's hover step.
     void hover() {
-        const glm::dvec2 p = h.view.frameLoop().lastMouse();
+        const glm::dvec2 p = h.view.pointer().lastMouse();
         h.view.pointer().onMouseOver(h.view.pointer().lastMouseMoved() ? h.host.computeMouseOver(p.x, p.y) : nullptr);
     }
     // Zoom limits 1 and 4 at zoom 2.

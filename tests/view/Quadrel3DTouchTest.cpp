@@ -66,7 +66,7 @@ TEST_F(TouchTest, AScriptedGameOfDragPinchAndTwistThroughTheStagesTouchEvents) {
     EXPECT_EQ(h.host.sides[0].held, h.dealt[0]);
     EXPECT_EQ(h.host.logged("hint"), Strings{"hint label"});
     move(7, pad + glm::dvec2(40, 0));
-    EXPECT_EQ(h.view.frameLoop().lastMouse(), pad + glm::dvec2(40, -lift));
+    EXPECT_EQ(h.view.pointer().lastMouse(), pad + glm::dvec2(40, -lift));
     up(7, pad + glm::dvec2(60, 0));
     EXPECT_EQ(h.host.logged("deactivate"), Strings{"deactivate 0 " + at(pad.x + 60, pad.y - lift)});
     EXPECT_FALSE(h.view.pointer().isPadDragged());
