@@ -131,7 +131,7 @@ public:
     Quadrel3D(const Quadrel3D&) = delete;
     Quadrel3D& operator=(const Quadrel3D&) = delete;
 
-    /// The one game view of the process, or null before it is made.
+    /// The one game view of the process, or null before it is made (for callers not yet handed the view).
     static Quadrel3D* Instance();
 
     /// The frame event: fired by the main loop once per stage frame for the whole run.

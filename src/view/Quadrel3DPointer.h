@@ -2,7 +2,7 @@
 // The game view's pointer chain, mouse and keyboard input. A press (a mouse
 // press on the view, or a pad-finger touch) is offered to the chain of
 // IMouseControl members in order; the first whose check answers true owns
-// it, else the view itself does. The owner gets the press's click, or its
+// it, else the pointer itself does (the last member of its own chain). The owner gets the press's click, or its
 // move start, moves and end. The handlers only record points and states;
 // the frame loop turns the figure and moves the held pad from them.
 //
@@ -68,7 +68,7 @@ public:
 
     /// The view as the last member of its chain: a released press that never moved.
     /// The pointer as the last member of its own chain: it owns every press no other member takes, and
-    /// answers it with the view's own click and move start and end below (errors go to the error log).
+    /// answers it with the game's own click and move start and end below (errors go to the error log).
     bool check(gfx::Node* target, double viewX, double viewY) override;
     void onMouseEnter(gfx::Node* target) override;
     void onMouseLeave(gfx::Node* target) override;
