@@ -31,7 +31,7 @@ LargestFigureGame::LargestFigureGame(int width, int height, gfx::GpuDevice* gpu)
     OfflineContentTable::use(nullptr);
     BitmapLoaderHelper::use(nullptr);
     BitmapLoader::ClearCache();
-    game.catalogue = FolderDesc::CreateRoot();
+    game.catalogue = FolderDesc::CreateRoot(&game.gameView());
     game.catalogue->loadContent();
     std::shared_ptr<IPadDesc> best;
     largestUnder(*game.catalogue, best);

@@ -14,6 +14,7 @@
 #include "support/BoxGridMesh.h"
 #include "support/FigureHarness.h"
 #include "support/GlTestContext.h"
+#include "support/HostOf.h"
 #include "gfx/NullDevice.h"
 #include "view/Quadrel3DSetup.h"
 
@@ -48,7 +49,7 @@ void runLoad(benchmark::State& state, gfx::GpuDevice& device, MakeRecord make) {
         }
         state.ResumeTiming();
         std::shared_ptr<PaddedObject> figure;
-        PaddedObject::LoadFrom(record, {"M"}, {picture}, 1, false, [&](auto f) { figure = f; });
+        PaddedObject::LoadFrom(HostOf(h.game()), record, {"M"}, {picture}, 1, false, [&](auto f) { figure = f; });
         benchmark::DoNotOptimize(figure);
         state.PauseTiming();
         figure->dispose(true);
@@ -104,7 +105,7 @@ void BM_Dispose8000Cells(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         std::shared_ptr<PaddedObject> figure;
-        PaddedObject::LoadFrom(BoxGridMesh::Make(20, 20, 20), {"M"}, {picture}, 1, false,
+        PaddedObject::LoadFrom(HostOf(h.game()), BoxGridMesh::Make(20, 20, 20), {"M"}, {picture}, 1, false,
                                [&](auto f) { figure = f; });
         state.ResumeTiming();
         figure->dispose(true);

@@ -1,4 +1,5 @@
 // One frame's sweep of 10,000 running tweens (goal: under 1 ms).
+#include "support/WorldServices.h"
 #include "shell/Quadrel.h"
 #include "view/Quadrel3D.h"
 #include "view/Quadrel3DSetup.h"
@@ -25,7 +26,7 @@ public:
 
 void BM_TweenSweep(benchmark::State& state) {
     platform::ManualClock clock;
-    Quadrel app;
+    Quadrel app{WorldServices()};
     GameScreen screen;
     screen.setQuadrel(&app);
     Quadrel3D view;

@@ -25,9 +25,9 @@ ConditionEquality::ConditionEquality(Comparison comparison, const pugi::xml_node
     throw ConditionError("<" + std::string(element.name()) + "> needs two terms, has " + (_left ? "one" : "none"));
 }
 
-ConditionResult ConditionEquality::evaluate() {
-    const double left = _left->evaluate();
-    const double right = _right->evaluate();
+ConditionResult ConditionEquality::evaluate(const IExperienceSource& results) const {
+    const double left = _left->evaluate(results);
+    const double right = _right->evaluate(results);
     bool holds = false;
     switch (_comparison) {
     case Comparison::Less: holds = left < right; break;

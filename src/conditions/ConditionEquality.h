@@ -26,7 +26,7 @@ public:
     /// The comparison chosen at parse time.
     Comparison comparison() const { return _comparison; }
     /// -1 when the comparison of the two terms' values holds, else 0.
-    ConditionResult evaluate() override;
+    ConditionResult evaluate(const IExperienceSource& results) const override;
 
 private:
     std::shared_ptr<ITerm> _left;

@@ -17,6 +17,6 @@ ConditionNot::ConditionNot(const pugi::xml_node& element) {
 
 void ConditionNot::add(std::shared_ptr<ICondition> part) { _part = std::move(part); }
 
-ConditionResult ConditionNot::evaluate() { return _part->evaluate() ^ -1; }
+ConditionResult ConditionNot::evaluate(const IExperienceSource& results) const { return _part->evaluate(results) ^ -1; }
 
 } // namespace quadrel

@@ -22,7 +22,7 @@ public:
     /// The negated part.
     const std::shared_ptr<ICondition>& part() const { return _part; }
     /// The part's result XOR -1.
-    ConditionResult evaluate() override;
+    ConditionResult evaluate(const IExperienceSource& results) const override;
 
 private:
     std::shared_ptr<ICondition> _part;

@@ -11,9 +11,9 @@ ConditionOr::ConditionOr(const pugi::xml_node& element) {
         if (child.type() == pugi::node_element) _parts.push_back(Conditions::Parse(child));
 }
 
-ConditionResult ConditionOr::evaluate() {
+ConditionResult ConditionOr::evaluate(const IExperienceSource& results) const {
     ConditionResult result = 0;
-    for (const auto& part : _parts) result |= part->evaluate();
+    for (const auto& part : _parts) result |= part->evaluate(results);
     return result;
 }
 

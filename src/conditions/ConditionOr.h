@@ -17,7 +17,7 @@ public:
     /// Parts parsed from every child element of element, in order.
     explicit ConditionOr(const pugi::xml_node& element);
     /// The combined result of the parts.
-    ConditionResult evaluate() override;
+    ConditionResult evaluate(const IExperienceSource& results) const override;
 };
 
 } // namespace quadrel

@@ -2,6 +2,6 @@
 
 namespace quadrel {
 
-ConditionResult ConditionTrue::evaluate() { return -1; }
+ConditionResult ConditionTrue::evaluate(const IExperienceSource&) const { return -1; }
 
 } // namespace quadrel

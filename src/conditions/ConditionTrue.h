@@ -8,7 +8,7 @@ namespace quadrel {
 class ConditionTrue final : public ICondition {
 public:
     /// Always -1.
-    ConditionResult evaluate() override;
+    ConditionResult evaluate(const IExperienceSource& results) const override;
 };
 
 } // namespace quadrel

@@ -16,7 +16,7 @@ public:
     /// Parts parsed from every child element of element, in order.
     explicit TermAddition(const pugi::xml_node& element);
     /// The value of the parts combined.
-    double evaluate() override;
+    double evaluate(const IExperienceSource& results) const override;
 };
 
 } // namespace quadrel

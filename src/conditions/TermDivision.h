@@ -17,7 +17,7 @@ public:
     /// Parts parsed from every child element of element, in order.
     explicit TermDivision(const pugi::xml_node& element);
     /// The value of the parts combined.
-    double evaluate() override;
+    double evaluate(const IExperienceSource& results) const override;
 };
 
 } // namespace quadrel

@@ -1,7 +1,7 @@
 #include "conditions/TermExp.h"
 
 #include "conditions/Terms.h"
-#include "stores/Results.h"
+#include "core/IExperienceSource.h"
 
 namespace quadrel {
 
@@ -9,6 +9,6 @@ TermExp::TermExp(std::string prefix) : _prefix(std::move(prefix)) {}
 
 TermExp::TermExp(const pugi::xml_node& element) : _prefix(Terms::text(element)) {}
 
-double TermExp::evaluate() { return Results::Instance().sumExperiences(_prefix); }
+double TermExp::evaluate(const IExperienceSource& results) const { return results.sumExperiences(_prefix); }
 
 } // namespace quadrel

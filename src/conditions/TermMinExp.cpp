@@ -1,7 +1,7 @@
 #include "conditions/TermMinExp.h"
 
 #include "conditions/Terms.h"
-#include "stores/Results.h"
+#include "core/IExperienceSource.h"
 
 namespace quadrel {
 
@@ -9,6 +9,6 @@ TermMinExp::TermMinExp(std::string prefix) : _prefix(std::move(prefix)) {}
 
 TermMinExp::TermMinExp(const pugi::xml_node& element) : _prefix(Terms::text(element)) {}
 
-double TermMinExp::evaluate() { return Results::Instance().minExperiences(_prefix); }
+double TermMinExp::evaluate(const IExperienceSource& results) const { return results.minExperiences(_prefix); }
 
 } // namespace quadrel

@@ -22,7 +22,7 @@ public:
     /// The name prefix.
     const std::string& prefix() const { return _prefix; }
     /// minExperiences of the stored results with the prefix.
-    double evaluate() override;
+    double evaluate(const IExperienceSource& results) const override;
 
 private:
     std::string _prefix;

@@ -11,9 +11,9 @@ TermMultiplication::TermMultiplication(const pugi::xml_node& element) {
         if (child.type() == pugi::node_element) _parts.push_back(Terms::Parse(child));
 }
 
-double TermMultiplication::evaluate() {
+double TermMultiplication::evaluate(const IExperienceSource& results) const {
     double value = 1;
-    for (const auto& part : _parts) value *= part->evaluate();
+    for (const auto& part : _parts) value *= part->evaluate(results);
     return value;
 }
 

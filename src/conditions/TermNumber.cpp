@@ -9,6 +9,6 @@ TermNumber::TermNumber(double value) : _value(value) {}
 
 TermNumber::TermNumber(const pugi::xml_node& element) : _value(NumberParse::toReal(Terms::text(element))) {}
 
-double TermNumber::evaluate() { return _value; }
+double TermNumber::evaluate(const IExperienceSource&) const { return _value; }
 
 } // namespace quadrel

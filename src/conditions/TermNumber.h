@@ -19,7 +19,7 @@ public:
     /// Replaces the number.
     void setValue(double value) { _value = value; }
     /// The number.
-    double evaluate() override;
+    double evaluate(const IExperienceSource& results) const override;
 
 private:
     double _value;

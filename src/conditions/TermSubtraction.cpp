@@ -11,10 +11,10 @@ TermSubtraction::TermSubtraction(const pugi::xml_node& element) {
         if (child.type() == pugi::node_element) _parts.push_back(Terms::Parse(child));
 }
 
-double TermSubtraction::evaluate() {
+double TermSubtraction::evaluate(const IExperienceSource& results) const {
     if (_parts.empty()) return 0;
-    double value = _parts.front()->evaluate();
-    for (size_t i = 1; i < _parts.size(); ++i) value -= _parts[i]->evaluate();
+    double value = _parts.front()->evaluate(results);
+    for (size_t i = 1; i < _parts.size(); ++i) value -= _parts[i]->evaluate(results);
     return value;
 }
 

@@ -1,8 +1,11 @@
 #include "content/MeshTextReader.h"
 
 #include "helper/NumberParse.h"
+#include "platform/Guard.h"
+#include "platform/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <thread>
 #include <limits>
@@ -121,20 +124,18 @@ std::vector<const char*> shares(const char* from, const char* to, unsigned parts
 template <class Job>
 bool runParts(unsigned parts, const Job& job) {
     std::atomic<bool> ok{true};
-    const auto guarded = [&ok, &job](unsigned k) {
-        try {
-            if (!job(k)) ok = false;
-        } catch (...) {
-            ok = false;
-        }
+    const auto failed = [&ok](std::string_view what) {
+        ok = false;
+        platform::Log::warn("mesh text: a share of the reading failed: %.*s", int(what.size()), what.data());
+    };
+    const auto guarded = [&ok, &job, &failed](unsigned k) {
+        platform::guard([&] { if (!job(k)) ok = false; }, failed);
     };
     std::vector<std::thread> threads;
-    try {
+    platform::guard([&] {
         threads.reserve(parts - 1);
         for (unsigned k = 0; k + 1 < parts; ++k) threads.emplace_back(guarded, k);
-    } catch (...) {
-        ok = false;
-    }
+    }, failed);
     if (ok) guarded(parts - 1);
     for (auto& thread : threads) thread.join();
     return ok;

@@ -1,5 +1,7 @@
 #pragma once
 // An unlock or visibility condition of the catalogue.
+#include "core/IExperienceSource.h"
+
 #include <cstdint>
 
 namespace quadrel {
@@ -10,8 +12,8 @@ using ConditionResult = int32_t;
 class ICondition {
 public:
     virtual ~ICondition() = default;
-    /// Evaluates anew against the stored results: -1 or 0.
-    virtual ConditionResult evaluate() = 0;
+    /// Evaluates anew against the stored results it is handed: -1 or 0.
+    virtual ConditionResult evaluate(const IExperienceSource& results) const = 0;
 };
 
 } // namespace quadrel

@@ -13,6 +13,7 @@
 namespace quadrel {
 
 class PaddedObject;
+struct FigureHost;
 
 class IPadDesc : public IDesc {
 public:
@@ -54,9 +55,10 @@ public:
     virtual std::string toString() const = 0;
     /// Fetches the object text and every picture; callback runs once all arrived, never after a failure.
     virtual void load(std::function<void()> callback) = 0;
-    /// Builds the mesh record and the cut figure; onInited receives the figure. False when the
-    /// object gives no figure (the reason is in the error log); onInited is then not called.
-    virtual bool initialize(double padScale, uint32_t flags,
+    /// Builds the mesh record and the cut figure for host (the game view's faces the figure asks); onInited
+    /// receives the figure. False when the object gives no figure (the reason is in the error log); onInited
+    /// is then not called.
+    virtual bool initialize(const FigureHost& host, double padScale, uint32_t flags,
                             std::function<void(std::shared_ptr<PaddedObject>)> onInited) = 0;
     /// The first picture.
     virtual std::shared_ptr<platform::Bitmap> image() const = 0;

@@ -2,7 +2,7 @@
 
 #include "core/TraceSink.h"
 #include "descriptors/IBackground.h"
-#include "core/IGameView.h"
+#include "descriptors/IBackgroundSource.h"
 #include "conditions/Conditions.h"
 #include "helper/NumberParse.h"
 #include "loader/BitmapLoader.h"
@@ -24,11 +24,8 @@ std::string fieldOr(const std::vector<std::string>& args, size_t i, const char* 
     return f.empty() ? def : f;
 }
 
-// The one shared background layer, reached through the game view, or null before it stands.
-IBackground* sharedBackground() {
-    IGameView* view = IGameView::Instance();
-    return view ? view->background() : nullptr;
-}
+// The one shared background layer, reached through the tree's source, or null before it stands.
+IBackground* sharedBackground(const IBackgroundSource* source) { return source ? source->background() : nullptr; }
 
 } // namespace
 
@@ -86,10 +83,12 @@ FolderDesc::FolderDesc(FolderDesc* parent, bool root, std::string path, std::vec
     }
 }
 
-std::shared_ptr<FolderDesc> FolderDesc::CreateRoot() {
-    return std::make_shared<FolderDesc>(
+std::shared_ptr<FolderDesc> FolderDesc::CreateRoot(const IBackgroundSource* backgrounds) {
+    auto root = std::make_shared<FolderDesc>(
         nullptr, true, "",
         std::vector<std::string>{"", "0", "0", "0", "", "0", "", "", "zoom", "50", "50", "0", "1", "0"});
+    root->_tree->backgrounds = backgrounds;
+    return root;
 }
 
 std::shared_ptr<platform::Bitmap> FolderDesc::icon() const { return _iconLoader ? _iconLoader->content() : nullptr; }
@@ -108,7 +107,7 @@ void FolderDesc::loadContent() {
         _backgroundLoader->load([self](const BitmapLoader::Picture& picture) {
             auto folder = self.lock();
             if (!folder) return;
-            if (IBackground* bg = sharedBackground())
+            if (IBackground* bg = sharedBackground(folder->_tree->backgrounds))
                 folder->_backgroundIndex =
                     bg->addImage(picture, folder->_fillMode, folder->_gapLeft, folder->_gapTop, 1, folder->_buttonScale);
         });
@@ -117,7 +116,7 @@ void FolderDesc::loadContent() {
         _scalaLoader->load([self](const BitmapLoader::Picture& picture) {
             auto folder = self.lock();
             if (!folder) return;
-            if (IBackground* bg = sharedBackground())
+            if (IBackground* bg = sharedBackground(folder->_tree->backgrounds))
                 folder->_scalaIndex = bg->addImage(picture, "zoomh", 100, 50, 1, folder->_buttonScale);
         });
     }

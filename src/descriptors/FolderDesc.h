@@ -31,6 +31,7 @@
 namespace quadrel {
 
 class BitmapLoader;
+class IBackgroundSource;
 class StringLoader;
 
 class FolderDesc : public IFolderDesc, public std::enable_shared_from_this<FolderDesc> {
@@ -57,8 +58,10 @@ public:
     /// takes its address path from the parent; one without starts a tree of its own and reads
     /// path as names joined by "+".
     FolderDesc(FolderDesc* parent, bool root, std::string path, std::vector<std::string> args);
-    /// The catalogue root: every field empty or at its default, no pictures.
-    static std::shared_ptr<FolderDesc> CreateRoot();
+    /// The catalogue root: every field empty or at its default, no pictures. Its tree registers the folders'
+    /// background and scala pictures with the background layer that backgrounds reaches as they arrive (not
+    /// owned, may be null: no registration).
+    static std::shared_ptr<FolderDesc> CreateRoot(const IBackgroundSource* backgrounds);
 
     // IDesc
     /// Field 0.
@@ -142,6 +145,7 @@ private:
         std::set<std::string> keys;           // address keys of the folders made
         size_t folders = 0, objects = 0;      // made or refused
         bool depthLogged = false, foldersLogged = false, objectsLogged = false;  // each cap is logged once
+        const IBackgroundSource* backgrounds = nullptr;  // where the pictures are registered (not owned)
     };
 
     void onFolderList(const std::string* text);

@@ -178,7 +178,7 @@ std::shared_ptr<MeshData> PadDesc::createMeshData() {
     return record;
 }
 
-bool PadDesc::initialize(double padScale, uint32_t flags,
+bool PadDesc::initialize(const FigureHost& host, double padScale, uint32_t flags,
                          std::function<void(std::shared_ptr<PaddedObject>)> onInited) {
     auto record = createMeshData();
     if (!record) return false;
@@ -190,7 +190,7 @@ bool PadDesc::initialize(double padScale, uint32_t flags,
     std::vector<std::shared_ptr<platform::Bitmap>> pictures;
     for (const auto& loader : _pictureLoaders) pictures.push_back(loader->content());
     try {
-        PaddedObject::LoadFrom(std::move(record), std::move(surfaces), std::move(pictures), padScale,
+        PaddedObject::LoadFrom(host, std::move(record), std::move(surfaces), std::move(pictures), padScale,
                                (flags & PadFlags::FLAG_SET_INNER_PADS) != 0, onInited);
     } catch (const std::exception& e) {
         return failInitialize(std::string("the figure cannot be built: ") + e.what());

@@ -113,7 +113,7 @@ public:
     void load(std::function<void()> callback) override;
     /// Builds the mesh record and hands the figure to onInited; false (and an error-log line)
     /// when the object text gives no record.
-    bool initialize(double padScale, uint32_t flags,
+    bool initialize(const FigureHost& host, double padScale, uint32_t flags,
                     std::function<void(std::shared_ptr<PaddedObject>)> onInited) override;
     /// Picture 0, or null.
     std::shared_ptr<platform::Bitmap> image() const override { return getImage(0); }

@@ -222,7 +222,7 @@ std::shared_ptr<platform::Bitmap> PadGenerated2DDesc::ReadPhoto(const std::strin
     return FitPhoto(std::make_shared<platform::Bitmap>(std::move(*bitmap)));
 }
 
-bool PadGenerated2DDesc::initialize(double padScale, uint32_t flags,
+bool PadGenerated2DDesc::initialize(const FigureHost& host, double padScale, uint32_t flags,
                                     std::function<void(std::shared_ptr<PaddedObject>)> onInited) {
     if (!_image1) {
         TraceSink::Write("the photo object has no picture to cut");
@@ -243,7 +243,7 @@ bool PadGenerated2DDesc::initialize(double padScale, uint32_t flags,
     auto record = std::make_shared<MeshData>();
     CreateTxtRect(*record, cut >> 16, cut & 0xFFFF, _aspectRatio);
     try {
-        PaddedObject::LoadFrom(std::move(record), {"M0", "M1"}, {_image1, _image2}, padScale,
+        PaddedObject::LoadFrom(host, std::move(record), {"M0", "M1"}, {_image1, _image2}, padScale,
                                (flags & PadFlags::FLAG_SET_INNER_PADS) != 0, onInited);
     } catch (const std::exception& e) {
         TraceSink::Write(std::string("the photo figure cannot be built: ") + e.what());

@@ -132,7 +132,7 @@ public:
     void load(std::function<void()> callback) override;
     /// Cuts the picture by the cut offered for the chosen count and hands the figure to
     /// onInited; false (and an error-log line) without a picture or with a count not offered.
-    bool initialize(double padScale, uint32_t flags,
+    bool initialize(const FigureHost& host, double padScale, uint32_t flags,
                     std::function<void(std::shared_ptr<PaddedObject>)> onInited) override;
     /// The front picture.
     std::shared_ptr<platform::Bitmap> image() const override { return _image1; }

@@ -5,7 +5,8 @@
 
 #include <glm/glm.hpp>
 
-#include "core/IGameView.h"
+#include "figure/IAxisHost.h"
+#include "figure/IRunningGame.h"
 #include "figure/IPlayer.h"
 #include "core/TraceSink.h"
 #include "gfx/Mesh.h"
@@ -38,10 +39,10 @@ std::array<int, 2> acrossOf(const std::string& letters, uint32_t number) {
 
 } // namespace
 
-Axis::Axis(gfx::View* view, const glm::dvec3& boxMin, const glm::dvec3& boxMax, const std::array<uint32_t, 3>& counts,
-           std::string letters, uint32_t number, uint32_t color, uint32_t highlightColor, const Layers& lowest,
-           const Layers& limits)
-    : _view(view), _letters(std::move(letters)), _number(std::min<uint32_t>(number, 2)),
+Axis::Axis(const IRunningGame* game, IAxisHost* host, gfx::View* view, const glm::dvec3& boxMin,
+           const glm::dvec3& boxMax, const std::array<uint32_t, 3>& counts, std::string letters, uint32_t number,
+           uint32_t color, uint32_t highlightColor, const Layers& lowest, const Layers& limits)
+    : _game(game), _host(host), _view(view), _letters(std::move(letters)), _number(std::min<uint32_t>(number, 2)),
       _across(acrossOf(_letters, _number)), _boxMin(boxMin), _boxMax(boxMax), _counts(counts),
       _lower(lowest[_number]), _upper(limits[_number]), _lowest(lowest), _limits(limits), _color(color),
       _highlightColor(highlightColor), _cube(AxisCube::UnitCube()) {
@@ -173,10 +174,9 @@ glm::dvec3 Axis::pixelOf(const AxisCube& cube) const {
 }
 
 bool Axis::pointerMovingOnView() const {
-    const IGameView* game = IGameView::Instance();
-    const IMouseControl* owner = game ? game->mouse() : nullptr;
-    return owner && dynamic_cast<const IGameView*>(owner) == game &&
-           game->mouseState() == IGameView::MOUSE_STATE_MOVING;
+    const IMouseControl* owner = _host ? _host->mouse() : nullptr;
+    return owner && dynamic_cast<const IAxisHost*>(owner) == _host &&
+           _host->mouseState() == IAxisHost::MOUSE_STATE_MOVING;
 }
 
 void Axis::updateVisibleAxis() {
@@ -233,8 +233,7 @@ void Axis::updateVisible(bool fast) {
 }
 
 void Axis::onRenderTick(double) {
-    const IGameView* game = IGameView::Instance();
-    const bool nobodyOwnsThePointer = !game || !game->mouse();
+    const bool nobodyOwnsThePointer = !_host || !_host->mouse();
     for (const auto& [arrow, colors] : {std::pair{Arrow::Lower, _lowerColors}, std::pair{Arrow::Upper, _upperColors}}) {
         const uint32_t now = colors->color();
         if (now != _color && now != _highlightColor) continue;  // a colour tween is under way
@@ -248,9 +247,8 @@ MouseOverResult Axis::getMouseOver(const gfx::View& view, double x, double y) co
     MouseOverResult best;
     const glm::dvec3 eye(view.camera().scenePosition());
     const glm::dvec3 through(view.unproject(float(x), float(y)));
-    const IGameView* game = IGameView::Instance();
     const double radius =
-        ARROW_HIT_RADIUS + (game && game->touchInput() ? (view.width() + view.height()) / 300.0 : 0.0);
+        ARROW_HIT_RADIUS + (_game && _game->touchInput() ? (view.width() + view.height()) / 300.0 : 0.0);
     for (const auto& handle : {_lowerHandle, _upperHandle})
         for (const auto& cube : cubesOf(*handle)) {
             if (!(cube->alpha() > 0)) continue;
@@ -290,16 +288,16 @@ bool Axis::check(gfx::Node* target, double, double) {
 void Axis::onMouseEnter(gfx::Node* target) {
     const Arrow arrow = arrowOf(target);
     if (arrow == Arrow::None || !check(target, 0, 0)) return;
-    if (const IGameView* game = IGameView::Instance())
-        for (IPlayer* player : game->players())
+    if (_host)
+        for (IPlayer* player : _host->players())
             if (const auto pad = player ? player->activePad() : nullptr) pad->setTransparent(true);
     _hovered = arrow;
 }
 
 void Axis::onMouseLeave(gfx::Node* target) {
     if (arrowOf(target) != Arrow::None && check(target, 0, 0))
-        if (const IGameView* game = IGameView::Instance())
-            for (IPlayer* player : game->players())
+        if (_host)
+            for (IPlayer* player : _host->players())
                 if (const auto pad = player ? player->activePad() : nullptr) pad->setTransparent(false);
     _hovered = Arrow::None;
 }
@@ -308,7 +306,7 @@ bool Axis::changeEnd(Arrow arrow, int32_t mark) {
     const bool changed = arrow == Arrow::Lower ? setMin(mark) : setMax(mark);
     if (!changed) return false;
     updateVisible(false);
-    if (IGameView* game = IGameView::Instance()) game->recomputePaddedObject();
+    if (_host) _host->recomputePaddedObject();
     return true;
 }
 

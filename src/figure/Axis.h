@@ -38,6 +38,8 @@ class View;
 namespace quadrel {
 
 class AxisCube;
+class IAxisHost;
+class IRunningGame;
 class ColorMaterialGroup;
 
 class Axis : public gfx::Node, public ITweenTarget, public IMouseControl {
@@ -64,12 +66,13 @@ public:
     static constexpr int START_EDGE = 2;
 
     /// The axis number (0 x, 1 y, 2 z) of the figure's box [boxMin, boxMax] with counts cells per axis, in view
-    /// (not owned, may be null); letters names its direction first, then the two others ("xyz", "yxz", "zyx").
-    /// The opened range starts as lowest and limits (copies), the interval as their entries at number; the
-    /// handles are built on the opened range and their alphas set at once. Built by make_shared.
-    Axis(gfx::View* view, const glm::dvec3& boxMin, const glm::dvec3& boxMax, const std::array<uint32_t, 3>& counts,
-         std::string letters, uint32_t number, uint32_t color, uint32_t highlightColor, const Layers& lowest,
-         const Layers& limits);
+    /// (not owned, may be null), asking game (its input kind) and host (players, pointer, new clip) of the game
+    /// view (not owned, both may be null); letters names its direction first, then the two others ("xyz",
+    /// "yxz", "zyx"). The opened range starts as lowest and limits (copies), the interval as their entries at
+    /// number; the handles are built on the opened range and their alphas set at once. Built by make_shared.
+    Axis(const IRunningGame* game, IAxisHost* host, gfx::View* view, const glm::dvec3& boxMin,
+         const glm::dvec3& boxMax, const std::array<uint32_t, 3>& counts, std::string letters, uint32_t number,
+         uint32_t color, uint32_t highlightColor, const Layers& lowest, const Layers& limits);
     ~Axis() override;
 
     // --- The interval ----------------------------------------------------------------------------------------
@@ -163,6 +166,8 @@ private:
     glm::dvec3 pixelOf(const AxisCube& cube) const;
     bool pointerMovingOnView() const;
 
+    const IRunningGame* _game;
+    IAxisHost* _host;
     gfx::View* _view;
     std::string _letters;
     uint32_t _number;

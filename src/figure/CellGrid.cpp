@@ -18,12 +18,12 @@ namespace {
 bool isPad(const PadObj& c) { return !c.empty && !c.inner; }
 } // namespace
 
-CellGrid::CellGrid(uint32_t px, uint32_t py, uint32_t pz, bool ignoreInnerPads) : _counts{px, py, pz} {
+CellGrid::CellGrid(uint32_t px, uint32_t py, uint32_t pz, bool ignoreInnerPads, FigureHost host) : _counts{px, py, pz} {
     _cells.reserve(size_t(px) * py * pz);
     for (uint32_t x = 0; x < px; ++x)
         for (uint32_t y = 0; y < py; ++y)
             for (uint32_t z = 0; z < pz; ++z) {
-                auto cell = std::make_shared<PadObj>(int32_t(x), int32_t(y), int32_t(z));
+                auto cell = std::make_shared<PadObj>(int32_t(x), int32_t(y), int32_t(z), host);
                 cell->setGridCounts(px, py, pz);
                 cell->empty = true;
                 cell->inner = ignoreInnerPads;

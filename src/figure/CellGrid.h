@@ -29,8 +29,9 @@ public:
 
     /// A grid without cells (a figure before its load).
     CellGrid() = default;
-    /// px × py × pz cells in grid order, each marked empty, and inner when ignoreInnerPads holds.
-    CellGrid(uint32_t px, uint32_t py, uint32_t pz, bool ignoreInnerPads);
+    /// px × py × pz cells of a figure made for host in grid order, each marked empty, and inner when
+    /// ignoreInnerPads holds.
+    CellGrid(uint32_t px, uint32_t py, uint32_t pz, bool ignoreInnerPads, FigureHost host = {});
 
     /// The cells in grid order.
     const Cells& cells() const { return _cells; }

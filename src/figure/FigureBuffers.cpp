@@ -1,16 +1,11 @@
 #include "figure/FigureBuffers.h"
 
-#include "core/IGameView.h"
+#include "figure/IFigureView.h"
 #include "gfx/View.h"
 
 namespace quadrel {
 
 namespace {
-
-gfx::GpuDevice* gameDevice() {
-    IGameView* view = IGameView::Instance();
-    return view && view->view() ? &view->view()->device() : nullptr;
-}
 
 std::shared_ptr<gfx::VertexBuffer> makeVertexBuffer(int floatsPerVertex, const std::vector<double>& list) {
     return std::make_shared<gfx::VertexBuffer>(floatsPerVertex, std::vector<float>(list.begin(), list.end()));
@@ -18,7 +13,8 @@ std::shared_ptr<gfx::VertexBuffer> makeVertexBuffer(int floatsPerVertex, const s
 
 } // namespace
 
-FigureBuffers::FigureBuffers(std::function<void()> onRestored) : _onRestored(std::move(onRestored)) {}
+FigureBuffers::FigureBuffers(std::function<void()> onRestored, const IFigureView* view)
+    : _onRestored(std::move(onRestored)), _view(view) {}
 
 FigureBuffers::~FigureBuffers() { stopListening(); }
 
@@ -69,7 +65,7 @@ std::shared_ptr<gfx::IndexBuffer> FigureBuffers::indexBuffer(
 }
 
 void FigureBuffers::listenToGame() {
-    if (gfx::GpuDevice* d = gameDevice()) listen(*d);
+    if (_view && _view->view()) listen(_view->view()->device());
 }
 
 void FigureBuffers::listen(gfx::GpuDevice& device) {

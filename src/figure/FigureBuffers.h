@@ -18,12 +18,15 @@
 
 namespace quadrel {
 
+class IFigureView;
+
 class FigureBuffers {
 public:
     using VertexList = std::shared_ptr<std::vector<double>>;
 
-    /// Buffers whose owner hears of a re-created GPU context through onRestored.
-    explicit FigureBuffers(std::function<void()> onRestored);
+    /// Buffers whose owner hears of a re-created GPU context through onRestored, listening on the GPU device
+    /// of view's 3D view (none without a view).
+    FigureBuffers(std::function<void()> onRestored, const IFigureView* view);
     ~FigureBuffers();
     FigureBuffers(const FigureBuffers&) = delete;
     FigureBuffers& operator=(const FigureBuffers&) = delete;
@@ -60,6 +63,7 @@ private:
     void releaseBuffers();
 
     std::function<void()> _onRestored;
+    const IFigureView* _view;
     std::shared_ptr<gfx::VertexBuffer> _vertexBuffer, _normalBuffer, _uvBuffer;
     std::vector<std::shared_ptr<gfx::IndexBuffer>> _indexBuffers;
     gfx::GpuDevice* _listeningForDispose = nullptr;

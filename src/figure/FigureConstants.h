@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/IGameView.h"
+#include "figure/IFigureView.h"
 
 namespace quadrel {
 
@@ -31,7 +31,7 @@ public:
     /// Distance of an open cell held back in single-neighbour games.
     static constexpr int32_t HELD_BACK_DISTANCE = 1001;
     /// The view depth (the game view's); the pointer's ray reaches ten times as far.
-    static constexpr double DIST = IGameView::DIST;
+    static constexpr double DIST = IFigureView::DIST;
 
     /// Grid indices (or counts) along x, y and z.
     using GridIndices = std::array<int32_t, 3>;

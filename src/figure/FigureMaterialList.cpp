@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/IGameView.h"
+#include "figure/IFigureView.h"
+#include "figure/IRunningGame.h"
 #include "core/PadFlags.h"
 #include "core/TraceSink.h"
 #include "figure/FigureConstants.h"
@@ -37,9 +38,9 @@ std::shared_ptr<platform::Bitmap> FigureMaterialList::PreparePicture(const std::
     return out;
 }
 
-void FigureMaterialList::build(const Bitmaps& bitmaps, const IGameView& view) {
-    const bool fill = view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS;
-    const auto lights = view.flatObject() ? std::vector<std::shared_ptr<gfx::DirectionalLight>>{} : view.getLights();
+void FigureMaterialList::build(const Bitmaps& bitmaps, const IRunningGame& game, const IFigureView& view) {
+    const bool fill = game.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS;
+    const auto lights = game.flatObject() ? std::vector<std::shared_ptr<gfx::DirectionalLight>>{} : view.getLights();
     const std::vector<ClipPlane>& planes = view.clipPlanes();
     auto setUp = [&](const std::shared_ptr<gfx::SurfaceMaterial>& m) {
         m->setLights(lights);
@@ -102,10 +103,9 @@ std::shared_ptr<gfx::SurfaceMaterial> FigureMaterialList::getInvisibleMaterial(
     return len ? _materials.back() : nullptr;
 }
 
-void FigureMaterialList::setInvisibleMaterialTextureAlpha(double alpha) {
-    IGameView* view = IGameView::Instance();
-    if (!view || !(view->gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS)) return;
-    const uint32_t argb = view->destPadColor();
+void FigureMaterialList::setInvisibleMaterialTextureAlpha(double alpha, const IRunningGame* game) {
+    if (!game || !(game->gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS)) return;
+    const uint32_t argb = game->destPadColor();
     alpha = alpha * double((argb >> 24) & 0xFF) / 255.0;
     const double r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
     const size_t n = _bitmaps.size();

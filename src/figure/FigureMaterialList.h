@@ -16,7 +16,8 @@
 
 namespace quadrel {
 
-class IGameView;
+class IFigureView;
+class IRunningGame;
 
 class FigureMaterialList {
 public:
@@ -27,14 +28,14 @@ public:
 
     /// Prepares the pictures and makes the materials in list order, lit by view's lights (none on a flat
     /// figure) and clipped by its clip planes; with FLAG_FILL_EMPTY_PADS also the fill materials.
-    void build(const Bitmaps& bitmaps, const IGameView& view);
+    void build(const Bitmaps& bitmaps, const IRunningGame& game, const IFigureView& view);
     /// The material of a face group: picture material code + 1000 when that is below both the number of
     /// surface names and of pictures, else the grey material.
     std::shared_ptr<gfx::SurfaceMaterial> faceMaterial(int32_t code, size_t surfaceNames) const;
     /// The fill counterpart of a picture or grey material; an unknown one is logged and gives the last material.
     std::shared_ptr<gfx::SurfaceMaterial> getInvisibleMaterial(const std::shared_ptr<gfx::Material>& defMaterial) const;
     /// Blends the fill materials from the destination colour (alpha 0) to the picture (alpha 1).
-    void setInvisibleMaterialTextureAlpha(double alpha);
+    void setInvisibleMaterialTextureAlpha(double alpha, const IRunningGame* game);
     /// Hands planes to every clipping method.
     void setClipPlanes(const std::vector<ClipPlane>& planes);
     /// Marks every material's shader program stale.

@@ -15,7 +15,8 @@
 
 namespace quadrel {
 
-class IGameView;
+class IFigureView;
+class IRunningGame;
 
 class FigureZoom {
 public:
@@ -28,17 +29,18 @@ public:
 
     /// The fit of a newly built figure of box size, largest cell extents, cell counts and the descriptor's
     /// scale; the scale is not finite or not positive when the figure has no extent. Writes nothing.
-    static Fit atLoad(const IGameView& view, const glm::dvec3& size, const glm::dvec3& cellExtents,
-                      const std::array<uint32_t, 3>& counts, double scale);
+    static Fit atLoad(const IRunningGame& game, const IFigureView& view, const glm::dvec3& size,
+                      const glm::dvec3& cellExtents, const std::array<uint32_t, 3>& counts, double scale);
     /// Fits a flat figure of the present (scaled) sizes to the object area again: both zoom limits and the
     /// zoom factor become the fit; a fit that is no positive number is logged and changes nothing.
-    static void refitFlat(IGameView& view, const glm::dvec3& size, const glm::dvec3& cellExtents);
+    static void refitFlat(const IRunningGame& game, IFigureView& view, const glm::dvec3& size,
+                          const glm::dvec3& cellExtents);
     /// Tweens the game view's zoom over 0.7 seconds to 0.98 of the fit of a box of size; both limits
     /// become that zoom at the end.
-    void zoomBoxToMax(IGameView& view, const glm::dvec3& size);
+    void zoomBoxToMax(IFigureView& view, const glm::dvec3& size);
 
 private:
-    std::shared_ptr<ITweenTarget> _zoomTarget; // the game view's zoom, for the end-of-game tween
+    std::shared_ptr<ITweenTarget> _zoomTarget; // the game view's zoom, for the end-of-game tween (made once)
 };
 
 } // namespace quadrel

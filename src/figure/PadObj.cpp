@@ -6,7 +6,8 @@
 
 #include "figure/IGameMode.h"
 #include "core/PadFlags.h"
-#include "core/IGameView.h"
+#include "figure/IFigureView.h"
+#include "figure/IRunningGame.h"
 #include "gfx/View.h"
 #include "figure/FigureMaterialList.h"
 #include "figure/PadObject.h"
@@ -17,8 +18,8 @@
 
 namespace quadrel {
 
-PadObj::PadObj(int32_t x, int32_t y, int32_t z) : _x(x), _y(y), _z(z) {
-    IGameView* view = IGameView::Instance();
+PadObj::PadObj(int32_t x, int32_t y, int32_t z, FigureHost host) : _x(x), _y(y), _z(z), _host(host) {
+    const IRunningGame* view = _host.game;
     uint32_t colors = view ? std::max<uint32_t>(1, view->gamePadColors()) : 1;
     int64_t sum = 11 * int64_t(x) + 3 * int64_t(y) + 7 * int64_t(z);
     colorIndex = uint32_t(((sum % colors) + colors) % colors);
@@ -62,7 +63,7 @@ void PadObj::widenBox(const glm::dvec3& p) {
 }
 
 glm::dvec3 PadObj::destPosition() const {
-    IGameView* view = IGameView::Instance();
+    const IFigureView* view = _host.view;
     if (!view) return -_offset;
     const glm::dvec3 local = view->getActualCenter() - _offset;
     const glm::dvec3 turned = glm::dvec3(view->getRotation() * glm::dvec4(local, 0.0));
@@ -70,7 +71,7 @@ glm::dvec3 PadObj::destPosition() const {
 }
 
 void PadObj::checkVisibility(const FigureMaterialList& materials) {
-    IGameView* view = IGameView::Instance();
+    const IRunningGame* view = _host.game;
     const uint32_t flags = view ? view->gameFlags() : 0;
     const bool flat = view && view->flatObject();
     const bool inside = clipped == 1;
@@ -106,14 +107,14 @@ void PadObj::setMinMax(FigureConstants::GridIndices& min, FigureConstants::GridI
 }
 
 double PadObj::actTime() const {
-    IGameView* view = IGameView::Instance();
+    const IFigureView* view = _host.view;
     const platform::Clock* clock = view ? view->clock() : nullptr;
     double now = clock ? clock->nowMs() : 0.0;
     return (now - dropTime) * 0.001;
 }
 
 PadBorderPolygon PadObj::computeBorder(const PaddedObject& root) const {
-    IGameView* game = IGameView::Instance();
+    const IFigureView* game = _host.view;
     gfx::View* view = game ? game->view() : nullptr;
     if (!view) return {};
     const std::vector<double>& verts = *root._vertices;

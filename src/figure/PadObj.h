@@ -20,6 +20,7 @@
 
 #include "figure/ISpecial.h"
 #include "figure/FigureConstants.h"
+#include "figure/FigureHost.h"
 
 namespace quadrel {
 
@@ -39,8 +40,9 @@ public:
     /// Colour of the special's pulse.
     static constexpr uint32_t SPECIAL_COLOR = 0xFF0000;
 
-    /// The cell at grid indices (x, y, z): colour index from the game view's pad colours, one slot per player.
-    PadObj(int32_t x, int32_t y, int32_t z);
+    /// The cell at grid indices (x, y, z) of a figure made for host: colour index from the game's pad colours,
+    /// one slot per player (one colour and one slot without a game).
+    PadObj(int32_t x, int32_t y, int32_t z, FigureHost host = {});
 
     // Fields, in declaration order.
     int32_t clipped = 1;  ///< 1 inside the slice intervals, 0 cut away
@@ -115,6 +117,7 @@ public:
     void setGridCounts(uint32_t px, uint32_t py, uint32_t pz) { _counts = {px, py, pz}; }
 
 private:
+    FigureHost _host;
     int32_t surfaceOn(int32_t index, uint32_t axis) const;
     std::array<uint32_t, 3> _counts{1, 1, 1};
 };

@@ -6,7 +6,8 @@
 
 #include <glm/glm.hpp>
 
-#include "core/IGameView.h"
+#include "figure/IFigureView.h"
+#include "figure/IRunningGame.h"
 #include "figure/IPlayer.h"
 #include "figure/ISpecial.h"
 #include "core/PadFlags.h"
@@ -51,17 +52,18 @@ bool anyTriangle(const std::vector<std::shared_ptr<PadSubMesh>>& meshes, const s
 
 } // namespace
 
-PadObject::PadObject(IPlayer* player)
-    : _player(player), _box(std::make_unique<OBB>(glm::dvec3(0.0))), _energy(std::make_unique<Energy>(*_box)),
-      _defaultWireThickness(Constants::DefaultWireThickness) {
+PadObject::PadObject(IPlayer* player, FigureHost host)
+    : _player(player), _host(host), _box(std::make_unique<OBB>(glm::dvec3(0.0))),
+      _energy(std::make_unique<Energy>(*_box)), _defaultWireThickness(Constants::DefaultWireThickness) {
     _box->setListener(this);
 }
 
 PadObject::~PadObject() {
     // The world keeps its elements weakly; leaving it here keeps it from meeting this box again.
-    if (IGameView* game = IGameView::Instance())
-        if (Physics* physics = game->physics()) physics->removeElement(this);
+    if (_world) _world->removeElement(this);
 }
+
+void PadObject::onWorldEnded() { _world = nullptr; }
 
 std::shared_ptr<PadObject> PadObject::self() { return std::static_pointer_cast<PadObject>(shared_from_this()); }
 
@@ -72,12 +74,12 @@ uint32_t PadObject::playerIndex() const { return _player ? _player->index() : 0;
 std::shared_ptr<PadObject> PadObject::CloneFrom(const std::shared_ptr<PaddedObject>& root,
                                                 const std::shared_ptr<PadObj>& padObj, IPlayer* player) {
     if (!root || !padObj) return nullptr;
-    auto pad = std::make_shared<PadObject>(player);
+    auto pad = std::make_shared<PadObject>(player, root->host());
     padObj->setPad(pad, pad->playerIndex());
     pad->_padObj = padObj;
     pad->cloneFrom(root, padObj, 0);
     pad->setVisible(false);
-    if (IGameView* game = IGameView::Instance()) game->applyLights(*pad);
+    if (const IFigureView* game = pad->_host.view) game->applyLights(*pad);
     return pad;
 }
 
@@ -91,41 +93,43 @@ std::shared_ptr<PadObject> PadObject::CloneDummyFrom(const std::shared_ptr<Padde
         offset = surfaces + size_t(std::fmod(r * 10123.0, double(pictures - surfaces)));
         offset = std::min(offset, pictures - 1);
     }
-    auto pad = std::make_shared<PadObject>(player);
+    auto pad = std::make_shared<PadObject>(player, root->host());
     padObj->addDummy(pad);
     pad->_padObj = padObj;
     pad->cloneFrom(root, padObj, offset);
     pad->setVisible(false);
     pad->_differentImageSet = offset != 0;
-    if (IGameView* game = IGameView::Instance()) game->applyLights(*pad);
+    if (const IFigureView* game = pad->_host.view) game->applyLights(*pad);
     return pad;
 }
 
 void PadObject::cloneFrom(const std::shared_ptr<PaddedObject>& root, const std::shared_ptr<PadObj>& padObj,
                           size_t bitmapOfs) {
-    const IGameView* game = IGameView::Instance();
+    const IRunningGame* game = _host.game;
     const bool flat = game && game->flatObject();
     const bool boxObject = game && game->boxObject();
     const uint32_t flags = game ? game->gameFlags() : 0;
-    const auto lights = game && !flat ? game->getLights() : std::vector<std::shared_ptr<gfx::DirectionalLight>>{};
+    const auto lights =
+        _host.view && !flat ? _host.view->getLights() : std::vector<std::shared_ptr<gfx::DirectionalLight>>{};
     PadObj& cell = *padObj;
 
     // 1. The figure's vertices, and the one child container.
     _vertices = root->_vertices;
-    _padSubMeshes = std::make_shared<gfx::Node>();
-    addChild(_padSubMeshes);
+    _parts.padSubMeshes = std::make_shared<gfx::Node>();
+    addChild(_parts.padSubMeshes);
     _cellColor = Constants::Colors[cell.colorIndex % Constants::Colors.size()];
 
     // 2. The wire: a clone of the cell's, on the cell's data and buffers.
     if (cell.lines) {
-        _lines = ReusableSegmentSet::Clone(_defaultWireThickness, Constants::WireDefaultColor, *cell.lines);
-        _lines->setVisible(!(flags & PadFlags::FLAG_FILL_EMPTY_PADS));
-        _padSubMeshes->addChild(_lines);
+        _parts.lines = ReusableSegmentSet::Clone(_defaultWireThickness, Constants::WireDefaultColor, *cell.lines);
+        _parts.lines->setVisible(!(flags & PadFlags::FLAG_FILL_EMPTY_PADS));
+        _parts.padSubMeshes->addChild(_parts.lines);
     }
 
     // 3, 4. The colour material, and one picture material per surface (or the one other picture of a dummy).
-    _colorFaceMaterial = std::make_shared<OpaqueColorMaterial>(flat ? Constants::DefaultColor : _cellColor, 1.0);
-    _colorFaceMaterial->setLights(lights);
+    _parts.colorFaceMaterial =
+        std::make_shared<OpaqueColorMaterial>(flat ? Constants::DefaultColor : _cellColor, 1.0);
+    _parts.colorFaceMaterial->setLights(lights);
     const size_t surfaces = root->surfaces().size();
     const size_t pictures = bitmapOfs == 0 ? surfaces : 1;
     const auto& bitmaps = root->bitmaps();
@@ -137,7 +141,7 @@ void PadObject::cloneFrom(const std::shared_ptr<PaddedObject>& root, const std::
             if (const auto figure = std::dynamic_pointer_cast<gfx::BitmapMaterial>(root->materials()[at]))
                 material->setTexture(figure->texture());
         material->setLights(lights);
-        _bitmapMaterials.push_back(std::move(material));
+        _parts.bitmapMaterials.push_back(std::move(material));
     }
 
     // 5. One sub-mesh per face group of the cell, over the cell's index buffer; sum the named vertices.
@@ -147,9 +151,9 @@ void PadObject::cloneFrom(const std::shared_ptr<PaddedObject>& root, const std::
     for (const auto& source : cell.meshes) {
         const int32_t code = source->faceType();
         const int64_t k = int64_t(code) + 1000;
-        std::shared_ptr<gfx::Material> material = _colorFaceMaterial;
-        if (k >= 0 && size_t(k) < surfaces && !_bitmapMaterials.empty())
-            material = _bitmapMaterials[std::min(size_t(k), _bitmapMaterials.size() - 1)];
+        std::shared_ptr<gfx::Material> material = _parts.colorFaceMaterial;
+        if (k >= 0 && size_t(k) < surfaces && !_parts.bitmapMaterials.empty())
+            material = _parts.bitmapMaterials[std::min(size_t(k), _parts.bitmapMaterials.size() - 1)];
         auto mesh = std::make_shared<PadSubMesh>(root, material, code);
         mesh->setIndices(source->getIndexBufferIndex(), source->indexData());
         mesh->setExtremes(cell._min.x, cell._min.y, cell._min.z, cell._max.x, cell._max.y, cell._max.z);
@@ -158,8 +162,8 @@ void PadObject::cloneFrom(const std::shared_ptr<PaddedObject>& root, const std::
                 sum += vertexAt(v, i);
                 ++counted;
             }
-        _boxes.push_back(mesh);
-        _padSubMeshes->addChild(mesh);
+        _parts.boxes.push_back(mesh);
+        _parts.padSubMeshes->addChild(mesh);
     }
 
     // 6. The cell's offset and radius about its pad's centre.
@@ -183,7 +187,7 @@ void PadObject::cloneFrom(const std::shared_ptr<PaddedObject>& root, const std::
     _radius = radius;
 
     // 7. The cell's geometry stands around the pad's origin.
-    _padSubMeshes->setPosition(glm::vec3(offset));
+    _parts.padSubMeshes->setPosition(glm::vec3(offset));
 
     // 8. The physics box of the cell's size, on the pad's transform.
     _energy.reset();
@@ -204,27 +208,28 @@ void PadObject::setSpecial(std::shared_ptr<ISpecial> special) {
 void PadObject::animate(double timeElapsed) {
     _states.advance(timeElapsed);
     const PadStates::Look look = _states.look(_cellColor, _defaultWireThickness);
-    if (_lines) {
-        if (_lines->color() != look.wireColor) _lines->setColor(look.wireColor);
-        if (_lines->thickness() != look.wireThickness) _lines->setThickness(look.wireThickness);
-        if (_lines->alpha() != look.wireAlpha) _lines->setAlpha(look.wireAlpha);
+    if (_parts.lines) {
+        if (_parts.lines->color() != look.wireColor) _parts.lines->setColor(look.wireColor);
+        if (_parts.lines->thickness() != look.wireThickness) _parts.lines->setThickness(look.wireThickness);
+        if (_parts.lines->alpha() != look.wireAlpha) _parts.lines->setAlpha(look.wireAlpha);
     }
     const float faceAlpha = float(look.faceAlpha);
-    if (_colorFaceMaterial && _colorFaceMaterial->alpha() != faceAlpha) _colorFaceMaterial->setAlpha(faceAlpha);
+    if (_parts.colorFaceMaterial && _parts.colorFaceMaterial->alpha() != faceAlpha)
+        _parts.colorFaceMaterial->setAlpha(faceAlpha);
     // A figure without surface pictures gives a pad no picture material.
-    if (!_bitmapMaterials.empty() && _bitmapMaterials.front()->alpha() != faceAlpha)
-        for (auto& m : _bitmapMaterials) m->setAlpha(faceAlpha);
+    if (!_parts.bitmapMaterials.empty() && _parts.bitmapMaterials.front()->alpha() != faceAlpha)
+        for (auto& m : _parts.bitmapMaterials) m->setAlpha(faceAlpha);
 }
 
 void PadObject::invalidateShaderProgram() {
-    if (_colorFaceMaterial) _colorFaceMaterial->invalidateProgram();
-    for (auto& m : _bitmapMaterials) m->invalidateProgram();
+    if (_parts.colorFaceMaterial) _parts.colorFaceMaterial->invalidateProgram();
+    for (auto& m : _parts.bitmapMaterials) m->invalidateProgram();
 }
 
 void PadObject::releaseResources() {
-    if (_colorFaceMaterial) _colorFaceMaterial->dispose();
+    if (_parts.colorFaceMaterial) _parts.colorFaceMaterial->dispose();
     // The picture textures belong to the figure, which releases them: a pad releases only its own part.
-    for (auto& m : _bitmapMaterials) m->gfx::SurfaceMaterial::dispose();
+    for (auto& m : _parts.bitmapMaterials) m->gfx::SurfaceMaterial::dispose();
     _extra.reset();
 }
 
@@ -274,13 +279,17 @@ void PadObject::onTransformChanged(const glm::dmat4& transform) { gfx::Node::set
 
 void PadObject::onCheckPhysics() {
     onTransformChanged(_box->transform());
-    if (IGameView* game = IGameView::Instance())
-        if (Physics* physics = game->physics()) physics->addElement(self());
+    if (_host.view)
+        if (Physics* physics = _host.view->physics()) {
+            physics->addElement(self());
+            _world = physics;
+        }
 }
 
 void PadObject::ignorePhysics() {
-    if (IGameView* game = IGameView::Instance())
-        if (Physics* physics = game->physics()) physics->removeElement(this);
+    if (_host.view)
+        if (Physics* physics = _host.view->physics()) physics->removeElement(this);
+    _world = nullptr;
 }
 
 void PadObject::onRemoveFromScene() {
@@ -315,7 +324,7 @@ void PadObject::randomFall() {
     for (double& ri : r) ri = random.next();  // drawn in this order: r1 to r6
     const glm::dvec3 direction = glm::dvec3(r[0] - 0.5, -0.5 * r[1], r[2] - 0.5) * FALL_PUSH;
     const glm::dvec3 point =
-        glm::dvec3(r[3] - 0.5, r[4] - 0.5, r[5] - 0.5) * (IGameView::NPADS_WIDTH * FALL_POINT_SHARE);
+        glm::dvec3(r[3] - 0.5, r[4] - 0.5, r[5] - 0.5) * (IFigureView::NPADS_WIDTH * FALL_POINT_SHARE);
     _energy->addBodyForce(direction, point);
 }
 
@@ -340,20 +349,20 @@ double PadObject::getMouseDistance(const gfx::View& view, double viewX, double v
     const glm::dvec3 rim(view.project(glm::vec3(at + glm::dvec3(_radius, 0, 0))));
     const double dx = centre.x - viewX, dy = centre.y - viewY, onScreen = rim.x - centre.x;
     if (dx * dx + dy * dy > PICK_RADIUS_FACTOR * onScreen * onScreen) return MouseOverResult::NONE;
-    if (!_vertices || !_padSubMeshes) return MouseOverResult::NONE;
+    if (!_vertices || !_parts.padSubMeshes) return MouseOverResult::NONE;
 
     // 2. The pointer's ray in the frame of the pad's geometry.
     const glm::dvec3 eye(view.camera().scenePosition());
     const glm::dvec3 through(view.unproject(float(viewX), float(viewY)));
-    const glm::dvec3 far = eye + (through - eye) * (IGameView::DIST * 10);
-    const glm::dmat4 toLocal(_padSubMeshes->inverseSceneTransform());
+    const glm::dvec3 far = eye + (through - eye) * (IFigureView::DIST * 10);
+    const glm::dmat4 toLocal(_parts.padSubMeshes->inverseSceneTransform());
     const glm::dvec3 p0(toLocal * glm::dvec4(eye, 1.0)), p1(toLocal * glm::dvec4(far, 1.0));
 
     // 3 to 5. The nearest triangle the ray meets, moved up to the snap radius towards it.
-    const IGameView* game = IGameView::Instance();
+    const IRunningGame* game = _host.game;
     const double radius = game && game->touchInput() ? TOUCH_SNAP_RADIUS : MOUSE_SNAP_RADIUS;
     double best = MouseOverResult::NONE;
-    anyTriangle(_boxes, *_vertices, [&](const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& c) {
+    anyTriangle(_parts.boxes, *_vertices, [&](const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& c) {
         if (const auto shift = RayTriangle::hitsNear(p0, p1, a, b, c, radius)) {
             const glm::dvec3 d = (a + b + c) / 3.0 - p0;
             best = std::min(best, glm::dot(d, d) + *shift * *shift);
@@ -375,13 +384,13 @@ glm::dvec3 PadObject::getMousePosition(const gfx::View& view, double viewX, doub
     const glm::dvec3 eye(view.camera().scenePosition());
     const glm::dvec3 d = glm::dvec3(view.unproject(float(viewX), float(viewY))) - eye;
     if (d.z == 0) return eye;  // a ray that never reaches the held depth
-    return eye + d * ((IGameView::DIST * HELD_DEPTH - eye.z) / d.z);
+    return eye + d * ((IFigureView::DIST * HELD_DEPTH - eye.z) / d.z);
 }
 
 double PadObject::lerpToStylus(double now) const { return (now - _oldDate) / GLIDE_MS; }
 
 void PadObject::onRootMouseMove(const gfx::View& view, double viewX, double viewY, PaddedObject& main, double now) {
-    const IGameView* game = IGameView::Instance();
+    const IFigureView* game = _host.view;
     // 1, 2. The figure's orientation at the held scale, the pointer at the held depth, the zoom.
     const glm::dmat4 rotation = game ? game->getRotation(false) : glm::dmat4(1.0);
     glm::dvec3 m = getMousePosition(view, viewX, viewY);
@@ -399,7 +408,7 @@ void PadObject::onRootMouseMove(const gfx::View& view, double viewX, double view
     }
 
     // 6. On a flat figure the nearer pad looks as large as the figure's cells.
-    if (game && game->flatObject()) {
+    if (game && _host.game && _host.game->flatObject()) {
         const glm::dvec3 eye(view.camera().scenePosition());
         const double toFigure = glm::length(game->getActualPosition() - eye);
         if (toFigure > 0) k *= glm::length(m - eye) / toFigure;
@@ -426,7 +435,7 @@ bool PadObject::checkIfDestIsVisible(const gfx::View&, const PaddedObject& main)
     if (cell->lines && !cell->linesVisible()) return false;
     if (!_vertices) return false;
     const glm::dvec3 origin(main.padsInverseSceneTransform() * glm::dvec4(0, 0, 0, 1));
-    return anyTriangle(_boxes, *_vertices, [&](const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& c) {
+    return anyTriangle(_parts.boxes, *_vertices, [&](const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& c) {
         return main.checkIfPointIsVisible((a + b + c) / 3.0, origin);
     });
 }
@@ -435,7 +444,7 @@ bool PadObject::lerpMousePosition(const gfx::View& view, double viewX, double vi
                                   glm::dvec3& pos) {
     const glm::dvec3 dest = destPosition();
     const double widen = _snapped ? SNAPPED_WIDENING : 1.0;
-    const double click = IGameView::CLICK * widen, snap = IGameView::SNAP * widen;
+    const double click = IFigureView::CLICK * widen, snap = IFigureView::SNAP * widen;
     const glm::dvec3 onScreen(view.project(glm::vec3(dest)));
     const double d = std::hypot(onScreen.x - viewX, onScreen.y - viewY);
     bool connect = d < click;
@@ -501,10 +510,9 @@ bool PadObject::onRelease(double now) {
 
 void PadObject::startUnzoom(double now) {
     _oldDate = now;
-    const IGameView* game = IGameView::Instance();
-    if (!game) return;
-    const double padScale = game->padScale() > 0 ? game->padScale() : 1.0;
-    _oldScale = game->zoomFactor() / std::min(1.0, padScale);
+    if (!_host.game || !_host.view) return;
+    const double padScale = _host.game->padScale() > 0 ? _host.game->padScale() : 1.0;
+    _oldScale = _host.view->zoomFactor() / std::min(1.0, padScale);
 }
 
 void PadObject::unzoom(double now) {

@@ -29,6 +29,7 @@
 #include <glm/vec3.hpp>
 
 #include "gfx/Node.h"
+#include "figure/FigureHost.h"
 #include "figure/PadStates.h"
 #include "physics/IElement.h"
 #include "physics/ITransformListener.h"
@@ -48,10 +49,31 @@ class OpaqueColorMaterial;
 class PadObj;
 class PadSubMesh;
 class PaddedObject;
+class Physics;
 class ReusableSegmentSet;
 
 class PadObject : public gfx::Node, public IElement, public ITransformListener {
 public:
+    /// Plain marks on the pad: skipped by pointer picking; counted as dropped by the stylus, by the conveyor.
+    struct Marks {
+        bool ignoreMouse = false;
+        bool alreadyDroppedByStylus = false;
+        bool alreadyDroppedByConveyor = false;
+    };
+    /// The pad's parts, which it owns.
+    struct Parts {
+        /// The pad's one child: holds the wire and the face sub-meshes, placed at the cell's offset.
+        std::shared_ptr<gfx::Node> padSubMeshes;
+        /// The face sub-meshes, one per face group of the cell, in the cell's order.
+        std::vector<std::shared_ptr<PadSubMesh>> boxes;
+        /// The wire outline, or null for a cell without one.
+        std::shared_ptr<ReusableSegmentSet> lines;
+        /// The material of faces without a picture.
+        std::shared_ptr<OpaqueColorMaterial> colorFaceMaterial;
+        /// The materials of picture faces.
+        std::vector<std::shared_ptr<OpaqueBitmapMaterial>> bitmapMaterials;
+    };
+
     /// How far (local units) the pointer's ray is moved towards a triangle when picking on a touch device.
     static constexpr double TOUCH_SNAP_RADIUS = 12.0;
     /// The same with a mouse.
@@ -79,14 +101,15 @@ public:
     static constexpr double STYLUS_REACH = 40.0;
     static constexpr double STYLUS_PUSH = 15.0;
 
-    /// A pad of player (not owned, may be null), not yet cloned from a cell.
-    explicit PadObject(IPlayer* player);
+    /// A pad of player (not owned, may be null), not yet cloned from a cell, asking host (the game view's faces,
+    /// both may be null) for the game, its lights, zoom and physics world.
+    explicit PadObject(IPlayer* player, FigureHost host = {});
     ~PadObject() override;
 
     // --- Making pads ---------------------------------------------------------------------------------------
 
     /// Makes the pad of player for padObj, a cell of root: registers it in the cell's slot of that player,
-    /// clones the cell's look, hides the pad and hands it to the game view's lights.
+    /// clones the cell's look, hides the pad and hands it to the game view's lights (the figure's host).
     static std::shared_ptr<PadObject> CloneFrom(const std::shared_ptr<PaddedObject>& root,
                                                 const std::shared_ptr<PadObj>& padObj, IPlayer* player);
     /// Makes a dummy pad of padObj for player: among the cell's dummies, showing one of the figure's sibling
@@ -108,16 +131,11 @@ public:
     void setTutorial(bool on) { _states.setTutorial(on); }
     void setTransparent(bool on) { _states.setTransparent(on); }
     void setInvisible(bool on) { _states.setInvisible(on); }
-    /// The four plain states as last set.
-    bool highlighted() const { return _states.highlighted(); }
-    bool tutorial() const { return _states.tutorial(); }
-    bool transparent() const { return _states.transparent(); }
-    bool invisible() const { return _states.invisible(); }
     /// The special riding on the pad, or null.
     const std::shared_ptr<ISpecial>& special() const { return _extra; }
     /// Puts a special on the pad (null takes it off); always restarts the pulse at the special's age.
     void setSpecial(std::shared_ptr<ISpecial> special);
-    /// The five states with their clocks.
+    /// The five states with their clocks (the four plain ones as last set).
     const PadStates& states() const { return _states; }
     /// Advances the state clocks by timeElapsed seconds and shows the states on the wire and the faces.
     void animate(double timeElapsed);
@@ -154,8 +172,6 @@ public:
     Energy& energy() override { return *_energy; }
     /// A collision in the physics world (or a fall the floor stage marks): counted, and heard when strong.
     void onCollision(const glm::dvec3& movement) override;
-    /// The box moved: the pad's node follows.
-    void onTransformChanged(const glm::dmat4& transform) override;
     /// Joins the game view's physics world (once).
     void onCheckPhysics();
     /// Leaves the physics world, which stops its motion.
@@ -173,13 +189,9 @@ public:
     /// Starts the collision count again at 0.
     void resetCollisions() { _collisionCount = 0; }
 
-    /// Plain flags: skipped by pointer picking; counted as dropped by the stylus, by the conveyor.
-    bool ignoreMouse() const { return _ignoreMouse; }
-    void setIgnoreMouse(bool v) { _ignoreMouse = v; }
-    bool alreadyDroppedByStylus() const { return _alreadyDroppedByStylus; }
-    void setAlreadyDroppedByStylus(bool v) { _alreadyDroppedByStylus = v; }
-    bool alreadyDroppedByConveyor() const { return _alreadyDroppedByConveyor; }
-    void setAlreadyDroppedByConveyor(bool v) { _alreadyDroppedByConveyor = v; }
+    /// The plain marks, to read and to set.
+    const Marks& marks() const { return _marks; }
+    Marks& marks() { return _marks; }
 
     // --- Picking -------------------------------------------------------------------------------------------
 
@@ -228,21 +240,17 @@ public:
 
     // --- Parts -------------------------------------------------------------------------------------------
 
-    /// The pad's one child: holds the wire and the face sub-meshes, placed at the cell's offset.
-    const std::shared_ptr<gfx::Node>& padSubMeshes() const { return _padSubMeshes; }
-    /// The face sub-meshes, one per face group of the cell, in the cell's order.
-    const std::vector<std::shared_ptr<PadSubMesh>>& boxes() const { return _boxes; }
-    /// The wire outline, or null for a cell without one.
-    const std::shared_ptr<ReusableSegmentSet>& lines() const { return _lines; }
-    /// The material of faces without a picture.
-    const std::shared_ptr<OpaqueColorMaterial>& colorFaceMaterial() const { return _colorFaceMaterial; }
-    /// The materials of picture faces.
-    const std::vector<std::shared_ptr<OpaqueBitmapMaterial>>& bitmapMaterials() const { return _bitmapMaterials; }
+    /// The child container, the face sub-meshes, the wire and the materials.
+    const Parts& parts() const { return _parts; }
 
 protected:
     void releaseResources() override;
 
 private:
+    /// The box moved: the pad's node follows.
+    void onTransformChanged(const glm::dmat4& transform) override;
+    /// The world the pad joined ended first: nothing to leave.
+    void onWorldEnded() override;
     void cloneFrom(const std::shared_ptr<PaddedObject>& root, const std::shared_ptr<PadObj>& padObj,
                    size_t bitmapOfs);
     std::shared_ptr<PadObject> self();
@@ -250,12 +258,10 @@ private:
 
     std::weak_ptr<PadObj> _padObj;
     IPlayer* _player;
+    FigureHost _host;
+    Physics* _world = nullptr;  // the physics world the pad joined, until it leaves it or the world ends
     std::shared_ptr<const std::vector<double>> _vertices;
-    std::shared_ptr<gfx::Node> _padSubMeshes;
-    std::vector<std::shared_ptr<PadSubMesh>> _boxes;
-    std::shared_ptr<ReusableSegmentSet> _lines;
-    std::shared_ptr<OpaqueColorMaterial> _colorFaceMaterial;
-    std::vector<std::shared_ptr<OpaqueBitmapMaterial>> _bitmapMaterials;
+    Parts _parts;
     std::unique_ptr<OBB> _box;
     std::unique_ptr<Energy> _energy;
     PadStates _states;
@@ -265,8 +271,7 @@ private:
     const double _defaultWireThickness;
     bool _collided = false;
     int32_t _collisionCount = 0;
-    bool _ignoreMouse = false;
-    bool _alreadyDroppedByStylus = false, _alreadyDroppedByConveyor = false;
+    Marks _marks;
     bool _differentImageSet = false;
     glm::dvec3 _oldPosition{0.0};
     double _oldDate = 0;

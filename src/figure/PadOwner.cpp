@@ -13,7 +13,7 @@ bool PadOwner::contains(const PadObject* pad) const {
 MouseOverResult PadOwner::getMouseOver(const gfx::View& view, double viewX, double viewY) const {
     MouseOverResult best;
     for (const auto& pad : _pads)
-        if (pad->visible() && !pad->ignoreMouse()) best.offer(pad->getMouseDistance(view, viewX, viewY), pad);
+        if (pad->visible() && !pad->marks().ignoreMouse) best.offer(pad->getMouseDistance(view, viewX, viewY), pad);
     return best;
 }
 

@@ -7,7 +7,8 @@
 #include <unordered_map>
 
 #include "core/IFolderDesc.h"
-#include "core/IGameView.h"
+#include "figure/IFigureView.h"
+#include "figure/IRunningGame.h"
 #include "core/IPadDesc.h"
 #include "figure/IPlayer.h"
 #include "core/PadFlags.h"
@@ -24,12 +25,6 @@
 namespace quadrel {
 
 namespace {
-
-IGameView& game() {
-    IGameView* view = IGameView::Instance();
-    if (!view) throw std::runtime_error("cut figure: no game view");
-    return *view;
-}
 
 std::runtime_error malformed(const std::string& what) { return std::runtime_error("malformed mesh record: " + what); }
 
@@ -91,11 +86,21 @@ struct PositionHash {
     }
 };
 
-gfx::GpuDevice* deviceOf(const IGameView& view) { return view.view() ? &view.view()->device() : nullptr; }
+gfx::GpuDevice* deviceOf(const IFigureView& view) { return view.view() ? &view.view()->device() : nullptr; }
 
 } // namespace
 
-PaddedObject::PaddedObject() = default;
+PaddedObject::PaddedObject(FigureHost host) : _host(host) {}
+
+const IRunningGame& PaddedObject::game() const {
+    if (!_host.game || !_host.view) throw std::runtime_error("cut figure: no game view");
+    return *_host.game;
+}
+
+IFigureView& PaddedObject::sceneView() const {
+    if (!_host.game || !_host.view) throw std::runtime_error("cut figure: no game view");
+    return *_host.view;
+}
 
 PaddedObject::~PaddedObject() {
     // The cells end with the figure: they let go of their pads, which may hold a cell as their special.
@@ -107,10 +112,10 @@ PaddedObject::~PaddedObject() {
 
 // --- Building ------------------------------------------------------------------------------------------------
 
-void PaddedObject::LoadFrom(std::shared_ptr<MeshData> meshData, std::vector<std::string> surfaces, Bitmaps bitmaps,
-                            double scale, bool ignoreInnerPads, InitedCallback onInited) {
-    auto figure = std::make_shared<PaddedObject>();
-    IGameView& view = game();
+void PaddedObject::LoadFrom(FigureHost host, std::shared_ptr<MeshData> meshData, std::vector<std::string> surfaces,
+                            Bitmaps bitmaps, double scale, bool ignoreInnerPads, InitedCallback onInited) {
+    auto figure = std::make_shared<PaddedObject>(host);
+    const IRunningGame& view = figure->game();
     std::vector<std::shared_ptr<IPadDesc>> siblings;
     if ((view.gameFlags() & PadFlags::FLAG_USE_MULTIPLE_IMAGES) && view.padDesc() && view.padDesc()->parent()) {
         siblings = view.padDesc()->parent()->objects();
@@ -160,10 +165,11 @@ void PaddedObject::load(std::shared_ptr<MeshData> meshData, std::vector<std::str
     takeGeometry(*_meshData);
     _padSubMeshes = std::make_shared<CellContainer>();
     addChild(_padSubMeshes);
-    IGameView& view = game();
-    _materials.build(bitmaps, view);
+    const IRunningGame& running = game();
+    IFigureView& view = sceneView();
+    _materials.build(bitmaps, running, view);
     buildCells(*_meshData, ignoreInnerPads);
-    const FigureZoom::Fit fit = FigureZoom::atLoad(view, _maxBox - _minBox, _grid.largestCellExtents(),
+    const FigureZoom::Fit fit = FigureZoom::atLoad(running, view, _maxBox - _minBox, _grid.largestCellExtents(),
                                                    {_partition[0], _partition[1], _partition[2]}, postScale);
     if (!std::isfinite(fit.scale) || fit.scale <= 0) throw malformed("the figure has no extent to scale");
     view.setZoomMin(fit.zoomMin);
@@ -178,7 +184,7 @@ void PaddedObject::scaleBy(double s) {
     for (double& v : *_vertices) v *= s;
     _minBox *= s;
     _maxBox *= s;
-    _buffers.make(_vertices, _normals, _uvs, deviceOf(game()));
+    _buffers.make(_vertices, _normals, _uvs, deviceOf(sceneView()));
     for (auto& cell : _grid.cells()) {
         if (cell->empty) continue;
         cell->_min *= s;
@@ -215,9 +221,9 @@ void PaddedObject::takeGeometry(const MeshData& m) {
 // Makes the cells in grid order, then enters each cell's face-group codes and makes its face groups (with
 // their materials and index buffers) and its wires.
 void PaddedObject::buildCells(const MeshData& m, bool ignoreInnerPads) {
-    IGameView& view = game();
+    const IFigureView& view = sceneView();
     const uint32_t px = _partition[0], py = _partition[1], pz = _partition[2];
-    _grid = CellGrid(px, py, pz, ignoreInnerPads);
+    _grid = CellGrid(px, py, pz, ignoreInnerPads, _host);
     const uint32_t largest = std::max({px, py, pz});
     // 1 / ln 1 has no finite value: a single-cell grid keeps the plain thickness.
     const double thicknessScale = largest > 1 ? 1.0 / std::log(double(largest)) : 1.0;
@@ -326,7 +332,7 @@ std::shared_ptr<PadObject> PaddedObject::findCorrectPad(const PadObject& held, c
 // --- Centring, zoom and wire pulses --------------------------------------------------------------------------
 
 glm::dvec3 PaddedObject::findCenter() const {
-    IGameView* view = IGameView::Instance();
+    const IRunningGame* view = _host.game;
     auto taken = [](const PadObj& c) { return c.clipped == 1 && c.distance < UNREACHED_DISTANCE; };
     if (view && view->flatObject()) {
         glm::dvec3 lo(std::numeric_limits<double>::max()), hi(-std::numeric_limits<double>::max());
@@ -372,15 +378,15 @@ bool PaddedObject::setActualCenter(const glm::dvec3& v, double duration) {
 }
 
 void PaddedObject::rescale() {
-    IGameView& view = game();
-    if (view.flatObject()) FigureZoom::refitFlat(view, _maxBox - _minBox, _grid.largestCellExtents());
+    IFigureView& view = sceneView();
+    if (game().flatObject()) FigureZoom::refitFlat(game(), view, _maxBox - _minBox, _grid.largestCellExtents());
     const std::vector<ClipPlane>& planes = view.clipPlanes();
     _materials.setClipPlanes(planes);
     for (auto& cell : _grid.cells())
         if (cell->lines) cell->lines->setClipPlanes(planes);
 }
 
-void PaddedObject::zoomBoxToMax() { _zoom.zoomBoxToMax(game(), _maxBox - _minBox); }
+void PaddedObject::zoomBoxToMax() { _zoom.zoomBoxToMax(sceneView(), _maxBox - _minBox); }
 
 void PaddedObject::startAnimateColoredBoxes(const PadObj& padObj) {
     for (auto& cell : _grid.cells())

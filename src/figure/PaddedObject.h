@@ -29,6 +29,7 @@
 #include "gfx/VertexBuffer.h"
 #include "figure/CellContainer.h"
 #include "figure/CellGrid.h"
+#include "figure/FigureHost.h"
 #include "figure/FigureBuffers.h"
 #include "figure/FigureConstants.h"
 #include "figure/FigureMaterialList.h"
@@ -55,15 +56,17 @@ public:
     using InitedCallback = std::function<void(std::shared_ptr<PaddedObject>)>;
     using Bitmaps = FigureMaterialList::Bitmaps;
 
-    PaddedObject();
+    /// A figure asking host (the game view's faces) for the running game and the scene; without them the
+    /// figure cannot be built (load throws).
+    explicit PaddedObject(FigureHost host = {});
     ~PaddedObject() override;
 
-    /// Builds a figure from meshData (kept, its vertices scaled in place) with one picture per surface name
+    /// Builds a figure for host from meshData (kept, its vertices scaled in place) with one picture per surface name
     /// and calls onInited(figure) once it is built: at once, or after the sibling pictures have arrived when
     /// the game flags hold FLAG_USE_MULTIPLE_IMAGES. A malformed record throws std::runtime_error
     /// (on the sibling path the error is written to the error log and onInited is not called).
-    static void LoadFrom(std::shared_ptr<MeshData> meshData, std::vector<std::string> surfaces, Bitmaps bitmaps,
-                         double scale, bool ignoreInnerPads, InitedCallback onInited);
+    static void LoadFrom(FigureHost host, std::shared_ptr<MeshData> meshData, std::vector<std::string> surfaces,
+                         Bitmaps bitmaps, double scale, bool ignoreInnerPads, InitedCallback onInited);
 
     /// The construction proper; throws std::runtime_error for a malformed record.
     void load(std::shared_ptr<MeshData> meshData, std::vector<std::string> surfaces, const Bitmaps& bitmaps,
@@ -100,7 +103,9 @@ public:
         return _materials.getInvisibleMaterial(defMaterial);
     }
     /// Blends the fill materials from the destination colour (alpha 0) to the picture (alpha 1).
-    void setInvisibleMaterialTextureAlpha(double alpha) { _materials.setInvisibleMaterialTextureAlpha(alpha); }
+    void setInvisibleMaterialTextureAlpha(double alpha) {
+        _materials.setInvisibleMaterialTextureAlpha(alpha, _host.game);
+    }
     /// Adds a scene object to the cell container, so that it moves with the cells.
     void addSubChild(const std::shared_ptr<gfx::Node>& obj);
 
@@ -210,6 +215,8 @@ public:
     void getBox(glm::dvec3& min, glm::dvec3& max) const;
     /// The cell counts px, py, pz.
     std::vector<uint32_t> getPartition() const { return {_partition[0], _partition[1], _partition[2]}; }
+    /// The game view's faces the figure was made with (handed on to its cells and pads).
+    const FigureHost& host() const { return _host; }
     /// The scale applied to the record's vertices at load.
     double loadScale() const { return _scale; }
     /// The number of index buffers (one per face group with triangles).
@@ -227,6 +234,11 @@ private:
     void buildCells(const MeshData& meshData, bool ignoreInnerPads);
     void scaleBy(double s);
     FigureRays rays() const;
+    // The host's faces; throw std::runtime_error when the figure was made without a game view.
+    const IRunningGame& game() const;
+    IFigureView& sceneView() const;
+
+    FigureHost _host;
 
     CellGrid _grid;
     std::vector<std::string> _surfaces;
@@ -236,7 +248,7 @@ private:
     FigureZoom _zoom;
     glm::dvec3 _minBox{0.0}, _maxBox{0.0};
     glm::dvec3 _offset{0.0};
-    FigureBuffers _buffers{[this] { onContextUpdate(); }};
+    FigureBuffers _buffers{[this] { onContextUpdate(); }, _host.view};
     std::array<uint32_t, 4> _partition{};
     std::shared_ptr<MeshData> _meshData;
     double _scale = 1.0;

@@ -8,7 +8,7 @@
 #include "hud/OverlayStar.h"
 #include "hud/OverlaySwitch.h"
 #include "hud/Scala.h"
-#include "stores/Results.h"
+#include "stores/IStarTally.h"
 #include "platform/World.h"
 #include "tween/Linear.h"
 #include "tween/Quad.h"
@@ -39,7 +39,7 @@ ui::Point cut(ui::Point p) { return {std::trunc(p.x), std::trunc(p.y)}; }
 
 } // namespace
 
-OverlayManager::OverlayManager(platform::Timers& timers) : _timers(timers) {
+OverlayManager::OverlayManager(platform::Timers& timers, IStarTally& stars) : _timers(timers), _stars(stars) {
     setId("overlays");
     // In this order the one layer of a run numbers its sprites 0 to 20.
     const std::pair<Kind, int> fill[] = {{Kind::Score, 2},   {Kind::Switch, 1},    {Kind::Border, 3},
@@ -159,7 +159,7 @@ bool OverlayManager::launchStar(int32_t change, double delayMs, int32_t x, int32
     scala->changeFuturePointer(change);
     if (gold && _host) {
         _host->achieve(playerIndex, "gstars", 1);
-        if (_host->playerCount() == 1 && _host->defaultSettings()) Results::Instance().incGoldStars();
+        if (_host->playerCount() == 1 && _host->defaultSettings()) _stars.incGoldStars();
     }
     const std::weak_ptr<OverlayManager> layer = self();
     const std::weak_ptr<Scala> aim = scala;

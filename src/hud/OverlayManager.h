@@ -33,6 +33,7 @@
 namespace quadrel {
 
 class IOverlayHost;
+class IStarTally;
 class IScoreReceiver;
 class OverlayBorder;
 class OverlayScore;
@@ -54,7 +55,8 @@ public:
     static constexpr int32_t MAX_BATCH = 100;            // stars of one addScala call at the most
 
     /// A layer with its pools filled, taking off stars by timers (which must outlive it).
-    explicit OverlayManager(platform::Timers& timers);
+    /// The layer on timers; stars counts the gold stars a single game with the default settings earns.
+    OverlayManager(platform::Timers& timers, IStarTally& stars);
     /// Cancels the take-offs still waiting.
     ~OverlayManager() override;
 
@@ -108,6 +110,7 @@ private:
 
     platform::Timers& _timers;
     IOverlayHost* _host = nullptr;
+    IStarTally& _stars;
     std::vector<std::shared_ptr<OverlaySprite>> _overlays;
     std::array<std::vector<std::shared_ptr<OverlaySprite>>, OverlaySprite::KINDS> _pools;
     std::vector<Waiting> _waiting;

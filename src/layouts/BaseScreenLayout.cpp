@@ -4,7 +4,7 @@
 #include "hud/GFX.h"
 #include "view/IApplication.h"
 #include "descriptors/IBackground.h"
-#include "core/IGameView.h"
+#include "descriptors/IBackgroundSource.h"
 #include "core/TraceSink.h"
 #include "core/PadFlags.h"
 #include "hud/Background.h"
@@ -84,11 +84,11 @@ void placePanelFonts(Background& bg, InfoPanel& panel) {
 
 } // namespace
 
-std::shared_ptr<platform::Bitmap> BaseScreenLayout::BackgroundImage() {
+std::shared_ptr<platform::Bitmap> BaseScreenLayout::BackgroundImage(const IBackgroundSource* source) {
     auto& shared = platform::World::Get<SharedBackground>();
     if (!shared.picture) {
         // The background layer holds the same picture as its built-in game background: share it.
-        if (const IGameView* view = IGameView::Instance(); view && view->background())
+        if (const IBackgroundSource* view = source; view && view->background())
             if (auto held = view->background()->picture(Background::STANDARD_BACKGROUND); held && !held->empty())
                 return shared.picture = std::move(held);
         // A picture of its own, decoded from the package when it is baked and let go once baked. A copy of the
@@ -135,7 +135,7 @@ void BaseScreenLayout::onResizeComp(Quadrel3D& comp) {
 }
 
 void BaseScreenLayout::addBackground(Quadrel3D& comp) {
-    _backgroundImages->push_back(BackgroundImage());
+    _backgroundImages->push_back(BackgroundImage(&comp));
     _backgroundTransforms->push_back(platform::Affine{});
     _backgroundClipRects->emplace_back();
     onResizeComp(comp);

@@ -21,12 +21,15 @@
 namespace quadrel {
 
 class Background;
+class IBackgroundSource;
 class InfoPanel;
 
 class BaseScreenLayout : public IScreenLayout {
 public:
-    /// The one picture behind every game's 3D scene, made once for the run and shared by every layout.
-    static std::shared_ptr<platform::Bitmap> BackgroundImage();
+    /// The one picture behind every game's 3D scene, made once for the run and shared by every layout: the
+    /// built-in game background of the background layer that source reaches (source may be null), else one
+    /// of its own.
+    static std::shared_ptr<platform::Bitmap> BackgroundImage(const IBackgroundSource* source);
     /// The placement of a pw x ph picture on a stage of W0 x H0 pixels: its height that of the stage's part
     /// between 4:3 and 16:9 (bars not rounded), centred on that part.
     static platform::Affine PlacePicture(double W0, double H0, double pw, double ph);

@@ -9,6 +9,10 @@
 #include "stages/FlyToCenterConveyor.h"
 #include "stages/FlyingConveyor.h"
 #include "stages/FreeConveyor.h"
+#include "stages/GameClickHost.h"
+#include "stages/GameDragHost.h"
+#include "stages/GameStageHost.h"
+#include "stages/GameTutorialHost.h"
 #include "stages/GameOverConveyor.h"
 #include "stages/GameOverOneConveyor.h"
 #include "stages/PhysicsConveyor.h"
@@ -19,6 +23,8 @@
 #include "layouts/DefaultScreenLayout.h"
 #include "layouts/DualScreenLayout.h"
 #include "layouts/GameOverScreenLayout.h"
+#include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 
@@ -31,27 +37,98 @@ Kind notBuilt(const std::string& className) {
     return {};
 }
 
-// The kinds that make a stage of class S with the constructor form of its role.
+// The game's hosts of player's stages: the common one (also the belt's and the tray's), the drag modes', the
+// tap modes' and the finger demo's.
+std::shared_ptr<GameStageHost> stageHost(gfx::View& view, Quadrel3D& comp, Player& player) {
+    return std::make_shared<GameStageHost>(view, comp, player);
+}
+
+std::shared_ptr<IDragHost> dragHost(gfx::View& view, Quadrel3D& comp, GameScreen* screen, Player& player) {
+    return std::make_shared<GameDragHost>(view, comp, screen, player);
+}
+
+std::shared_ptr<IClickHost> clickHost(Quadrel3D& comp, GameScreen* screen, Player& player) {
+    return std::make_shared<GameClickHost>(comp, screen, player);
+}
+
+// A band kind of class S made from the common host alone.
 template <class S>
 BandKind bandOf() {
+    return [](gfx::View& view, GameScreen&, Quadrel3D& comp, bool, Player& player) {
+        return std::shared_ptr<IConveyor>(std::make_shared<S>(stageHost(view, comp, player)));
+    };
+}
+
+// A band kind of class S that drags: the common and the drag host, and the mode's redrop flag.
+template <class S>
+BandKind dragBandOf() {
     return [](gfx::View& view, GameScreen& screen, Quadrel3D& comp, bool redrop, Player& player) {
-        return std::shared_ptr<IConveyor>(std::make_shared<S>(view, screen, comp, redrop, player));
+        return std::shared_ptr<IConveyor>(std::make_shared<S>(stageHost(view, comp, player),
+                                                              dragHost(view, comp, &screen, player), redrop));
     };
 }
 
-template <class S>
-ConveyorKind conveyorOf() {
-    return [](Quadrel3D& comp, gfx::View& view, gfx::Camera& camera, const glm::dvec4& start, const glm::dvec4& end,
-              Player& player) {
-        return std::shared_ptr<IConveyor>(std::make_shared<S>(comp, view, camera, start, end, player));
+// A band kind of class S that is tapped: the common and the tap host, the finger demo's host when withDemo.
+template <class S, bool withDemo>
+BandKind clickBandOf() {
+    return [](gfx::View& view, GameScreen& screen, Quadrel3D& comp, bool, Player& player) {
+        std::shared_ptr<ITutorialHost> demo;
+        if constexpr (withDemo) demo = std::make_shared<GameTutorialHost>(view, comp, screen);
+        return std::shared_ptr<IConveyor>(std::make_shared<S>(
+            stageHost(view, comp, player), clickHost(comp, &screen, player), std::move(demo), Quadrel3D::DROP_POSITION));
     };
 }
 
-template <class S>
-FloorKind floorOf() {
-    return [](gfx::View& view, gfx::Camera& camera, Quadrel3D& comp, const glm::dvec4& drop, const glm::dvec4& end,
+ConveyorKind emptyConveyor() {
+    return [](Quadrel3D&, gfx::View&, gfx::Camera&, const glm::dvec4&, const glm::dvec4&, Player&) {
+        return std::shared_ptr<IConveyor>(std::make_shared<EmptyConveyor>());
+    };
+}
+
+ConveyorKind freeConveyor() {
+    return [](Quadrel3D& comp, gfx::View& view, gfx::Camera&, const glm::dvec4&, const glm::dvec4&, Player& player) {
+        const std::shared_ptr<GameStageHost> host = stageHost(view, comp, player);
+        return std::shared_ptr<IConveyor>(std::make_shared<FreeConveyor>(host, host));
+    };
+}
+
+// The table's kind: its box between the drop position and the conveyor end.
+FloorKind tableFloor() {
+    return [](gfx::View& view, gfx::Camera&, Quadrel3D& comp, const glm::dvec4& drop, const glm::dvec4& end,
               Player& player) {
-        return std::shared_ptr<IConveyor>(std::make_shared<S>(view, camera, comp, drop, end, player));
+        return std::shared_ptr<IConveyor>(std::make_shared<TableConveyor>(stageHost(view, comp, player), drop, end));
+    };
+}
+
+FloorKind physicsFloor() {
+    return [](gfx::View& view, gfx::Camera&, Quadrel3D& comp, const glm::dvec4& drop, const glm::dvec4& end,
+              Player& player) {
+        const std::shared_ptr<GameStageHost> host = stageHost(view, comp, player);
+        return std::shared_ptr<IConveyor>(std::make_shared<PhysicsConveyor>(host, host, drop, end));
+    };
+}
+
+// A floor row kind of class S, laid out at the drop position's depth.
+template <class S>
+FloorKind rowFloorOf() {
+    return [](gfx::View& view, gfx::Camera&, Quadrel3D& comp, const glm::dvec4& drop, const glm::dvec4&,
+              Player& player) {
+        return std::shared_ptr<IConveyor>(std::make_shared<S>(stageHost(view, comp, player),
+                                                              dragHost(view, comp, comp.setup().gameScreen(), player), drop));
+    };
+}
+
+FloorKind clickTableFloor() {
+    return [](gfx::View& view, gfx::Camera&, Quadrel3D& comp, const glm::dvec4& drop, const glm::dvec4& end,
+              Player& player) {
+        return std::shared_ptr<IConveyor>(std::make_shared<ClickTableConveyor>(
+            stageHost(view, comp, player), clickHost(comp, nullptr, player), drop, end));
+    };
+}
+
+FloorKind timeoutFloor() {
+    return [](gfx::View& view, gfx::Camera&, Quadrel3D& comp, const glm::dvec4&, const glm::dvec4&, Player& player) {
+        return std::shared_ptr<IConveyor>(std::make_shared<TimeoutConveyor>(stageHost(view, comp, player)));
     };
 }
 
@@ -65,39 +142,39 @@ LayoutKind made() {
 
 BandKind ModeKinds::band(BandStage stage) {
     switch (stage) {
-    case BandStage::PipesConveyor: return bandOf<PipesConveyor>();
-    case BandStage::SinglePipeConveyor: return bandOf<SinglePipeConveyor>();
+    case BandStage::PipesConveyor: return dragBandOf<PipesConveyor>();
+    case BandStage::SinglePipeConveyor: return dragBandOf<SinglePipeConveyor>();
     case BandStage::FlyToCenterConveyor: return bandOf<FlyToCenterConveyor>();
     case BandStage::BandConveyor: return bandOf<BandConveyor>();
-    case BandStage::ClickPipeConveyor: return bandOf<ClickPipeConveyor>();
-    case BandStage::ClickRelaxedPipeConveyor: return bandOf<ClickRelaxedPipeConveyor>();
+    case BandStage::ClickPipeConveyor: return clickBandOf<ClickPipeConveyor, true>();
+    case BandStage::ClickRelaxedPipeConveyor: return clickBandOf<ClickRelaxedPipeConveyor, false>();
     }
     return notBuilt<BandKind>(nameOf(stage));
 }
 
 ConveyorKind ModeKinds::conveyor(ConveyorStage stage) {
     switch (stage) {
-    case ConveyorStage::EmptyConveyor: return conveyorOf<EmptyConveyor>();
-    case ConveyorStage::FreeConveyor: return conveyorOf<FreeConveyor>();
+    case ConveyorStage::EmptyConveyor: return emptyConveyor();
+    case ConveyorStage::FreeConveyor: return freeConveyor();
     }
     return notBuilt<ConveyorKind>(nameOf(stage));
 }
 
 FloorKind ModeKinds::floor(FloorStage stage) {
     switch (stage) {
-    case FloorStage::GameOverConveyor: return floorOf<GameOverConveyor>();
-    case FloorStage::GameOverOneConveyor: return floorOf<GameOverOneConveyor>();
-    case FloorStage::TimeoutConveyor: return floorOf<TimeoutConveyor>();
-    case FloorStage::PhysicsConveyor: return floorOf<PhysicsConveyor>();
-    case FloorStage::TableConveyor: return floorOf<TableConveyor>();
-    case FloorStage::ClickTableConveyor: return floorOf<ClickTableConveyor>();
+    case FloorStage::GameOverConveyor: return rowFloorOf<GameOverConveyor>();
+    case FloorStage::GameOverOneConveyor: return rowFloorOf<GameOverOneConveyor>();
+    case FloorStage::TimeoutConveyor: return timeoutFloor();
+    case FloorStage::PhysicsConveyor: return physicsFloor();
+    case FloorStage::TableConveyor: return tableFloor();
+    case FloorStage::ClickTableConveyor: return clickTableFloor();
     }
     return notBuilt<FloorKind>(nameOf(stage));
 }
 
 FlyingKind ModeKinds::flying() {
-    return [](gfx::View& view, GameScreen& screen, Quadrel3D& comp, Player& player) {
-        return std::shared_ptr<IConveyor>(std::make_shared<FlyingConveyor>(view, screen, comp, player));
+    return [](gfx::View& view, GameScreen&, Quadrel3D& comp, Player& player) {
+        return std::shared_ptr<IConveyor>(std::make_shared<FlyingConveyor>(stageHost(view, comp, player)));
     };
 }
 

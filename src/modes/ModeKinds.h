@@ -1,7 +1,7 @@
 #pragma once
 // The one place where the game modes' stage and layout classes meet their
-// constructors: each class value becomes the kind that makes an object of
-// that class with the constructor form of its role.
+// constructors: each class value becomes the kind that builds the game's
+// hosts for a player and makes the stage through its one constructor.
 #include "figure/IGameMode.h"
 #include "modes/ModeStages.h"
 

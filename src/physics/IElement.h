@@ -18,6 +18,8 @@ public:
     /// Called after a step in which the box met something new; movement is how far the box moved in that step.
     /// The energy's velocities are already those after the hit (for a collision sound read energy().potential()).
     virtual void onCollision(const glm::dvec3& movement) = 0;
+    /// Called when the world that holds the element ends before the element leaves it (nothing by default).
+    virtual void onWorldEnded() {}
 };
 
 } // namespace quadrel

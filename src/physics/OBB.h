@@ -61,8 +61,19 @@ public:
 
     /// The sphere sweep of the collision's box against this box as a sphere (see the .cpp).
     void collisionTest(CollisionDescription& collision) const override;
+
+    /// The obstacle list that keeps this box sorted by position (null when none), told of every move and of
+    /// the box's end, and the box's slot in it.
+    ObstacleList* sortedIn() const { return _list; }
+    uint32_t sortedSlot() const { return _slot; }
+    /// Written by that list only: as it takes the box in (list, slot), moves it to another slot, or lets it go
+    /// (null).
+    void placeInList(ObstacleList* list, uint32_t slot) {
+        _list = list;
+        _slot = slot;
+    }
+
 private:
-    friend class ObstacleList;
     /// Tells the obstacle list and the listener of the new transform.
     void moved();
 

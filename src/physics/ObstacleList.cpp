@@ -19,7 +19,7 @@ double sortKey(double x) {
 } // namespace
 
 ObstacleList::~ObstacleList() {
-    for (const Sorted& s : _sorted) s.box->_list = nullptr;
+    for (const Sorted& s : _sorted) s.box->placeInList(nullptr, 0);
 }
 
 void ObstacleList::add(const ICollidable& obstacle) {
@@ -32,7 +32,7 @@ void ObstacleList::addBox(OBB& box) {
     const uint64_t order = _nextOrder++;
     const double reach = box.outerRadius() * (1.0 + 1e-9);
     _entries.push_back(Entry{&box, &box, reach, order});
-    if (box._list) {
+    if (box.sortedIn()) {
         // Sorted in another list (or already in this one): read where it is at every trial move.
         _unsorted.push_back(Unsorted{order, &box, &box, reach});
         return;
@@ -40,9 +40,8 @@ void ObstacleList::addBox(OBB& box) {
     const glm::dvec3 p = box.position();
     _sorted.push_back(Sorted{sortKey(p.x), p.y, p.z, reach, order, &box});
     _maxReach = std::max(_maxReach, reach);
-    box._list = this;
-    box._slot = uint32_t(_sorted.size() - 1);
-    resort(box._slot);
+    box.placeInList(this, uint32_t(_sorted.size() - 1));
+    resort(box.sortedSlot());
 }
 
 bool ObstacleList::remove(const ICollidable* obstacle) {
@@ -102,9 +101,9 @@ void ObstacleList::boxGone(uint32_t slot) {
 }
 
 void ObstacleList::unsort(uint32_t slot) {
-    _sorted[slot].box->_list = nullptr;
+    _sorted[slot].box->placeInList(nullptr, 0);
     _sorted.erase(_sorted.begin() + slot);
-    for (size_t i = slot; i < _sorted.size(); ++i) _sorted[i].box->_slot = uint32_t(i);
+    for (size_t i = slot; i < _sorted.size(); ++i) _sorted[i].box->placeInList(this, uint32_t(i));
     _maxReach = 0.0;
     for (const Sorted& s : _sorted) _maxReach = std::max(_maxReach, s.reach);
 }
@@ -122,8 +121,8 @@ void ObstacleList::resort(uint32_t slot) {
 
 void ObstacleList::swapSlots(uint32_t a, uint32_t b) {
     std::swap(_sorted[a], _sorted[b]);
-    _sorted[a].box->_slot = a;
-    _sorted[b].box->_slot = b;
+    _sorted[a].box->placeInList(this, a);
+    _sorted[b].box->placeInList(this, b);
 }
 
 } // namespace quadrel

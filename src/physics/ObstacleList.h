@@ -65,9 +65,12 @@ public:
     template <class Test>
     void forEachNonBox(Test&& test) const;
 
-private:
-    friend class OBB;
+    /// Told by a box of the sorted list that its centre is now position.
+    void boxMoved(uint32_t slot, const glm::dvec3& position);
+    /// Told by a box of the sorted list that it is being destroyed.
+    void boxGone(uint32_t slot);
 
+private:
     /// A box of the sorted list: where its centre is, its reach and its place in the list order.
     struct Sorted {
         double x, y, z, reach;
@@ -96,10 +99,6 @@ private:
     static bool unsortedInReach(const Unsorted& u, const glm::dvec3& lo, const glm::dvec3& hi, const OBB* self);
     /// The boxes of the sorted list whose reach meets [lo, hi], but self, into _found in list order.
     void findNear(const glm::dvec3& lo, const glm::dvec3& hi, const OBB* self) const;
-    /// Told by a box of the sorted list that its centre is now position.
-    void boxMoved(uint32_t slot, const glm::dvec3& position);
-    /// Told by a box of the sorted list that it is being destroyed.
-    void boxGone(uint32_t slot);
     /// Takes the box at slot out of the sorted list; the box is told it is in no list.
     void unsort(uint32_t slot);
     /// Places the box of slot in the sorted list, by its x.

@@ -60,6 +60,11 @@ size_t Physics::elementCount() const {
                                              [](const Member& m) { return !m.ref.expired(); }));
 }
 
+Physics::~Physics() {
+    for (const Member& m : _elements)
+        if (const auto element = m.ref.lock()) element->onWorldEnded();
+}
+
 void Physics::addElement(const std::shared_ptr<IElement>& e) {
     if (!e) return;
     dropExpired();

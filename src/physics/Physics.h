@@ -25,6 +25,8 @@ class Physics {
 public:
     /// An empty world.
     Physics() = default;
+    /// Tells every element still in the world that the world ends (IElement::onWorldEnded).
+    ~Physics();
     Physics(const Physics&) = delete;
     Physics& operator=(const Physics&) = delete;
 

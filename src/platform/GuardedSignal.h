@@ -3,6 +3,8 @@
 // listener is caught right there, handed to the error reporter with its
 // message, and the listeners after it still run. The stage uses it for every
 // event it delivers, so a failing handler never unwinds into the main loop.
+#include "platform/Guard.h"
+#include "platform/Log.h"
 #include "platform/Signal.h"
 
 #include <exception>
@@ -27,13 +29,8 @@ public:
     /// Adds a listener; returns its id for disconnect().
     Id connect(Callback cb) {
         return _signal.connect([this, cb = std::move(cb)](Args... args) {
-            try {
-                cb(args...);
-            } catch (const std::exception& e) {
-                report(e.what());
-            } catch (...) {
-                report("Uncaught error");
-            }
+            guard([&] { cb(args...); }, [this](std::string_view what) { report(std::string(what)); },
+                  UNCAUGHT_ERROR);
         });
     }
     /// Removes a listener; unknown ids are ignored.
@@ -48,11 +45,10 @@ public:
 private:
     void report(const std::string& message) {
         if (!_reporter) return;
-        try {
-            _reporter(message);
-        } catch (...) {
-            // A reporter that fails has nowhere left to report to.
-        }
+        // A reporter that fails leaves its error and the message in the debug log, the last place left.
+        guard([&] { _reporter(message); }, [&message](std::string_view what) {
+            Log::error("an error could not be reported (%.*s): %s", int(what.size()), what.data(), message.c_str());
+        });
     }
     Signal<Args...> _signal;
     Reporter _reporter;

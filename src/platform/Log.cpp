@@ -32,9 +32,9 @@ static std::mutex& logMutex() {
     return mutex;
 }
 
-// The capture that takes the lines, guarded by logMutex().
-static Log::Capture*& captureRef() {
-    static Log::Capture* capture = nullptr;
+// The line list of the capture that takes the lines, guarded by logMutex().
+static std::vector<std::string>*& captureRef() {
+    static std::vector<std::string>* capture = nullptr;
     return capture;
 }
 
@@ -49,18 +49,18 @@ void Log::write(Level level, const char* fmt, va_list args) {
     if (length > 0) std::vsnprintf(line.data(), line.size() + 1, fmt, args);
     std::lock_guard<std::mutex> lock(logMutex());
     std::fprintf(stderr, "[%s] %s\n", names[static_cast<int>(level)], line.c_str());
-    if (Capture* capture = captureRef()) capture->_lines.emplace_back(line);
+    if (std::vector<std::string>* capture = captureRef()) capture->emplace_back(line);
 }
 
 Log::Capture::Capture() {
     std::lock_guard<std::mutex> lock(logMutex());
     _previous = captureRef();
-    captureRef() = this;
+    captureRef() = &_lines;
 }
 
 Log::Capture::~Capture() {
     std::lock_guard<std::mutex> lock(logMutex());
-    if (captureRef() == this) captureRef() = _previous;
+    if (captureRef() == &_lines) captureRef() = _previous;
 }
 
 std::vector<std::string> Log::Capture::lines() const {

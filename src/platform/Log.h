@@ -32,9 +32,9 @@ public:
         std::string text() const;
 
     private:
-        friend class Log;
+        // The log reaches only the line list, which the capture hands it while it takes the lines.
         std::vector<std::string> _lines;
-        Capture* _previous = nullptr;
+        std::vector<std::string>* _previous = nullptr;
     };
 
 private:

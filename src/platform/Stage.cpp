@@ -1,5 +1,6 @@
 #include "platform/Stage.h"
 
+#include "platform/Guard.h"
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
 
@@ -90,13 +91,8 @@ void Stage::runFrame() {
 void Stage::runTimers() {
     // A timer callback that throws ends this update; the timer table is
     // consistent then, and the timers still due run at the next frame.
-    try {
-        _timers.update();
-    } catch (const std::exception& e) {
-        reportError(e.what());
-    } catch (...) {
-        reportError("Uncaught error");
-    }
+    guard([this] { _timers.update(); }, [this](std::string_view what) { reportError(std::string(what)); },
+          UNCAUGHT_ERROR);
 }
 
 } // namespace platform

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/IGameView.h"
+#include "scene3d/IStageView.h"
 #include "gfx/Texture.h"
 #include "tween/Tween.h"
 
@@ -42,13 +42,9 @@ bool sameLayers(const BackgroundRenderer::Images& a, const BackgroundRenderer::T
     return true;
 }
 
-std::string currentScreen() {
-    const IGameView* view = IGameView::Instance();
-    return view ? view->currentScreen() : std::string();
-}
 } // namespace
 
-BackgroundRenderer::BackgroundRenderer() = default;
+BackgroundRenderer::BackgroundRenderer(const IStageView* stage) : _stage(stage) {}
 
 BackgroundRenderer::~BackgroundRenderer() {
     auto link = _device.lock();
@@ -83,7 +79,7 @@ void BackgroundRenderer::setBackground(std::shared_ptr<const Images> images,
 
 void BackgroundRenderer::invalidateBitmap() {
     _bitmapStale = true;
-    const std::string screen = currentScreen();
+    const std::string screen = _stage ? _stage->currentScreen() : std::string();
     if (screen == "pause" || screen == "loading" || screen == "game-continue") {
         std::weak_ptr<bool> alive = _alive;
         Tween::delayedCall(DELAYED_BAKE, [this, alive] {
@@ -102,7 +98,7 @@ void BackgroundRenderer::invalidatePolygon() {
 }
 
 void BackgroundRenderer::stageSize(double& w, double& h) const {
-    const IGameView* view = IGameView::Instance();
+    const IStageView* view = _stage;
     w = view && view->stageWidth() > 0 ? view->stageWidth() : _lastWidth;
     h = view && view->stageHeight() > 0 ? view->stageHeight() : _lastHeight;
 }

@@ -21,6 +21,8 @@
 
 namespace quadrel {
 
+class IStageView;
+
 class BackgroundRenderer : public gfx::Renderer {
 public:
     using Images = std::vector<std::shared_ptr<platform::Bitmap>>;
@@ -33,7 +35,9 @@ public:
     /// Seconds after an invalidation on a screen without frames until the bake.
     static constexpr double DELAYED_BAKE = 0.1;
 
-    BackgroundRenderer();
+    /// A renderer of the background of the stage that stage describes (not owned, may be null: the size of the
+    /// last frame drawn then stands for the stage's).
+    explicit BackgroundRenderer(const IStageView* stage);
     ~BackgroundRenderer() override;
 
     /// Takes the layer lists (held, not copied); bakes again only when a picture, transform or clip differs.
@@ -73,6 +77,7 @@ private:
     void stageSize(double& w, double& h) const;
     void listen(gfx::GpuDevice& device);
 
+    const IStageView* _stage;
     std::shared_ptr<const Images> _images;
     std::shared_ptr<const Transforms> _transforms;
     std::shared_ptr<const ClipRects> _clipRects;

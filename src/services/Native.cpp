@@ -79,7 +79,7 @@ void Native::Exit() {
     state().stage->exit(0);
 }
 
-bool Native::CheckCamera(Quadrel&, const std::shared_ptr<IPadDesc>&, Handler) { return false; }
+bool Native::CheckCamera(const std::shared_ptr<IPadDesc>&, Handler) { return false; }
 
 std::string Native::GetOS() { return state().device ? state().device->osName() : std::string(); }
 

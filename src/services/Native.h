@@ -61,7 +61,7 @@ public:
     static void Exit();
     /// Would start a camera-roll pick for pd; the platform layer has no camera-roll browser, so it
     /// answers false and the caller opens a file dialog.
-    static bool CheckCamera(Quadrel& app, const std::shared_ptr<IPadDesc>& pd, Handler onError);
+    static bool CheckCamera(const std::shared_ptr<IPadDesc>& pd, Handler onError);
     /// The runtime's manufacturer text of the operating system.
     static std::string GetOS();
     /// True only on Android when the device model is one of the recognised tablets.

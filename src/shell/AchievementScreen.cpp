@@ -5,12 +5,13 @@
 #include "hud/GFX.h"
 #include "figure/IGameMode.h"
 #include "core/IPadDesc.h"
-#include "shell/Quadrel.h"
+#include "shell/IShell.h"
 #include "services/RateGame.h"
 #include "core/TraceSink.h"
 #include "hud/Background.h"
 #include "hud/Fireworks.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
 #include "hud/SkinPictures.h"
 #include "hud/TouchButton.h"
 #include "stores/Results.h"
@@ -139,7 +140,8 @@ void fadeTo(const std::shared_ptr<ui::Node>& node, double alpha, double seconds,
 
 } // namespace
 
-AchievementScreen::AchievementScreen() : _scoreTarget(std::make_shared<ScoreTarget>(*this)) {
+AchievementScreen::AchievementScreen(Results& results)
+    : _results(results), _scoreTarget(std::make_shared<ScoreTarget>(*this)) {
     setId("achievement");
     _screenMask = std::make_shared<ui::Group>();
     _screenMask->setId("screenMask");
@@ -243,14 +245,14 @@ AchievementScreen::AchievementScreen() : _scoreTarget(std::make_shared<ScoreTarg
 
 AchievementScreen::~AchievementScreen() { *_alive = false; }
 
-void AchievementScreen::setQuadrel(Quadrel* quadrel) {
-    ShellScreen::setQuadrel(quadrel);
-    if (!quadrel) return;
+void AchievementScreen::setShell(IShell* shell) {
+    ShellScreen::setShell(shell);
+    if (!shell) return;
     // The skin gives no picture of its own for either count, so both indices stay 0.
     if (const auto path = GFX::AchievementBackgroundImage(1); !path.empty())
-        _backgroundIndex = quadrel->background().addImage(path, "zoom", 50, 50);
+        _backgroundIndex = shell->background().addImage(path, "zoom", 50, 50);
     if (const auto path = GFX::AchievementBackgroundImage(2); !path.empty())
-        _backgroundIndex2 = quadrel->background().addImage(path, "zoom", 50, 50);
+        _backgroundIndex2 = shell->background().addImage(path, "zoom", 50, 50);
 }
 
 // ------------------------------------------------------------ the result lines
@@ -344,19 +346,19 @@ void AchievementScreen::showResults(IGameMode& mode) {
 
 void AchievementScreen::switchTo() {
     const uint32_t index = _table.players() == 2 ? _backgroundIndex2 : _backgroundIndex;
-    if (_quadrel) {
-        if (index == 0) _quadrel->background().showBackground();
-        else _quadrel->background().showImage(index);
+    if (_shell) {
+        if (index == 0) _shell->background().showBackground();
+        else _shell->background().showImage(index);
     }
     _actLine = 0;
     _expStars = 0;
     _continue->setEnabled(false);
     _lineS->setVisible(false);
 
-    Quadrel3D* const view = Quadrel3D::Instance();
+    Quadrel3D* const view = gameView();
     const std::shared_ptr<IPadDesc> object = view ? view->padDesc() : nullptr;
     if (!object) throw std::runtime_error("results: the game view has no object");
-    _table.storeResult(*object, Results::Instance());
+    _table.storeResult(*object, _results, view->frameLoop().perfectGame());
     // Written once the stores hold the result, so a watcher of the debug log knows which games are kept.
     platform::Log::info("results: \"%s\" stored, score %d, %d of 3 stars, %u player(s)",
                         object->completeName().c_str(), _table.score(), _table.experience(), _table.players());
@@ -372,7 +374,7 @@ void AchievementScreen::switchTo() {
         _continue->setEnabled(true);
         animateLine();
     });
-    if (_showTally && _quadrel) _quadrel->setScreen(std::string(Quadrel::ACHIEVEMENT));
+    if (_showTally && _shell) _shell->setScreen(std::string(IApplication::ACHIEVEMENT));
 }
 
 void AchievementScreen::onContinue(const ui::Event*) {
@@ -380,19 +382,19 @@ void AchievementScreen::onContinue(const ui::Event*) {
         Tween::killTweensOf(UiTweenTarget::Of(_continue), true);
         Tween::killAll(false);
         _fireworks->removeAll();
-        Results::Instance().checkAchievements();
+        _results.checkAchievements();
         auto ended = std::make_shared<bool>(false);
         std::weak_ptr<bool> alive = _alive;
         const std::function<void()> goBack = [this, alive] {
             if (!alive.lock()) return;
             // In-house adverts are off, so the content browser follows at once.
-            if (_quadrel) _quadrel->switchToSelection();
+            if (_shell) _shell->switchToSelection();
             RateGame::IncrementEvent();
         };
         // An advert about to play: the loading screen waits for its end, then the browser follows.
         const auto wait = [this, alive, ended, goBack] {
-            if (alive.lock() && _quadrel)
-                _quadrel->switchToLoading(std::string(Quadrel::SELECTION), true, [ended] { return *ended; }, goBack);
+            if (alive.lock() && _shell)
+                _shell->switchToLoading(std::string(IApplication::SELECTION), true, [ended] { return *ended; }, goBack);
         };
         Advertising::ShowFullscreenAd(ACHIEVEMENT_AD, [ended](bool) { *ended = true; }, wait);
         if (*ended) goBack();
@@ -475,7 +477,7 @@ void AchievementScreen::checkExpStars() {
 
 void AchievementScreen::checkHeld() {
     const auto d = _table.diffs();
-    Results::Instance().checkAchievements(-1, d[0], d[1], d[2], d[3], d[4]);
+    _results.checkAchievements(-1, d[0], d[1], d[2], d[3], d[4]);
 }
 
 const std::vector<std::string>& AchievementScreen::lines() const { return _table.lines(); }
@@ -573,7 +575,7 @@ void AchievementScreen::setWinnerBadges(double delay) {
 }
 
 void AchievementScreen::endTally() {
-    Results& results = Results::Instance();
+    Results& results = _results;
     if (_table.record()) {
         results.checkAchievements();
         fadeTo(_recordImg, 1, BADGE_FADE, 0, quartOut());
@@ -625,8 +627,8 @@ void AchievementScreen::onRestart(const ui::Event*) {
 // ------------------------------------------------------------ layout
 
 void AchievementScreen::placeStars() {
-    if (!_quadrel) return;
-    Background& bg = _quadrel->background();
+    if (!_shell) return;
+    Background& bg = _shell->background();
     constexpr double X = GFX::AchievementBarX, Y = GFX::AchievementBarY, H = GFX::AchievementBarHeight;
     const std::array<int32_t, 2> thresholds = {_table.exp1Score(), _table.exp2Score()};
     for (size_t i = 0; i < 3; ++i) {
@@ -639,8 +641,8 @@ void AchievementScreen::placeStars() {
 }
 
 void AchievementScreen::onResize(const ui::Event*) {
-    if (!_continue || !_quadrel) return;
-    Background& bg = _quadrel->background();
+    if (!_continue || !_shell) return;
+    Background& bg = _shell->background();
     bg.transformButton2(*_continue, 0, 0, 1 | 2);
     bg.transformButton2(*_restart, 1, 0, 1 | 2);
     Tween::UpdateScale(UiTweenTarget::Of(_continue));

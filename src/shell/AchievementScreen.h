@@ -35,6 +35,7 @@ namespace quadrel {
 class Fireworks;
 class IGameMode;
 class ITweenTarget;
+class Results;
 class TouchButton;
 
 class AchievementScreen : public ShellScreen, public IAchievementScreen {
@@ -53,12 +54,13 @@ public:
     /// The width-to-height ratio of a row icon without a picture.
     static constexpr double DEFAULT_ICON_RATIO = 3;
 
-    /// Makes every child with its fixed look and wires the buttons.
-    AchievementScreen();
+    /// Makes every child with its fixed look and wires the buttons; results are the stored results a won game
+    /// is written to (they must outlive the screen).
+    explicit AchievementScreen(Results& results);
     ~AchievementScreen() override;
 
     /// Keeps the application object and registers the results background pictures (the skin has none).
-    void setQuadrel(Quadrel* quadrel) override;
+    void setShell(IShell* shell) override;
     /// Whether the coming game is played with the object's default settings (only then are bests stored).
     bool defaultSettings() const { return _table.defaultSettings(); }
     void setDefaultSettings(bool value) { _table.setDefaultSettings(value); }
@@ -134,6 +136,7 @@ protected:
     void onRestart(const ui::Event* event);
 
 private:
+    Results& _results;
     class ScoreTarget;
 
     ui::Label& label(size_t row, ResultTable::Cell cell) const { return *_lines[row].cells[cell]; }

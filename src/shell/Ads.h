@@ -85,6 +85,12 @@ public:
     /// has its picture yet.
     std::optional<AdvertRecord> getInternalBanner(int32_t index);
     std::optional<AdvertRecord> getInternalScreen(int32_t index);
+    /// The application's rotation: the banner index moves on by one per call of incInternalBanner, the screen
+    /// index before each screen advert; resetCounters starts both again (banner 0, screen -1).
+    void incInternalBanner() { ++_bannerIndex; }
+    std::optional<AdvertRecord> internalBanner() { return getInternalBanner(_bannerIndex); }
+    std::optional<AdvertRecord> nextInternalScreen() { return getInternalScreen(++_screenIndex); }
+    void resetCounters() { _bannerIndex = 0, _screenIndex = -1; }
 
     /// The address of the advert list request, stamped with the time in milliseconds, with the player's language.
     std::string listAddress(int64_t stampMs) const;
@@ -143,6 +149,8 @@ private:
     int32_t _webViewSize = 1;
     std::array<int32_t, 4> _WebViewWidths{};
     std::array<int32_t, 4> _WebViewHeights{};
+    int32_t _bannerIndex = 0;
+    int32_t _screenIndex = -1;
 };
 
 } // namespace quadrel

@@ -2,7 +2,7 @@
 
 #include "hud/Fonts.h"
 #include "hud/GFX.h"
-#include "shell/Quadrel.h"
+#include "shell/IShell.h"
 #include "hud/Background.h"
 #include "hud/SkinPictures.h"
 #include "hud/TouchButton.h"
@@ -66,9 +66,9 @@ void AdsScreen::switchTo(std::function<void()> onBack) {
     }
     stopCountdown();  // a countdown still running from an earlier opening ends here
     std::weak_ptr<bool> alive = _alive;
-    if (_quadrel) {
-        _quadrel->setScreen(std::string(Quadrel::AD));
-        _quadrel->background().showImage(Background::FIRST_PICTURE);
+    if (_shell) {
+        _shell->setScreen(std::string(IApplication::AD));
+        _shell->background().showImage(Background::FIRST_PICTURE);
     }
     _calls.push_back(Tween::delayedCall(LAYOUT_DELAY, [this, alive] {
         if (alive.lock()) onResize(nullptr);
@@ -97,8 +97,8 @@ void AdsScreen::onClickAdvert() {
 }
 
 void AdsScreen::onResize(const ui::Event*) {
-    if (!_quadrel) return;
-    Background& bg = _quadrel->background();
+    if (!_shell) return;
+    Background& bg = _shell->background();
     bg.transformButton(*_back, Background::ButtonX(), Background::ButtonY(), true, true);
     bg.transformButton(*_dummy, Background::ButtonX(), Background::ButtonY(), true, true);
     bg.transformButton(*_next, 250, Background::ButtonY(), true, true);

@@ -8,6 +8,7 @@
 #include "view/Quadrel3DFrameLoop.h"
 #include "view/Quadrel3DSetup.h"
 #include "hud/SkinPictures.h"
+#include "stores/Results.h"
 #include "stores/Settings.h"
 #include "gfx/GlDevice.h"
 #include "loader/AbstractLoader.h"
@@ -15,6 +16,7 @@
 #include "loader/SoundLoader.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/Device.h"
+#include "platform/Guard.h"
 #include "platform/Random.h"
 #include "platform/SdlAudio.h"
 #include "platform/Stage.h"
@@ -59,14 +61,21 @@ AppRuntime::AppRuntime(const Parts& parts) : _stage(*parts.stage), _draw(parts.d
     BitmapLoader::SetTimers(&_stage.timers());
     SoundLoader::SetAudio(audio);
     Tween::SetClock(&_stage.clock());
+    // The stored results, opened over their store once for the run, and handed to the parts that file or
+    // count results.
+    _results = &Results::Instance();
+
+    // The services the application hands its screens: the stored results and the settings record (null until
+    // the settings load after the login).
+    const ShellServices services{Results::Instance(), [] { return Settings::Instance(); }};
 
     // The application object with every screen; the in-game screen with the game view joins it.
-    _quadrel = std::make_unique<Quadrel>();
+    _quadrel = std::make_unique<Quadrel>(services);
     _quadrel->setTimers(&_stage.timers());
     _quadrel->ads().setServices(&_stage.clock(), _random);
     _quadrel->background().setStage(&_stage);
     _gameScreen = std::make_shared<GameScreen>();
-    _gameScreen->createChildren({_stage.clock(), _stage.timers(), *_random, _platformDevice.get()});
+    _gameScreen->createChildren({_stage.clock(), _stage.timers(), *_random, *_results, _platformDevice.get()});
     Quadrel3D& view = gameView();
     view.setup().setClock(&_stage.clock());
     view.setup().setStageSize(_stage.stageWidth(), _stage.stageHeight());
@@ -81,7 +90,7 @@ AppRuntime::AppRuntime(const Parts& parts) : _stage(*parts.stage), _draw(parts.d
     _stageRoot->setId("stage");
     _stageRoot->setSize(_stage.stageWidth(), _stage.stageHeight());
     _stageRoot->addChild(_quadrel->root());
-    _quadrel->_trace->layout(_stage.stageWidth(), _stage.stageHeight());
+    _quadrel->errorLogArea().layout(_stage.stageWidth(), _stage.stageHeight());
     _router = std::make_unique<ui::PointerRouter>(_stageRoot);
     if (_draw) _renderer = std::make_unique<ui::GlRenderer>(*_device);
     connectStage();
@@ -109,13 +118,8 @@ Quadrel3D& AppRuntime::gameView() const { return *_gameScreen->view(); }
 IContentBrowser* AppRuntime::contentBrowser() const { return _quadrel->contentBrowser(); }
 
 void AppRuntime::guarded(const char* where, const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        TraceSink::Write(std::string(where) + ": " + e.what());
-    } catch (...) {
-        TraceSink::Write(std::string(where) + ": Uncaught error");
-    }
+    platform::guard(handler, [where](std::string_view what) { TraceSink::Write(std::string(where) + ": " + std::string(what)); },
+                    platform::UNCAUGHT_ERROR);
 }
 
 template <class Signal, class Callback>
@@ -150,14 +154,15 @@ void AppRuntime::start() {
         _quadrel->onInitialize();
         _quadrel->onCreated(_keepWindowSize);
         _quadrel->init();
-        _quadrel->_start->onAddedToStage();
+        if (auto* const startScreen = dynamic_cast<StartScreen*>(_quadrel->screenNode(std::string(Quadrel::START))))
+            startScreen->onAddedToStage();
     });
     _history.push_back(_quadrel->getScreen());
 }
 
 void AppRuntime::onStageResize(int width, int height) {
     _stageRoot->setSize(width, height);
-    _quadrel->_trace->layout(width, height);
+    _quadrel->errorLogArea().layout(width, height);
     _quadrel->onResize();
 }
 

@@ -43,6 +43,7 @@ class IContentBrowser;
 class PlatformNativeDevice;
 class Quadrel;
 class Quadrel3D;
+class Results;
 
 class AppRuntime {
 public:
@@ -116,6 +117,7 @@ private:
     std::unique_ptr<platform::IAudio> _ownAudio;
     std::unique_ptr<platform::HttpClient> _ownHttp;
     platform::Random* _random = nullptr;
+    Results* _results = nullptr;  // the stored results the game's parts are handed
     std::unique_ptr<Quadrel> _quadrel;
     std::shared_ptr<GameScreen> _gameScreen;
     std::shared_ptr<ui::Group> _stageRoot;

@@ -12,7 +12,9 @@ namespace quadrel {
 
 namespace {
 
-ConditionResult evaluate(const std::shared_ptr<ICondition>& c) { return c ? c->evaluate() : -1; }
+ConditionResult evaluate(const std::shared_ptr<ICondition>& c, const Results& results) {
+    return c ? c->evaluate(results) : -1;
+}
 
 bool isTrue(ConditionResult r) { return (r & 1) != 0; }
 
@@ -47,8 +49,8 @@ BrowserPage BrowserPage::build(const IFolderDesc& folder, int32_t offset, Celebr
         slot.item = item;
         slot.x = item->iconX();
         slot.y = item->iconY();
-        const ConditionResult enabled = evaluate(item->enabledCondition());
-        const ConditionResult visible = evaluate(item->visibleCondition());
+        const ConditionResult enabled = evaluate(item->enabledCondition(), results);
+        const ConditionResult visible = evaluate(item->visibleCondition(), results);
         slot.celebration = table.update(item->completeName(), enabled, visible);
         codes[size_t(i)] = slot.celebration;
         slot.enabled = isTrue(enabled);
@@ -70,7 +72,7 @@ BrowserPage BrowserPage::build(const IFolderDesc& folder, int32_t offset, Celebr
             slot.placeholder = looks.placeholderIcons && conditioned && slot.experience < 0;
         } else {
             const auto* sub = dynamic_cast<const IFolderDesc*>(item.get());
-            slot.shown = sub && !sub->content().empty() && isTrue(evaluate(item->visibleCondition()));
+            slot.shown = sub && !sub->content().empty() && isTrue(evaluate(item->visibleCondition(), results));
         }
         slot.pulse = slot.shown && slot.enabled && (results.getState(key) & ResultState::RESULT_STATE_OPENED) == 0;
         slot.pulseAdvance = double((i * 61) % 17) * 0.117647;

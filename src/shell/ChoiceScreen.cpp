@@ -3,7 +3,7 @@
 #include "hud/GFX.h"
 #include "core/IFolderDesc.h"
 #include "core/IPadDesc.h"
-#include "shell/Quadrel.h"
+#include "shell/IShell.h"
 #include "core/TraceSink.h"
 #include "hud/Background.h"
 #include "hud/SkinPictures.h"
@@ -44,8 +44,8 @@ void ChoiceScreen::onCancel(const ui::Event*) {
     try {
         beforeLeave();
         gameScreen().reset();
-        if (!_quadrel) throw std::logic_error("no application to return to");
-        _quadrel->switchToSelection();
+        if (!_shell) throw std::logic_error("no application to return to");
+        _shell->switchToSelection();
     } catch (const std::exception& e) {
         TraceSink::Write(std::string("leaving \"") + id() + "\": " + e.what());
     }
@@ -54,26 +54,26 @@ void ChoiceScreen::onCancel(const ui::Event*) {
 void ChoiceScreen::onBack(const ui::Event* event) { onCancel(event); }
 
 void ChoiceScreen::onResize(const ui::Event*) {
-    if (!_quadrel) return;
-    Background& bg = _quadrel->background();
+    if (!_shell) return;
+    Background& bg = _shell->background();
     for (size_t i = 0; i < _buttons.size() && i < _positions.size(); ++i)
         bg.transformButton(*_buttons[i], _positions[i].x, _positions[i].y);
     bg.transformButton(*_cancel, Background::ButtonX(), Background::ButtonY(), true, true);
 }
 
 GameScreen& ChoiceScreen::gameScreen() const {
-    GameScreen* const game = _quadrel ? _quadrel->gameScreen() : nullptr;
+    GameScreen* const game = _shell ? _shell->gameScreen() : nullptr;
     if (!game) throw std::logic_error("no game screen");
     return *game;
 }
 
 IFolderDesc* ChoiceScreen::activeFolder() const {
-    IContentBrowser* const browser = _quadrel ? _quadrel->contentBrowser() : nullptr;
+    IContentBrowser* const browser = _shell ? _shell->contentBrowser() : nullptr;
     return browser ? browser->activeFolder() : nullptr;
 }
 
 bool ChoiceScreen::showAll() const {
-    IContentBrowser* const browser = _quadrel ? _quadrel->contentBrowser() : nullptr;
+    IContentBrowser* const browser = _shell ? _shell->contentBrowser() : nullptr;
     return browser && browser->showAll();
 }
 
@@ -93,7 +93,7 @@ void ChoiceScreen::withdraw(size_t i) {
 
 bool ChoiceScreen::showBackground(const std::vector<std::string>& names, uint32_t backgroundIndex,
                                   const std::vector<Position>& defaults) {
-    Background& bg = _quadrel->background();
+    Background& bg = _shell->background();
     const SpecialFolderLookup::Found found = SpecialFolderLookup::find(activeFolder(), names);
     _special = found.folder;
     if (!_special) {

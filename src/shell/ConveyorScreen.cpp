@@ -2,7 +2,7 @@
 
 #include "hud/GFX.h"
 #include "services/Native.h"
-#include "shell/Quadrel.h"
+#include "shell/IShell.h"
 #include "hud/Background.h"
 #include "hud/TouchButton.h"
 #include "modes/ConveyorMode.h"
@@ -52,10 +52,10 @@ ConveyorScreen::ConveyorScreen() : ChoiceScreen(std::string(IApplication::CONVEY
 
 ConveyorScreen::~ConveyorScreen() = default;
 
-void ConveyorScreen::setQuadrel(Quadrel* quadrel) {
-    ChoiceScreen::setQuadrel(quadrel);
-    if (quadrel)
-        _backgroundIndex = quadrel->background().addImage(GFX::ChoiceBackgroundImage(), FILL_MODE, GAP_LEFT, GAP_TOP);
+void ConveyorScreen::setShell(IShell* shell) {
+    ChoiceScreen::setShell(shell);
+    if (shell)
+        _backgroundIndex = shell->background().addImage(GFX::ChoiceBackgroundImage(), FILL_MODE, GAP_LEFT, GAP_TOP);
 }
 
 bool ConveyorScreen::touchInput() { return Native::HasTouch() || TWO_PLAYERS_WITHOUT_TOUCH; }
@@ -75,7 +75,7 @@ void ConveyorScreen::setGameAvailableConveyors(const std::vector<std::string>& i
 
 void ConveyorScreen::switchTo() {
     if (_gameAvailableConveyors.size() > 1 || showAll()) {
-        if (!_quadrel) return;
+        if (!_shell) return;
         std::vector<size_t> offered;
         for (const IGameMode* mode : _gameAvailableConveyors)
             for (size_t i = 0; i < _conveyors.size(); ++i)
@@ -84,7 +84,7 @@ void ConveyorScreen::switchTo() {
             for (size_t i = 0; i < _gameAvailableConveyors.size(); ++i)
                 dress(i, _gameAvailableConveyors[i]->id(), _gameAvailableConveyors[i]->name());
         onResize(nullptr);
-        _quadrel->setScreen(std::string(IApplication::CONVEYOR));
+        _shell->setScreen(std::string(IApplication::CONVEYOR));
         return;
     }
     const bool touch = touchInput();
@@ -102,9 +102,9 @@ void ConveyorScreen::onClickStart(const ui::Event* event) {
 
 void ConveyorScreen::chooseMode(IGameMode& mode) {
     gameScreen().createConveyor(&mode);
-    if (!_quadrel || !_quadrel->_difficulty) throw std::logic_error("no level screen");
-    if (_singlePlayerDefaults && mode.players() == 1) _quadrel->_difficulty->setUseDefault();
-    _quadrel->_difficulty->switchTo();
+    if (!_shell) throw std::logic_error("no level screen");
+    if (_singlePlayerDefaults && mode.players() == 1) _shell->difficultyScreen().setUseDefault();
+    _shell->difficultyScreen().switchTo();
 }
 
 } // namespace quadrel

@@ -37,7 +37,7 @@ public:
     ~ConveyorScreen() override;
 
     /// Keeps the application object and registers the screen's own background picture.
-    void setQuadrel(Quadrel* quadrel) override;
+    void setShell(IShell* shell) override;
     /// The default mode id of the coming game.
     void setGameAvailableConveyorDefault(const std::string& id) { _gameAvailableConveyorDefault = id; }
     const std::string& gameAvailableConveyorDefault() const { return _gameAvailableConveyorDefault; }

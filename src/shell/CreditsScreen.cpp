@@ -2,7 +2,8 @@
 
 #include "hud/Fonts.h"
 #include "hud/GFX.h"
-#include "shell/Quadrel.h"
+#include "shell/IShell.h"
+#include "hud/Background.h"
 #include "hud/SkinPictures.h"
 #include "hud/TouchButton.h"
 #include "platform/Device.h"
@@ -46,9 +47,9 @@ CreditsScreen::~CreditsScreen() = default;
 
 void CreditsScreen::switchTo(std::function<void()> onBack) {
     _onBack = std::move(onBack);
-    if (!_quadrel) return;
-    _quadrel->setScreen(std::string(Quadrel::CREDITS));
-    _quadrel->background().showImage(0);
+    if (!_shell) return;
+    _shell->setScreen(std::string(IApplication::CREDITS));
+    _shell->background().showImage(0);
 }
 
 void CreditsScreen::setDevice(platform::Device* device) {
@@ -66,8 +67,8 @@ void CreditsScreen::onClickMore(const ui::Event*) {
 }
 
 void CreditsScreen::onResize(const ui::Event*) {
-    if (!_quadrel) return;
-    Background& bg = _quadrel->background();
+    if (!_shell) return;
+    Background& bg = _shell->background();
     // The credits picture fills the usable area above the more-apps button's row as far as its proportions
     // allow, centred across.
     const double left = bg.transformPointX(0, true, false), top = bg.transformPointY(0, true, false);

@@ -1,7 +1,7 @@
 #include "shell/CutSettingScreen.h"
 
 #include "core/IPadDesc.h"
-#include "shell/Quadrel.h"
+#include "shell/IShell.h"
 #include "hud/Background.h"
 #include "hud/TouchButton.h"
 #include "shell/ConveyorScreen.h"
@@ -29,9 +29,9 @@ void CutSettingScreen::switchTo(std::shared_ptr<IPadDesc> desc) {
         else
             withdraw(i);
     }
-    if (!_quadrel) return;
-    _quadrel->setScreen(std::string(IApplication::CUT_SETTING));
-    _quadrel->background().showImage(Background::FIRST_PICTURE);
+    if (!_shell) return;
+    _shell->setScreen(std::string(IApplication::CUT_SETTING));
+    _shell->background().showImage(Background::FIRST_PICTURE);
     onResize(nullptr);  // the places are in the first picture's units, which may have become the reference only now
 }
 
@@ -41,8 +41,8 @@ void CutSettingScreen::onClickStart(const ui::Event* event) {
     if (!count || !_padDesc) throw std::logic_error("a piece-count button without its count or object");
     _padDesc->setPads(*count);
     gameScreen().load(_padDesc);
-    if (!_quadrel || !_quadrel->_conveyor) throw std::logic_error("no mode screen");
-    _quadrel->_conveyor->switchTo();
+    if (!_shell) throw std::logic_error("no mode screen");
+    _shell->conveyorScreen().switchTo();
 }
 
 } // namespace quadrel

@@ -2,7 +2,7 @@
 
 #include "hud/GFX.h"
 #include "figure/IGameMode.h"
-#include "shell/Quadrel.h"
+#include "shell/IShell.h"
 #include "hud/Background.h"
 #include "view/Quadrel3D.h"
 #include "hud/TouchButton.h"
@@ -27,10 +27,10 @@ DifficultyScreen::DifficultyScreen()
 
 DifficultyScreen::~DifficultyScreen() = default;
 
-void DifficultyScreen::setQuadrel(Quadrel* quadrel) {
-    ChoiceScreen::setQuadrel(quadrel);
-    if (quadrel)
-        _backgroundIndex = quadrel->background().addImage(GFX::ChoiceBackgroundImage(), FILL_MODE, GAP_LEFT, GAP_TOP);
+void DifficultyScreen::setShell(IShell* shell) {
+    ChoiceScreen::setShell(shell);
+    if (shell)
+        _backgroundIndex = shell->background().addImage(GFX::ChoiceBackgroundImage(), FILL_MODE, GAP_LEFT, GAP_TOP);
 }
 
 void DifficultyScreen::setGameAvailableDiffLevels(uint32_t levels) {
@@ -53,13 +53,13 @@ void DifficultyScreen::setUseDefault() {
 void DifficultyScreen::switchTo() {
     const uint32_t mask = _gameAvailableDiffLevels;
     const int32_t count = ChoiceOffer::levelCount(mask);
-    const GameScreen* const game = _quadrel ? _quadrel->gameScreen() : nullptr;
+    const GameScreen* const game = _shell ? _shell->gameScreen() : nullptr;
     const Quadrel3D* const view = game ? game->view() : nullptr;
     const IGameMode* const mode = view ? view->gameSettings() : nullptr;
-    const bool singlePlayerDefault = _quadrel && _quadrel->_conveyor && _quadrel->_conveyor->singlePlayerDefaults() &&
+    const bool singlePlayerDefault = _shell && _shell->conveyorScreen().singlePlayerDefaults() &&
                                      mode && mode->players() == 1;
     if (count <= 1 && !showAll() && !singlePlayerDefault) return chooseLevel(uint32_t(ChoiceOffer::highestLevel(mask)));
-    if (!_quadrel) return;
+    if (!_shell) return;
     const std::string modeId = mode ? mode->id() : std::string();
     if (showBackground(ChoiceOffer::levelsFolderNames(mask, modeId), _backgroundIndex, DefaultPositions())) {
         const auto& records = ChoiceOffer::Levels();
@@ -67,7 +67,7 @@ void DifficultyScreen::switchTo() {
             if ((mask >> k) & 1u) dress(k, records[k].id, records[k].caption);
     }
     onResize(nullptr);
-    _quadrel->setScreen(std::string(IApplication::DIFFICULTY));
+    _shell->setScreen(std::string(IApplication::DIFFICULTY));
     if (count == 1) pulseSingle(size_t(ChoiceOffer::highestLevel(mask)));
 }
 

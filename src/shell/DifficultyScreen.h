@@ -27,7 +27,7 @@ public:
     ~DifficultyScreen() override;
 
     /// Keeps the application object and registers the screen's own background picture.
-    void setQuadrel(Quadrel* quadrel) override;
+    void setShell(IShell* shell) override;
     /// The default difficulty level of the coming game (negative: none).
     void setGameAvailableDiffDefault(int32_t level) { _gameAvailableDiffDefault = level; }
     int32_t gameAvailableDiffDefault() const { return _gameAvailableDiffDefault; }

@@ -1,6 +1,6 @@
 #include "shell/ImageScreen.h"
 
-#include "shell/Quadrel.h"
+#include "shell/IShell.h"
 #include "ui/Event.h"
 #include "ui/Image.h"
 #include "ui/Rect.h"
@@ -25,7 +25,7 @@ ImageScreen::~ImageScreen() = default;
 void ImageScreen::switchTo(std::shared_ptr<const platform::Bitmap> img, std::function<void()> clickCallback) {
     _img->setPicture(std::move(img));
     _clickCallback = std::move(clickCallback);
-    if (_quadrel) _quadrel->setScreen(std::string(Quadrel::IMAGE));
+    if (_shell) _shell->setScreen(std::string(IApplication::IMAGE));
 }
 
 void ImageScreen::onResize(const ui::Event*) {}

@@ -1,7 +1,8 @@
 #include "shell/LoadingScreen.h"
 
 #include "hud/GFX.h"
-#include "shell/Quadrel.h"
+#include "shell/IShell.h"
+#include "hud/Background.h"
 #include "core/TraceSink.h"
 #include "hud/SkinPictures.h"
 #include "ui/Image.h"
@@ -24,9 +25,9 @@ LoadingScreen::~LoadingScreen() {
 
 void LoadingScreen::switchTo(const std::string& screen, bool gameBackground, std::function<bool()> checkCallback,
                              std::function<void()> beforeSwitchCallback) {
-    if (_quadrel) {
-        if (gameBackground) _quadrel->background().showBackground();
-        else _quadrel->background().showImage(0);
+    if (_shell) {
+        if (gameBackground) _shell->background().showBackground();
+        else _shell->background().showImage(0);
     }
     _destScreen = screen;
     _checkCallback = std::move(checkCallback);
@@ -47,7 +48,7 @@ void LoadingScreen::switchTo(const std::string& screen, bool gameBackground, std
 
 void LoadingScreen::onTimeout() {
     _timeout = 0;
-    if (!_quadrel) return;
+    if (!_shell) return;
     try {
         if (_checkCallback && _checkCallback()) {
             // Taken out first, so a callback that starts a new wait keeps its own.
@@ -56,7 +57,7 @@ void LoadingScreen::onTimeout() {
             _checkCallback = nullptr;
             _beforeSwitchCallback = nullptr;
             if (before) before();
-            _quadrel->setScreen(dest);
+            _shell->setScreen(dest);
             return;
         }
     } catch (const std::exception& e) {
@@ -68,7 +69,7 @@ void LoadingScreen::onTimeout() {
         recover();
         return;
     }
-    if (_quadrel->getScreen() != Quadrel::LOADING || _timeout || !_timers) return;
+    if (_shell->getScreen() != IApplication::LOADING || _timeout || !_timers) return;
     std::weak_ptr<bool> alive = _alive;
     _timeout = _timers->setTimeout(CHECK_INTERVAL_MS, [this, alive] {
         if (alive.lock()) onTimeout();
@@ -78,9 +79,9 @@ void LoadingScreen::onTimeout() {
 void LoadingScreen::recover() {
     _checkCallback = nullptr;
     _beforeSwitchCallback = nullptr;
-    if (!_quadrel || _quadrel->getScreen() != Quadrel::LOADING) return;
+    if (!_shell || _shell->getScreen() != IApplication::LOADING) return;
     try {
-        _quadrel->switchToSelection();
+        _shell->switchToSelection();
     } catch (const std::exception& e) {
         TraceSink::Write(std::string("the content browser could not open: ") + e.what());
     }

@@ -1,6 +1,6 @@
 #include "shell/LoginScreen.h"
 
-#include "shell/Quadrel.h"
+#include "shell/IShell.h"
 
 namespace quadrel {
 
@@ -9,7 +9,7 @@ LoginScreen::LoginScreen() { setId("login"); }
 LoginScreen::~LoginScreen() = default;
 
 void LoginScreen::onAddedToStage() {
-    if (_quadrel) _quadrel->onLoginLoaded("");
+    if (_shell) _shell->onLoginLoaded("");
 }
 
 } // namespace quadrel

@@ -3,7 +3,7 @@
 #include "hud/GFX.h"
 #include "services/GameServices.h"
 #include "services/Native.h"
-#include "shell/Quadrel.h"
+#include "shell/IShell.h"
 #include "core/TraceSink.h"
 #include "hud/Background.h"
 #include "hud/ButtonSkin.h"
@@ -75,13 +75,13 @@ MainScreen::MainScreen()
     addChild(_noInternet);
 
     _selection->addEventListener(TouchButton::PUSH_CLICKED, [this](ui::Event&) {
-        if (_quadrel) _quadrel->switchToSelection();
+        if (_shell) _shell->switchToSelection();
     });
     _options->addEventListener(TouchButton::PUSH_CLICKED, [this](ui::Event&) {
-        if (_quadrel) _quadrel->switchToOptions([this] { switchTo(); });
+        if (_shell) _shell->switchToOptions([this] { switchTo(); });
     });
     _credits->addEventListener(TouchButton::PUSH_CLICKED, [this](ui::Event&) {
-        if (_quadrel) _quadrel->switchToCredits([this] { switchTo(); });
+        if (_shell) _shell->switchToCredits([this] { switchTo(); });
     });
     _trailer->addEventListener(TouchButton::PUSH_CLICKED, [this](ui::Event&) { _trailerAction.run(_trailer, _noInternet); });
     _more->addEventListener(TouchButton::PUSH_CLICKED, [this](ui::Event&) { onClickMore(); });
@@ -90,17 +90,17 @@ MainScreen::MainScreen()
         onResize(nullptr);
     });
     _exit->addEventListener(TouchButton::PUSH_CLICKED, [this](ui::Event&) {
-        if (_quadrel) _quadrel->exit();
+        if (_shell) _shell->exit();
     });
 }
 
 MainScreen::~MainScreen() = default;
 
-void MainScreen::setQuadrel(Quadrel* quadrel) {
-    ShellScreen::setQuadrel(quadrel);
-    _trailerAction.setQuadrel(quadrel);
+void MainScreen::setShell(IShell* shell) {
+    ShellScreen::setShell(shell);
+    _trailerAction.setShell(shell);
     const std::string_view picture = GFX::MainBackgroundImage();
-    if (_quadrel && !picture.empty()) _backgroundIndex = _quadrel->background().addImage(picture, "zoom", 50, 50);
+    if (_shell && !picture.empty()) _backgroundIndex = _shell->background().addImage(picture, "zoom", 50, 50);
 }
 
 bool MainScreen::ShowTrailerScreen() { return TrailerAction().offered(); }
@@ -119,8 +119,8 @@ void MainScreen::switchTo() {
 }
 
 void MainScreen::check(int checks) {
-    if (!_quadrel) return;
-    IContentBrowser* const browser = _quadrel->contentBrowser();
+    if (!_shell) return;
+    IContentBrowser* const browser = _shell->contentBrowser();
     // Without a content browser there is no catalogue to wait for.
     const bool loaded = !browser || browser->isLoaded();
     if (!loaded && checks < CATALOGUE_CHECKS) {
@@ -133,16 +133,16 @@ void MainScreen::check(int checks) {
     }
     _passedThrough = true;
     if (browser) browser->onLoaded();
-    Quadrel* const app = _quadrel;
+    IShell* const app = _shell;
     Tween::delayedCall(CHECK_DELAY, [app] { app->switchToSelection(); });
 }
 
 // ------------------------------------------------------------------ the menu
 
 void MainScreen::showMenu() {
-    if (!_quadrel) return;
-    _quadrel->setScreen(std::string(Quadrel::MAIN));
-    _quadrel->background().showImage(_backgroundIndex);
+    if (!_shell) return;
+    _shell->setScreen(std::string(IApplication::MAIN));
+    _shell->background().showImage(_backgroundIndex);
     onResize(nullptr);
 }
 
@@ -152,11 +152,11 @@ void MainScreen::onClickMore() {
 }
 
 void MainScreen::onBack(const ui::Event*) {
-    if (_exit->visible() && _quadrel) _quadrel->exit();
+    if (_exit->visible() && _shell) _shell->exit();
 }
 
 void MainScreen::onResize(const ui::Event*) {
-    if (!_quadrel) return;
+    if (!_shell) return;
     uint32_t mask = 255;
     if (!SHOW_CREDIT_SCREEN) mask &= ~MASK_CREDITS;
     if (!_trailerAction.offered()) mask &= ~MASK_TRAILER;
@@ -170,7 +170,7 @@ void MainScreen::onResize(const ui::Event*) {
     _exit->setVisible(Native::GetOS().find("iPhone") == std::string::npos);
     _noInternet->setVisible(false);
 
-    Background& bg = _quadrel->background();
+    Background& bg = _shell->background();
     bg.transformButton(*_exit, Background::ButtonX(0), Background::ButtonY(0), true, true);
     // The small buttons stand in a row below the centre, as wide as the buttons that count.
     const int n = std::popcount(mask & 0x7Cu);
@@ -197,18 +197,18 @@ void MainScreen::onResize(const ui::Event*) {
 // ------------------------------------------------------------------ the banner frame
 
 double MainScreen::dpiScale() const {
-    const GameScreen* const game = _quadrel ? _quadrel->gameScreen() : nullptr;
+    const GameScreen* const game = _shell ? _shell->gameScreen() : nullptr;
     return game ? game->dpiScale() : 1;
 }
 
 void MainScreen::placeBanner() {
     const double d = dpiScale();
-    _isTablet = _quadrel->root()->width() / d >= TABLET_WIDTH;
+    _isTablet = _shell->root()->width() / d >= TABLET_WIDTH;
     _banner->setPicture(GameScreen::BannerPicture(_isTablet));
-    if (GameScreen* const game = _quadrel->gameScreen()) game->setBanner(_isTablet);
+    if (GameScreen* const game = _shell->gameScreen()) game->setBanner(_isTablet);
     const auto& picture = _banner->picture();
     const double w = std::ceil(picture->width() * d), h = std::ceil(picture->height() * d);
-    const Background& bg = _quadrel->background();
+    const Background& bg = _shell->background();
     const double left = bg.transformPointX(0, true, false), right = bg.transformPointX(0, false, true);
     _banner->setSize(w, h);
     _banner->setPosition(std::round((left + right - w) / 2), bg.transformPointY(0, true, false));

@@ -56,7 +56,7 @@ public:
     ~MainScreen() override;
 
     /// Keeps the application object; registers the menu's own picture when the skin has one (it has none).
-    void setQuadrel(Quadrel* quadrel) override;
+    void setShell(IShell* shell) override;
     /// Whether a trailer button is offered: never in this build (no more-apps view, no trailer text).
     static bool ShowTrailerScreen();
     /// Switched off: waits for the catalogue, then opens the content browser. On: shows the menu.

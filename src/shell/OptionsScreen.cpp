@@ -3,7 +3,8 @@
 #include "hud/Fonts.h"
 #include "hud/GFX.h"
 #include "services/Native.h"
-#include "shell/Quadrel.h"
+#include "shell/IShell.h"
+#include "hud/Background.h"
 #include "view/Quadrel3D.h"
 #include "view/Quadrel3DMusic.h"
 #include "view/Quadrel3DSetup.h"
@@ -32,7 +33,7 @@ std::shared_ptr<TouchButton> makeButton(const char* id, std::string_view icon, d
 
 } // namespace
 
-OptionsScreen::OptionsScreen()
+OptionsScreen::OptionsScreen(SettingsRecord settings)
     : _back(makeButton("back", GFX::BackIcon(), BACK_WIDTH)),
       _fullscreen(makeButton("fullscreen", GFX::FullscreenIcon())),
       _lefthand(makeButton("lefthand", GFX::LeftHandIcon())),
@@ -43,7 +44,8 @@ OptionsScreen::OptionsScreen()
       _version(std::make_shared<ui::Label>()),
       _volMusic(std::make_shared<Slider>()),
       _volSound(std::make_shared<Slider>()),
-      _window(makeButton("window", GFX::WindowIcon())) {
+      _window(makeButton("window", GFX::WindowIcon())),
+      _settings(std::move(settings)) {
     setId("options");
     // Full screen and window are offered only with the full-screen choice, which this build does not have.
     _fullscreen->setVisible(false);
@@ -111,9 +113,9 @@ void OptionsScreen::switchTo(std::function<void()> onBack, Quadrel3D* quadrel3d)
     createChildren();  // on the first opening, when the tween engine runs
     _onBack = std::move(onBack);
     _quadrel3d = quadrel3d;
-    if (_quadrel) {
-        _quadrel->setScreen(std::string(Quadrel::OPTIONS));
-        _quadrel->background().showImage(0);
+    if (_shell) {
+        _shell->setScreen(std::string(IApplication::OPTIONS));
+        _shell->background().showImage(0);
     }
     playSound();
     if (_tween) _tween->complete(false, false);
@@ -129,7 +131,7 @@ void OptionsScreen::cycle() {
     _tween = Tween::delayedCall(NEXT_CYCLE, [this, alive] {
         if (alive.lock()) cycle();
     });
-    if (!_quadrel || !_quadrel->deactivated()) playSound();
+    if (!_shell || !_shell->deactivated()) playSound();
 }
 
 void OptionsScreen::onBack(const ui::Event*) {
@@ -146,7 +148,7 @@ void OptionsScreen::onActivate() {
 }
 
 void OptionsScreen::playSound() {
-    ISetting* const settings = Settings::Instance();
+    ISetting* const settings = record();
     if (!settings || !settings->sound() || _channel) return;
     std::weak_ptr<bool> alive = _alive;
     _channel = Sounds::TestSFX()->playOnce(0, settings->soundVolume(), 0, [this, alive] {
@@ -162,37 +164,37 @@ void OptionsScreen::stopSound() {
 }
 
 void OptionsScreen::onMusicVolume() {
-    if (ISetting* const settings = Settings::Instance()) settings->setMusicVolume(_volMusic->value());
+    if (ISetting* const settings = record()) settings->setMusicVolume(_volMusic->value());
     // The running track takes the new volume, in a game too: moving the slider restarts no music.
-    if (_quadrel) _quadrel->changeVolume();
+    if (_shell) _shell->changeVolume();
 }
 
 void OptionsScreen::onSoundVolume() {
-    ISetting* const settings = Settings::Instance();
+    ISetting* const settings = record();
     if (settings) settings->setSoundVolume(_volSound->value());
     if (_channel && settings) _channel->setVolume(settings->soundVolume());
 }
 
 void OptionsScreen::onToggleMusic() {
-    if (ISetting* const settings = Settings::Instance()) settings->setMusic(_music->selected());
+    if (ISetting* const settings = record()) settings->setMusic(_music->selected());
     if (_quadrel3d) {
         _quadrel3d->music().updateMusic();
-    } else if (_quadrel) {
-        if (_music->selected()) _quadrel->startMusic();
-        else _quadrel->stopMusic();
+    } else if (_shell) {
+        if (_music->selected()) _shell->startMusic();
+        else _shell->stopMusic();
     }
 }
 
 void OptionsScreen::onToggleSound() {
-    if (ISetting* const settings = Settings::Instance()) settings->setSound(_sound->selected());
+    if (ISetting* const settings = record()) settings->setSound(_sound->selected());
     if (_sound->selected()) playSound();
     else stopSound();
 }
 
 void OptionsScreen::onClickControl(int32_t value) {
     setControl(value);
-    if (ISetting* const settings = Settings::Instance()) settings->setControl(value);
-    Quadrel3D* const view = Quadrel3D::Instance();
+    if (ISetting* const settings = record()) settings->setControl(value);
+    Quadrel3D* const view = gameView();
     if (view && view->setup().renderer()) view->setup().renderer()->invalidateBitmap();
 }
 
@@ -204,8 +206,8 @@ void OptionsScreen::updateControlButtons() {
 }
 
 void OptionsScreen::onResize(const ui::Event*) {
-    if (_quadrel) {
-        Background& bg = _quadrel->background();
+    if (_shell) {
+        Background& bg = _shell->background();
         // Sliders by their top-left corner, buttons by their centre; all four anchors: the usable area's centre.
         bg.transformSlider(*_volMusic, -177, -200, true, true, true, true);
         bg.transformSlider(*_volSound, 50, -200, true, true, true, true);

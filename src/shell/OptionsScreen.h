@@ -21,6 +21,7 @@ class Label;
 namespace quadrel {
 
 class Channel;
+class ISetting;
 class Quadrel3D;
 class Slider;
 class TouchButton;
@@ -37,8 +38,11 @@ public:
     /// The version text.
     static constexpr const char* VERSION = "1.0";
 
-    /// Creates the screen's controls and wires them.
-    OptionsScreen();
+    /// The settings record of the run: null until the settings are loaded.
+    using SettingsRecord = std::function<ISetting*()>;
+
+    /// Creates the screen's controls and wires them; settings gives the record the controls read and write.
+    explicit OptionsScreen(SettingsRecord settings);
     ~OptionsScreen() override;
     /// Makes the hand and display buttons radio buttons and the music and sound buttons check-box toggles
     /// (their looks fade, so the tween engine must run); the first switchTo calls it.
@@ -96,8 +100,10 @@ public:
 
 private:
     void cycle();
+    ISetting* record() const { return _settings ? _settings() : nullptr; }
     void updateControlButtons();
 
+    SettingsRecord _settings;
     Quadrel3D* _quadrel3d = nullptr;
     std::function<void()> _onBack;
     std::shared_ptr<Channel> _channel;

@@ -2,7 +2,7 @@
 
 #include "core/IPadDesc.h"
 #include "services/Native.h"
-#include "shell/Quadrel.h"
+#include "view/IApplication.h"
 #include "core/TraceSink.h"
 #include "view/Quadrel3D.h"
 #include "descriptors/PadGenerated2DDesc.h"
@@ -31,11 +31,10 @@ PhotoRoad::PhotoRoad() : _factory(desktopDialog) {}
 // The timers may be gone before the browser at the end of a run: a pending poll only finds its road gone.
 PhotoRoad::~PhotoRoad() = default;
 
-void PhotoRoad::start(Quadrel& app, IStartRoad& road, std::shared_ptr<IPadDesc> desc,
+void PhotoRoad::start(IApplication& app, IStartRoad& road, std::shared_ptr<IPadDesc> desc,
                       std::function<void()> onFailed) {
     try {
         _error = false;
-        _app = &app;
         _road = &road;
         _desc = std::move(desc);
         stopPolling();
@@ -54,7 +53,7 @@ void PhotoRoad::start(Quadrel& app, IStartRoad& road, std::shared_ptr<IPadDesc> 
 
 void PhotoRoad::ask() {
     try {
-        if (Native::CheckCamera(*_app, _desc, [this] { _error = true; })) return;
+        if (Native::CheckCamera(_desc, [this] { _error = true; })) return;
         _object = _factory ? _factory() : nullptr;
         if (!_object) return fail("no file dialog to pick a photo with");
         const std::weak_ptr<bool> alive = _alive;

@@ -21,7 +21,7 @@ namespace quadrel {
 
 class IPadDesc;
 class IStartRoad;
-class Quadrel;
+class IApplication;
 
 class PhotoRoad {
 public:
@@ -43,7 +43,7 @@ public:
     void setPickFactory(PickFactory factory) { _factory = std::move(factory); }
 
     /// Starts the road for desc: app shows "loading", and onFailed rebuilds the browser page before it shows.
-    void start(Quadrel& app, IStartRoad& road, std::shared_ptr<IPadDesc> desc, std::function<void()> onFailed);
+    void start(IApplication& app, IStartRoad& road, std::shared_ptr<IPadDesc> desc, std::function<void()> onFailed);
     /// Whether the pick has failed or been cancelled (the loading screen's check).
     bool error() const { return _error; }
     /// Whether a file dialog is pending.
@@ -58,7 +58,6 @@ private:
 
     platform::Timers* _timers = nullptr;
     PickFactory _factory;
-    Quadrel* _app = nullptr;
     IStartRoad* _road = nullptr;
     std::shared_ptr<IPadDesc> _desc;
     std::unique_ptr<platform::IFilePick> _object;  // the pending file dialog

@@ -5,7 +5,8 @@
 #include "core/IFolderDesc.h"
 #include "figure/IGameMode.h"
 #include "core/IPadDesc.h"
-#include "shell/Quadrel.h"
+#include "shell/IShell.h"
+#include "hud/Background.h"
 #include "core/TraceSink.h"
 #include "view/Quadrel3D.h"
 #include "view/Quadrel3DSetup.h"
@@ -121,11 +122,11 @@ PlayScreen::PlayScreen()
 
 PlayScreen::~PlayScreen() = default;
 
-void PlayScreen::setQuadrel(Quadrel* quadrel) {
-    const bool first = _quadrel == nullptr;
-    ShellScreen::setQuadrel(quadrel);
-    if (first && quadrel)
-        _backgroundIndex = quadrel->background().addImage(GFX::ChoiceBackgroundImage(), "zoom", 50, 50);
+void PlayScreen::setShell(IShell* shell) {
+    const bool first = _shell == nullptr;
+    ShellScreen::setShell(shell);
+    if (first && shell)
+        _backgroundIndex = shell->background().addImage(GFX::ChoiceBackgroundImage(), "zoom", 50, 50);
 }
 
 bool PlayScreen::touchAvailable() const { return _touch ? *_touch : Native::HasTouch(); }
@@ -218,11 +219,11 @@ void PlayScreen::switchTo(std::shared_ptr<IPadDesc> desc) {
 
     IFolderDesc* const start = _activeFolder ? _activeFolder() : _padDesc->parent();
     const SpecialFolderLookup::Found found = SpecialFolderLookup::find(start, {"modes.ini-" + joined, "modes.ini"});
-    if (found.folder && _quadrel) {
-        found.folder->setBackground(_quadrel->background(), found.holder ? found.holder->parent() : nullptr,
+    if (found.folder && _shell) {
+        found.folder->setBackground(_shell->background(), found.holder ? found.holder->parent() : nullptr,
                                     int32_t(_backgroundIndex));
-    } else if (_quadrel) {
-        _quadrel->background().showImage(_backgroundIndex);
+    } else if (_shell) {
+        _shell->background().showImage(_backgroundIndex);
     }
     if (found.folder) {
         size_t j = 0;
@@ -273,7 +274,7 @@ void PlayScreen::switchTo(std::shared_ptr<IPadDesc> desc) {
     computeRotations(_gameDefaultRotation);
     checkContinue();
     onResize(nullptr);
-    if (_quadrel) _quadrel->setScreen(std::string(Quadrel::PLAY));
+    if (_shell) _shell->setScreen(std::string(IApplication::PLAY));
 }
 
 bool PlayScreen::checkContinue() {
@@ -281,9 +282,9 @@ bool PlayScreen::checkContinue() {
                           _cuts->value() == _cuts->defaultValue() &&
                           _difficulty->value() == _difficulty->defaultValue() &&
                           _rotation->value() == _rotation->defaultValue();
-    if (_quadrel) {
-        if (_quadrel->_achievement) _quadrel->_achievement->setDefaultSettings(defaults);
-        if (GameScreen* game = _quadrel->gameScreen(); game && game->view()) game->view()->setup().setDefaultSettings(defaults);
+    if (_shell) {
+        _shell->achievementScreen().setDefaultSettings(defaults);
+        if (GameScreen* game = _shell->gameScreen(); game && game->view()) game->view()->setup().setDefaultSettings(defaults);
     }
     _continue->setExperience(defaults ? 3 : 0);
     return defaults;
@@ -321,7 +322,7 @@ std::shared_ptr<IPadDesc> PlayScreen::descToStart() const {
 
 void PlayScreen::onContinue() {
     checkContinue();
-    GameScreen* const game = _quadrel ? _quadrel->gameScreen() : nullptr;
+    GameScreen* const game = _shell ? _shell->gameScreen() : nullptr;
     if (!game || !_padDesc || !_selectedConveyor) {
         TraceSink::Write("advanced set-up: no game screen, object or mode to start");
         return;
@@ -337,16 +338,16 @@ void PlayScreen::onContinue() {
 
 void PlayScreen::onBack(const ui::Event*) {
     try {
-        if (GameScreen* game = _quadrel ? _quadrel->gameScreen() : nullptr) game->reset();
-        if (_quadrel) _quadrel->switchToSelection();
+        if (GameScreen* game = _shell ? _shell->gameScreen() : nullptr) game->reset();
+        if (_shell) _shell->switchToSelection();
     } catch (const std::exception& e) {
         TraceSink::Write(std::string("advanced set-up: cancel failed: ") + e.what());
     }
 }
 
 void PlayScreen::onResize(const ui::Event*) {
-    if (!_quadrel) return;
-    Background& bg = _quadrel->background();
+    if (!_shell) return;
+    Background& bg = _shell->background();
     for (size_t i = 0; i < _buttonsConveyor.size() && i < _positions.size(); ++i)
         bg.transformButton(*_buttonsConveyor[i], _positions[i].first, _positions[i].second, _positionsFromCentre,
                            _positionsFromCentre, _positionsFromCentre, _positionsFromCentre);

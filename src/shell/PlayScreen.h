@@ -52,7 +52,7 @@ public:
     ~PlayScreen() override;
 
     /// Keeps the application object and registers the screen's background picture ("zoom", gaps 50 and 50).
-    void setQuadrel(Quadrel* quadrel) override;
+    void setShell(IShell* shell) override;
 
     /// The object's default level (set first; negative: none).
     void setGameAvailableDiffDefault(int32_t level) { _gameAvailableDiffDefault = level; }

@@ -13,6 +13,7 @@
 #include "stores/ISetting.h"
 #include "stores/Results.h"
 #include "stores/Settings.h"
+#include "platform/Guard.h"
 #include "platform/Log.h"
 #include "platform/Timers.h"
 #include "figure/PaddedObject.h"
@@ -32,6 +33,7 @@
 #include "shell/PlayScreen.h"
 #include "shell/SelectionScreen.h"
 #include "shell/ShellScreen.h"
+#include "shell/ShellStartRoad.h"
 #include "shell/StartScreen.h"
 #include "shell/TrailerScreen.h"
 #include "sound/LoopedSound.h"
@@ -63,17 +65,18 @@ const std::array<std::string_view, 18>& Quadrel::ScreenNames() {
     return names;
 }
 
-Quadrel::Quadrel()
-    : _start(std::make_shared<StartScreen>()),
+Quadrel::Quadrel(const ShellServices& services)
+    : _services(services),
+      _start(std::make_shared<StartScreen>()),
       _login(std::make_shared<LoginScreen>()),
       _main(std::make_shared<MainScreen>()),
-      _selection(std::make_shared<SelectionScreen>()),
+      _selection(std::make_shared<SelectionScreen>(services.results)),
       _conveyor(std::make_shared<ConveyorScreen>()),
       _difficulty(std::make_shared<DifficultyScreen>()),
       _cutSetting(std::make_shared<CutSettingScreen>()),
-      _achievement(std::make_shared<AchievementScreen>()),
+      _achievement(std::make_shared<AchievementScreen>(services.results)),
       _loading(std::make_shared<LoadingScreen>()),
-      _options(std::make_shared<OptionsScreen>()),
+      _options(std::make_shared<OptionsScreen>(services.settings)),
       _credits(std::make_shared<CreditsScreen>()),
       _play(std::make_shared<PlayScreen>()),
       _ad(std::make_shared<AdsScreen>()),
@@ -109,6 +112,9 @@ Quadrel::Quadrel()
     addShellScreen(AD, _ad);
     addShellScreen(TRAILER, _trailer);
     addShellScreen(IMAGE, _image);
+    _startRoad = std::make_unique<ShellStartRoad>(
+        *this, ShellStartRoad::Screens{*_difficulty, *_conveyor, *_play, *_cutSetting, *_achievement});
+    _selection->setStartRoad(_startRoad.get());
 
     _root->addChild(_trace);
     _errorLog.changed.connect([this] { _trace->update(_errorLog.text()); });
@@ -118,11 +124,11 @@ Quadrel::Quadrel()
     _gameContinue->setQuadrel(this);
     for (const std::string_view name : ScreenNames()) {
         ScreenSlot* const s = slot(std::string(name));
-        if (auto* shell = s ? dynamic_cast<ShellScreen*>(s->node.get()) : nullptr) shell->setQuadrel(this);
+        if (auto* shell = s ? dynamic_cast<ShellScreen*>(s->node.get()) : nullptr) shell->setShell(this);
     }
     _browser = _selection.get();
     _ads.onCreateChildren();
-    _ad->setAdvertSource([this] { return getInternalScreen(); });
+    _ad->setAdvertSource([this] { return _ads.nextInternalScreen(); });
 }
 
 Quadrel::~Quadrel() {
@@ -185,7 +191,7 @@ void Quadrel::registerScreen(const std::string& name, ScreenSlot slotValue) {
     }
     if (slotValue.node) slotValue.node->setVisible(name == _screenName);
     *s = std::move(slotValue);
-    if (auto* shell = dynamic_cast<ShellScreen*>(s->node.get())) shell->setQuadrel(this);
+    if (auto* shell = dynamic_cast<ShellScreen*>(s->node.get())) shell->setShell(this);
     std::erase(_resizedScreens, name);
 }
 
@@ -246,6 +252,7 @@ void Quadrel::onKeyBack() {
     } catch (const std::exception& e) {
         platform::Log::info("back key on \"%s\": %s", _screenName.c_str(), e.what());
     } catch (...) {
+        platform::Log::info("back key on \"%s\": %s", _screenName.c_str(), platform::UNKNOWN_ERROR.data());
     }
 }
 
@@ -278,7 +285,7 @@ void Quadrel::onActivate() {
     if (view && view->setup().renderer()) view->setup().renderer()->invalidatePolygon();
     if (view && view->setup().paddedObject()) view->setup().paddedObject()->onContextUpdate();
     Analytics::Start();
-    Results::Instance().updateAllAchievements();
+    _services.results.updateAllAchievements();
 }
 
 void Quadrel::onChildrenCreated() {
@@ -344,8 +351,7 @@ void Quadrel::switchToSelection() {
 }
 
 void Quadrel::showResults(IGameMode& mode) {
-    if (_results) _results(mode);
-    else _achievement->showResults(mode);
+    _achievement->showResults(mode);
 }
 
 void Quadrel::startMusic(bool startAfterGame) {
@@ -353,7 +359,7 @@ void Quadrel::startMusic(bool startAfterGame) {
     const std::shared_ptr<Sounds> track = view ? view->music().getActMusic(Sounds::MusicMain()) : Sounds::MusicMain();
     if (!startAfterGame) stopMusic();
     if (_music) return;
-    ISetting* const settings = Settings::Instance();
+    ISetting* const settings = _services.settings ? _services.settings() : nullptr;
     if (!settings || !settings->music() || !track) return;
     _music = track->playForever(settings->musicVolume());
 }
@@ -367,12 +373,11 @@ void Quadrel::stopMusic(bool fade) {
 }
 
 void Quadrel::changeVolume() {
-    ISetting* const settings = Settings::Instance();
+    ISetting* const settings = _services.settings ? _services.settings() : nullptr;
     if (_music && settings) _music->setVolume(settings->musicVolume());
 }
 
 void Quadrel::onLoginLoaded(const std::string& txt) {
-    _reqFinished = true;
     if (txt.find("\"_Error\"") != std::string::npos) return;  // the login form is not on the road
     postLoginStart();
 }
@@ -384,6 +389,7 @@ void Quadrel::postLoginStart() {
         _startLog.push_back("music");
         startMusic();
         _startLog.push_back("sounds");
+        Sounds::UseSettings(Settings::Instance());
         Sounds::Init();
         _startLog.push_back("catalogue");
         if (_browser) _browser->loadObjects();

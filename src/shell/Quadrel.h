@@ -7,7 +7,8 @@
 // deactivated and plays the menu music.
 #include "shell/ErrorLog.h"
 #include "shell/ErrorLogArea.h"
-#include "view/IApplication.h"
+#include "shell/IShell.h"
+#include "shell/ShellServices.h"
 #include "hud/Background.h"
 #include "shell/Ads.h"
 #include "view/GameContinueScreen.h"
@@ -49,10 +50,11 @@ class ImageScreen;
 class PlayScreen;
 class SelectionScreen;
 class ShellScreen;
+class ShellStartRoad;
 class StartScreen;
 class TrailerScreen;
 
-class Quadrel : public IApplication {
+class Quadrel : public IShell {
 public:
     /// What the table holds per screen: its node and how to lay it out and pass it the back key
     /// (an empty onBack: the back key does nothing there).
@@ -66,9 +68,9 @@ public:
     static const std::array<std::string_view, 18>& ScreenNames();
 
     /// Registers the error log as the trace sink and the options screen as the settings' view, creates every
-    /// screen (all hidden but the start screen), fills the table and hands itself to every screen; "start"
-    /// is current.
-    Quadrel();
+    /// screen (all hidden but the start screen) with the services it uses, fills the table and hands itself to
+    /// every screen; "start" is current.
+    explicit Quadrel(const ShellServices& services);
     /// Takes both registrations back.
     ~Quadrel() override;
     Quadrel(const Quadrel&) = delete;
@@ -80,20 +82,20 @@ public:
     /// The game screen registered as "game", just above the background layer; null takes it out of the table.
     void setGameScreen(std::shared_ptr<GameScreen> game);
     /// The game screen, or null.
-    GameScreen* gameScreen() const { return _game; }
+    GameScreen* gameScreen() const override { return _game; }
     /// Replaces the slot of a table name (a later screen class taking its place); other names are logged.
     void registerScreen(const std::string& name, ScreenSlot slot);
     /// The node of a table screen, or null.
     ui::Group* screenNode(const std::string& name) const;
     /// The content browser (not owning; null while none is registered).
     void setContentBrowser(IContentBrowser* browser) { _browser = browser; }
-    IContentBrowser* contentBrowser() const { return _browser; }
+    IContentBrowser* contentBrowser() const override { return _browser; }
     /// The root group that holds the background layer, every screen and the error-log area, bottom first.
-    const std::shared_ptr<ui::Group>& root() const { return _root; }
+    const std::shared_ptr<ui::Group>& root() const override { return _root; }
     /// What exits the application (the content browser's exit).
     void setExit(std::function<void()> exit) { _exit = std::move(exit); }
     /// Ends the run (through the device facade when no exit was given).
-    void exit();
+    void exit() override;
 
     // ---------------------------------------------------------- screens
     /// True from the application's deactivation until its next activation.
@@ -114,14 +116,11 @@ public:
     /// Opens the options screen; onBack runs when the player leaves it.
     void switchToOptions(std::function<void()> onBack) override;
     /// Opens the credits screen; onBack runs when the player leaves it.
-    void switchToCredits(std::function<void()> onBack);
+    void switchToCredits(std::function<void()> onBack) override;
     /// Shows the content browser (straight "selection" while no browser is registered).
     void switchToSelection() override;
-    /// Hands the won game to the results step registered by setResults (none: the results screen's own step,
-    /// which stores the result and returns to the content browser).
+    /// Hands the won game to the results screen, which stores the result and returns to the content browser.
     void showResults(IGameMode& mode) override;
-    /// The results step of a won game.
-    void setResults(std::function<void(IGameMode&)> results) { _results = std::move(results); }
 
     // ---------------------------------------------------------- start-up phases
     /// The end of child creation, once the stage and the facades stand: the activation hooks, the error-log
@@ -140,8 +139,6 @@ public:
     /// The stage was resized: the background measures again, the layout memory empties, the current screen is
     /// laid out (with the game screen under "main", "options", "pause" and "game-continue") and the game view.
     void onResize();
-    /// Lays the current screen out unless it has been since the last stage resize.
-    void resizeActComponent();
     /// The back key: the current screen's onBack when it has one; its errors are dropped.
     void onKeyBack();
     /// The application lost activation: the music stops, an unfinished game pauses behind the pause screen,
@@ -161,7 +158,7 @@ public:
     /// Stops the playing track, with a 1-second fade unless told otherwise, and forgets it.
     void stopMusic(bool fade = true) override;
     /// The playing track takes the music volume setting; nothing restarts.
-    void changeVolume();
+    void changeVolume() override;
     /// The playing track, or null.
     const std::shared_ptr<LoopedSound>& music() const { return _music; }
 
@@ -170,31 +167,37 @@ public:
     void showWebView() override {}
     void hideWebView() override {}
     void setWebViewPosition(int x, bool rightAligned) override { _webViewX = x, _webViewRight = rightAligned; }
-    /// Whether in-house adverts run (off in this build).
-    bool showAds() const { return _ads.showAds(); }
     /// The in-house advert component and its rotation (switched off: nothing is fetched or picked).
-    void loadWebView() { _ads.loadWebView(int32_t(_root->width())); }
-    void resizeWebView() { _ads.resizeWebView(int32_t(_root->width())); }
-    void incInternalBanner() { ++_adsInternalBannerIndex; }
-    std::optional<AdvertRecord> getInternalBanner() { return _ads.getInternalBanner(_adsInternalBannerIndex); }
-    std::optional<AdvertRecord> getInternalScreen() { return _ads.getInternalScreen(++_adsInternalScreenIndex); }
-    void resetAdsCounter() { _adsInternalBannerIndex = 0, _adsInternalScreenIndex = -1; }
-    Ads& ads() { return _ads; }
+    Ads& ads() override { return _ads; }
 
     // ---------------------------------------------------------- login (passes straight through)
-    /// The login answer: the login counts as finished and the post-login start runs once.
-    void onLoginLoaded(const std::string& txt);
-    /// Whether the login step has finished.
-    bool loginFinished() const { return _reqFinished; }
-    /// Runs once after the login: settings, menu music, sound table, catalogue, then the main menu's wait.
-    void postLoginStart();
+    /// The login answer: unless it is an error answer, the post-login start runs (once).
+    void onLoginLoaded(const std::string& txt) override;
     /// The order of the post-login steps that ran (test aid and start-up log).
     const std::vector<std::string>& startLog() const { return _startLog; }
 
-    /// The error log.
+    /// The error log and its text area, above every screen (hidden until the first message).
     ErrorLog& errorLog() { return _errorLog; }
+    ErrorLogArea& errorLogArea() { return *_trace; }
 
-    // ---------------------------------------------------------- the screens
+    // ---------------------------------------------------------- the screens a screen hands over to
+    MainScreen& mainScreen() override { return *_main; }
+    LoginScreen& loginScreen() override { return *_login; }
+    ConveyorScreen& conveyorScreen() override { return *_conveyor; }
+    DifficultyScreen& difficultyScreen() override { return *_difficulty; }
+    AchievementScreen& achievementScreen() override { return *_achievement; }
+    TrailerScreen& trailerScreen() override { return *_trailer; }
+
+private:
+    void addShellScreen(std::string_view name, const std::shared_ptr<ShellScreen>& screen);
+    ScreenSlot* slot(const std::string& name);
+    // Lays the current screen out unless it has been since the last stage resize.
+    void resizeActComponent();
+    // Runs once after the login: settings, menu music, sound table, catalogue, then the main menu's wait.
+    void postLoginStart();
+
+    ShellServices _services;
+    // The screen table's screens.
     Background _background;
     std::shared_ptr<StartScreen> _start;
     std::shared_ptr<LoginScreen> _login;
@@ -215,10 +218,7 @@ public:
     std::shared_ptr<ImageScreen> _image;
     /// The error-log text area, above every screen; hidden until the first message.
     std::shared_ptr<ErrorLogArea> _trace = std::make_shared<ErrorLogArea>();
-
-private:
-    void addShellScreen(std::string_view name, const std::shared_ptr<ShellScreen>& screen);
-    ScreenSlot* slot(const std::string& name);
+    std::unique_ptr<ShellStartRoad> _startRoad;
 
     ErrorLog _errorLog;
     std::shared_ptr<ui::Group> _root;
@@ -230,19 +230,15 @@ private:
     IContentBrowser* _browser = nullptr;
     platform::Timers* _timers = nullptr;
     std::function<void()> _exit;
-    std::function<void(IGameMode&)> _results;
     std::shared_ptr<LoopedSound> _music;
     bool _deactivated = false;
     std::string _deactivatedScreen = "main";
-    bool _reqFinished = false;
     bool _started = false;
     uint32_t _layoutTimer = 0;  // the pending layout after maximising, on _timers
     std::vector<std::string> _startLog;
     int _webViewX = 0;
     bool _webViewRight = false;
     Ads _ads;
-    int32_t _adsInternalBannerIndex = 0;
-    int32_t _adsInternalScreenIndex = -1;
 };
 
 } // namespace quadrel

@@ -66,18 +66,21 @@ int32_t ResultTable::number(const std::string& key, Cell c) const {
     return 0;
 }
 
-void ResultTable::storeResult(const IPadDesc& object, Results& results) {
+void ResultTable::storeResult(const IPadDesc& object, Results& results, bool perfect) {
     _record = false;
     _diffExps = _diffGoldExps = _diffScores = _diff4Stars = _diffGoldStars = 0;
     _previousBest.clear();
     // A game of two computes no score and no stars of its own: nothing of an earlier game stays behind.
     _score = _experience = 0;
-    const std::string key = object.completeName();
+    GameResult game;
+    game.item = object.completeName();
+    game.defaultSettings = _defaultSettings;
     if (_players == 2) {
-        results.setState(key, results.getState(key) | ResultState::RESULT_STATE_MULTIPLAYER);
-        results.checkAchievements();
+        game.twoPlayers = true;
+        results.recordGame(game);
         return;
     }
+    const std::string& key = game.item;
     _exp1Score = object.score1stStar();
     _exp2Score = std::max(object.score2ndStar(), _exp1Score);
     _maxScore = std::max(object.score3rdStar(), _exp2Score);
@@ -92,15 +95,18 @@ void ResultTable::storeResult(const IPadDesc& object, Results& results) {
     _experience = (_score >= _exp1Score) + (_score >= _exp2Score) + (_score >= _maxScore);
     const int32_t stars4 = number("stars4", RIGHT_VALUE);
     const int32_t goldStars = number("gstars", RIGHT_VALUE);
-    if (_defaultSettings) {
-        _diffExps = results.diffResultExps(key, _experience);
-        _diffGoldExps = results.diffResultGoldExps(key, _experience);
-        _diffScores = results.diffResultScores(key, _score);
-        _diff4Stars = results.diffResult4Stars(key, stars4);
-        _diffGoldStars = results.diffResultGoldStars(key, goldStars);
-        _record = results.addResult(key, _experience, _score, stars4, goldStars);
-    }
-    results.setState(key, results.getState(key) | ResultState::RESULT_STATE_OPENED);
+    game.perfect = perfect;
+    game.experience = _experience;
+    game.score = _score;
+    game.stars4 = stars4;
+    game.goldStars = goldStars;
+    const GameGains gains = results.recordGame(game);
+    _diffExps = gains.experience;
+    _diffGoldExps = gains.goldExperience;
+    _diffScores = gains.score;
+    _diff4Stars = gains.stars4;
+    _diffGoldStars = gains.goldStars;
+    _record = gains.record;
 }
 
 void ResultTable::release(Diff which, int32_t amount) {

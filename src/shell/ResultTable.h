@@ -32,8 +32,9 @@ public:
     void setLeftFactor(const std::string& key, int32_t value) override;
     void setLeftScore(const std::string& key, int32_t value) override;
 
-    /// Computes the result for object and stores it in results (the live part of showing the results).
-    void storeResult(const IPadDesc& object, Results& results);
+    /// Computes the result for object and files it in results in one write (the live part of showing the
+    /// results); perfect: the game was played without a mistake.
+    void storeResult(const IPadDesc& object, Results& results, bool perfect);
     /// The height of the tally bar's fill for score; a bar without thresholds is full for any score of 0 or more.
     static int32_t barHeight(int32_t score, int32_t maxScore, int32_t maskHeight);
 

@@ -5,7 +5,8 @@
 #include "core/IFolderDesc.h"
 #include "core/IPadDesc.h"
 #include "services/Native.h"
-#include "shell/Quadrel.h"
+#include "shell/IShell.h"
+#include "hud/Background.h"
 #include "hud/Fireworks.h"
 #include "hud/SkinPictures.h"
 #include "hud/TouchButton.h"
@@ -17,7 +18,8 @@
 #include "platform/Random.h"
 #include "platform/World.h"
 #include "shell/MainScreen.h"
-#include "shell/ShellStartRoad.h"
+#include "shell/Ads.h"
+#include "shell/IStartRoad.h"
 #include "shell/StartOffer.h"
 #include "sound/Sounds.h"
 #include "tween/Bump.h"
@@ -28,6 +30,7 @@
 #include "ui/Image.h"
 
 #include <any>
+#include <stdexcept>
 
 namespace quadrel {
 
@@ -35,7 +38,6 @@ namespace {
 
 struct BrowserState {
     std::shared_ptr<IFolderDesc> root;
-    SelectionScreen* instance = nullptr;
 };
 
 BrowserState& browserState() { return platform::World::Get<BrowserState>(); }
@@ -73,7 +75,7 @@ std::shared_ptr<TouchButton> controlButton(const char* id, std::string_view icon
 
 } // namespace
 
-SelectionScreen::SelectionScreen()
+SelectionScreen::SelectionScreen(Results& results)
     : _cancel(controlButton("cancel", GFX::BackIcon())),
       _exit(controlButton("exit", GFX::ExitIcon())),
       _options(controlButton("options", GFX::OptionsIcon())),
@@ -84,15 +86,15 @@ SelectionScreen::SelectionScreen()
       _showAll(controlButton("showAll", "")),
       _trailer(controlButton("trailer", GFX::TrailerIcon())),
       _noInternet(std::make_shared<ui::Image>()),
-      _fireworks(std::make_shared<Fireworks>(platform::Random::Global())) {
+      _fireworks(std::make_shared<Fireworks>(platform::Random::Global())),
+      _results(results) {
     setId("selection");
-    browserState().instance = this;
     for (int32_t i = 0; i < _ButtonsPerPage; ++i) {
         double x = 0, y = 0;
         BrowserPage::gridPosition(i, x, y);
         _positions[size_t(i)] = {x, y};
     }
-    _root = FolderDesc::CreateRoot();
+    _root = FolderDesc::CreateRoot(this);
     _folder = _root;
 
     _reset->setText("reset");
@@ -136,11 +138,7 @@ SelectionScreen::SelectionScreen()
     }
 }
 
-SelectionScreen::~SelectionScreen() {
-    if (browserState().instance == this) browserState().instance = nullptr;
-}
-
-SelectionScreen* SelectionScreen::Instance() { return browserState().instance; }
+SelectionScreen::~SelectionScreen() = default;
 
 std::shared_ptr<IFolderDesc> SelectionScreen::Root() { return browserState().root; }
 
@@ -149,9 +147,11 @@ void SelectionScreen::setRoot(std::shared_ptr<IFolderDesc> root) {
     browserState().root = std::move(root);
 }
 
-void SelectionScreen::setQuadrel(Quadrel* quadrel) {
-    ShellScreen::setQuadrel(quadrel);
-    if (_quadrel) _backgroundIndex = _quadrel->background().addImage(GFX::SelectionBackgroundImage(), "zoom", 50, 50);
+IBackground* SelectionScreen::background() const { return _shell ? &_shell->background() : nullptr; }
+
+void SelectionScreen::setShell(IShell* shell) {
+    ShellScreen::setShell(shell);
+    if (_shell) _backgroundIndex = _shell->background().addImage(GFX::SelectionBackgroundImage(), "zoom", 50, 50);
 }
 
 void SelectionScreen::setCatalogue(std::shared_ptr<IFolderDesc> root) {
@@ -164,9 +164,8 @@ void SelectionScreen::setCatalogue(std::shared_ptr<IFolderDesc> root) {
 }
 
 IStartRoad& SelectionScreen::road() {
-    if (_road) return *_road;
-    if (!_shellRoad) _shellRoad = std::make_unique<ShellStartRoad>(*_quadrel);
-    return *_shellRoad;
+    if (!_road) throw std::logic_error("no start road");
+    return *_road;
 }
 
 // ------------------------------------------------------------------ loading
@@ -228,12 +227,12 @@ int32_t SelectionScreen::updateItemForFirework(const std::string& name, Conditio
 void SelectionScreen::onLoaded(bool loadBackground) {
     // Called while the catalogue still loads, the page shows what has loaded so far.
     finishLoading();
-    if (loadBackground && _quadrel) _folder->setBackground(_quadrel->background(), nullptr, int32_t(_backgroundIndex));
+    if (loadBackground && _shell) _folder->setBackground(_shell->background(), nullptr, int32_t(_backgroundIndex));
     for (size_t i = 0; i < size_t(_ButtonsPerPage); ++i) {
         _buttons[i]->setVisible(false);
         _buttons2[i]->setVisible(false);
     }
-    _page = BrowserPage::build(*_folder, _offset, _table, Results::Instance(),
+    _page = BrowserPage::build(*_folder, _offset, _table, _results,
                                {.padCountCaptions = _padCountCaptions, .placeholderIcons = _placeholderIcons});
     const auto& set = buttonSet();
     for (size_t i = 0; i < size_t(_ButtonsPerPage); ++i) {
@@ -267,7 +266,7 @@ void SelectionScreen::onLoaded(bool loadBackground) {
     _cancel->setVisible(menu || !topLevel());
     _options->setVisible(!menu);
     _credits->setVisible(!menu && MainScreen::SHOW_CREDIT_SCREEN);
-    _trailer->setVisible(!menu && _quadrel && _quadrel->_main && _quadrel->_main->trailer().offered());
+    _trailer->setVisible(!menu && _shell && _shell->mainScreen().trailer().offered());
     _reset->setVisible(_debugButtons && topLevel());
     _showAll->setVisible(_debugButtons && topLevel());
     if (loadBackground) onResize(nullptr);
@@ -288,18 +287,19 @@ void SelectionScreen::checkFirework(const std::shared_ptr<TouchButton>& button, 
 void SelectionScreen::checkVisible(const std::shared_ptr<TouchButton>& button, double delay) {
     button->setAlpha(0);
     const std::weak_ptr<TouchButton> weak = button;
-    Tween::delayedCall(delay, [weak] {
+    // The results outlive the screen, so a call that comes after the browser has gone still reaches them.
+    Tween::delayedCall(delay, [weak, &results = _results] {
         const auto b = weak.lock();
         if (!b) return;
-        Results::Instance().checkAchievements();
+        results.checkAchievements();
         Tween::to(UiTweenTarget::Of(b), FADE_IN_SECONDS,
                   TweenProperties().set("alpha", 1).set("ease", EaseFunction(&Linear::easeNone)));
     });
 }
 
 void SelectionScreen::onResize(const ui::Event*) {
-    if (!_quadrel) return;
-    Background& bg = _quadrel->background();
+    if (!_shell) return;
+    Background& bg = _shell->background();
     for (size_t i = 0; i < size_t(_ButtonsPerPage); ++i) {
         bg.transformButton(*_buttons[i], _positions[i].x, _positions[i].y, false, false, false, false, ITEM_SCALE);
         bg.transformButton(*_buttons2[i], _positions[i].x, _positions[i].y, false, false, false, false,
@@ -310,7 +310,7 @@ void SelectionScreen::onResize(const ui::Event*) {
         const auto& b = set[i];
         const auto* item = std::any_cast<std::shared_ptr<IDesc>>(&b->userValue());
         if (!b->visible() || !item || !*item || i >= _page.slots().size() || !_page.slots()[i].enabled) continue;
-        if (Results::Instance().getState((*item)->completeName()) & ResultState::RESULT_STATE_OPENED) continue;
+        if (_results.getState((*item)->completeName()) & ResultState::RESULT_STATE_OPENED) continue;
         // A new pulse takes the scale over from the one running, from the button's rest size: started from
         // where the old one stood, each new layout would leave the button a little larger for good.
         b->setPulse(1);
@@ -340,15 +340,15 @@ void SelectionScreen::onResize(const ui::Event*) {
 
 void SelectionScreen::switchTo() {
     _noInternet->setVisible(false);
-    if (!_quadrel) return;
+    if (!_shell) return;
     if (isLoaded() || _descended) {
         _root->reset();
         onLoaded(true);
-        _quadrel->setScreen(std::string(IApplication::SELECTION));
+        _shell->setScreen(std::string(IApplication::SELECTION));
         return;
     }
     const std::weak_ptr<bool> alive = _alive;
-    _quadrel->switchToLoading(
+    _shell->switchToLoading(
         std::string(IApplication::SELECTION), false, [this, alive] { return alive.lock() && isLoaded(); },
         [this, alive] {
             if (alive.lock()) onLoaded(true);
@@ -377,7 +377,7 @@ void SelectionScreen::onClickPrev(const ui::Event*) {
 }
 
 MainScreen* SelectionScreen::mainMenu() const {
-    MainScreen* const menu = _quadrel ? _quadrel->_main.get() : nullptr;
+    MainScreen* const menu = _shell ? &_shell->mainScreen() : nullptr;
     return menu && menu->showsMainScreen() ? menu : nullptr;
 }
 
@@ -399,8 +399,8 @@ void SelectionScreen::onClickCancel(const ui::Event*) {
 }
 
 void SelectionScreen::onClickReset(const ui::Event*) {
-    Results::Instance().reset();
-    if (_quadrel) _quadrel->resetAdsCounter();
+    _results.reset();
+    if (_shell) _shell->ads().resetCounters();
     changePage();
 }
 
@@ -411,19 +411,19 @@ void SelectionScreen::onToggleShowAll(const ui::Event*) {
 bool SelectionScreen::showAll() const { return _showAll->selected(); }
 
 void SelectionScreen::onClickTrailer(const ui::Event*) {
-    if (_quadrel && _quadrel->_main) _quadrel->_main->trailer().run(_trailer, _noInternet);
+    if (_shell) _shell->mainScreen().trailer().run(_trailer, _noInternet);
 }
 
 void SelectionScreen::onClickExit(const ui::Event*) {
-    if (_quadrel) _quadrel->exit();
+    if (_shell) _shell->exit();
 }
 
 void SelectionScreen::onClickOptions(const ui::Event*) {
-    if (_quadrel) _quadrel->switchToOptions([this] { switchTo(); });
+    if (_shell) _shell->switchToOptions([this] { switchTo(); });
 }
 
 void SelectionScreen::onClickCredits(const ui::Event*) {
-    if (_quadrel) _quadrel->switchToCredits([this] { switchTo(); });
+    if (_shell) _shell->switchToCredits([this] { switchTo(); });
 }
 
 void SelectionScreen::onBack(const ui::Event* event) {
@@ -442,7 +442,7 @@ void SelectionScreen::onClickStart(TouchButton& button) {
     const auto* held = std::any_cast<std::shared_ptr<IDesc>>(&button.userValue());
     if (!held || !*held) return;
     const std::shared_ptr<IDesc> item = *held;
-    Results& results = Results::Instance();
+    Results& results = _results;
     if (item->isFolder()) {
         const std::string key = item->completeName();
         const uint32_t state = results.getState(key);
@@ -450,7 +450,7 @@ void SelectionScreen::onClickStart(TouchButton& button) {
         if ((state & ResultState::RESULT_STATE_OPENED) == 0)
             results.setState(key, state | ResultState::RESULT_STATE_OPENED);
     }
-    if ((item->enabledCondition() ? item->enabledCondition()->evaluate() : -1) != -1) return;
+    if ((item->enabledCondition() ? item->enabledCondition()->evaluate(results) : -1) != -1) return;
     if (item->isObject()) {
         if (auto object = std::dynamic_pointer_cast<IPadDesc>(item)) loadPaddedObject(object);
         return;
@@ -466,8 +466,8 @@ void SelectionScreen::onClickStart(TouchButton& button) {
 // ------------------------------------------------------------------ the start road
 
 void SelectionScreen::loadPaddedObject(const std::shared_ptr<IPadDesc>& desc) {
-    if (!desc || !_quadrel) return;
-    const StartOffer offer(*desc, Results::Instance());
+    if (!desc || !_shell) return;
+    const StartOffer offer(*desc, _results);
     IStartRoad& start = road();
     start.offerLevels(desc->gameDefaultDiffLevel(), offer.levels());
     start.offerModes(offer.defaultMode(), offer.modes());
@@ -480,7 +480,7 @@ void SelectionScreen::loadPaddedObject(const std::shared_ptr<IPadDesc>& desc) {
         // the game before it, so that its results store only the opened state.
         start.setDefaultSettings(false);
         const std::weak_ptr<bool> alive = _alive;
-        _photo.start(*_quadrel, start, desc, [this, alive] {
+        _photo.start(*_shell, start, desc, [this, alive] {
             if (alive.lock()) onLoaded(true);
         });
         return;

@@ -9,6 +9,7 @@
 // opened pulse. The player pages through a folder, enters sub-folders, goes
 // back up, opens options and credits, exits, or taps an object, which starts
 // the road into a game (the photo object's road through a picture pick).
+#include "descriptors/IBackgroundSource.h"
 #include "shell/BrowserPage.h"
 #include "shell/CelebrationTable.h"
 #include "shell/IContentBrowser.h"
@@ -36,9 +37,10 @@ class IFolderDesc;
 class IPadDesc;
 class IStartRoad;
 class MainScreen;
+class Results;
 class TouchButton;
 
-class SelectionScreen : public ShellScreen, public IContentBrowser {
+class SelectionScreen : public ShellScreen, public IContentBrowser, private IBackgroundSource {
 public:
     /// The reset and show-all buttons at the top level (off).
     static constexpr bool BROWSER_DEBUG_BUTTONS = false;
@@ -63,21 +65,20 @@ public:
 
     /// Makes the catalogue root (the top folder until the catalogue has loaded), the 120 item buttons
     /// behind every other control, the controls and the celebration layer.
-    SelectionScreen();
+    /// results are the stored results the page's conditions and marks read and write (they must outlive it).
+    explicit SelectionScreen(Results& results);
     ~SelectionScreen() override;
 
-    /// The one browser, or null.
-    static SelectionScreen* Instance();
     /// The content browser's top folder, or null while the browser has not made it.
     static std::shared_ptr<IFolderDesc> Root();
     /// Replaces the top folder and hands it to the stored results.
     static void setRoot(std::shared_ptr<IFolderDesc> root);
 
     /// Keeps the application and registers the browser's own background picture ("zoom", gaps 50 and 50).
-    void setQuadrel(Quadrel* quadrel) override;
+    void setShell(IShell* shell) override;
     /// The platform timers of the photo pick (not owning).
     void setTimers(platform::Timers* timers) { _photo.setTimers(timers); }
-    /// Where a tap on an object leads (not owning; default: the application's own screens).
+    /// Where a tap on an object leads (not owning; the application hands in the road over its own screens).
     void setStartRoad(IStartRoad* road) { _road = road; }
     /// Test aid: the catalogue's top folder in place of the built-in one, before loadObjects.
     void setCatalogue(std::shared_ptr<IFolderDesc> root);
@@ -154,6 +155,11 @@ public:
     std::shared_ptr<Fireworks> _fireworks;
 
 private:
+    Results& _results;
+    /// The application's background layer, where the catalogue registers its folders' pictures; null before
+    /// the screen knows the application.
+    IBackground* background() const override;
+
     struct Position {
         double x, y;
     };
@@ -183,7 +189,6 @@ private:
     bool _descended = false;  // the catalogue has loaded (or is taken as it stands) and the root moved down
     PhotoRoad _photo;
     IStartRoad* _road = nullptr;
-    std::unique_ptr<IStartRoad> _shellRoad;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -11,7 +11,8 @@ class Event;
 
 namespace quadrel {
 
-class Quadrel;
+class IShell;
+class Quadrel3D;
 
 class ShellScreen : public ui::Group {
 public:
@@ -20,7 +21,7 @@ public:
     ~ShellScreen() override;
 
     /// Stores the application object (not owning); screens that register background pictures do it here.
-    virtual void setQuadrel(Quadrel* quadrel) { _quadrel = quadrel; }
+    virtual void setShell(IShell* shell) { _shell = shell; }
     /// Lays the screen out on the current usable area (called with no event).
     virtual void onResize(const ui::Event* event);
     /// Whether the back key means something while this screen is current.
@@ -29,7 +30,10 @@ public:
     virtual void onBack(const ui::Event* event);
 
 protected:
-    Quadrel* _quadrel = nullptr;
+    /// The game view of the application's game screen, or null.
+    Quadrel3D* gameView() const;
+
+    IShell* _shell = nullptr;
 };
 
 } // namespace quadrel

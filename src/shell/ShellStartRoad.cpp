@@ -1,7 +1,7 @@
 #include "shell/ShellStartRoad.h"
 
 #include "core/IPadDesc.h"
-#include "shell/Quadrel.h"
+#include "shell/IShell.h"
 #include "core/TraceSink.h"
 #include "view/Quadrel3D.h"
 #include "view/Quadrel3DSetup.h"
@@ -15,18 +15,18 @@
 namespace quadrel {
 
 void ShellStartRoad::offerLevels(int32_t defaultLevel, uint32_t levels) {
-    _app._difficulty->setGameAvailableDiffDefault(defaultLevel);
-    _app._difficulty->setGameAvailableDiffLevels(levels);
+    _screens.difficulty.setGameAvailableDiffDefault(defaultLevel);
+    _screens.difficulty.setGameAvailableDiffLevels(levels);
 }
 
 void ShellStartRoad::offerModes(const std::string& defaultMode, const std::vector<std::string>& modes) {
-    _app._conveyor->setGameAvailableConveyorDefault(defaultMode);
-    _app._conveyor->setGameAvailableConveyors(modes);
+    _screens.conveyor.setGameAvailableConveyorDefault(defaultMode);
+    _screens.conveyor.setGameAvailableConveyors(modes);
 }
 
 void ShellStartRoad::offerAdvanced(int32_t defaultLevel, uint32_t levels, double rotationSpeed,
                                    const std::string& defaultMode, const std::vector<std::string>& modes) {
-    PlayScreen& play = *_app._play;
+    PlayScreen& play = _screens.play;
     play.setGameAvailableDiffDefault(defaultLevel);
     play.setGameAvailableDiffLevels(levels);
     play.setGameDefaultRotation(rotationSpeed);
@@ -35,8 +35,9 @@ void ShellStartRoad::offerAdvanced(int32_t defaultLevel, uint32_t levels, double
 }
 
 void ShellStartRoad::setDefaultSettings(bool value) {
-    _app._achievement->setDefaultSettings(value);
-    if (Quadrel3D* const view = Quadrel3D::Instance()) view->setup().setDefaultSettings(value);
+    _screens.achievement.setDefaultSettings(value);
+    GameScreen* const game = _app.gameScreen();
+    if (Quadrel3D* const view = game ? game->view() : nullptr) view->setup().setDefaultSettings(value);
 }
 
 void ShellStartRoad::loadGame(const std::shared_ptr<IPadDesc>& desc) {
@@ -48,8 +49,8 @@ void ShellStartRoad::loadGame(const std::shared_ptr<IPadDesc>& desc) {
     game->load(desc);
 }
 
-void ShellStartRoad::showModes() { _app._conveyor->switchTo(); }
+void ShellStartRoad::showModes() { _screens.conveyor.switchTo(); }
 
-void ShellStartRoad::showPieceCounts(const std::shared_ptr<IPadDesc>& desc) { _app._cutSetting->switchTo(desc); }
+void ShellStartRoad::showPieceCounts(const std::shared_ptr<IPadDesc>& desc) { _screens.cutSetting.switchTo(desc); }
 
 } // namespace quadrel

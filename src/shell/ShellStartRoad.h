@@ -6,18 +6,32 @@
 
 namespace quadrel {
 
-class Quadrel;
+class AchievementScreen;
+class ConveyorScreen;
+class CutSettingScreen;
+class DifficultyScreen;
+class IShell;
+class PlayScreen;
 
 class ShellStartRoad : public IStartRoad {
 public:
-    /// The road over app's screens (app must outlive it).
-    explicit ShellStartRoad(Quadrel& app) : _app(app) {}
+    /// The screens a start sets up and opens (all must outlive the road).
+    struct Screens {
+        DifficultyScreen& difficulty;
+        ConveyorScreen& conveyor;
+        PlayScreen& play;
+        CutSettingScreen& cutSetting;
+        AchievementScreen& achievement;
+    };
+
+    /// The road over app's screens (app must outlive it; its game screen is asked at each load).
+    ShellStartRoad(IShell& app, const Screens& screens) : _app(app), _screens(screens) {}
 
     void offerLevels(int32_t defaultLevel, uint32_t levels) override;
     void offerModes(const std::string& defaultMode, const std::vector<std::string>& modes) override;
     void offerAdvanced(int32_t defaultLevel, uint32_t levels, double rotationSpeed, const std::string& defaultMode,
                        const std::vector<std::string>& modes) override;
-    /// Both marks; the game view is the process's one (none yet: only the results screen's mark).
+    /// Both marks; the game view is the game screen's (none yet: only the results screen's mark).
     void setDefaultSettings(bool value) override;
     /// The game screen's load; without a game screen an error-log line.
     void loadGame(const std::shared_ptr<IPadDesc>& desc) override;
@@ -25,7 +39,8 @@ public:
     void showPieceCounts(const std::shared_ptr<IPadDesc>& desc) override;
 
 private:
-    Quadrel& _app;
+    IShell& _app;
+    Screens _screens;
 };
 
 } // namespace quadrel

@@ -1,7 +1,8 @@
 #include "shell/StartScreen.h"
 
 #include "hud/GFX.h"
-#include "shell/Quadrel.h"
+#include "shell/IShell.h"
+#include "hud/Background.h"
 #include "shell/LoginScreen.h"
 #include "tween/Tween.h"
 #include "ui/Event.h"
@@ -22,14 +23,14 @@ StartScreen::StartScreen() {
 
 StartScreen::~StartScreen() = default;
 
-void StartScreen::setQuadrel(Quadrel* quadrel) {
-    ShellScreen::setQuadrel(quadrel);
-    if (_quadrel) _backgroundIndex0 = _quadrel->background().addImage(GFX::StartImage(), "zoom", 50, 50);
+void StartScreen::setShell(IShell* shell) {
+    ShellScreen::setShell(shell);
+    if (_shell) _backgroundIndex0 = _shell->background().addImage(GFX::StartImage(), "zoom", 50, 50);
 }
 
 void StartScreen::onAddedToStage() {
     if (_index == 0) return;
-    if (_quadrel) _quadrel->background().showImage(_backgroundIndex0);
+    if (_shell) _shell->background().showImage(_backgroundIndex0);
     if (!_listening) {
         _clickListener = addEventListener(ui::Event::CLICK, [this](ui::Event&) { onMouseClick(); });
         _listening = true;
@@ -43,7 +44,7 @@ void StartScreen::onMouseClick() {
     --_index;
     if (_index > 0) {
         // A sequence of start pictures would show the next one here; only one is registered.
-        if (_quadrel && _index == 1) _quadrel->background().showImage(_backgroundIndex1);
+        if (_shell && _index == 1) _shell->background().showImage(_backgroundIndex1);
         Tween::delayedCall(3, [this] { onMouseClick(); });
         return;
     }
@@ -51,7 +52,7 @@ void StartScreen::onMouseClick() {
         removeEventListener(ui::Event::CLICK, _clickListener);
         _listening = false;
     }
-    if (_quadrel) _quadrel->_login->onAddedToStage();
+    if (_shell) _shell->loginScreen().onAddedToStage();
 }
 
 } // namespace quadrel

@@ -19,7 +19,7 @@ public:
     ~StartScreen() override;
 
     /// Stores the application object and registers the start picture with the background ("zoom", gaps 50).
-    void setQuadrel(Quadrel* quadrel) override;
+    void setShell(IShell* shell) override;
     /// Shows the start picture alone, listens for clicks and schedules the hand-over in 2 s.
     void onAddedToStage();
     /// A click or the 2-second call: every tween and delayed call is dropped; at the last step the click

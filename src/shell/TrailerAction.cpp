@@ -1,7 +1,7 @@
 #include "shell/TrailerAction.h"
 
 #include "services/Advertising.h"
-#include "shell/Quadrel.h"
+#include "shell/IShell.h"
 #include "hud/TouchButton.h"
 #include "loader/StringLoader.h"
 #include "platform/Log.h"
@@ -48,7 +48,7 @@ void TrailerAction::run(const std::shared_ptr<TouchButton>& button, const std::s
         return;
     }
     if (!_trailerText.empty()) {
-        if (_quadrel && _quadrel->_trailer) _quadrel->_trailer->switchTo();
+        if (_shell) _shell->trailerScreen().switchTo();
         return;
     }
     if (!_trailerLink.starts_with(ECHO_PREFIX)) {

@@ -17,7 +17,7 @@ class Image;
 
 namespace quadrel {
 
-class Quadrel;
+class IShell;
 class TouchButton;
 
 class TrailerAction {
@@ -38,7 +38,7 @@ public:
     ~TrailerAction();
 
     /// The application object whose trailer screen opens (not owning).
-    void setQuadrel(Quadrel* quadrel) { _quadrel = quadrel; }
+    void setShell(IShell* shell) { _shell = shell; }
     /// Whether a trailer button is offered: a more-apps view or a trailer text.
     bool offered() const;
     /// Runs the action for button; noInternet takes the button's place when a fetched link fails.
@@ -53,7 +53,7 @@ public:
 private:
     void open(const std::string& link) const;
 
-    Quadrel* _quadrel = nullptr;
+    IShell* _shell = nullptr;
     std::string _trailerText;
     std::string _trailerLink = TrailerLink;
     LinkOpener _openLink;

@@ -1,10 +1,11 @@
 #include "shell/TrailerScreen.h"
 
 #include "hud/GFX.h"
-#include "shell/Quadrel.h"
+#include "shell/IShell.h"
 #include "hud/Background.h"
 #include "hud/SkinPictures.h"
 #include "hud/TouchButton.h"
+#include "platform/Guard.h"
 #include "platform/Log.h"
 #include "shell/MainScreen.h"
 #include "ui/Event.h"
@@ -54,17 +55,17 @@ void TrailerScreen::setLinks(const std::array<std::string, 3>& links) {
 }
 
 void TrailerScreen::switchTo() {
-    if (!_quadrel) return;
-    _quadrel->setScreen(std::string(Quadrel::TRAILER));
-    _quadrel->background().showImage(Background::FIRST_PICTURE);
+    if (!_shell) return;
+    _shell->setScreen(std::string(IApplication::TRAILER));
+    _shell->background().showImage(Background::FIRST_PICTURE);
 }
 
 void TrailerScreen::onBack(const ui::Event*) {
-    if (!_quadrel) return;
+    if (!_shell) return;
     // The main menu passes straight on to the content browser; once it has passed through at start-up it
     // does nothing more, so the browser is then shown directly.
-    if (_quadrel->_main && !_quadrel->_main->passedThrough()) _quadrel->_main->switchTo();
-    else _quadrel->switchToSelection();
+    if (!_shell->mainScreen().passedThrough()) _shell->mainScreen().switchTo();
+    else _shell->switchToSelection();
 }
 
 void TrailerScreen::onTrailer(size_t index) {
@@ -74,12 +75,13 @@ void TrailerScreen::onTrailer(size_t index) {
     } catch (const std::exception& e) {
         platform::Log::info("trailer link not opened: %s", e.what());
     } catch (...) {
+        platform::Log::info("trailer link not opened: %s", platform::UNKNOWN_ERROR.data());
     }
 }
 
 void TrailerScreen::onResize(const ui::Event*) {
-    if (!_quadrel) return;
-    Background& bg = _quadrel->background();
+    if (!_shell) return;
+    Background& bg = _shell->background();
     bg.transformButton(*_back, Background::ButtonX(), Background::ButtonY(), true, true);
     for (size_t i = 0; i < _trailers.size(); ++i)
         bg.transformObject(*_trailers[i], BOXES[i].x, BOXES[i].y, WIDTH, HEIGHT, true, true, true, true);

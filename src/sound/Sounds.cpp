@@ -1,7 +1,7 @@
 #include "sound/Sounds.h"
 
 #include "stores/ISetting.h"
-#include "stores/Settings.h"
+#include "stores/IEffectSettings.h"
 #include "loader/ContentServer.h"
 #include "loader/SoundLoader.h"
 #include "platform/IAudio.h"
@@ -19,6 +19,7 @@ struct Sounds::State {
     std::vector<Entry> soundList{};
     bool loaded = false;
     std::unique_ptr<Table> table{};
+    const IEffectSettings* settings = nullptr;
 };
 
 Sounds::State& Sounds::state() { return platform::World::Get<State>(); }
@@ -128,10 +129,13 @@ void Sounds::Init() {
 
 bool Sounds::Loaded() { return state().loaded; }
 
+void Sounds::UseSettings(const IEffectSettings* settings) { state().settings = settings; }
+
 void Sounds::Reset() {
     state().table.reset();
     state().soundList.clear();
     state().loaded = false;
+    state().settings = nullptr;
 }
 
 Sounds::Sound Sounds::createSound() {
@@ -149,7 +153,7 @@ void Sounds::freeSound(Sound sound) {
 
 std::shared_ptr<Channel> Sounds::playSndOnce(double startPos, double volume, double panning,
                                              std::function<void()> onComplete) {
-    ISetting* settings = Settings::Instance();
+    const IEffectSettings* settings = state().settings;
     if (settings && !settings->sound()) return nullptr;
     double effectVolume = settings ? settings->soundVolume() : 1;
     return playOnce(startPos, volume * effectVolume, panning, std::move(onComplete));
@@ -180,7 +184,7 @@ std::shared_ptr<Channel> Sounds::playOnce(double startPos, double volume, double
 }
 
 std::shared_ptr<LoopedSound> Sounds::playSndForever(double volume, double panning, double fadeInDurationSeconds) {
-    ISetting* settings = Settings::Instance();
+    const IEffectSettings* settings = state().settings;
     if (settings && !settings->sound()) return nullptr;
     double effectVolume = settings ? settings->soundVolume() : 1;
     return playForever(volume * effectVolume, panning, fadeInDurationSeconds);

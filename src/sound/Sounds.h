@@ -22,6 +22,7 @@ class SoundData;
 namespace quadrel {
 
 class Channel;
+class IEffectSettings;
 class LoopedSound;
 class SoundLoader;
 
@@ -91,7 +92,10 @@ public:
     static void Init();
     /// True once Init has finished.
     static bool Loaded();
-    /// Test aid: drops the table and its pools and clears Loaded.
+    /// The settings the effects honour (the sound switch and the effect volume); null, as before the
+    /// settings are loaded, plays every effect at full volume. They must outlive their use here (Reset forgets them).
+    static void UseSettings(const IEffectSettings* settings);
+    /// Test aid: drops the table and its pools and the settings, and clears Loaded.
     static void Reset();
 
     /// An effect played once at volume times the effect volume; none when the sound setting is off.

@@ -1,8 +1,7 @@
 #include "stages/BandConveyor.h"
 
-#include "core/IGameView.h"
+#include "view/IGameView.h"
 #include "core/PadFlags.h"
-#include "stages/GameStageHost.h"
 #include "gfx/View.h"
 #include "figure/PadObject.h"
 
@@ -10,14 +9,11 @@
 
 namespace quadrel {
 
-BandConveyor::BandConveyor(gfx::View& view, GameScreen&, Quadrel3D& comp, bool, Player& player)
-    : BandConveyor(std::make_shared<GameStageHost>(view, comp, player)) {}
-
 BandConveyor::BandConveyor(std::shared_ptr<IStageHost> host) : ConveyorBase(std::move(host)) { layout(); }
 
 BandConveyor::~BandConveyor() = default;
 
-void BandConveyor::reposition(Quadrel3D&, const glm::dvec4&, const glm::dvec4&) { layout(); }
+void BandConveyor::reposition(const glm::dvec4&, const glm::dvec4&) { layout(); }
 
 void BandConveyor::layout() {
     const glm::dvec3 end = screenPointAt(-SCREEN_RIGHT, SCREEN_TOP, Anchor{.top = true, .right = true},
@@ -63,7 +59,7 @@ PadList BandConveyor::addPads(const PadList& pads, int32_t scores, PadDestinatio
     return {};
 }
 
-PadList BandConveyor::getAllPads() { return _pads; }
+PadList BandConveyor::getAllPads() const { return _pads; }
 
 std::shared_ptr<PadObject> BandConveyor::choosePad(bool pick, bool ignoreExtra) {
     if (!_host) return nullptr;
@@ -72,7 +68,7 @@ std::shared_ptr<PadObject> BandConveyor::choosePad(bool pick, bool ignoreExtra) 
     return pad;
 }
 
-bool BandConveyor::contains(const std::shared_ptr<PadObject>& pad) { return IndexOf(_pads, pad).has_value(); }
+bool BandConveyor::contains(const std::shared_ptr<PadObject>& pad) const { return IndexOf(_pads, pad).has_value(); }
 
 void BandConveyor::pickPad(const std::shared_ptr<PadObject>& pad) {
     for (const auto& p : _pads) p->setTutorial(false);

@@ -16,15 +16,7 @@
 #include <optional>
 #include <vector>
 
-namespace gfx {
-class View;
-}
-
 namespace quadrel {
-
-class GameScreen;
-class Player;
-class Quadrel3D;
 
 class BandConveyor final : public ConveyorBase {
 public:
@@ -47,22 +39,20 @@ public:
     /// How far below the band its lower edge lies, world units.
     static constexpr double LOWER_EDGE = 30;
 
-    /// The band of player in the game of comp, drawn in view; the redrop flag is not used.
-    BandConveyor(gfx::View& view, GameScreen& gameScreen, Quadrel3D& comp, bool redrop, Player& player);
-    /// A band talking through host (tests).
+    /// The band of the player behind host, laid out from the screen.
     explicit BandConveyor(std::shared_ptr<IStageHost> host);
     ~BandConveyor() override;
 
     /// Places the band from the screen; the two points are not used.
-    void reposition(Quadrel3D& comp, const glm::dvec4& start, const glm::dvec4& end) override;
+    void reposition(const glm::dvec4& start, const glm::dvec4& end) override;
     /// Keeps every pad of the batch and returns none; with FLAG_SHOW_ALL_PADS returns the batch and keeps none.
     PadList addPads(const PadList& pads, int32_t scores, PadDestination dest) override;
     /// The band's pads, newest first.
-    PadList getAllPads() override;
+    PadList getAllPads() const override;
     /// A random band pad (taken out with pick).
     std::shared_ptr<PadObject> choosePad(bool pick, bool ignoreExtra) override;
     /// The band holds pad.
-    bool contains(const std::shared_ptr<PadObject>& pad) override;
+    bool contains(const std::shared_ptr<PadObject>& pad) const override;
     /// Clears every band pad's new-pad outline, then takes pad off the band when it is there.
     void pickPad(const std::shared_ptr<PadObject>& pad) override;
     /// Moves the band by delay ms; returns the pads that passed its end, oldest first (none while paused).

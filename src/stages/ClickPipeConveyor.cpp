@@ -5,9 +5,6 @@
 #include "core/Rectangle.h"
 #include "view/Quadrel3D.h"
 #include "stages/ClickTutorial.h"
-#include "stages/GameClickHost.h"
-#include "stages/GameTutorialHost.h"
-#include "stages/GameStageHost.h"
 #include "stages/IClickHost.h"
 #include "stages/PipeConveyor.h"
 #include "stages/PlacementScoring.h"
@@ -39,15 +36,8 @@ int64_t randomKey(platform::Random& random, double factor, double m) {
 
 } // namespace
 
-ClickPipeConveyor::ClickPipeConveyor(gfx::View& view, GameScreen& gameScreen, Quadrel3D& quadrel3D, bool,
-                                     Player& player)
-    : ClickPipeConveyor(std::make_shared<GameStageHost>(view, quadrel3D, player),
-                        std::make_shared<GameClickHost>(quadrel3D, &gameScreen, player), Quadrel3D::DROP_POSITION) {
-    setTutorialHost(std::make_shared<GameTutorialHost>(view, quadrel3D, gameScreen));
-}
-
 ClickPipeConveyor::ClickPipeConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IClickHost> click,
-                                     const glm::dvec3& drop)
+                                     std::shared_ptr<ITutorialHost> tutorial, const glm::dvec3& drop)
     : ConveyorBase(std::move(host)), _click(std::move(click)), _scoring(std::make_unique<PlacementScoring>(_host)),
       _drop(drop) {
     for (auto& pipe : _pipes) pipe = std::make_unique<PipeConveyor>(_host);
@@ -63,10 +53,9 @@ ClickPipeConveyor::ClickPipeConveyor(std::shared_ptr<IStageHost> host, std::shar
             return std::none_of(_pipes.begin(), _pipes.end(), [](const auto& p) { return p->hasFallingPads(); });
         },
         [this](const std::shared_ptr<PadObject>& pad) { onPadClicked(pad); }, _host->random());
+    _tutorial->setHost(std::move(tutorial));
     layout();
 }
-
-void ClickPipeConveyor::setTutorialHost(std::shared_ptr<ITutorialHost> host) { _tutorial->setHost(std::move(host)); }
 
 void ClickPipeConveyor::tutorial() { _tutorial->tutorial(); }
 
@@ -119,7 +108,7 @@ void ClickPipeConveyor::layout() {
     _fallHeight = screenPointAt(0, 0, corner, _drop.z).y + 0.5 * PAD_DISTANCE;
 }
 
-void ClickPipeConveyor::reposition(Quadrel3D&, const glm::dvec4& dropPosition, const glm::dvec4&) {
+void ClickPipeConveyor::reposition(const glm::dvec4& dropPosition, const glm::dvec4&) {
     _drop = glm::dvec3(dropPosition);
     layout();
 }
@@ -201,9 +190,9 @@ PadList ClickPipeConveyor::addPads(const PadList& pads, int32_t, PadDestination)
     return {};
 }
 
-PadList ClickPipeConveyor::getAllPads() { return _pads; }
+PadList ClickPipeConveyor::getAllPads() const { return _pads; }
 
-bool ClickPipeConveyor::contains(const std::shared_ptr<PadObject>& pad) {
+bool ClickPipeConveyor::contains(const std::shared_ptr<PadObject>& pad) const {
     return IndexOf(_pads, pad).has_value() || IndexOf(_dummies, pad).has_value();
 }
 
@@ -223,10 +212,6 @@ void ClickPipeConveyor::pickPad(const std::shared_ptr<PadObject>& pad) {
 void ClickPipeConveyor::replacePad(const std::shared_ptr<PadObject>& old, const std::shared_ptr<PadObject>& pad) {
     if (!ReplaceIn(_pads, old, pad)) return;
     for (auto& pipe : _pipes) pipe->replacePad(old, pad);
-}
-
-void ClickPipeConveyor::onStylus() {
-    for (auto& pipe : _pipes) pipe->onStylus();
 }
 
 bool ClickPipeConveyor::owns(const std::shared_ptr<PadObject>& pad) const {
@@ -306,7 +291,7 @@ void ClickPipeConveyor::fillNewPads() {
         const size_t count = (m - position) / left;
         PadList batch(order.begin() + std::ptrdiff_t(position), order.begin() + std::ptrdiff_t(position + count));
         position += count;
-        for (const auto& pad : batch) pad->setIgnoreMouse(false);
+        for (const auto& pad : batch) pad->marks().ignoreMouse = false;
         if (!batch.empty()) _pipes[p]->addPads(batch, 0, std::monostate{});
     }
 
@@ -379,7 +364,7 @@ void ClickPipeConveyor::playMissed() {
 void ClickPipeConveyor::letPadFall(const std::shared_ptr<PadObject>& pad) {
     if (!pad) return;
     if (!IndexOf(_fallingDummies, pad)) {
-        pad->setIgnoreMouse(true);
+        pad->marks().ignoreMouse = true;
         double speed = 0;
         for (const auto& pipe : _pipes) speed += pipe->getSpeed(pad);
         _fallingDummies.push_back(pad);

@@ -23,19 +23,13 @@
 #include <memory>
 #include <vector>
 
-namespace gfx {
-class View;
-}
-
 namespace quadrel {
 
-class GameScreen;
 class IClickHost;
 class ClickTutorial;
 class ITutorialHost;
 class PipeConveyor;
 class PlacementScoring;
-class Player;
 
 class ClickPipeConveyor : public ConveyorBase {
 public:
@@ -52,14 +46,14 @@ public:
     /// Pipes the band makes (two or three of them in use).
     static constexpr size_t PIPE_COUNT = 3;
 
-    /// The band of player in the game of quadrel3D on gameScreen, drawing in view; redrop is ignored.
-    ClickPipeConveyor(gfx::View& view, GameScreen& gameScreen, Quadrel3D& quadrel3D, bool redrop, Player& player);
-    /// The same talking to the game through host and click, laid out for drop (the pipes share host).
-    ClickPipeConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IClickHost> click, const glm::dvec3& drop);
+    /// A band talking to the game through host and click, its finger demo through tutorial (none when null),
+    /// laid out for drop (the pipes share host).
+    ClickPipeConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IClickHost> click,
+                      std::shared_ptr<ITutorialHost> tutorial, const glm::dvec3& drop);
     ~ClickPipeConveyor() override;
 
     /// Places the pipes and the fall limit at the depth of dropPosition.
-    void reposition(Quadrel3D& comp, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
+    void reposition(const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
     /// The entry point above pipe 0.
     glm::dvec3 destPosition() const override;
     /// Calls init of every pipe.
@@ -67,17 +61,15 @@ public:
     /// Keeps every pad (cloning the dummy pool at the first batch with pads); returns an empty list.
     PadList addPads(const PadList& pads, int32_t scores, PadDestination dest) override;
     /// Every real pad the band holds, never a dummy pad.
-    PadList getAllPads() override;
+    PadList getAllPads() const override;
     /// A real pad of the band or a pad of the dummy pool.
-    bool contains(const std::shared_ptr<PadObject>& pad) override;
+    bool contains(const std::shared_ptr<PadObject>& pad) const override;
     /// Takes a real pad out (disabling the cancel button after the last); other pads are ignored.
     void pickPad(const std::shared_ptr<PadObject>& pad) override;
     /// One frame: fill, pipes, search timer, countdown sound, picture hint, falling pads; returns an empty list.
     PadList tick(int32_t delay, double now, bool paused) override;
     /// Where old is a real pad of the band, pad takes its place there and in the pipes.
     void replacePad(const std::shared_ptr<PadObject>& old, const std::shared_ptr<PadObject>& pad) override;
-    /// Passed to every pipe.
-    void onStylus() override;
     /// The finger demo's entry: sends the finger away on the player's touch, or starts a cycle.
     void tutorial() override;
     /// Disposes every pad, empties the pipes and the pool, forgets the shared line.
@@ -115,8 +107,6 @@ public:
     int32_t lineOfCorrectPad() const { return line(); }
     /// Sets the class's shared line back to 0 (a new game).
     void resetLine();
-    /// The game side of the finger demo (none: the demo does nothing).
-    void setTutorialHost(std::shared_ptr<ITutorialHost> host);
     /// The finger demo.
     const ClickTutorial& finger() const { return *_tutorial; }
 

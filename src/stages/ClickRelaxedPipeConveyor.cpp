@@ -1,8 +1,6 @@
 #include "stages/ClickRelaxedPipeConveyor.h"
 
 #include "view/Quadrel3D.h"
-#include "stages/GameClickHost.h"
-#include "stages/GameStageHost.h"
 #include "stages/IClickHost.h"
 #include "stages/PlacementScoring.h"
 #include "figure/PadObj.h"
@@ -24,15 +22,9 @@ struct RelaxedLine {
 
 } // namespace
 
-ClickRelaxedPipeConveyor::ClickRelaxedPipeConveyor(gfx::View& view, GameScreen& gameScreen, Quadrel3D& quadrel3D,
-                                                   bool, Player& player)
-    : ClickRelaxedPipeConveyor(std::make_shared<GameStageHost>(view, quadrel3D, player),
-                               std::make_shared<GameClickHost>(quadrel3D, &gameScreen, player),
-                               Quadrel3D::DROP_POSITION) {}
-
 ClickRelaxedPipeConveyor::ClickRelaxedPipeConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IClickHost> click,
-                                                   const glm::dvec3& drop)
-    : ClickPipeConveyor(std::move(host), std::move(click), drop) {}
+                                                   std::shared_ptr<ITutorialHost> tutorial, const glm::dvec3& drop)
+    : ClickPipeConveyor(std::move(host), std::move(click), std::move(tutorial), drop) {}
 
 int32_t& ClickRelaxedPipeConveyor::line() const { return platform::World::Get<RelaxedLine>().value; }
 

@@ -11,12 +11,10 @@ namespace quadrel {
 
 class ClickRelaxedPipeConveyor final : public ClickPipeConveyor {
 public:
-    /// The band of player in the game of quadrel3D on gameScreen, drawing in view; redrop is ignored.
-    ClickRelaxedPipeConveyor(gfx::View& view, GameScreen& gameScreen, Quadrel3D& quadrel3D, bool redrop,
-                             Player& player);
-    /// The same talking to the game through host and click, laid out for drop.
+    /// A band talking to the game through host and click, its finger demo through tutorial (none when null),
+    /// laid out for drop.
     ClickRelaxedPipeConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IClickHost> click,
-                             const glm::dvec3& drop);
+                             std::shared_ptr<ITutorialHost> tutorial, const glm::dvec3& drop);
 
     /// The search's end without a find: the correct pad is placed with score 0, the rest falls.
     void onTimeout();

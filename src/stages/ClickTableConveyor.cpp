@@ -3,8 +3,6 @@
 #include "figure/IPlayer.h"
 #include "core/Rectangle.h"
 #include "view/Quadrel3D.h"
-#include "stages/GameClickHost.h"
-#include "stages/GameStageHost.h"
 #include "stages/IClickHost.h"
 #include "stages/PhysicsConveyor.h"
 #include "stages/PlacementScoring.h"
@@ -19,11 +17,6 @@
 
 namespace quadrel {
 
-ClickTableConveyor::ClickTableConveyor(gfx::View& view, gfx::Camera&, Quadrel3D& comp, const glm::dvec4& dropPosition,
-                                       const glm::dvec4& conveyorEnd, Player& player)
-    : ClickTableConveyor(std::make_shared<GameStageHost>(view, comp, player),
-                         std::make_shared<GameClickHost>(comp, nullptr, player), dropPosition, conveyorEnd) {}
-
 ClickTableConveyor::ClickTableConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IClickHost> click,
                                        const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd)
     : ConveyorBase(std::move(host)), _click(std::move(click)), _scoring(std::make_unique<PlacementScoring>(_host)) {
@@ -36,7 +29,7 @@ int32_t ClickTableConveyor::wrongStars() const { return _scoring->wrongStars(); 
 
 int32_t ClickTableConveyor::count4Stars() const { return _scoring->count4Stars(); }
 
-void ClickTableConveyor::reposition(Quadrel3D&, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) {
+void ClickTableConveyor::reposition(const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) {
     std::tie(_box1, _box2) = PhysicsConveyor::BoxOf(*this, dropPosition, conveyorEnd);
 }
 
@@ -63,7 +56,7 @@ PadList ClickTableConveyor::addPads(const PadList& pads, int32_t, PadDestination
     return {};
 }
 
-PadList ClickTableConveyor::getAllPads() { return _pads; }
+PadList ClickTableConveyor::getAllPads() const { return _pads; }
 
 std::shared_ptr<PadObject> ClickTableConveyor::choosePad(bool pick, bool ignoreExtra) {
     std::shared_ptr<PadObject> pad = ChooseRandom(_pads, ignoreExtra, _host->random());
@@ -71,7 +64,7 @@ std::shared_ptr<PadObject> ClickTableConveyor::choosePad(bool pick, bool ignoreE
     return pad;
 }
 
-bool ClickTableConveyor::contains(const std::shared_ptr<PadObject>& pad) { return IndexOf(_pads, pad).has_value(); }
+bool ClickTableConveyor::contains(const std::shared_ptr<PadObject>& pad) const { return IndexOf(_pads, pad).has_value(); }
 
 void ClickTableConveyor::pickPad(const std::shared_ptr<PadObject>& pad) {
     const std::optional<size_t> i = IndexOf(_pads, pad);
@@ -176,7 +169,7 @@ void ClickTableConveyor::clear() {
     _pads.clear();
 }
 
-glm::dvec4 ClickTableConveyor::getRandomPosition() {
+glm::dvec4 ClickTableConveyor::getRandomPosition() const {
     platform::Random& random = _host->random();
     const glm::dvec3 size = _box2 - _box1;
     return {_box1.x + size.x * (0.1 + 0.8 * random.next()), _box1.y + size.y * (0.1 + 0.2 * random.next()),

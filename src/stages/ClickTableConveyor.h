@@ -14,40 +14,31 @@
 #include <cstdint>
 #include <memory>
 
-namespace gfx {
-class Camera;
-class View;
-}
-
 namespace quadrel {
 
 class IClickHost;
 class PlacementScoring;
-class Player;
 
 class ClickTableConveyor final : public ConveyorBase {
 public:
     /// Seconds of full time score, until the timeout, and of countdown sound before it.
     static constexpr double MIN_TIME = 2, MAX_TIME = 12, SOUND_TIME = 6;
 
-    /// The table of player in the game of comp, its box from the two points.
-    ClickTableConveyor(gfx::View& view, gfx::Camera& camera, Quadrel3D& comp, const glm::dvec4& dropPosition,
-                       const glm::dvec4& conveyorEnd, Player& player);
-    /// The same talking to the game through host and click.
+    /// The table of the player behind host and click, its box from the two points.
     ClickTableConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IClickHost> click,
                        const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd);
     ~ClickTableConveyor() override;
 
     /// The box from the two points; pads keep their places.
-    void reposition(Quadrel3D& comp, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
+    void reposition(const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
     /// Lays the pads down (the whole table anew when some came); holds the timer at 0 without a correct pad.
     PadList addPads(const PadList& pads, int32_t scores, PadDestination dest) override;
     /// The table list.
-    PadList getAllPads() override;
+    PadList getAllPads() const override;
     /// A random table pad, picked when pick.
     std::shared_ptr<PadObject> choosePad(bool pick, bool ignoreExtra) override;
     /// The pad lies on the table.
-    bool contains(const std::shared_ptr<PadObject>& pad) override;
+    bool contains(const std::shared_ptr<PadObject>& pad) const override;
     /// Takes the pad off the table ("pad not found" when it is not there); disables cancel after the last.
     void pickPad(const std::shared_ptr<PadObject>& pad) override;
     /// The search timer, the countdown sound and the timeout; returns an empty list.
@@ -57,7 +48,7 @@ public:
     /// Fades the countdown out, disposes every table pad.
     void clear() override;
     /// A point in the middle of the box.
-    glm::dvec4 getRandomPosition() override;
+    glm::dvec4 getRandomPosition() const override;
     /// Ends clip at the table's far edge.
     void addClipPlanes(Rectangle& clip, Rectangle& center) override;
     /// Judges a tap.

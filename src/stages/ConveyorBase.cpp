@@ -9,15 +9,15 @@ namespace quadrel {
 
 ConveyorBase::ConveyorBase(std::shared_ptr<IStageHost> host) : _host(std::move(host)) {}
 
-void ConveyorBase::reposition(Quadrel3D&, const glm::dvec4&, const glm::dvec4&) {}
+void ConveyorBase::reposition(const glm::dvec4&, const glm::dvec4&) {}
 
 PadList ConveyorBase::addPads(const PadList& pads, int32_t, PadDestination) { return pads; }
 
-PadList ConveyorBase::getAllPads() { return {}; }
+PadList ConveyorBase::getAllPads() const { return {}; }
 
 std::shared_ptr<PadObject> ConveyorBase::choosePad(bool, bool) { return nullptr; }
 
-bool ConveyorBase::contains(const std::shared_ptr<PadObject>&) { return false; }
+bool ConveyorBase::contains(const std::shared_ptr<PadObject>&) const { return false; }
 
 void ConveyorBase::pickPad(const std::shared_ptr<PadObject>&) {}
 
@@ -27,23 +27,21 @@ void ConveyorBase::tutorial() {}
 
 void ConveyorBase::replacePad(const std::shared_ptr<PadObject>&, const std::shared_ptr<PadObject>&) {}
 
-void ConveyorBase::onStylus() {}
-
 void ConveyorBase::clear() {}
 
 void ConveyorBase::init() {}
 
 void ConveyorBase::setDifficultyLevel(uint32_t) {}
 
-glm::dvec4 ConveyorBase::getRandomPosition() { return glm::dvec4(0.0); }
+glm::dvec4 ConveyorBase::getRandomPosition() const { return glm::dvec4(0.0); }
 
 void ConveyorBase::alignPads() {}
 
-bool ConveyorBase::canAlign() { return false; }
+bool ConveyorBase::canAlign() const { return false; }
 
 void ConveyorBase::sortPads() {}
 
-bool ConveyorBase::canSort() { return false; }
+bool ConveyorBase::canSort() const { return false; }
 
 void ConveyorBase::checkPickedPad(const std::shared_ptr<PadObject>&, bool, bool) {}
 

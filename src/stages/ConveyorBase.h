@@ -24,15 +24,15 @@ public:
     explicit ConveyorBase(std::shared_ptr<IStageHost> host);
 
     /// Nothing.
-    void reposition(Quadrel3D& comp, const glm::dvec4& start, const glm::dvec4& end) override;
+    void reposition(const glm::dvec4& start, const glm::dvec4& end) override;
     /// Keeps nothing: gives the pads back.
     PadList addPads(const PadList& pads, int32_t scores, PadDestination dest) override;
     /// A new empty list.
-    PadList getAllPads() override;
+    PadList getAllPads() const override;
     /// None.
     std::shared_ptr<PadObject> choosePad(bool pick, bool ignoreExtra) override;
     /// False.
-    bool contains(const std::shared_ptr<PadObject>& pad) override;
+    bool contains(const std::shared_ptr<PadObject>& pad) const override;
     /// Nothing.
     void pickPad(const std::shared_ptr<PadObject>& pad) override;
     /// A new empty list.
@@ -42,23 +42,21 @@ public:
     /// Nothing.
     void replacePad(const std::shared_ptr<PadObject>& old, const std::shared_ptr<PadObject>& pad) override;
     /// Nothing.
-    void onStylus() override;
-    /// Nothing.
     void clear() override;
     /// Nothing.
     void init() override;
     /// Nothing.
     void setDifficultyLevel(uint32_t level) override;
     /// A new zero vector.
-    glm::dvec4 getRandomPosition() override;
+    glm::dvec4 getRandomPosition() const override;
     /// Nothing.
     void alignPads() override;
     /// False.
-    bool canAlign() override;
+    bool canAlign() const override;
     /// Nothing.
     void sortPads() override;
     /// False.
-    bool canSort() override;
+    bool canSort() const override;
     /// Nothing.
     void checkPickedPad(const std::shared_ptr<PadObject>& pad, bool centerOnly, bool testZ) override;
     /// None.

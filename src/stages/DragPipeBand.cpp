@@ -1,8 +1,6 @@
 #include "stages/DragPipeBand.h"
 
 #include "core/PadFlags.h"
-#include "stages/GameDragHost.h"
-#include "stages/GameStageHost.h"
 #include "stages/IDragHost.h"
 #include "stages/PipeBandLayout.h"
 #include "stages/PipeConveyor.h"
@@ -17,11 +15,6 @@ constexpr double AUTO_FLIP_IGNORE = 10;
 constexpr double FOUR_STAR_SECONDS = 4;
 } // namespace
 
-DragPipeBand::DragPipeBand(gfx::View& view, GameScreen& gameScreen, Quadrel3D& quadrel3D, bool redrop,
-                           Player& player, size_t count)
-    : DragPipeBand(std::make_shared<GameStageHost>(view, quadrel3D, player),
-                   std::make_shared<GameDragHost>(view, quadrel3D, &gameScreen, player), redrop, count) {}
-
 DragPipeBand::DragPipeBand(std::shared_ptr<IStageHost> host, std::shared_ptr<IDragHost> drag, bool redrop,
                            size_t count)
     : ConveyorBase(std::move(host)), _drag(std::move(drag)), _redropPads(redrop),
@@ -33,7 +26,7 @@ DragPipeBand::DragPipeBand(std::shared_ptr<IStageHost> host, std::shared_ptr<IDr
 
 DragPipeBand::~DragPipeBand() = default;
 
-void DragPipeBand::reposition(Quadrel3D&, const glm::dvec4&, const glm::dvec4&) { layout(); }
+void DragPipeBand::reposition(const glm::dvec4&, const glm::dvec4&) { layout(); }
 
 PadList DragPipeBand::pipePads() const {
     PadList all;
@@ -63,10 +56,6 @@ PadList DragPipeBand::tick(int32_t delay, double now, bool paused) {
 }
 
 void DragPipeBand::tutorial() { _tutorial.tutorial(); }
-
-void DragPipeBand::onStylus() {
-    for (auto& pipe : _pipes) pipe->onStylus();
-}
 
 void DragPipeBand::clear() {
     for (auto& pipe : _pipes) pipe->clear();

@@ -17,16 +17,10 @@
 #include <memory>
 #include <vector>
 
-namespace gfx {
-class View;
-}
-
 namespace quadrel {
 
-class GameScreen;
 class IDragHost;
 class PipeConveyor;
-class Player;
 
 class DragPipeBand : public ConveyorBase, public IMouseControl {
 public:
@@ -37,14 +31,12 @@ public:
     ~DragPipeBand() override;
 
     /// Lays the pipes out from the usable area's edge on the player's hand side (the points are not used).
-    void reposition(Quadrel3D& comp, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
+    void reposition(const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
     /// Marks the game not perfect, lets the band work its pipes, steps the tutorial, feeds the four-star
     /// indicator; returns the pads the pipes pushed out.
     PadList tick(int32_t delay, double now, bool paused) final;
     /// Leaves, brings back or starts the drag tutorial.
     void tutorial() override;
-    /// Passed to every pipe (no effect there).
-    void onStylus() override;
     /// Clears every pipe and leaves the pointer chain.
     void clear() override;
 
@@ -67,10 +59,8 @@ public:
     DragTutorial& dragTutorial() { return _tutorial; }
 
 protected:
-    /// A band of count pipes for player in the game of quadrel3D on gameScreen, drawing in view.
-    DragPipeBand(gfx::View& view, GameScreen& gameScreen, Quadrel3D& quadrel3D, bool redrop, Player& player,
-                 size_t count);
-    /// The same talking to the game through host and drag (the pipes share host); joins the pointer chain.
+    /// A band of count pipes talking to the game through host and drag (the pipes share host); joins the
+    /// pointer chain.
     DragPipeBand(std::shared_ptr<IStageHost> host, std::shared_ptr<IDragHost> drag, bool redrop, size_t count);
 
     /// Lays the pipes out from the screen.

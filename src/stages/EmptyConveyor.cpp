@@ -4,9 +4,6 @@
 
 namespace quadrel {
 
-EmptyConveyor::EmptyConveyor(Quadrel3D&, gfx::View&, gfx::Camera&, const glm::dvec4&, const glm::dvec4&, Player&)
-    : ConveyorBase(nullptr) {}
-
 EmptyConveyor::EmptyConveyor() : ConveyorBase(nullptr) {}
 
 PadList EmptyConveyor::addPads(const PadList& pads, int32_t, PadDestination) {

@@ -5,21 +5,11 @@
 // physics world.
 #include "stages/ConveyorBase.h"
 
-namespace gfx {
-class Camera;
-class View;
-} // namespace gfx
-
 namespace quadrel {
-
-class Player;
 
 class EmptyConveyor final : public ConveyorBase {
 public:
-    /// The conveyor stage kind's form; keeps nothing of it.
-    EmptyConveyor(Quadrel3D& comp, gfx::View& view, gfx::Camera& camera, const glm::dvec4& start,
-                  const glm::dvec4& end, Player& player);
-    /// A stage without its game (tests, and any caller without a player).
+    /// The stage needs nothing of its game.
     EmptyConveyor();
 
     /// Makes every pad visible and gives it a random fall, in list order; returns the same list.

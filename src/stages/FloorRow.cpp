@@ -2,8 +2,6 @@
 
 #include "core/PadFlags.h"
 #include "core/Rectangle.h"
-#include "stages/GameDragHost.h"
-#include "stages/GameStageHost.h"
 #include "stages/IDragHost.h"
 #include "view/Quadrel3D.h"
 #include "view/Quadrel3DSetup.h"
@@ -30,11 +28,6 @@ constexpr double CLIP_RISE = 0.5;
 constexpr int32_t REDROP_STARS = 1;
 } // namespace
 
-FloorRow::FloorRow(const Rules& rules, gfx::View& view, Quadrel3D& quadrel3D, const glm::dvec4& dropPosition,
-                   Player& player)
-    : FloorRow(rules, std::make_shared<GameStageHost>(view, quadrel3D, player),
-               std::make_shared<GameDragHost>(view, quadrel3D, quadrel3D.setup().gameScreen(), player), dropPosition) {}
-
 FloorRow::FloorRow(const Rules& rules, std::shared_ptr<IStageHost> host, std::shared_ptr<IDragHost> drag,
                    const glm::dvec4& dropPosition)
     : ConveyorBase(std::move(host)), _rules(rules), _drag(std::move(drag)), _scoring(_host) {
@@ -45,7 +38,7 @@ FloorRow::~FloorRow() = default;
 
 double FloorRow::upstream() const { return _drag->leftHand() ? -1.0 : 1.0; }
 
-void FloorRow::reposition(Quadrel3D&, const glm::dvec4& dropPosition, const glm::dvec4&) { layout(dropPosition.z); }
+void FloorRow::reposition(const glm::dvec4& dropPosition, const glm::dvec4&) { layout(dropPosition.z); }
 
 void FloorRow::layout(double depth) {
     const bool left = _drag->leftHand();
@@ -87,7 +80,7 @@ PadList FloorRow::addPads(const PadList& pads, int32_t, PadDestination) {
     return {};
 }
 
-PadList FloorRow::getAllPads() { return _pads; }
+PadList FloorRow::getAllPads() const { return _pads; }
 
 std::shared_ptr<PadObject> FloorRow::choosePad(bool pick, bool ignoreExtra) {
     std::shared_ptr<PadObject> best;
@@ -99,7 +92,7 @@ std::shared_ptr<PadObject> FloorRow::choosePad(bool pick, bool ignoreExtra) {
     return best;
 }
 
-bool FloorRow::contains(const std::shared_ptr<PadObject>& pad) { return IndexOf(_pads, pad).has_value(); }
+bool FloorRow::contains(const std::shared_ptr<PadObject>& pad) const { return IndexOf(_pads, pad).has_value(); }
 
 void FloorRow::pickPad(const std::shared_ptr<PadObject>& pad) {
     const auto i = IndexOf(_pads, pad);
@@ -205,9 +198,9 @@ void FloorRow::dropLastPads(double dt) {
     _dropLastPadsTime += dt;
     if (_dropLastPadsTime < _dropLastPadsDelay) return;
     std::shared_ptr<PadObject> pad;
-    if (IConveyor* conveyor = _drag->conveyor()) pad = conveyor->choosePad(true, false);
+    if (IPadHolder* conveyor = _drag->conveyor()) pad = conveyor->choosePad(true, false);
     if (!pad)
-        if (IConveyor* band = _host->band()) pad = band->choosePad(true, false);
+        if (IPadHolder* band = _host->band()) pad = band->choosePad(true, false);
     if (pad) {
         addPads({pad}, 0, std::monostate{});
         _dropLastPadsTime -= _dropLastPadsDelay;

@@ -18,17 +18,11 @@
 #include <memory>
 #include <vector>
 
-namespace gfx {
-class Camera;
-class View;
-} // namespace gfx
-
 namespace quadrel {
 
 class IDragHost;
 class PadObj;
 class Player;
-class Quadrel3D;
 
 class FloorRow : public ConveyorBase, public IFloorRow {
 public:
@@ -58,15 +52,15 @@ public:
     ~FloorRow() override;
 
     /// Lays the row out along the bottom edge at the drop position's depth (the conveyor end is not used).
-    void reposition(Quadrel3D& comp, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
+    void reposition(const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
     /// Takes every pad (each falls from where it is); returns an empty list.
     PadList addPads(const PadList& pads, int32_t scores, PadDestination dest) override;
     /// The row's pads in row order.
-    PadList getAllPads() override;
+    PadList getAllPads() const override;
     /// The pad with the smallest x (earliest in row order among equals), skipping specials with ignoreExtra.
     std::shared_ptr<PadObject> choosePad(bool pick, bool ignoreExtra) override;
     /// The pad lies on the row.
-    bool contains(const std::shared_ptr<PadObject>& pad) override;
+    bool contains(const std::shared_ptr<PadObject>& pad) const override;
     /// Takes the pad off the row; "pad not found" to the error log when it is not there.
     void pickPad(const std::shared_ptr<PadObject>& pad) override;
     /// Falls, pushes, slides and judges the pads, then pulls a last pad when due; returns an empty list.
@@ -101,9 +95,6 @@ public:
     const Rules& rules() const { return _rules; }
 
 protected:
-    /// A row of player's stages in the game of quadrel3D, drawing in view.
-    FloorRow(const Rules& rules, gfx::View& view, Quadrel3D& quadrel3D, const glm::dvec4& dropPosition,
-             Player& player);
     /// A row talking to the game through host and drag, laid out at the drop position's depth.
     FloorRow(const Rules& rules, std::shared_ptr<IStageHost> host, std::shared_ptr<IDragHost> drag,
              const glm::dvec4& dropPosition);

@@ -1,7 +1,6 @@
 #include "stages/FlyToCenterConveyor.h"
 
 #include "view/Quadrel3D.h"
-#include "stages/GameStageHost.h"
 #include "gfx/View.h"
 #include "figure/PadObj.h"
 #include "figure/PadObject.h"
@@ -23,15 +22,12 @@ size_t uniformIndex(platform::Random& random, size_t n) {
 
 } // namespace
 
-FlyToCenterConveyor::FlyToCenterConveyor(gfx::View& view, GameScreen&, Quadrel3D& comp, bool, Player& player)
-    : FlyToCenterConveyor(std::make_shared<GameStageHost>(view, comp, player)) {}
-
 FlyToCenterConveyor::FlyToCenterConveyor(std::shared_ptr<IStageHost> host)
     : ConveyorBase(host), _scoring(std::move(host)) {
     layOut(Quadrel3D::DROP_POSITION.z);
 }
 
-void FlyToCenterConveyor::reposition(Quadrel3D&, const glm::dvec4& dropPosition, const glm::dvec4&) {
+void FlyToCenterConveyor::reposition(const glm::dvec4& dropPosition, const glm::dvec4&) {
     layOut(dropPosition.z);
 }
 
@@ -73,9 +69,9 @@ PadList FlyToCenterConveyor::addPads(const PadList& pads, int32_t, PadDestinatio
     return {};
 }
 
-PadList FlyToCenterConveyor::getAllPads() { return _pads; }
+PadList FlyToCenterConveyor::getAllPads() const { return _pads; }
 
-bool FlyToCenterConveyor::contains(const std::shared_ptr<PadObject>& pad) {
+bool FlyToCenterConveyor::contains(const std::shared_ptr<PadObject>& pad) const {
     return IndexOf(_pads, pad).has_value() || IndexOf(_dummies, pad).has_value();
 }
 

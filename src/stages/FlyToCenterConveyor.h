@@ -14,14 +14,7 @@
 
 #include <vector>
 
-namespace gfx {
-class View;
-}
-
 namespace quadrel {
-
-class GameScreen;
-class Player;
 
 class FlyToCenterConveyor final : public ConveyorBase, public IFlyToCenterBand {
 public:
@@ -30,13 +23,11 @@ public:
     /// The least number of dummy pads made with the first batch.
     static constexpr size_t MIN_DUMMIES = 72;
 
-    /// The band stage kind's form; the game screen and the redrop flag are not used.
-    FlyToCenterConveyor(gfx::View& view, GameScreen& screen, Quadrel3D& comp, bool redrop, Player& player);
     /// A band talking through host, laid out at the drop depth.
     explicit FlyToCenterConveyor(std::shared_ptr<IStageHost> host);
 
     /// Lays out the launch frame and the centre at the drop position's depth.
-    void reposition(Quadrel3D& comp, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
+    void reposition(const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
     /// The launch frame and centre at depth z (what reposition does).
     void layOut(double z);
     /// The launch interval: max(6 - level, 2) seconds.
@@ -44,9 +35,9 @@ public:
     /// Makes the dummies with the first batch, hides every pad and keeps the real ones; keeps all.
     PadList addPads(const PadList& pads, int32_t scores, PadDestination dest) override;
     /// The real pads the band holds.
-    PadList getAllPads() override;
+    PadList getAllPads() const override;
     /// Whether pad is one of the real pads or a dummy.
-    bool contains(const std::shared_ptr<PadObject>& pad) override;
+    bool contains(const std::shared_ptr<PadObject>& pad) const override;
     /// The pad leaves the real pads; a flying pad's cell scores its flight so far and its flight ends.
     void pickPad(const std::shared_ptr<PadObject>& pad) override;
     /// Launches when due, moves the flights and returns the pads that reached the centre.

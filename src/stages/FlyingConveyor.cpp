@@ -1,8 +1,7 @@
 #include "stages/FlyingConveyor.h"
 
-#include "core/IGameView.h"
+#include "view/IGameView.h"
 #include "core/PadFlags.h"
-#include "stages/GameStageHost.h"
 #include "gfx/View.h"
 #include "figure/PadObj.h"
 #include "figure/PadObject.h"
@@ -40,9 +39,6 @@ Parts split(const glm::dmat4& m) {
 
 } // namespace
 
-FlyingConveyor::FlyingConveyor(gfx::View& view, GameScreen&, Quadrel3D& comp, Player& player)
-    : FlyingConveyor(std::make_shared<GameStageHost>(view, comp, player)) {}
-
 FlyingConveyor::FlyingConveyor(std::shared_ptr<IStageHost> host) : ConveyorBase(std::move(host)) {}
 
 double FlyingConveyor::Ease(double u) {
@@ -73,9 +69,9 @@ PadList FlyingConveyor::addPads(const PadList& pads, int32_t, PadDestination des
     return {};
 }
 
-PadList FlyingConveyor::getAllPads() { return _pads; }
+PadList FlyingConveyor::getAllPads() const { return _pads; }
 
-bool FlyingConveyor::contains(const std::shared_ptr<PadObject>& pad) { return IndexOf(_pads, pad).has_value(); }
+bool FlyingConveyor::contains(const std::shared_ptr<PadObject>& pad) const { return IndexOf(_pads, pad).has_value(); }
 
 void FlyingConveyor::pickPad(const std::shared_ptr<PadObject>& pad) {
     if (const auto i = IndexOf(_pads, pad)) EraseAt(*i, _pads, _transforms, _actTimes, _durations, _destinations);

@@ -11,14 +11,7 @@
 
 #include <vector>
 
-namespace gfx {
-class View;
-}
-
 namespace quadrel {
-
-class GameScreen;
-class Player;
 
 class FlyingConveyor final : public ConveyorBase {
 public:
@@ -28,8 +21,6 @@ public:
     /// drawn filled.
     static constexpr double FILLED_LIFT = 1, FILLED_NEARER = 10;
 
-    /// The flying stage kind's form.
-    FlyingConveyor(gfx::View& view, GameScreen& screen, Quadrel3D& comp, Player& player);
     /// A flying stage talking through host.
     explicit FlyingConveyor(std::shared_ptr<IStageHost> host);
 
@@ -38,9 +29,9 @@ public:
     /// Starts a flight of FLIGHT_TIME for each pad in the given order (the last one ends up first); keeps all.
     PadList addPads(const PadList& pads, int32_t scores, PadDestination dest) override;
     /// The flying pads, the most recently started first.
-    PadList getAllPads() override;
+    PadList getAllPads() const override;
     /// Whether pad is flying.
-    bool contains(const std::shared_ptr<PadObject>& pad) override;
+    bool contains(const std::shared_ptr<PadObject>& pad) const override;
     /// Ends pad's flight without connecting it.
     void pickPad(const std::shared_ptr<PadObject>& pad) override;
     /// Advances every flight (nothing while paused), connects those that reached the figure and returns those

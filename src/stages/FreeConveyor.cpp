@@ -1,8 +1,8 @@
 #include "stages/FreeConveyor.h"
 
-#include "core/IGameView.h"
+#include "stages/IBeltHost.h"
+#include "view/IGameView.h"
 #include "core/PadFlags.h"
-#include "stages/GameStageHost.h"
 #include "gfx/View.h"
 #include "figure/PadObject.h"
 
@@ -24,11 +24,8 @@ const std::vector<double>& offsetsFor(uint32_t count) {
 
 } // namespace
 
-FreeConveyor::FreeConveyor(Quadrel3D& comp, gfx::View& view, gfx::Camera&, const glm::dvec4&, const glm::dvec4&,
-                           Player& player)
-    : FreeConveyor(std::make_shared<GameStageHost>(view, comp, player)) {}
-
-FreeConveyor::FreeConveyor(std::shared_ptr<IStageHost> host) : ConveyorBase(std::move(host)) {
+FreeConveyor::FreeConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IBeltHost> belt)
+    : ConveyorBase(std::move(host)), _belt(std::move(belt)) {
     _rootPos = glm::dvec3(0, 0, IGameView::DIST);
     setRows(1);
     layout();
@@ -36,7 +33,7 @@ FreeConveyor::FreeConveyor(std::shared_ptr<IStageHost> host) : ConveyorBase(std:
 
 FreeConveyor::~FreeConveyor() = default;
 
-void FreeConveyor::reposition(Quadrel3D&, const glm::dvec4&, const glm::dvec4&) { layout(); }
+void FreeConveyor::reposition(const glm::dvec4&, const glm::dvec4&) { layout(); }
 
 void FreeConveyor::layout() {
     if (!_host) return;
@@ -62,7 +59,7 @@ double FreeConveyor::rowOffset(uint32_t r) const { return r < _rows.size() ? _ro
 PadList FreeConveyor::addPads(const PadList& pads, int32_t, PadDestination) {
     const uint32_t flags = _host ? _host->gameFlags() : 0;
     if (flags & PadFlags::FLAG_SHOW_ALL_PADS) {
-        IConveyor* floor = _host ? _host->floor() : nullptr;
+        IDropArea* floor = _belt ? _belt->floor() : nullptr;
         for (const auto& pad : pads) {
             if (!pad) continue;
             pad->setVisible(true);
@@ -79,12 +76,12 @@ PadList FreeConveyor::addPads(const PadList& pads, int32_t, PadDestination) {
     if (!pads.empty() && !_active) {
         // The belt becomes active for the rest of the game; the figure's area moves clear of it.
         _active = true;
-        if (_host) _host->onNewClipPlanes();
+        if (_belt) _belt->onNewClipPlanes();
     }
     return {};
 }
 
-PadList FreeConveyor::getAllPads() {
+PadList FreeConveyor::getAllPads() const {
     PadList all = _pads;
     all.insert(all.end(), _buffer.begin(), _buffer.end());
     return all;
@@ -97,7 +94,7 @@ std::shared_ptr<PadObject> FreeConveyor::choosePad(bool pick, bool ignoreExtra) 
     return pad;
 }
 
-bool FreeConveyor::contains(const std::shared_ptr<PadObject>& pad) {
+bool FreeConveyor::contains(const std::shared_ptr<PadObject>& pad) const {
     return IndexOf(_pads, pad).has_value() || IndexOf(_buffer, pad).has_value();
 }
 

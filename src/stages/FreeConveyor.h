@@ -17,15 +17,9 @@
 #include <memory>
 #include <vector>
 
-namespace gfx {
-class Camera;
-class View;
-}
-
 namespace quadrel {
 
-class Player;
-class Quadrel3D;
+class IBeltHost;
 
 class FreeConveyor final : public ConveyorBase {
 public:
@@ -44,26 +38,23 @@ public:
     /// The most rows.
     static constexpr uint32_t MAX_ROWS = 5;
 
-    /// The belt of player in the game of comp, drawn in view; the two points are not used.
-    FreeConveyor(Quadrel3D& comp, gfx::View& view, gfx::Camera& camera, const glm::dvec4& start,
-                 const glm::dvec4& end, Player& player);
-    /// A belt talking through host (tests).
-    explicit FreeConveyor(std::shared_ptr<IStageHost> host);
+    /// The belt of the player behind host and belt, laid out from the screen.
+    FreeConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IBeltHost> belt);
     ~FreeConveyor() override;
 
     /// Lays the belt out from the screen; the two points are not used.
-    void reposition(Quadrel3D& comp, const glm::dvec4& start, const glm::dvec4& end) override;
+    void reposition(const glm::dvec4& start, const glm::dvec4& end) override;
     /// The belt runs level + 1 rows (at most five).
     void setDifficultyLevel(uint32_t level) override;
     /// Hides the pads and lets them wait for a row (the first arrival activates the belt); returns none. With
     /// FLAG_SHOW_ALL_PADS each pad goes to a random point of the floor stage with a random fall, and all return.
     PadList addPads(const PadList& pads, int32_t scores, PadDestination dest) override;
     /// The belt pads, newest first, then the waiting pads, oldest first.
-    PadList getAllPads() override;
+    PadList getAllPads() const override;
     /// A random pad on the belt (taken out with pick).
     std::shared_ptr<PadObject> choosePad(bool pick, bool ignoreExtra) override;
     /// The pad rides the belt or waits for it.
-    bool contains(const std::shared_ptr<PadObject>& pad) override;
+    bool contains(const std::shared_ptr<PadObject>& pad) const override;
     /// Takes pad off the belt when it rides it (a waiting pad cannot be picked: it is not shown).
     void pickPad(const std::shared_ptr<PadObject>& pad) override;
     /// Moves the belt by delay ms and fills free rows; returns the pads that reached its end, oldest first.
@@ -97,6 +88,7 @@ private:
     bool rowBusy(uint32_t r, double busyUntil) const;
     double rowOffset(uint32_t r) const;
 
+    std::shared_ptr<IBeltHost> _belt;
     double _actTime = 0;  // the belt clock, wrapping at END_TIME
     glm::dvec3 _start{0.0}, _end{0.0}, _endPlane{0.0};
     std::vector<double> _rows;

@@ -1,5 +1,6 @@
 #include "stages/GameDragHost.h"
 
+#include "view/IConveyor.h"
 #include "view/Quadrel3D.h"
 #include "view/Quadrel3DFrameLoop.h"
 #include "view/Quadrel3DSetup.h"
@@ -14,7 +15,8 @@
 namespace quadrel {
 
 GameDragHost::GameDragHost(gfx::View& view, Quadrel3D& comp, GameScreen* screen, Player& player)
-    : _view(view), _comp(comp), _screen(screen), _player(player) {}
+    : _view(view), _comp(comp), _screen(screen), _player(player),
+      _tutorial(screen ? std::make_shared<GameTutorialHost>(view, comp, *screen) : nullptr) {}
 
 bool GameDragHost::leftHand() const { return _comp.setup().leftHand(); }
 
@@ -38,7 +40,7 @@ int32_t GameDragHost::neighbouredPads() const { return _comp.frameLoop().neighbo
 
 void GameDragHost::setPadDroppedFixed(bool fixed) { _player.setPadDroppedFixed(fixed); }
 
-IConveyor* GameDragHost::conveyor() const { return _player.conveyor().get(); }
+IPadHolder* GameDragHost::conveyor() const { return _player.conveyor().get(); }
 
 void GameDragHost::playLandingSound() { if (const Sounds::Entry& splash = Sounds::PadWater()) splash->playSndOnce(); }
 
@@ -51,9 +53,6 @@ void GameDragHost::viewClick(gfx::Node* target, double viewX, double viewY, bool
     _comp.pointer().onClick(target, viewX, viewY, altKey, ctrlKey, shiftKey);
 }
 
-std::shared_ptr<ITutorialHost> GameDragHost::tutorialHost() {
-    if (!_tutorial && _screen) _tutorial = std::make_shared<GameTutorialHost>(_view, _comp, *_screen);
-    return _tutorial;
-}
+std::shared_ptr<ITutorialHost> GameDragHost::tutorialHost() const { return _tutorial; }
 
 } // namespace quadrel

@@ -26,13 +26,13 @@ public:
     int32_t remainingPads() const override;
     int32_t neighbouredPads() const override;
     void setPadDroppedFixed(bool fixed) override;
-    IConveyor* conveyor() const override;
+    IPadHolder* conveyor() const override;
     void playLandingSound() override;
     void addMouseControl(IMouseControl* ctrl) override;
     void removeMouseControl(IMouseControl* ctrl) override;
     void viewClick(gfx::Node* target, double viewX, double viewY, bool altKey, bool ctrlKey,
                    bool shiftKey) override;
-    std::shared_ptr<ITutorialHost> tutorialHost() override;
+    std::shared_ptr<ITutorialHost> tutorialHost() const override;
 
 private:
     gfx::View& _view;

@@ -10,9 +10,6 @@ class GameOverConveyor final : public FloorRow {
 public:
     /// The rules of this row: no sliding, the end 25 units outside the limit, 12 seconds of play per pad at 3 stars.
     static constexpr Rules RULES{0, 25, true, false, 3, false};
-    /// A row of view and game view for player, laid out from the drop position.
-    GameOverConveyor(gfx::View& view, gfx::Camera& camera, Quadrel3D& quadrel3D, const glm::dvec4& dropPosition,
-                     const glm::dvec4& conveyorEnd, Player& player);
     /// A row talking to the game through host and drag, laid out at the drop position's depth.
     GameOverConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IDragHost> drag, const glm::dvec4& dropPosition);
 };

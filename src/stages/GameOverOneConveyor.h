@@ -11,9 +11,6 @@ public:
     /// The rules of this row: sliding at 30 units per second, the end 5 units inside the limit, 6 stars at
     /// the end, the redrop star.
     static constexpr Rules RULES{30, -5, false, true, 6, true};
-    /// A row of view and game view for player, laid out from the drop position.
-    GameOverOneConveyor(gfx::View& view, gfx::Camera& camera, Quadrel3D& quadrel3D, const glm::dvec4& dropPosition,
-                        const glm::dvec4& conveyorEnd, Player& player);
     /// A row talking to the game through host and drag, laid out at the drop position's depth.
     GameOverOneConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IDragHost> drag,
                         const glm::dvec4& dropPosition);

@@ -1,5 +1,6 @@
 #include "stages/GameStageHost.h"
 
+#include "view/IConveyor.h"
 #include "view/IApplication.h"
 #include "hud/Background.h"
 #include "core/TraceSink.h"
@@ -36,7 +37,7 @@ void GameStageHost::solvePad(const std::shared_ptr<PadObject>& pad) { _player.so
 
 void GameStageHost::rethrowPad(const std::shared_ptr<PadObject>& pad) { _player.rethrowPad(pad); }
 
-IConveyor* GameStageHost::band() const { return _player.band().get(); }
+IPadHolder* GameStageHost::band() const { return _player.band().get(); }
 
 uint32_t GameStageHost::gameFlags() const { return _comp.gameFlags(); }
 
@@ -94,13 +95,13 @@ glm::dvec3 GameStageHost::cameraPosition() const { return glm::dvec3(_view.camer
 
 platform::Random& GameStageHost::random() const { return platform::Random::Global(); }
 
-IConveyor* GameStageHost::floor() const { return _player.floor().get(); }
+IDropArea* GameStageHost::floor() const { return _player.floor().get(); }
 
 void GameStageHost::onNewClipPlanes() { _comp.clipPlaneArea().onNewClipPlanes(); }
 
 Physics* GameStageHost::physics() const { return _comp.physics(); }
 
-gfx::Node* GameStageHost::computeMouseOver(double viewX, double viewY) { return _comp.frameLoop().computeMouseOver(viewX, viewY); }
+gfx::Node* GameStageHost::computeMouseOver(double viewX, double viewY) const { return _comp.frameLoop().computeMouseOver(viewX, viewY); }
 
 void GameStageHost::dragPadStart(const std::shared_ptr<PadObject>& pad, double viewX, double viewY) {
     _comp.pointer().dragPadStart(pad, viewX, viewY);

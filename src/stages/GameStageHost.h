@@ -1,14 +1,16 @@
 #pragma once
 // The stage host of a running game: forwards a stage's questions and calls
 // to its player, the game view and the application's shared Background.
+#include "stages/IBeltHost.h"
 #include "stages/IStageHost.h"
+#include "stages/ITrayHost.h"
 
 namespace quadrel {
 
 class Player;
 class Quadrel3D;
 
-class GameStageHost final : public IStageHost {
+class GameStageHost final : public IStageHost, public IBeltHost, public ITrayHost {
 public:
     /// The host of player's stages, drawing in view, in the game of comp (all three must outlive it).
     GameStageHost(gfx::View& view, Quadrel3D& comp, Player& player);
@@ -26,7 +28,7 @@ public:
     /// The player throws pad back.
     void rethrowPad(const std::shared_ptr<PadObject>& pad) override;
     /// The player's band stage.
-    IConveyor* band() const override;
+    IPadHolder* band() const override;
 
     /// The 3D view the stages were made with.
     gfx::View& view() const override { return _view; }
@@ -65,10 +67,10 @@ public:
     /// The run's random source.
     platform::Random& random() const override;
 
-    IConveyor* floor() const override;
+    IDropArea* floor() const override;
     void onNewClipPlanes() override;
     Physics* physics() const override;
-    gfx::Node* computeMouseOver(double viewX, double viewY) override;
+    gfx::Node* computeMouseOver(double viewX, double viewY) const override;
     /// The game view's own pad drag, and its click handling, for the stages that own a press (the tray).
     void dragPadStart(const std::shared_ptr<PadObject>& pad, double viewX, double viewY) override;
     void dragPadEnd(double viewX, double viewY) override;

@@ -15,7 +15,7 @@ class Node;
 
 namespace quadrel {
 
-class IConveyor;
+class IPadHolder;
 class IMouseControl;
 class ITutorialHost;
 
@@ -39,7 +39,7 @@ public:
     /// From now on pads landing on the floor no longer count as dropped.
     virtual void setPadDroppedFixed(bool fixed) = 0;
     /// The player's conveyor stage (not owning), or null.
-    virtual IConveyor* conveyor() const = 0;
+    virtual IPadHolder* conveyor() const = 0;
     /// Plays the splash of a pad landing on the floor row.
     virtual void playLandingSound() = 0;
     /// Appends ctrl to the game view's pointer chain; removeMouseControl takes it out again.
@@ -49,7 +49,7 @@ public:
     virtual void viewClick(gfx::Node* target, double viewX, double viewY, bool altKey, bool ctrlKey,
                            bool shiftKey) = 0;
     /// The game side of the finger demo, or null where there is none.
-    virtual std::shared_ptr<ITutorialHost> tutorialHost() = 0;
+    virtual std::shared_ptr<ITutorialHost> tutorialHost() const = 0;
 };
 
 } // namespace quadrel

@@ -1,7 +1,7 @@
 #include "stages/PhysicsConveyor.h"
 
-#include "core/IGameView.h"
-#include "stages/GameStageHost.h"
+#include "stages/ITrayHost.h"
+#include "view/IGameView.h"
 #include "gfx/IndexBuffer.h"
 #include "gfx/Mesh.h"
 #include "gfx/VertexBuffer.h"
@@ -62,13 +62,9 @@ double keepInside(double v, double lo, double hi, double r) {
 
 } // namespace
 
-PhysicsConveyor::PhysicsConveyor(gfx::View& view, gfx::Camera&, Quadrel3D& comp, const glm::dvec4& dropPosition,
-                                 const glm::dvec4& conveyorEnd, Player& player)
-    : PhysicsConveyor(std::make_shared<GameStageHost>(view, comp, player), dropPosition, conveyorEnd) {}
-
-PhysicsConveyor::PhysicsConveyor(std::shared_ptr<IStageHost> host, const glm::dvec4& dropPosition,
-                                 const glm::dvec4& conveyorEnd)
-    : ConveyorBase(std::move(host)) {
+PhysicsConveyor::PhysicsConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<ITrayHost> tray,
+                                 const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd)
+    : ConveyorBase(std::move(host)), _tray(std::move(tray)) {
     makeSphere();
     layoutBox(dropPosition, conveyorEnd);
 }
@@ -86,7 +82,7 @@ void PhysicsConveyor::makeSphere() {
     if (_host) _host->view().scene().addChild(_sphere);
 }
 
-void PhysicsConveyor::reposition(Quadrel3D&, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) {
+void PhysicsConveyor::reposition(const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) {
     layoutBox(dropPosition, conveyorEnd);
 }
 
@@ -102,7 +98,7 @@ std::pair<glm::dvec3, glm::dvec3> PhysicsConveyor::BoxOf(const ConveyorBase& sta
 void PhysicsConveyor::layoutBox(const glm::dvec4& a, const glm::dvec4& b) {
     std::tie(_box1, _box2) = BoxOf(*this, a, b);
     removePlanes();
-    Physics* physics = _host ? _host->physics() : nullptr;
+    Physics* physics = _tray ? _tray->physics() : nullptr;
     if (!physics) return;
     _physicPlanes[FLOOR] = physics->addPlaneXZ({0, 1, 0}, _box1);
     _physicPlanes[CEILING] = physics->addPlaneXZ({0, -1, 0}, _box2);
@@ -113,7 +109,7 @@ void PhysicsConveyor::layoutBox(const glm::dvec4& a, const glm::dvec4& b) {
 }
 
 void PhysicsConveyor::removePlanes() {
-    Physics* physics = _host ? _host->physics() : nullptr;
+    Physics* physics = _tray ? _tray->physics() : nullptr;
     for (std::shared_ptr<Plane>& plane : _physicPlanes) {
         if (plane && physics) physics->removeCollidable(plane.get());
         plane.reset();
@@ -127,7 +123,7 @@ PadList PhysicsConveyor::addPads(const PadList& pads, int32_t, PadDestination) {
     return {};
 }
 
-PadList PhysicsConveyor::getAllPads() { return _pads; }
+PadList PhysicsConveyor::getAllPads() const { return _pads; }
 
 std::shared_ptr<PadObject> PhysicsConveyor::choosePad(bool pick, bool ignoreExtra) {
     if (!_host) return nullptr;
@@ -136,7 +132,7 @@ std::shared_ptr<PadObject> PhysicsConveyor::choosePad(bool pick, bool ignoreExtr
     return pad;
 }
 
-bool PhysicsConveyor::contains(const std::shared_ptr<PadObject>& pad) { return IndexOf(_pads, pad).has_value(); }
+bool PhysicsConveyor::contains(const std::shared_ptr<PadObject>& pad) const { return IndexOf(_pads, pad).has_value(); }
 
 void PhysicsConveyor::pickPad(const std::shared_ptr<PadObject>& pad) {
     const std::optional<size_t> i = IndexOf(_pads, pad);
@@ -180,7 +176,7 @@ void PhysicsConveyor::clear() {
     removePlanes();
 }
 
-glm::dvec4 PhysicsConveyor::getRandomPosition() {
+glm::dvec4 PhysicsConveyor::getRandomPosition() const {
     if (!_host) return glm::dvec4(0.0);
     platform::Random& random = _host->random();
     const glm::dvec3 size = _box2 - _box1;
@@ -276,14 +272,14 @@ void PhysicsConveyor::onMouseLeave(gfx::Node*) {}
 
 void PhysicsConveyor::onClick(gfx::Node* target, double viewX, double viewY, bool altKey, bool ctrlKey,
                               bool shiftKey) {
-    if (_host) _host->onViewClick(target, viewX, viewY, altKey, ctrlKey, shiftKey);
+    if (_tray) _tray->onViewClick(target, viewX, viewY, altKey, ctrlKey, shiftKey);
 }
 
 void PhysicsConveyor::onStartMovePressed(gfx::Node*, int32_t touchMask, double viewX, double viewY, bool, bool,
                                          bool) {
-    if (!(touchMask & 1) || !_host) return;
-    if (auto* pad = dynamic_cast<PadObject*>(_host->computeMouseOver(viewX, viewY))) {
-        _host->dragPadStart(std::static_pointer_cast<PadObject>(pad->shared_from_this()), viewX, viewY);
+    if (!(touchMask & 1) || !_host || !_tray) return;
+    if (auto* pad = dynamic_cast<PadObject*>(_tray->computeMouseOver(viewX, viewY))) {
+        _tray->dragPadStart(std::static_pointer_cast<PadObject>(pad->shared_from_this()), viewX, viewY);
         return;
     }
     _stylus = true;
@@ -294,15 +290,15 @@ void PhysicsConveyor::onStartMovePressed(gfx::Node*, int32_t touchMask, double v
 }
 
 void PhysicsConveyor::onMovePressed(gfx::Node*, int32_t touchMask, double viewX, double viewY, bool, bool, bool) {
-    if (!(touchMask & 1) || !_host || _host->isPadDragged()) return;
+    if (!(touchMask & 1) || !_host || !_tray || _tray->isPadDragged()) return;
     moveSphere(viewX, viewY);
 }
 
 void PhysicsConveyor::onEndMovePressed(gfx::Node*, int32_t touchMask, double viewX, double viewY, bool, bool,
                                        bool) {
-    if (!(touchMask & 1) || !_host) return;
-    if (_host->isPadDragged()) {
-        _host->dragPadEnd(viewX, viewY);
+    if (!(touchMask & 1) || !_host || !_tray) return;
+    if (_tray->isPadDragged()) {
+        _tray->dragPadEnd(viewX, viewY);
         return;
     }
     stopStylus();

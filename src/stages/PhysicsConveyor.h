@@ -19,18 +19,15 @@
 #include <utility>
 
 namespace gfx {
-class Camera;
 class Node;
-class View;
 }
 
 namespace quadrel {
 
+class ITrayHost;
 class LoopedSound;
 class OpaqueColorMaterial;
 class Plane;
-class Player;
-class Quadrel3D;
 
 class PhysicsConveyor final : public ConveyorBase, public IMouseControl {
 public:
@@ -51,23 +48,21 @@ public:
     /// The planes in the order floor, ceiling, left wall, right wall, near wall, far wall.
     enum PlaneIndex { FLOOR, CEILING, LEFT, RIGHT, NEAR, FAR };
 
-    /// The tray of player in the game of comp, drawn in view, its box from the two given points.
-    PhysicsConveyor(gfx::View& view, gfx::Camera& camera, Quadrel3D& comp, const glm::dvec4& dropPosition,
-                    const glm::dvec4& conveyorEnd, Player& player);
-    /// A tray talking through host (tests), its box from the two given points.
-    PhysicsConveyor(std::shared_ptr<IStageHost> host, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd);
+    /// The tray of the player behind host and tray, its box from the two given points.
+    PhysicsConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<ITrayHost> tray, const glm::dvec4& dropPosition,
+                    const glm::dvec4& conveyorEnd);
     ~PhysicsConveyor() override;
 
     /// Computes the box from the depths of the two points and the screen, and replaces the six planes.
-    void reposition(Quadrel3D& comp, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
+    void reposition(const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
     /// Appends the pads, then seats every tray pad on its box in the physics world; returns none.
     PadList addPads(const PadList& pads, int32_t scores, PadDestination dest) override;
     /// The tray's pads in the order they came.
-    PadList getAllPads() override;
+    PadList getAllPads() const override;
     /// A random tray pad (taken out with pick).
     std::shared_ptr<PadObject> choosePad(bool pick, bool ignoreExtra) override;
     /// The tray holds pad.
-    bool contains(const std::shared_ptr<PadObject>& pad) override;
+    bool contains(const std::shared_ptr<PadObject>& pad) const override;
     /// Takes pad out of the tray and resets its collision count; "pad not found" when the tray lacks it.
     void pickPad(const std::shared_ptr<PadObject>& pad) override;
     /// Unless paused: the stylus pushes, every pad is kept in the box and eases back to its size. Returns none.
@@ -75,20 +70,20 @@ public:
     /// pad takes old's place in the tray.
     void replacePad(const std::shared_ptr<PadObject>& old, const std::shared_ptr<PadObject>& pad) override;
     /// Pads near the stylus are pushed away from it.
-    void onStylus() override;
+    void onStylus();
     /// Takes every pad out of the physics world and the scene and disposes it; ends the stylus; removes the
     /// sphere and the six planes.
     void clear() override;
     /// A point in the middle 80 % of the box's width and depth, 10 % to 30 % of its height above the floor.
-    glm::dvec4 getRandomPosition() override;
+    glm::dvec4 getRandomPosition() const override;
     /// Every tray pad takes the figure's orientation, keeping its place.
     void alignPads() override;
     /// True.
-    bool canAlign() override { return true; }
+    bool canAlign() const override { return true; }
     /// Lays the pads out in rows, each colour in a slice of the width in proportion to its count.
     void sortPads() override;
     /// True.
-    bool canSort() override { return true; }
+    bool canSort() const override { return true; }
     /// Keeps pad inside the box (its centre only, or its outer radius; in depth too with testZ, and then the
     /// six planes push it back and a push counts as a collision).
     void checkPickedPad(const std::shared_ptr<PadObject>& pad, bool centerOnly, bool testZ) override;
@@ -139,6 +134,7 @@ private:
     void moveSphere(double viewX, double viewY);
     void stopStylus();
 
+    std::shared_ptr<ITrayHost> _tray;
     PadList _pads;
     std::shared_ptr<gfx::Node> _sphere;
     std::shared_ptr<OpaqueColorMaterial> _sphereMaterial;

@@ -1,6 +1,6 @@
 #include "stages/PipeBandLayout.h"
 
-#include "core/IGameView.h"
+#include "view/IGameView.h"
 #include "core/Rectangle.h"
 #include "stages/ConveyorBase.h"
 #include "stages/IDragHost.h"

@@ -1,7 +1,6 @@
 #include "stages/PipeConveyor.h"
 
 #include "core/PadFlags.h"
-#include "stages/GameStageHost.h"
 #include "gfx/View.h"
 #include "figure/PadObject.h"
 
@@ -18,9 +17,6 @@ constexpr double ENTRY_SPEED_FACTOR = 2.5;
 constexpr double DISTANCE_SPAN = 9;
 } // namespace
 
-PipeConveyor::PipeConveyor(gfx::View& view, GameScreen&, Quadrel3D& quadrel3D, Player& player)
-    : PipeConveyor(std::make_shared<GameStageHost>(view, quadrel3D, player)) {}
-
 PipeConveyor::PipeConveyor(std::shared_ptr<IStageHost> host) : ConveyorBase(std::move(host)) {}
 
 glm::dvec3 PipeConveyor::getDestPosition(int32_t i) const {
@@ -29,7 +25,7 @@ glm::dvec3 PipeConveyor::getDestPosition(int32_t i) const {
 
 glm::dvec3 PipeConveyor::destPos() const { return getDestPosition(-1); }
 
-void PipeConveyor::reposition(Quadrel3D&, const glm::dvec4& dropPosition, const glm::dvec4&) {
+void PipeConveyor::reposition(const glm::dvec4& dropPosition, const glm::dvec4&) {
     setStartPos(glm::dvec3(dropPosition));
 }
 
@@ -117,9 +113,9 @@ PadList PipeConveyor::addPads(const PadList& pads, int32_t scores, PadDestinatio
     return {};
 }
 
-PadList PipeConveyor::getAllPads() { return _pads; }
+PadList PipeConveyor::getAllPads() const { return _pads; }
 
-bool PipeConveyor::contains(const std::shared_ptr<PadObject>& pad) { return indexOf(pad.get()) < _pads.size(); }
+bool PipeConveyor::contains(const std::shared_ptr<PadObject>& pad) const { return indexOf(pad.get()) < _pads.size(); }
 
 void PipeConveyor::pickPad(const std::shared_ptr<PadObject>& pad) {
     for (const auto& held : _pads) held->setTutorial(false);

@@ -17,15 +17,7 @@
 #include <memory>
 #include <vector>
 
-namespace gfx {
-class View;
-}
-
 namespace quadrel {
-
-class GameScreen;
-class Player;
-class Quadrel3D;
 
 class PipeConveyor final : public ConveyorBase {
 public:
@@ -40,19 +32,17 @@ public:
     /// Half the width of the hit area around the column, world units (0.55 x the bands' pipe spacing).
     static constexpr double HIT_MARGIN = 27.5;
 
-    /// A pipe of view, game screen and game view for player's stages. No slot exists until reposition.
-    PipeConveyor(gfx::View& view, GameScreen& gameScreen, Quadrel3D& quadrel3D, Player& player);
     /// A pipe talking to the game through host (its band's).
     explicit PipeConveyor(std::shared_ptr<IStageHost> host);
 
     /// The start point becomes dropPosition; the slots are rebuilt; held pads take the slots' x at once.
-    void reposition(Quadrel3D& comp, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
+    void reposition(const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
     /// Takes the whole batch (entry one spacing higher and 0.1 s later per pad); returns an empty list.
     PadList addPads(const PadList& pads, int32_t scores, PadDestination dest) override;
     /// The held pads, newest first (the oldest, lowest pad last).
-    PadList getAllPads() override;
+    PadList getAllPads() const override;
     /// The pipe holds the pad.
-    bool contains(const std::shared_ptr<PadObject>& pad) override;
+    bool contains(const std::shared_ptr<PadObject>& pad) const override;
     /// Clears the new-pad outline of every held pad, then lets go of pad when held; the pads above sink.
     void pickPad(const std::shared_ptr<PadObject>& pad) override;
     /// Moves the pads by delay ms (nothing moves while paused) and returns the pads that left this frame.

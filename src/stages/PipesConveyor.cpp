@@ -16,12 +16,6 @@ constexpr double FIRST_PIPE_OFFSET = 1.5;
 constexpr double CLIP_OFFSET = 0.5;
 } // namespace
 
-PipesConveyor::PipesConveyor(gfx::View& view, GameScreen& gameScreen, Quadrel3D& quadrel3D, bool redrop,
-                             Player& player)
-    : DragPipeBand(view, gameScreen, quadrel3D, redrop, player, PIPE_COUNT) {
-    layout();
-}
-
 PipesConveyor::PipesConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IDragHost> drag, bool redrop)
     : DragPipeBand(std::move(host), std::move(drag), redrop, PIPE_COUNT) {
     layout();
@@ -62,7 +56,7 @@ PadList PipesConveyor::addPads(const PadList& pads, int32_t scores, PadDestinati
     return {};
 }
 
-PadList PipesConveyor::getAllPads() { return pipePads(); }
+PadList PipesConveyor::getAllPads() const { return pipePads(); }
 
 std::shared_ptr<PadObject> PipesConveyor::choosePad(bool pick, bool ignoreExtra) {
     for (auto& pipe : _pipes) {
@@ -74,7 +68,7 @@ std::shared_ptr<PadObject> PipesConveyor::choosePad(bool pick, bool ignoreExtra)
     return nullptr;
 }
 
-bool PipesConveyor::contains(const std::shared_ptr<PadObject>& pad) {
+bool PipesConveyor::contains(const std::shared_ptr<PadObject>& pad) const {
     return std::any_of(_pipes.begin(), _pipes.end(), [&](const auto& pipe) { return pipe->contains(pad); });
 }
 

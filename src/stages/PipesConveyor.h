@@ -22,19 +22,18 @@ public:
     /// Slots per pipe by level 0 to 4.
     static constexpr std::array<int32_t, 5> PADS{5, 4, 5, 4, 3};
 
-    /// Makes the six pipes, joins the game view's pointer chain and lays the pipes out.
-    PipesConveyor(gfx::View& view, GameScreen& gameScreen, Quadrel3D& quadrel3D, bool redrop, Player& player);
-    /// The same talking to the game through host and drag (the pipes share host).
+    /// Makes the six pipes talking to the game through host and drag (the pipes share host), joins the
+    /// game view's pointer chain and lays the pipes out.
     PipesConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IDragHost> drag, bool redrop);
 
     /// Deals the batch round-robin over the active pipes; keeps every pad.
     PadList addPads(const PadList& pads, int32_t scores, PadDestination dest) override;
     /// The pads of pipes 0 to 5 in pipe order, each pipe's newest first.
-    PadList getAllPads() override;
+    PadList getAllPads() const override;
     /// The bottom pad of the first pipe whose bottom pad qualifies (with ignoreExtra: carries no special).
     std::shared_ptr<PadObject> choosePad(bool pick, bool ignoreExtra) override;
     /// Some pipe holds the pad.
-    bool contains(const std::shared_ptr<PadObject>& pad) override;
+    bool contains(const std::shared_ptr<PadObject>& pad) const override;
     /// The pipe that holds the pad lets go of it.
     void pickPad(const std::shared_ptr<PadObject>& pad) override;
     /// Asked of every pipe.

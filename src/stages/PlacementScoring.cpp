@@ -1,6 +1,6 @@
 #include "stages/PlacementScoring.h"
 
-#include "stages/IStageHost.h"
+#include "stages/IScoreHost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +39,7 @@ int32_t PlacementScoring::Stars(int32_t score) {
     return 1;
 }
 
-PlacementScoring::PlacementScoring(std::shared_ptr<IStageHost> host) : _host(std::move(host)) {}
+PlacementScoring::PlacementScoring(std::shared_ptr<IScoreHost> host) : _host(std::move(host)) {}
 
 int32_t PlacementScoring::chain(int32_t stars) {
     if (stars < 4) {

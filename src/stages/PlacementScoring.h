@@ -12,7 +12,7 @@
 
 namespace quadrel {
 
-class IStageHost;
+class IScoreHost;
 
 class PlacementScoring {
 public:
@@ -64,7 +64,7 @@ public:
     };
 
     /// Scoring for the player behind host.
-    explicit PlacementScoring(std::shared_ptr<IStageHost> host);
+    explicit PlacementScoring(std::shared_ptr<IScoreHost> host);
 
     /// The length of the running four-star chain.
     int32_t count4Stars() const { return _count4Stars; }
@@ -94,7 +94,7 @@ public:
     void resetWrongStars() { _countWrongStars = 1; }
 
 private:
-    std::shared_ptr<IStageHost> _host;
+    std::shared_ptr<IScoreHost> _host;
     int32_t _count4Stars = 0;
     int32_t _countWrongStars = 1;
 };

@@ -19,12 +19,6 @@ constexpr double PIPE_OFFSET = 2;
 constexpr int32_t MAX_CHOOSE_SLOTS = 100;
 } // namespace
 
-SinglePipeConveyor::SinglePipeConveyor(gfx::View& view, GameScreen& gameScreen, Quadrel3D& quadrel3D, bool redrop,
-                                       Player& player)
-    : DragPipeBand(view, gameScreen, quadrel3D, redrop, player, 1) {
-    layout();
-}
-
 SinglePipeConveyor::SinglePipeConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IDragHost> drag,
                                        bool redrop)
     : DragPipeBand(std::move(host), std::move(drag), redrop, 1) {
@@ -69,7 +63,7 @@ PadList SinglePipeConveyor::addPads(const PadList& pads, int32_t scores, PadDest
     return {};
 }
 
-PadList SinglePipeConveyor::getAllPads() {
+PadList SinglePipeConveyor::getAllPads() const {
     PadList all = _storage;
     const PadList piped = pipe().getAllPads();
     all.insert(all.end(), piped.begin(), piped.end());
@@ -87,7 +81,7 @@ std::shared_ptr<PadObject> SinglePipeConveyor::choosePad(bool pick, bool ignoreE
     return nullptr;
 }
 
-bool SinglePipeConveyor::contains(const std::shared_ptr<PadObject>& pad) {
+bool SinglePipeConveyor::contains(const std::shared_ptr<PadObject>& pad) const {
     return pipe().contains(pad) || IndexOf(_storage, pad).has_value();
 }
 

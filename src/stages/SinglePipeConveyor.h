@@ -25,19 +25,18 @@ public:
     static constexpr double SHUFFLE_SCALE = 123456789;
     static constexpr int64_t SHUFFLE_MODULUS = 99469;
 
-    /// Makes the pipe, joins the game view's pointer chain and lays the pipe out.
-    SinglePipeConveyor(gfx::View& view, GameScreen& gameScreen, Quadrel3D& quadrel3D, bool redrop, Player& player);
-    /// The same talking to the game through host and drag (the pipes share host).
+    /// Makes the pipe talking to the game through host and drag (the pipe shares host), joins the game
+    /// view's pointer chain and lays the pipe out.
     SinglePipeConveyor(std::shared_ptr<IStageHost> host, std::shared_ptr<IDragHost> drag, bool redrop);
 
     /// Stores the batch shuffled and hidden, each pad with the batch's points; keeps every pad.
     PadList addPads(const PadList& pads, int32_t scores, PadDestination dest) override;
     /// The stored pads in store order, then the pipe's pads.
-    PadList getAllPads() override;
+    PadList getAllPads() const override;
     /// The lowest pad of the pipe, going up from the bottom slot to the first empty one, that qualifies.
     std::shared_ptr<PadObject> choosePad(bool pick, bool ignoreExtra) override;
     /// The pipe or the store holds the pad.
-    bool contains(const std::shared_ptr<PadObject>& pad) override;
+    bool contains(const std::shared_ptr<PadObject>& pad) const override;
     /// The pipe lets go of the pad; an emptied pipe lets the next stored pad drop on the next frame.
     void pickPad(const std::shared_ptr<PadObject>& pad) override;
     /// In the store (keeping its points) when there, else asked of the pipe.

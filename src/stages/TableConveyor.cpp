@@ -1,7 +1,6 @@
 #include "stages/TableConveyor.h"
 
 #include "core/Rectangle.h"
-#include "stages/GameStageHost.h"
 #include "stages/PhysicsConveyor.h"
 #include "stages/TableLayout.h"
 #include "gfx/View.h"
@@ -17,17 +16,13 @@
 
 namespace quadrel {
 
-TableConveyor::TableConveyor(gfx::View& view, gfx::Camera&, Quadrel3D& comp, const glm::dvec4& dropPosition,
-                             const glm::dvec4& conveyorEnd, Player& player)
-    : TableConveyor(std::make_shared<GameStageHost>(view, comp, player), dropPosition, conveyorEnd) {}
-
 TableConveyor::TableConveyor(std::shared_ptr<IStageHost> host, const glm::dvec4& dropPosition,
                              const glm::dvec4& conveyorEnd)
     : ConveyorBase(std::move(host)) {
     std::tie(_box1, _box2) = PhysicsConveyor::BoxOf(*this, dropPosition, conveyorEnd);
 }
 
-void TableConveyor::reposition(Quadrel3D&, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) {
+void TableConveyor::reposition(const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) {
     std::tie(_box1, _box2) = PhysicsConveyor::BoxOf(*this, dropPosition, conveyorEnd);
 }
 
@@ -59,7 +54,7 @@ PadList TableConveyor::addPads(const PadList& pads, int32_t, PadDestination) {
     return {};
 }
 
-PadList TableConveyor::getAllPads() { return _pads; }
+PadList TableConveyor::getAllPads() const { return _pads; }
 
 std::shared_ptr<PadObject> TableConveyor::choosePad(bool pick, bool ignoreExtra) {
     std::shared_ptr<PadObject> pad = ChooseRandom(_pads, ignoreExtra, _host->random());
@@ -67,7 +62,7 @@ std::shared_ptr<PadObject> TableConveyor::choosePad(bool pick, bool ignoreExtra)
     return pad;
 }
 
-bool TableConveyor::contains(const std::shared_ptr<PadObject>& pad) { return IndexOf(_pads, pad).has_value(); }
+bool TableConveyor::contains(const std::shared_ptr<PadObject>& pad) const { return IndexOf(_pads, pad).has_value(); }
 
 void TableConveyor::pickPad(const std::shared_ptr<PadObject>& pad) {
     const std::optional<size_t> i = IndexOf(_pads, pad);
@@ -114,7 +109,7 @@ void TableConveyor::clear() {
     _oldPositions.clear();
 }
 
-glm::dvec4 TableConveyor::getRandomPosition() {
+glm::dvec4 TableConveyor::getRandomPosition() const {
     platform::Random& random = _host->random();
     const glm::dvec3 size = _box2 - _box1;
     return {_box1.x + size.x * (0.1 + 0.8 * random.next()), _box1.y + size.y * (0.1 + 0.2 * random.next()),

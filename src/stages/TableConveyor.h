@@ -10,36 +10,26 @@
 #include <memory>
 #include <vector>
 
-namespace gfx {
-class Camera;
-class View;
-}
-
 namespace quadrel {
-
-class Player;
 
 class TableConveyor final : public ConveyorBase {
 public:
     /// Seconds of a return flight.
     static constexpr double ANIM_TIME = 1.5;
 
-    /// The table of player in the game of comp, its box from the two points.
-    TableConveyor(gfx::View& view, gfx::Camera& camera, Quadrel3D& comp, const glm::dvec4& dropPosition,
-                  const glm::dvec4& conveyorEnd, Player& player);
-    /// The same talking to the game through host.
+    /// The table of the player behind host, its box from the two points.
     TableConveyor(std::shared_ptr<IStageHost> host, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd);
 
     /// The box from the two points; pads keep their places.
-    void reposition(Quadrel3D& comp, const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
+    void reposition(const glm::dvec4& dropPosition, const glm::dvec4& conveyorEnd) override;
     /// Lays the table out at the first batch; later pads fly home. Returns an empty list.
     PadList addPads(const PadList& pads, int32_t scores, PadDestination dest) override;
     /// The table list.
-    PadList getAllPads() override;
+    PadList getAllPads() const override;
     /// A random table pad, picked when pick.
     std::shared_ptr<PadObject> choosePad(bool pick, bool ignoreExtra) override;
     /// The pad lies on the table.
-    bool contains(const std::shared_ptr<PadObject>& pad) override;
+    bool contains(const std::shared_ptr<PadObject>& pad) const override;
     /// Takes the pad off the table and ends its flight ("pad not found" when it is not there).
     void pickPad(const std::shared_ptr<PadObject>& pad) override;
     /// Unless paused: pads ease back to their size and take the figure's rotation; flights advance.
@@ -49,7 +39,7 @@ public:
     /// Disposes every table pad and empties the lists.
     void clear() override;
     /// A point in the middle of the box.
-    glm::dvec4 getRandomPosition() override;
+    glm::dvec4 getRandomPosition() const override;
     /// Ends clip at the table's far edge.
     void addClipPlanes(Rectangle& clip, Rectangle& center) override;
 

@@ -1,16 +1,11 @@
 #include "stages/TimeoutConveyor.h"
 
 #include "stages/FlyToCenterConveyor.h"
-#include "stages/GameStageHost.h"
 #include "stages/PlacementScoring.h"
 #include "figure/PadObj.h"
 #include "figure/PadObject.h"
 
 namespace quadrel {
-
-TimeoutConveyor::TimeoutConveyor(gfx::View& view, gfx::Camera&, Quadrel3D& comp, const glm::dvec4&,
-                                 const glm::dvec4&, Player& player)
-    : TimeoutConveyor(std::make_shared<GameStageHost>(view, comp, player)) {}
 
 TimeoutConveyor::TimeoutConveyor(std::shared_ptr<IStageHost> host) : ConveyorBase(std::move(host)) {}
 
@@ -24,9 +19,9 @@ PadList TimeoutConveyor::addPads(const PadList& pads, int32_t, PadDestination) {
     return {};
 }
 
-PadList TimeoutConveyor::getAllPads() { return _pads; }
+PadList TimeoutConveyor::getAllPads() const { return _pads; }
 
-bool TimeoutConveyor::contains(const std::shared_ptr<PadObject>& pad) { return IndexOf(_pads, pad).has_value(); }
+bool TimeoutConveyor::contains(const std::shared_ptr<PadObject>& pad) const { return IndexOf(_pads, pad).has_value(); }
 
 void TimeoutConveyor::pickPad(const std::shared_ptr<PadObject>& pad) {
     const auto i = IndexOf(_pads, pad);

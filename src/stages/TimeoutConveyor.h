@@ -8,32 +8,22 @@
 
 #include <vector>
 
-namespace gfx {
-class Camera;
-class View;
-} // namespace gfx
-
 namespace quadrel {
-
-class Player;
 
 class TimeoutConveyor final : public ConveyorBase {
 public:
     /// Stars a correct pad dropped by the player costs, and a pad reaching the centre.
     static constexpr int32_t DROPPED_STARS = 3, CENTER_STARS = 6;
 
-    /// The floor stage kind's form; the camera and both points are not used.
-    TimeoutConveyor(gfx::View& view, gfx::Camera& camera, Quadrel3D& comp, const glm::dvec4& dropPosition,
-                    const glm::dvec4& conveyorEnd, Player& player);
     /// A floor talking through host.
     explicit TimeoutConveyor(std::shared_ptr<IStageHost> host);
 
     /// Appends every pad with whether it is the player's held pad now; keeps all.
     PadList addPads(const PadList& pads, int32_t scores, PadDestination dest) override;
     /// The waiting pads.
-    PadList getAllPads() override;
+    PadList getAllPads() const override;
     /// Whether pad waits here.
-    bool contains(const std::shared_ptr<PadObject>& pad) override;
+    bool contains(const std::shared_ptr<PadObject>& pad) const override;
     /// The pad leaves (collisions reset, special cleared); "pad not found" for a pad not here.
     void pickPad(const std::shared_ptr<PadObject>& pad) override;
     /// Judges every waiting pad (nothing while paused); returns an empty list.

@@ -1,11 +1,13 @@
 #pragma once
 // The user settings record: the player's choices that outlive a run.
+#include "stores/IEffectSettings.h"
+
 #include <cstdint>
 #include <functional>
 
 namespace quadrel {
 
-class ISetting {
+class ISetting : public IEffectSettings {
 public:
     virtual ~ISetting() = default;
     /// Reads the stored record, puts the values into the options screen and calls callback.
@@ -18,12 +20,8 @@ public:
     virtual double musicVolume() const = 0;
     /// Sets the music volume.
     virtual void setMusicVolume(double value) = 0;
-    /// Sound effects on.
-    virtual bool sound() const = 0;
     /// Switches the sound effects on or off.
     virtual void setSound(bool value) = 0;
-    /// Effect volume, 0 to 1.
-    virtual double soundVolume() const = 0;
     /// Sets the effect volume.
     virtual void setSoundVolume(double value) = 0;
     /// The control mode (Settings::ControlRightHand, ControlLeftHand or ControlMouse).

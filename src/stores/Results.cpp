@@ -289,18 +289,52 @@ void Results::setGoldStars(const std::string& item, int32_t value) {
     store();
 }
 
-bool Results::addResult(const std::string& item, int32_t exp, int32_t score, int32_t stars4, int32_t goldStars) {
-    int i = record(item);
-    if (i < 0) return false;
-    const size_t k = size_t(i);
+bool Results::keepBest(size_t k, int32_t exp, int32_t score, int32_t stars4, int32_t goldStars) {
     const bool isRecord = _scores[k] < score;
     _experiences[k] = std::max(_experiences[k], exp);
     _scores[k] = std::max(_scores[k], score);
     _4Stars[k] = std::max(_4Stars[k], stars4);
     _goldStars[k] = std::max(_goldStars[k], goldStars);
     _experience += static_cast<uint32_t>(exp);
+    return isRecord;
+}
+
+bool Results::addResult(const std::string& item, int32_t exp, int32_t score, int32_t stars4, int32_t goldStars) {
+    int i = record(item);
+    if (i < 0) return false;
+    const bool isRecord = keepBest(size_t(i), exp, score, stars4, goldStars);
     store();
     return isRecord;
+}
+
+GameGains Results::recordGame(const GameResult& game) {
+    GameGains gains;
+    const int i = record(game.item);
+    if (i < 0) return gains;
+    const size_t k = size_t(i);
+    uint32_t earned = 0;
+    if (game.twoPlayers) {
+        _states[k] |= ResultState::RESULT_STATE_MULTIPLAYER;
+        earned = reached(-1);
+    } else {
+        if (game.defaultSettings) {
+            gains.experience = diffResultExps(game.item, game.experience);
+            gains.goldExperience = diffResultGoldExps(game.item, game.experience);
+            gains.score = diffResultScores(game.item, game.score);
+            gains.stars4 = diffResult4Stars(game.item, game.stars4);
+            gains.goldStars = diffResultGoldStars(game.item, game.goldStars);
+            gains.record = keepBest(k, game.experience, game.score, game.stars4, game.goldStars);
+        }
+        _states[k] |= ResultState::RESULT_STATE_OPENED;
+        if (game.perfect && game.defaultSettings && !isTutorial()) {
+            _states[k] |= ResultState::RESULT_STATE_PERFECT;
+            earned = reached(PERFECT_ACHIEVEMENTS);
+        }
+    }
+    _achievements |= earned;
+    store();
+    reportEarned(earned);
+    return gains;
 }
 
 // ---- gains of a result ----
@@ -402,20 +436,31 @@ bool Results::checkAchievement(int i, int32_t diffExps, int32_t diffGoldExps, in
     return measure - holdBack >= limits()[size_t(i)];
 }
 
-void Results::checkAchievements(int32_t mask, int32_t diffExps, int32_t diffGoldExps, int32_t diffScores,
-                                int32_t diff4Stars, int32_t diffGoldStars) {
+uint32_t Results::reached(int32_t mask, int32_t diffExps, int32_t diffGoldExps, int32_t diffScores,
+                          int32_t diff4Stars, int32_t diffGoldStars) const {
     const uint32_t bits = static_cast<uint32_t>(mask);
+    uint32_t earned = 0;
     for (int i = 0; i < 32; ++i) {
         const uint32_t bit = uint32_t(1) << i;
         if (!(bits & bit) || (_achievements & bit)) continue;
-        if (checkAchievement(i, diffExps, diffGoldExps, diffScores, diff4Stars, diffGoldStars)) addAchievement(i);
+        if (checkAchievement(i, diffExps, diffGoldExps, diffScores, diff4Stars, diffGoldStars)) earned |= bit;
     }
+    return earned;
 }
 
-void Results::addAchievement(int i) {
-    _achievements |= uint32_t(1) << i;
+void Results::checkAchievements(int32_t mask, int32_t diffExps, int32_t diffGoldExps, int32_t diffScores,
+                                int32_t diff4Stars, int32_t diffGoldStars) {
+    // Every achievement reached is stored in one write, then reported.
+    const uint32_t earned = reached(mask, diffExps, diffGoldExps, diffScores, diff4Stars, diffGoldStars);
+    if (!earned) return;
+    _achievements |= earned;
     store();
-    report(i);
+    reportEarned(earned);
+}
+
+void Results::reportEarned(uint32_t earned) {
+    for (int i = 0; i < 32; ++i)
+        if (earned & (uint32_t(1) << i)) report(i);
 }
 
 void Results::report(int i) {

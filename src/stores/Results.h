@@ -6,6 +6,10 @@
 // fixed thresholds. Written through to the store "quadrel/results" at every
 // change, all keys (the five totals, every item's record and "~items~") in one
 // write of the store, so a crash keeps a change whole or not at all.
+#include "core/IExperienceSource.h"
+#include "stores/GameGains.h"
+#include "stores/GameResult.h"
+#include "stores/IStarTally.h"
 #include "stores/ResultState.h"
 
 #include <array>
@@ -24,7 +28,7 @@ namespace quadrel {
 
 class IFolderDesc;
 
-class Results {
+class Results : public IExperienceSource, public IStarTally {
 public:
     static constexpr const char* STORE_NAME = "quadrel/results";
     static constexpr const char* KEY_EXPERIENCE = "~experience~";
@@ -35,6 +39,8 @@ public:
     static constexpr const char* KEY_ITEMS = "~items~";
     /// Number of global achievements (8 groups of 3).
     static constexpr int ACHIEVEMENT_COUNT = 24;
+    /// The perfect-game achievements (the sixth group: achievements 15 to 17), bit i for achievement i.
+    static constexpr int32_t PERFECT_ACHIEVEMENTS = 7 << 15;
 
     /// Reports an achievement id to the game services; onSuccess runs when the report is confirmed.
     using Reporter = std::function<void(const std::string& id, std::function<void()> onSuccess)>;
@@ -83,6 +89,13 @@ public:
     /// Records the item if new and sets its best gold-star count; stores.
     void setGoldStars(const std::string& item, int32_t value);
 
+    /// Files the result of a finished game in one write of the store and returns what it gained. A game of
+    /// two marks the item played by two and earns the achievements it reaches. A single game marks the
+    /// item opened; with the default settings it keeps the better of the stored and the given values and
+    /// adds its experience to the running total; a perfect one outside tutorials is marked perfect and
+    /// earns the perfect-game achievements it reaches. An item name that cannot be a key files nothing.
+    GameGains recordGame(const GameResult& game);
+
     /// Keeps the better of the stored and the given values, adds exp to the running total and
     /// stores; true when the score beats the best stored before.
     bool addResult(const std::string& item, int32_t exp, int32_t score, int32_t stars4, int32_t goldStars);
@@ -100,10 +113,10 @@ public:
 
     /// The term "exp": the summed experience of the finished items whose name starts with items,
     /// -1 when there is none.
-    int32_t sumExperiences(const std::string& items) const;
+    int32_t sumExperiences(const std::string& items) const override;
     /// The term "minexp": the smallest experience of the catalogue objects whose name starts
     /// with items, 2147483647 when none matches (or the catalogue is not there).
-    int32_t minExperiences(const std::string& items) const;
+    int32_t minExperiences(const std::string& items) const override;
 
     /// Tests every achievement in mask not yet earned, the gains not yet shown held back;
     /// earns, stores and reports each one reached.
@@ -113,9 +126,9 @@ public:
     void updateAllAchievements();
 
     /// Counts one four-star placement unless the running game is a tutorial; stores.
-    void inc4Stars();
+    void inc4Stars() override;
     /// Counts one gold star unless the running game is a tutorial; stores.
-    void incGoldStars();
+    void incGoldStars() override;
 
     /// Empties the whole store and loads it again: all progress is gone.
     void reset();
@@ -151,7 +164,14 @@ private:
     int record(const std::string& item);
     bool checkAchievement(int i, int32_t diffExps, int32_t diffGoldExps, int32_t diffScores,
                           int32_t diff4Stars, int32_t diffGoldStars) const;
-    void addAchievement(int i);
+    // The achievements of mask not yet earned that are reached, gains not yet shown held back.
+    uint32_t reached(int32_t mask, int32_t diffExps = 0, int32_t diffGoldExps = 0, int32_t diffScores = 0,
+                     int32_t diff4Stars = 0, int32_t diffGoldStars = 0) const;
+    // Reports each achievement of earned (already stored as earned).
+    void reportEarned(uint32_t earned);
+    // Keeps the better of the stored and the given values of item k and adds exp to the running total, in
+    // memory; true when the score beats the best before.
+    bool keepBest(size_t k, int32_t exp, int32_t score, int32_t stars4, int32_t goldStars);
     void report(int i);
     int64_t sumStates(uint32_t mask) const;
     bool isTutorial() const;

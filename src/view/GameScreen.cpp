@@ -33,6 +33,7 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Rect.h"
+#include "platform/Guard.h"
 
 #include <cmath>
 #include <exception>
@@ -249,15 +250,9 @@ void GameScreen::showWebView() {
 
 template <typename Fn>
 void GameScreen::guarded(const char* action, Fn&& step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        const std::string msg = std::string(action) + " failed: " + e.what();
-        TraceSink::Write(msg);
-    } catch (...) {
-        const std::string msg = std::string(action) + " failed: unknown error";
-        TraceSink::Write(msg);
-    }
+    platform::guard(step, [action](std::string_view what) {
+        TraceSink::Write(std::string(action) + " failed: " + std::string(what));
+    });
 }
 
 void GameScreen::onClickContinue(const ui::Event*) {

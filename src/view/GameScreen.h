@@ -48,6 +48,7 @@ class IApplication;
 class IGameMode;
 class IPadDesc;
 class IScreenLayout;
+class IStarTally;
 class InfoPanel;
 class OverlayManager;
 class Quadrel3D;
@@ -67,11 +68,13 @@ public:
     static constexpr double BANNER_INSET = 18;
 
     /// What the screen's children run on: the wall clock, the platform timers of the overlay layer, the random
-    /// source of the fireworks, and the device whose DPI sizes the banner frame (none: scale 1).
+    /// source of the fireworks, the star totals the overlay layer counts gold stars in, and the device whose
+    /// DPI sizes the banner frame (none: scale 1).
     struct Services {
         const platform::Clock& clock;
         platform::Timers& timers;
         platform::Random& random;
+        IStarTally& stars;
         const platform::Device* device = nullptr;
     };
 

@@ -126,7 +126,7 @@ void GameScreenControls::Make(GameScreen& s, const GameScreen::Services& service
     s._coins = label("coins", "#ffffff");
     s.addChild(s._coins);
 
-    s._overlays = std::make_shared<OverlayManager>(services.timers);
+    s._overlays = std::make_shared<OverlayManager>(services.timers, services.stars);
     s._overlays->setFillsParent(true);
     s.addChild(s._overlays);
 

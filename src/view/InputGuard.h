@@ -3,20 +3,16 @@
 // by a handler goes to the error log (through the trace sink) and the event
 // ends there; what the handler changed before the error stays changed.
 #include "core/TraceSink.h"
+#include "platform/Guard.h"
 
-#include <exception>
+#include <string>
+#include <string_view>
 
 namespace quadrel {
 
 template <typename F>
 void guardInput(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        TraceSink::Write(e.what());
-    } catch (...) {
-        TraceSink::Write("Uncaught error");
-    }
+    platform::guard(f, [](std::string_view what) { TraceSink::Write(std::string(what)); }, platform::UNCAUGHT_ERROR);
 }
 
 } // namespace quadrel

@@ -274,14 +274,14 @@ void Player::animateConveyors(int32_t delay, double now, bool paused) {
 
     bool doubleDrop = false;
     for (const auto& pad : _groupStylus.removeCollided()) {
-        if (pad->alreadyDroppedByStylus()) doubleDrop = true;
-        pad->setAlreadyDroppedByStylus(true);
+        if (pad->marks().alreadyDroppedByStylus) doubleDrop = true;
+        pad->marks().alreadyDroppedByStylus = true;
         _groupFloor.add(pad);
     }
     for (const auto& pad : _groupConveyor.removeCollided()) {
-        if (!pad->alreadyDroppedByConveyor() && !_padsDroppedFixed) ++_padsDropped;
-        pad->setAlreadyDroppedByStylus(true);
-        pad->setAlreadyDroppedByConveyor(true);
+        if (!pad->marks().alreadyDroppedByConveyor && !_padsDroppedFixed) ++_padsDropped;
+        pad->marks().alreadyDroppedByStylus = true;
+        pad->marks().alreadyDroppedByConveyor = true;
         _groupFloor.add(pad);
     }
     if (doubleDrop && _band) {
@@ -299,13 +299,13 @@ void Player::addClipPlanes(Rectangle& clip, Rectangle& center) {
     for (IConveyor* stage : present({_band.get(), _conveyor.get(), _floor.get()})) stage->addClipPlanes(clip, center);
 }
 
-void Player::reposition(Quadrel3D& view) {
+void Player::reposition() {
     const glm::dvec4 start = point(Quadrel3D::CONVEYOR_START), end = point(Quadrel3D::CONVEYOR_END),
                      drop = point(Quadrel3D::DROP_POSITION);
-    if (_band) _band->reposition(view, drop, end);
-    if (_conveyor) _conveyor->reposition(view, start, end);
-    if (_floor) _floor->reposition(view, drop, end);
-    if (_flyingPads) _flyingPads->reposition(view, drop, end);
+    if (_band) _band->reposition(drop, end);
+    if (_conveyor) _conveyor->reposition(start, end);
+    if (_floor) _floor->reposition(drop, end);
+    if (_flyingPads) _flyingPads->reposition(drop, end);
 }
 
 void Player::updateCounter(const std::vector<int32_t>& limits) {

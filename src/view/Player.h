@@ -129,7 +129,7 @@ public:
     /// Band, conveyor and floor stage shrink clip and center by their screen areas.
     void addClipPlanes(Rectangle& clip, Rectangle& center);
     /// Lays the four stages out anew between the game view's stage points.
-    void reposition(Quadrel3D& view);
+    void reposition();
     /// Shows the dropped-pad counter against the three floor limits in the player's info panel.
     void updateCounter(const std::vector<int32_t>& limits);
     /// Adds points to the score and counts them up in the player's info panel.

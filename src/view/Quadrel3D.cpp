@@ -37,6 +37,8 @@
 #include "gfx/View.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
+#include "platform/Guard.h"
+#include "platform/World.h"
 #include "platform/Stage.h"
 #include "gfx/Renderable.h"
 #include "gfx/SurfaceMaterial.h"
@@ -46,6 +48,15 @@
 #include "tween/Tween.h"
 
 namespace quadrel {
+
+namespace {
+
+// The living game view, for Quadrel3D::Instance().
+struct LivingView {
+    Quadrel3D* view = nullptr;
+};
+
+} // namespace
 
 Quadrel3D::Quadrel3D(const IViewSettings* settings)
     : _settings(settings ? *settings : _ownSettings),
@@ -61,7 +72,7 @@ Quadrel3D::Quadrel3D(const IViewSettings* settings)
       _lightsArea(std::make_unique<Quadrel3DLights>(*this, _state)),
       _placement(std::make_unique<Quadrel3DPlacement>(*this, _state)),
       _endOfGame(std::make_unique<Quadrel3DEndOfGame>(*this, _state)) {
-    IGameView::Register(this);
+    platform::World::Get<LivingView>().view = this;
     Tween::Attach(enterFrame, [this] {
         const IApplication* app = _state.gameScreen ? _state.gameScreen->quadrel() : nullptr;
         return app && app->deactivated();
@@ -71,10 +82,10 @@ Quadrel3D::Quadrel3D(const IViewSettings* settings)
 Quadrel3D::~Quadrel3D() {
     _stageInput->disconnect();
     Tween::Detach(enterFrame);
-    IGameView::Unregister(this);
+    if (LivingView& living = platform::World::Get<LivingView>(); living.view == this) living.view = nullptr;
 }
 
-Quadrel3D* Quadrel3D::Instance() { return dynamic_cast<Quadrel3D*>(IGameView::Instance()); }
+Quadrel3D* Quadrel3D::Instance() { return platform::World::Get<LivingView>().view; }
 
 IViewInputHost& Quadrel3D::inputHost() const { return _stageInput->host(); }
 

@@ -2,7 +2,7 @@
 // The game view: a small facade over the collaborators that run the game.
 // It answers what lower code asks of the one game view (IGameView and the HUD's
 // hosts) from the running game's record, and hands out its collaborators.
-#include "core/IGameView.h"
+#include "view/IGameView.h"
 #include "core/PadFlags.h"
 #include "hud/IOverlayHost.h"
 #include "hud/IInfoPanelHost.h"

@@ -15,8 +15,6 @@
 #include "view/Quadrel3DPlacement.h"
 #include "hud/Scala.h"
 #include "hud/TouchButton.h"
-#include "stores/ResultState.h"
-#include "stores/Results.h"
 #include "figure/CellWires.h"
 #include "figure/FigureConstants.h"
 #include "figure/PadObj.h"
@@ -80,16 +78,9 @@ void Quadrel3DEndOfGame::onFinished(bool win, uint32_t playerIndex) {
         if (seat) seat->onFinished(win);
     endDrag();
 
-    const uint32_t flags = _view.gameFlags();
-    const bool tutorial = (flags & PadFlags::FLAG_TUTORIAL) != 0;
+    // Whether the game was perfect goes with its result, which the results step files in one write.
+    if (!win) _view.frameLoop().notPerfect();
     if (win) {
-        const auto& desc = _view.padDesc();
-        if (_view.frameLoop().perfectGame() && !tutorial && seats.size() == 1 && _view.defaultSettings() && desc) {
-            Results& results = Results::Instance();
-            const std::string item = desc->completeName();
-            results.setState(item, results.getState(item) | ResultState::RESULT_STATE_PERFECT);
-            results.checkAchievements();
-        }
         if (IGameMode* mode = _view.gameSettings()) {
             mode->achieve(0, "match", 1);
             mode->finalizeAchievements();

@@ -87,7 +87,7 @@ void Quadrel3DLights::onResize() {
     }
     if (_s.screenLayout) _s.screenLayout->onResizeComp(_v);
     if (view) {
-        for (const auto& player : _s.players) player->reposition(_v);
+        for (const auto& player : _s.players) player->reposition();
         if (_s.paddedObject && !_v.clipPlaneArea().centerPlanes().empty()) {
             _v.clipPlaneArea().initializeClipPlanes(_v.setup().hudFrame());
             _s.paddedObject->setPosition(glm::vec3(_v.clipPlaneArea().computeObjectPosition()));

@@ -36,6 +36,7 @@
 #include "gfx/View.h"
 #include "figure/PaddedObject.h"
 #include "platform/Clock.h"
+#include "platform/Guard.h"
 #include "figure/Axis.h"
 #include "scene3d/BackgroundRenderer.h"
 #include "view/GameScreen.h"
@@ -63,7 +64,7 @@ constexpr double RADIANS_TO_DEGREES = 180.0 / M_PI;
 
 void Quadrel3DSetup::createChildren(gfx::GpuDevice& device) {
     if (_s.ownView) return;
-    _s.renderer = std::make_shared<BackgroundRenderer>();
+    _s.renderer = std::make_shared<BackgroundRenderer>(&_v);
     _s.ownView = std::make_unique<gfx::View>(device, _s.renderer);
     _s.view = _s.ownView.get();
     gfx::View& view = *_s.view;
@@ -99,15 +100,7 @@ void Quadrel3DSetup::later(double seconds, uint64_t generation, const char* step
 }
 
 bool Quadrel3DSetup::guarded(const char* step, const std::function<void()>& fn) {
-    try {
-        fn();
-        return true;
-    } catch (const std::exception& e) {
-        failLoad(std::string(step) + ": " + e.what());
-    } catch (...) {
-        failLoad(std::string(step) + ": unknown error");
-    }
-    return false;
+    return platform::guard(fn, [this, step](std::string_view what) { failLoad(std::string(step) + ": " + std::string(what)); });
 }
 
 void Quadrel3DSetup::failLoad(const std::string& why) {
@@ -246,7 +239,7 @@ void Quadrel3DSetup::initializeObject1(uint64_t generation) {
 void Quadrel3DSetup::initializeObject2(uint64_t generation) {
     if (!_s.padDesc) throw std::runtime_error("no object to build");
     const bool started = _s.padDesc->initialize(
-        _s.padScale, _s.gameFlags,
+        FigureHost{&_v, &_v}, _s.padScale, _s.gameFlags,
         [this, alive = std::weak_ptr<const int>(_alive), generation](std::shared_ptr<PaddedObject> figure) {
             if (!alive.expired()) onInited(generation, std::move(figure));
         });
@@ -318,7 +311,7 @@ void Quadrel3DSetup::initializeObject5(uint64_t) {
     figure.getBox(boxMin, boxMax);
     _s.axis.clear();
     for (uint32_t i = 0; i < 3; ++i) {
-        auto axis = std::make_shared<Axis>(_s.view, boxMin, boxMax, _s.limitInterval, AXES[i].order, i,
+        auto axis = std::make_shared<Axis>(&_v, &_v, _s.view, boxMin, boxMax, _s.limitInterval, AXES[i].order, i,
                                            AXES[i].color, AXES[i].color, _s.minInterval, _s.maxInterval);
         figure.addSubChild(axis);
         axis->updateVisibleAxis();

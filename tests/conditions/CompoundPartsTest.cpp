@@ -1,4 +1,5 @@
 #include "conditions/CompoundParts.h"
+#include "stores/Results.h"
 
 #include "conditions/ConditionAnd.h"
 #include "conditions/ConditionNot.h"
@@ -25,7 +26,7 @@ class Recorded : public ICondition {
 public:
     Recorded(std::vector<std::string>& calls, std::string name, ConditionResult result)
         : _calls(calls), _name(std::move(name)), _result(result) {}
-    ConditionResult evaluate() override {
+    ConditionResult evaluate(const IExperienceSource&) const override {
         _calls.push_back(_name);
         return _result;
     }
@@ -75,7 +76,7 @@ TEST(CompoundParts, AddingItselfAppendsItsPartsAndMakesNoCycle) {
     sum->add(std::make_shared<TermNumber>(2.0));
     sum->add(sum);
     EXPECT_EQ(sum->length(), 4);
-    EXPECT_EQ(sum->evaluate(), 6);
+    EXPECT_EQ(sum->evaluate(Results::Instance()), 6);
     EXPECT_EQ(sum.use_count(), 1) << "the term must not hold itself";
 }
 
@@ -83,12 +84,12 @@ TEST(CompoundParts, PartsAreReadAndReplacedByIndex) {
     auto quotient = std::make_shared<TermDivision>();
     quotient->add(std::make_shared<TermNumber>(12.0));
     quotient->add(std::make_shared<TermNumber>(3.0));
-    EXPECT_EQ(quotient->evaluate(), 4);
+    EXPECT_EQ(quotient->evaluate(Results::Instance()), 4);
     auto six = std::make_shared<TermNumber>(6.0);
     quotient->setPart(1, six);
-    EXPECT_EQ(quotient->evaluate(), 2);
+    EXPECT_EQ(quotient->evaluate(Results::Instance()), 2);
     six->setValue(4);
-    EXPECT_EQ(quotient->evaluate(), 3) << "parts are read at each evaluation";
+    EXPECT_EQ(quotient->evaluate(Results::Instance()), 3) << "parts are read at each evaluation";
     EXPECT_THROW(quotient->getPart(2), std::out_of_range);
     EXPECT_THROW(quotient->getPart(-1), std::out_of_range);
     EXPECT_THROW(quotient->setPart(2, six), std::out_of_range);
@@ -102,16 +103,16 @@ TEST(CompoundParts, EveryPartIsEvaluatedInOrderWithoutShortCut) {
     ConditionOr any;
     any.add(std::make_shared<Recorded>(calls, "c", -1));
     any.add(std::make_shared<Recorded>(calls, "d", 0));
-    EXPECT_EQ(all.evaluate(), 0);
-    EXPECT_EQ(any.evaluate(), -1);
+    EXPECT_EQ(all.evaluate(Results::Instance()), 0);
+    EXPECT_EQ(any.evaluate(Results::Instance()), -1);
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c", "d"}));
 }
 
 TEST(CompoundParts, NotReplacesItsPartOnAdd) {
     ConditionNot negation(std::make_shared<ConditionTrue>());
-    EXPECT_EQ(negation.evaluate(), 0);
+    EXPECT_EQ(negation.evaluate(Results::Instance()), 0);
     negation.add(falseCondition());
-    EXPECT_EQ(negation.evaluate(), -1);
+    EXPECT_EQ(negation.evaluate(Results::Instance()), -1);
 }
 
 } // namespace

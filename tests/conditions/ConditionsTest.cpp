@@ -75,8 +75,8 @@ TEST_P(Evaluates, ToItsResultWithoutALogLine) {
     const EvalCase& c = GetParam();
     auto condition = Conditions::ParseCondition(c.text, CONTEXT);
     ASSERT_NE(condition, nullptr);
-    EXPECT_EQ(condition->evaluate(), c.expected) << c.text;
-    EXPECT_EQ(condition->evaluate(), c.expected) << "a second evaluation gives the same";
+    EXPECT_EQ(condition->evaluate(Results::Instance()), c.expected) << c.text;
+    EXPECT_EQ(condition->evaluate(Results::Instance()), c.expected) << "a second evaluation gives the same";
     EXPECT_EQ(log.text(), "") << c.text;
 }
 
@@ -158,7 +158,7 @@ TEST_P(Compares, NumbersAndNotANumber) {
         const std::string e = c.element;
         const std::string text =
             "<" + e + "><val>" + pairs[i][0] + "<~val><val>" + pairs[i][1] + "<~val><~" + e + ">";
-        EXPECT_EQ(Conditions::ParseCondition(text, CONTEXT)->evaluate(), c.expected[i]) << text;
+        EXPECT_EQ(Conditions::ParseCondition(text, CONTEXT)->evaluate(Results::Instance()), c.expected[i]) << text;
     }
     EXPECT_EQ(log.text(), "");
 }
@@ -200,7 +200,7 @@ TEST_P(Faulty, LogsInOrderAndFallsBackToTrue) {
     const FaultCase& c = GetParam();
     auto condition = Conditions::ParseCondition(c.text, CONTEXT);
     ASSERT_NE(condition, nullptr);
-    EXPECT_EQ(condition->evaluate(), c.expected);
+    EXPECT_EQ(condition->evaluate(Results::Instance()), c.expected);
     const auto lines = linesOf(log.text());
     ASSERT_EQ(lines.size(), c.lines.size()) << log.text();
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -279,7 +279,7 @@ TEST_F(ConditionsFixture, NestingIsCountedAfreshForEachText) {
     const std::string deep = nest("<not>", "<~not>", NestingGuard::MAX_DEPTH, "<true~>");
     for (int i = 0; i < 3; ++i) Conditions::ParseCondition(deep, CONTEXT);
     EXPECT_EQ(Conditions::ParseCondition(nest("<not>", "<~not>", NestingGuard::MAX_DEPTH - 1, "<true~>"), CONTEXT)
-                  ->evaluate(),
+                  ->evaluate(Results::Instance()),
               0)
         << "a failed parse must not leave levels behind";
 }
@@ -289,7 +289,7 @@ TEST(ConditionsWithoutView, WriteFaultsToTheDebugLog) {
     ::testing::internal::CaptureStderr();
     auto condition = Conditions::ParseCondition("<bogus~>", CONTEXT);
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(condition->evaluate(), -1);
+    EXPECT_EQ(condition->evaluate(Results::Instance()), -1);
     EXPECT_NE(err.find("Condition: bogus"), std::string::npos) << err;
 }
 
@@ -328,7 +328,7 @@ TEST(ConditionChain, UnlocksAsGamesAreWon) {
     for (const Step& step : steps) {
         if (step.item) results.addResult(step.item, step.stars, 100, 0, 0);
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(conditions[i]->evaluate(), step.expected[i])
+            EXPECT_EQ(conditions[i]->evaluate(Results::Instance()), step.expected[i])
                 << "condition " << i << " after " << (step.item ? step.item : "opening Cat");
     }
     EXPECT_EQ(log.text(), "");

@@ -1,4 +1,5 @@
 #include "conditions/Terms.h"
+#include "stores/Results.h"
 
 #include "support/ErrorLogCapture.h"
 #include "support/TestNames.h"
@@ -30,7 +31,7 @@ TEST_P(TermValue, OfTheElement) {
     ErrorLogCapture log;
     pugi::xml_document document;
     ASSERT_TRUE(document.load_string(c.xml));
-    const double value = Terms::Parse(document.document_element())->evaluate();
+    const double value = Terms::Parse(document.document_element())->evaluate(Results::Instance());
     if (std::isnan(c.expected))
         EXPECT_TRUE(std::isnan(value)) << c.xml << " gives " << value;
     else

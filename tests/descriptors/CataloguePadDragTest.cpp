@@ -19,6 +19,7 @@
 #include "figure/PadSubMesh.h"
 #include "gfx/NullDevice.h"
 #include "support/PadHarness.h"
+#include "support/HostOf.h"
 #include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
@@ -41,7 +42,7 @@ protected:
         OfflineContentTable::use(nullptr);
         BitmapLoaderHelper::use(nullptr);
         BitmapLoader::ClearCache();
-        root = FolderDesc::CreateRoot();
+        root = FolderDesc::CreateRoot(nullptr);
         root->loadContent();
     }
     ~CataloguePadDragTest() override { BitmapLoader::ClearCache(); }
@@ -63,7 +64,7 @@ protected:
         game.setup().setGamePadColors(o.flatObject() ? 1 : o.gamePadColors());
         game.setup().setPadScale(o.flatObject() ? 1 : o.scale());
         std::shared_ptr<PaddedObject> figure;
-        EXPECT_TRUE(o.initialize(game.padScale(), flags, [&](auto f) { figure = f; }));
+        EXPECT_TRUE(o.initialize(HostOf(game), game.padScale(), flags, [&](auto f) { figure = f; }));
         if (!figure) return nullptr;
         h.show(figure);
         if (flags & PadFlags::FLAG_SET_INNER_PADS) figure->findStartPads(flags & PadFlags::FLAG_RANDOM_START_PAD);

@@ -22,6 +22,7 @@
 #include "support/DrainUntil.h"
 #include "support/ErrorLogCapture.h"
 #include "support/LocalHttpServer.h"
+#include "support/HostOf.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ void snapshot(const IFolderDesc& folder, const std::function<void(IPadDesc&)>& l
     out << indent << "folder '" << folder.name() << "' complete '" << folder.completeName() << "' at "
         << folder.iconX() << "," << folder.iconY() << (folder.icon() ? " icon" : "")
         << (folder.isSpecial() ? " special" : "") << " content " << folder.content().size() << " enabled "
-        << folder.enabledCondition()->evaluate() << " visible " << folder.visibleCondition()->evaluate() << "\n";
+        << folder.enabledCondition()->evaluate(Results::Instance()) << " visible " << folder.visibleCondition()->evaluate(Results::Instance()) << "\n";
     for (const auto& sub : folder.folders()) snapshot(*sub, load, out, indent + "  ");
     for (const auto& object : folder.objects()) {
         out << indent << "  object '" << object->name() << "' complete '" << object->completeName() << "' pure '"
@@ -71,8 +72,8 @@ void snapshot(const IFolderDesc& folder, const std::function<void(IPadDesc&)>& l
             << (object->icon() ? " icon" : "") << " modes";
         for (const auto& mode : object->gameAvailableModes()) out << " " << mode;
         out << " stars " << object->score1stStar() << "/" << object->score2ndStar() << "/" << object->score3rdStar()
-            << " enabled " << object->enabledCondition()->evaluate() << " visible "
-            << object->visibleCondition()->evaluate();
+            << " enabled " << object->enabledCondition()->evaluate(Results::Instance()) << " visible "
+            << object->visibleCondition()->evaluate(Results::Instance());
         auto* desc = dynamic_cast<PadDesc*>(object.get());
         if (desc && !folder.isSpecial()) {
             out << " text " << desc->loader()->url().substr(ContentServer::ContentServerBase().size());
@@ -80,7 +81,8 @@ void snapshot(const IFolderDesc& folder, const std::function<void(IPadDesc&)>& l
             std::shared_ptr<PaddedObject> figure;
             Quadrel3D::Instance()->setup().setFlatObject(object->flatObject()); // as the game view's load does
             Quadrel3D::Instance()->setup().setBoxObject(object->boxObject());
-            EXPECT_TRUE(object->initialize(1, 0, [&](std::shared_ptr<PaddedObject> f) { figure = f; }))
+            EXPECT_TRUE(object->initialize(HostOf(*Quadrel3D::Instance()), 1, 0,
+                                           [&](std::shared_ptr<PaddedObject> f) { figure = f; }))
                 << object->completeName();
             if (figure) {
                 out << " surfaces";
@@ -110,7 +112,7 @@ TEST_F(Catalogue, BuiltInAndServedCataloguesGiveTheSameTree) {
     std::string builtIn, served;
     {
         ContentFixture fixture;
-        auto root = FolderDesc::CreateRoot();
+        auto root = FolderDesc::CreateRoot(&log.view());
         root->loadContent();
         // Built-in lists and packaged pictures arrive within loadContent.
         ASSERT_TRUE(root->contentLoaded());
@@ -140,7 +142,7 @@ TEST_F(Catalogue, BuiltInAndServedCataloguesGiveTheSameTree) {
                 return done();
             });
         };
-        auto root = FolderDesc::CreateRoot();
+        auto root = FolderDesc::CreateRoot(&log.view());
         root->loadContent();
         ASSERT_TRUE(pump([&] { return root->contentLoaded(); }));
         std::ostringstream out;
@@ -195,7 +197,7 @@ TEST_F(Catalogue, BuiltInAndServedCataloguesGiveTheSameTree) {
 
 TEST_F(Catalogue, ConditionsChainTheContentOpen) {
     ContentFixture fixture;
-    auto root = FolderDesc::CreateRoot();
+    auto root = FolderDesc::CreateRoot(&log.view());
     root->loadContent();
     auto top = root->getSpecialFolder("Fixture");
     ASSERT_TRUE(top);
@@ -203,7 +205,7 @@ TEST_F(Catalogue, ConditionsChainTheContentOpen) {
     ASSERT_TRUE(flat);
     auto ring = flat->getSpecialObject("ring");
     ASSERT_TRUE(ring);
-    auto open = [](const std::shared_ptr<ICondition>& c) { return (c->evaluate() & 1) != 0; };
+    auto open = [](const std::shared_ptr<ICondition>& c) { return (c->evaluate(Results::Instance()) & 1) != 0; };
     EXPECT_FALSE(open(flat->enabledCondition()));
     EXPECT_FALSE(open(ring->enabledCondition()));
     // A result of the modes folder's object opens the folder (either of the two does).
@@ -220,7 +222,7 @@ TEST_F(Catalogue, ConditionsChainTheContentOpen) {
 
 TEST_F(Catalogue, AliasedPicturesShareOnePicture) {
     ContentFixture fixture;
-    auto root = FolderDesc::CreateRoot();
+    auto root = FolderDesc::CreateRoot(&log.view());
     root->loadContent();
     auto top = root->getSpecialFolder("Fixture");
     ASSERT_TRUE(top);
@@ -324,7 +326,7 @@ TEST_F(Catalogue, HostileContentIsLoggedAndNeverHangs) {
         fixture.connect(&client, &timers);
         const size_t logStart = log.text().size();
 
-        auto root = FolderDesc::CreateRoot();
+        auto root = FolderDesc::CreateRoot(&log.view());
         root->loadContent();
         EXPECT_TRUE(platform::drainUntil(queue, [&] {
             timers.update();
@@ -339,7 +341,8 @@ TEST_F(Catalogue, HostileContentIsLoggedAndNeverHangs) {
             desc->loader()->load([&](const std::string&) { textThere = true; });
             ASSERT_TRUE(platform::drainUntil(queue, [&] { return textThere; }));
             bool inited = false;
-            EXPECT_FALSE(object->initialize(1, 0, [&](std::shared_ptr<PaddedObject>) { inited = true; }));
+            EXPECT_FALSE(object->initialize(HostOf(log.view()), 1, 0,
+                                            [&](std::shared_ptr<PaddedObject>) { inited = true; }));
             EXPECT_FALSE(inited);
         }
         std::string expected = c.logged;
@@ -364,7 +367,7 @@ TEST_F(Catalogue, MeshTextWithLineFeedsOnlyIsRead) {
     ASSERT_TRUE(platform::drainUntil(queue, [&] { return textThere; }));
     std::shared_ptr<PaddedObject> figure;
     Quadrel3D::Instance()->setup().setFlatObject(object.flatObject()); // as the game view's load does
-    EXPECT_TRUE(object.initialize(1, 0, [&](std::shared_ptr<PaddedObject> f) { figure = f; }));
+    EXPECT_TRUE(object.initialize(HostOf(log.view()), 1, 0, [&](std::shared_ptr<PaddedObject> f) { figure = f; }));
     ASSERT_TRUE(figure);
     EXPECT_EQ(describe(*figure->meshData()), "partition 1,1,1,3 uv 0 1 1 1 0 0 | cell 0 codes -1000 tris [ 0 2 1 ] wires 3");
     EXPECT_EQ(log.text(), "");

@@ -25,6 +25,7 @@
 #include "support/ErrorLogCapture.h"
 #include "support/LocalHttpServer.h"
 #include "support/ScratchDir.h"
+#include "support/HostOf.h"
 
 #include <gtest/gtest.h>
 
@@ -214,7 +215,9 @@ void snapshot(const IFolderDesc& folder, const std::map<std::string, std::string
         std::shared_ptr<PaddedObject> figure;
         Quadrel3D::Instance()->setup().setFlatObject(object->flatObject());  // as the game view's load does
         Quadrel3D::Instance()->setup().setBoxObject(object->boxObject());
-        if (loaded) object->initialize(1, 0, [&](std::shared_ptr<PaddedObject> f) { figure = f; });
+        if (loaded)
+            object->initialize(HostOf(*Quadrel3D::Instance()), 1, 0,
+                               [&](std::shared_ptr<PaddedObject> f) { figure = f; });
         out << (figure ? " built" : " not built") << "\n";
     }
 }
@@ -231,7 +234,7 @@ TEST_F(CraftedCatalogueTest, BuiltInAndServedSettleTheSameBoundedTree) {
     {
         SCOPED_TRACE("built in");
         ContentFixture fixture(crafted.folder());
-        auto root = FolderDesc::CreateRoot();
+        auto root = FolderDesc::CreateRoot(&log.view());
         root->loadContent();
         ASSERT_TRUE(root->contentLoaded()) << "the built-in lists and pictures arrive within loadContent";
         std::ostringstream out;
@@ -262,7 +265,7 @@ TEST_F(CraftedCatalogueTest, BuiltInAndServedSettleTheSameBoundedTree) {
             });
         };
         const size_t logStart = log.text().size();
-        auto root = FolderDesc::CreateRoot();
+        auto root = FolderDesc::CreateRoot(&log.view());
         root->loadContent();
         ASSERT_TRUE(pump([&] { return root->contentLoaded(); }));
         std::ostringstream out;
@@ -388,7 +391,7 @@ TEST_F(CraftedCatalogueTest, CapsHoldAgainstBuiltInListsThatTryToPassThem) {
         ContentFixture fixture(ContentFixture::CatalogueFolder(), false);
         OfflineContentTable::use(OfflineContentTable::Parse(c.table()));
         const size_t logStart = log.text().size();
-        auto root = FolderDesc::CreateRoot();
+        auto root = FolderDesc::CreateRoot(&log.view());
         root->loadContent();
         EXPECT_TRUE(root->contentLoaded());
         const TreeSize size = measure(*root);
@@ -438,7 +441,7 @@ TEST_F(CraftedCatalogueTest, AnEndlessServedTreeStopsAtTheCaps) {
         fixture.connect(&client, nullptr);
         const size_t logStart = log.text().size();
 
-        auto root = FolderDesc::CreateRoot();
+        auto root = FolderDesc::CreateRoot(&log.view());
         root->loadContent();
         ASSERT_TRUE(platform::drainUntil(queue, [&] { return root->contentLoaded(); }));
         const TreeSize size = measure(*root);

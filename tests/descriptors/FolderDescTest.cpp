@@ -72,7 +72,7 @@ TEST_F(FolderDescTest, AddressesNamesAndContextsByDepth) {
         EXPECT_EQ(folder.folderKey(), c.key);
         EXPECT_EQ(log.text().find(c.key + ": ", start), start) << "the faulty condition names the folder key";
     }
-    auto root = FolderDesc::CreateRoot();
+    auto root = FolderDesc::CreateRoot(&log.view());
     EXPECT_EQ(root->folderListLoader()->url(), BASE + "FolderList_//");
     EXPECT_EQ(root->objectListLoader()->url(), BASE + "ObjectList_//");
     EXPECT_FALSE(root->iconLoader());
@@ -85,7 +85,7 @@ TEST_F(FolderDescTest, SubFoldersTakeTheirParentsAddressForm) {
     useTexts("FolderList_//\t=\tx+y/1/2/0//0/\n"
              "ObjectList_//\t=\t\nFolderList_/x%2By/\t=\tB/1/2/3//0/png\nObjectList_/x%2By/\t=\t\n"
              "FolderList_/x%2By+B/\t=\t\nObjectList_/x%2By+B/\t=\t\n");
-    auto root = FolderDesc::CreateRoot();
+    auto root = FolderDesc::CreateRoot(&log.view());
     root->loadContent();
     auto top = std::dynamic_pointer_cast<FolderDesc>(root->getSpecialFolder("x+y"));
     ASSERT_TRUE(top);
@@ -129,7 +129,7 @@ TEST_F(FolderDescTest, SpecialFoldersStayOutOfContent) {
              "ObjectList_//\t=\t\nFolderList_/Top/\t=\t\nObjectList_/Top/\t=\t\n"
              "FolderList_/modes.ini/\t=\t\nObjectList_/modes.ini/\t=\t" + object + "\n"
              "FolderList_/levels.ini/\t=\t\nObjectList_/levels.ini/\t=\t\n");
-    auto root = FolderDesc::CreateRoot();
+    auto root = FolderDesc::CreateRoot(&log.view());
     root->loadContent();
     EXPECT_EQ(root->folders().size(), 3u) << "a trailing line break gives no extra folder";
     ASSERT_EQ(root->content().size(), 1u);
@@ -156,7 +156,7 @@ TEST_F(FolderDescTest, ContentListsDeeperObjectsFirstAndMakesThePhotoObject) {
              "FolderList_/A/\t=\t\n"
              "ObjectList_/A/\t=\tphoto-1-1-1-0" + line + "\\r\\nx-2-2-1-4" + line + "\n");
     http.answer(BASE + "Object_/photo.icon.png/A/", ContentFixture::SkyPicture());
-    auto root = FolderDesc::CreateRoot();
+    auto root = FolderDesc::CreateRoot(&log.view());
     root->loadContent();
     const auto all = root->getContent("");
     ASSERT_EQ(all.size(), 3u);
@@ -183,7 +183,7 @@ TEST_F(FolderDescTest, FailedListsAndPicturesStillCompleteTheContentCheck) {
     http.answer(BASE + "ObjectList_/A/", "short/line");
     http.fail(BASE + "Object_/A.icon.png//?rnd=5", platform::HttpStatus::IoError, "HTTP status 404");
     http.fail(BASE + "Object_/background.png/A/?rnd=0", platform::HttpStatus::IoError, "timed out");
-    auto root = FolderDesc::CreateRoot();
+    auto root = FolderDesc::CreateRoot(&log.view());
     root->loadContent();
     queue.drain();
     EXPECT_TRUE(root->contentLoaded());
@@ -205,7 +205,7 @@ TEST_F(FolderDescTest, BackgroundsAreRegisteredAndShown) {
              "FolderList_/A+B/\t=\t\nObjectList_/A+B/\t=\t\n");
     http.answer(BASE + "Object_/background.png/A/?rnd=3", ContentFixture::SkyPicture());
     Background& comp = log.view().setup().gameScreen()->quadrel()->background();
-    auto root = FolderDesc::CreateRoot();
+    auto root = FolderDesc::CreateRoot(&log.view());
     root->loadContent();
     auto a = std::dynamic_pointer_cast<FolderDesc>(root->getSpecialFolder("A"));
     ASSERT_TRUE(a);

@@ -12,6 +12,7 @@
 #include "support/ContentFixture.h"
 #include "support/ErrorLogCapture.h"
 #include "support/ScratchDir.h"
+#include "support/HostOf.h"
 
 #include <cstring>
 #include <fstream>
@@ -218,12 +219,12 @@ TEST_F(PadDescTest, AvailableCuts) {
 }
 
 // Loads an object of the test catalogue's Flat folder and initialises it.
-std::shared_ptr<PaddedObject> initialized(PadDesc& object, bool expectOk = true) {
+std::shared_ptr<PaddedObject> initialized(IGameView& game, PadDesc& object, bool expectOk = true) {
     bool loaded = false;
     object.load([&] { loaded = true; });
     EXPECT_TRUE(loaded);
     std::shared_ptr<PaddedObject> figure;
-    EXPECT_EQ(object.initialize(1, 0x20, [&](std::shared_ptr<PaddedObject> f) { figure = f; }), expectOk);
+    EXPECT_EQ(object.initialize(HostOf(game), 1, 0x20, [&](std::shared_ptr<PaddedObject> f) { figure = f; }), expectOk);
     return figure;
 }
 
@@ -231,12 +232,12 @@ TEST_F(PadDescTest, FlatFormsDoubleASinglePictureForGood) {
     for (const char* name : {"sky-3-2-1-6", "ring-4-4-1-12"}) {
         PadDesc object(nullptr, "Fixture+Flat", line(name, "png", "0,0,1,0,1", "0", "1", "0"));
         ASSERT_EQ(object.pictureLoaders().size(), 1u);
-        auto figure = initialized(object);
+        auto figure = initialized(log.view(), object);
         ASSERT_TRUE(figure) << name;
         EXPECT_EQ(object.pictureLoaders().size(), 2u);
         EXPECT_EQ(object.getImage(1), object.getImage(0));
         EXPECT_EQ(figure->surfaces(), (std::vector<std::string>{"M0", "M1"}));
-        initialized(object);
+        initialized(log.view(), object);
         EXPECT_EQ(object.pictureLoaders().size(), 2u) << "still two after the second call";
     }
     PadDesc sky(nullptr, "Fixture+Flat", line("sky-3-2-1-6", "png", "0,0,1,0,1", "0", "1", "0"));
@@ -273,7 +274,9 @@ TEST_F(PadDescTest, ObjectsThatGiveNoRecordFailTheirInitialize) {
         for (const auto& l : fresh.pictureLoaders()) l->load([](const BitmapLoader::Picture&) {});
         const size_t start = log.text().size();
         bool called = false;
-        EXPECT_FALSE(fresh.initialize(1, 0, [&](std::shared_ptr<PaddedObject>) { called = true; })) << c.name;
+        EXPECT_FALSE(
+            fresh.initialize(HostOf(log.view()), 1, 0, [&](std::shared_ptr<PaddedObject>) { called = true; }))
+            << c.name;
         EXPECT_FALSE(called);
         const std::string expected =
             "error reading object text " + fresh.loader()->url() + ": " + c.logged;

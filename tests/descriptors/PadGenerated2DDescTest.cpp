@@ -8,6 +8,7 @@
 #include "support/ContentFixture.h"
 #include "support/ErrorLogCapture.h"
 #include "support/ScratchDir.h"
+#include "support/HostOf.h"
 
 #include <gtest/gtest.h>
 
@@ -263,7 +264,8 @@ TEST_F(PhotoObject, InitializeCutsTheOfferedGrid) {
     photo.setImages({picture(800, 600)});
     photo.setPads(15);
     std::shared_ptr<PaddedObject> figure;
-    ASSERT_TRUE(photo.initialize(1, 0, [&](std::shared_ptr<PaddedObject> f) { figure = f; }));
+    ASSERT_TRUE(
+        photo.initialize(quadrel::HostOf(log.view()), 1, 0, [&](std::shared_ptr<PaddedObject> f) { figure = f; }));
     ASSERT_TRUE(figure);
     const auto& m = *figure->meshData();
     EXPECT_EQ(m.partition, (std::array<uint32_t, 4>{5, 3, 1, 4 * 6 * 4}));
@@ -272,11 +274,11 @@ TEST_F(PhotoObject, InitializeCutsTheOfferedGrid) {
     EXPECT_EQ(figure->images().size(), 2u);
 
     photo.setPads(16);  // not offered for this picture
-    EXPECT_FALSE(photo.initialize(1, 0, [](std::shared_ptr<PaddedObject>) { FAIL(); }));
+    EXPECT_FALSE(photo.initialize(quadrel::HostOf(log.view()), 1, 0, [](std::shared_ptr<PaddedObject>) { FAIL(); }));
     EXPECT_NE(log.text().find("the photo is offered no cut of 16 pieces"), std::string::npos);
     PadGenerated2DDesc empty(nullptr, "", photoLine("1"));
     empty.setPads(16);
-    EXPECT_FALSE(empty.initialize(1, 0, [](std::shared_ptr<PaddedObject>) { FAIL(); }));
+    EXPECT_FALSE(empty.initialize(quadrel::HostOf(log.view()), 1, 0, [](std::shared_ptr<PaddedObject>) { FAIL(); }));
 }
 
 TEST_F(PhotoObject, LargePhotosAreScaledDownBeforeCutting) {

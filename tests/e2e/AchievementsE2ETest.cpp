@@ -367,7 +367,7 @@ TEST(AchievementsE2E, AGameOfTwoLeavesTheFiguresFolderShutAndAOnePlayerWinOfTheP
 
     ASSERT_EQ(playToTheWayOut(app, MEADOW, "dualrelaxed"), "") << app.errors();
     ASSERT_TRUE(leaveWonGame(app)) << app.errors();
-    ASSERT_EQ(app.quadrel()._achievement->table().players(), 2u);
+    ASSERT_EQ(app.quadrel().achievementScreen().table().players(), 2u);
     const auto disk = resultsOnDisk(app.dataDir());
     EXPECT_NE(disk->getState(MEADOW) & ResultState::RESULT_STATE_MULTIPLAYER, 0u);
     EXPECT_EQ(disk->getExperience(MEADOW), -1) << "a game of two stores no stars";
@@ -539,7 +539,7 @@ TEST(AchievementsE2E, ATwoPlayerWinStoresBothPlayersCountersAndMarksTheObjectPla
     ASSERT_EQ(playToTheWayOut(app, CROSS, "dualrelaxed"), "") << app.errors();
     ASSERT_TRUE(leaveWonGame(app)) << app.errors();
     EXPECT_TRUE(e2e::browser(app)._fireworks->overlays().empty()) << "no firework left over from the page left";
-    ASSERT_EQ(app.quadrel()._achievement->table().players(), 2u);
+    ASSERT_EQ(app.quadrel().achievementScreen().table().players(), 2u);
     const Tally first = tallyOf(app, 0), second = tallyOf(app, 1);
 
     Achievements totals = e2e::modeTotalsOnDisk(app.dataDir(), "Dual\nRelaxed");

@@ -9,6 +9,7 @@
 // start reads it, and every game whose result the executable had reported
 // stored is still counted there.
 #include "e2e/ExecutableGame.h"
+#include "support/ShellScreens.h"
 #include "e2e/RoadE2EHelpers.h"
 #include "stores/Results.h"
 #include "modes/BaseMode.h"
@@ -106,7 +107,7 @@ Recording recordWonGame(bool pixels) {
     if (!e2e::waitForBrowser(app, 5)) return fail("the browser did not show");
     // The music switched off and on again in the options: two writes of the settings, which end as they began.
     SelectionScreen& browser = e2e::browser(app);
-    OptionsScreen& options = *app.quadrel()._options;
+    OptionsScreen& options = ScreenOf<OptionsScreen>(app.quadrel());
     app.step(10);
     if (!app.clickNode(*browser._options) || !app.runUntilScreen("options", 3)) return fail("no options");
     app.step(10);
@@ -144,7 +145,7 @@ Recording recordWonGame(bool pixels) {
         r.error = "the browser did not come back (screen \"" + app.screen() + "\")";
         return r;
     }
-    const ResultTable& table = app.quadrel()._achievement->table();
+    const ResultTable& table = app.quadrel().achievementScreen().table();
     r.score = table.score();
     r.experience = table.experience();
     r.frames = uint64_t(app.stage().framesRun());

@@ -10,6 +10,7 @@
 // the stages moves meanwhile, and when the application is back the game goes
 // on with every pad it had and is won.
 #include "view/IConveyor.h"
+#include "support/ShellScreens.h"
 #include "figure/IGameMode.h"
 #include "hud/Scala.h"
 #include "hud/TouchButton.h"
@@ -66,7 +67,7 @@ TEST(InGameE2E, LeftHandMirrorsTheGameAndSoundSwitchedOffInTheGameSilencesItUnti
     app.run(1.5);
 
     // The hand, chosen in the options screen opened from the browser.
-    OptionsScreen& options = *app.quadrel()._options;
+    OptionsScreen& options = ScreenOf<OptionsScreen>(app.quadrel());
     ASSERT_TRUE(app.clickNode(*e2e::browser(app)._options));
     ASSERT_TRUE(app.runUntilScreen("options", 3)) << app.screen();
     app.run(0.5);

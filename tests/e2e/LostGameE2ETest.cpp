@@ -121,7 +121,7 @@ TEST(LostGameE2E, TappingOnlyDummiesLosesTheContinueOfferIsGivenUpAndTheRetrySta
     ASSERT_GT(taps, 0) << "screen \"" << app.screen() << "\"; " << app.errors();
     app.run(0.5);
 
-    GameContinueScreen& offer = *app.quadrel()._gameContinue;
+    GameContinueScreen& offer = app.quadrel().gameContinueScreen();
     ASSERT_TRUE(app.clickNode(*offer._back)) << "the give-up button shows";
     ASSERT_TRUE(app.runUntilScreen("game", 5)) << app.screen() << "; " << app.errors();
     GameScreen& game = app.gameScreen();
@@ -174,7 +174,7 @@ TEST_P(ContinueWithVideoE2E, TheGameGoesOnWhereItStoodWithTheStarsTheVideoEarned
     ASSERT_GT(remaining, 0);
 
     // The player takes the video button.
-    GameContinueScreen& offer = *app.quadrel()._gameContinue;
+    GameContinueScreen& offer = app.quadrel().gameContinueScreen();
     ASSERT_TRUE(app.clickNode(*offer._buy)) << "the video button shows";
     EXPECT_TRUE(offer.answered());
     if (c.videoReady) {
@@ -209,7 +209,7 @@ TEST_P(ContinueWithVideoE2E, TheGameGoesOnWhereItStoodWithTheStarsTheVideoEarned
         ASSERT_TRUE(app.runUntil([&] { return app.centreOf(*game._continue) && game._continue->enabled(); }, 10))
             << "the way out of the won game shows";
         EXPECT_FALSE(app.centreOf(*game._gameover)) << "no game-over picture";
-        const ResultTable& table = app.quadrel()._achievement->table();
+        const ResultTable& table = app.quadrel().achievementScreen().table();
         ASSERT_TRUE(app.clickNode(*game._continue));
         ASSERT_TRUE(e2e::waitForBrowser(app, 10)) << app.screen() << "; " << app.errors();
         EXPECT_GT(table.score(), 0);

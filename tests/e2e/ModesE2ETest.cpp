@@ -59,7 +59,7 @@ Won winGame(AppHarness& app, const std::string& object, const std::string& modeI
         if (app.gameView().gameFlags() & PadFlags::FLAG_TUTORIAL_ACTIVE) won.error += " (a tutorial game)";
         return won;
     }
-    const ResultTable& table = app.quadrel()._achievement->table();
+    const ResultTable& table = app.quadrel().achievementScreen().table();
     GameScreen& game = app.gameScreen();
     if (!app.runUntil([&] { return app.centreOf(*game._continue).has_value() && game._continue->enabled(); }, 10)) {
         won.error = "the way out never showed";

@@ -6,6 +6,7 @@
 // of the object's default settings: its result is only the opened mark. A
 // dialog cancelled brings the same browser page back.
 #include "e2e/RoadE2EHelpers.h"
+#include "support/ShellScreens.h"
 #include "core/IPadDesc.h"
 #include "stores/Results.h"
 #include "stores/ResultState.h"
@@ -169,7 +170,7 @@ TEST_P(PhotoRoadE2E, ChosenPictureIsCutPlayedToItsEndAndOnlyMarkedOpened) {
     EXPECT_EQ(app.screen(), "loading") << "the loading screen stands while the dialog is open";
     ASSERT_TRUE(app.runUntilScreen("cut-setting", 5)) << "screen \"" << app.screen() << "\": " << app.errors();
     EXPECT_EQ(p.dialog.opened, 1);
-    CutSettingScreen& cut = *app.quadrel()._cutSetting;
+    CutSettingScreen& cut = ScreenOf<CutSettingScreen>(app.quadrel());
     ASSERT_NE(cut.padDesc(), nullptr);
     EXPECT_EQ(cut.padDesc()->completeName(), PHOTO);
     app.run(1);  // the buttons fly in

@@ -4,6 +4,7 @@
 // (entering the folders above it), answer the mode and level choices that
 // show, wait for play to begin; after a won game tap the way out.
 #include "core/IDesc.h"
+#include "support/ShellScreens.h"
 #include "shell/Quadrel.h"
 #include "view/Quadrel3D.h"
 #include "view/Quadrel3DFrameLoop.h"
@@ -33,7 +34,7 @@
 
 namespace quadrel::e2e {
 
-inline SelectionScreen& browser(AppHarness& app) { return *app.quadrel()._selection; }
+inline SelectionScreen& browser(AppHarness& app) { return ScreenOf<SelectionScreen>(app.quadrel()); }
 
 // The shown item button of the browser's page whose item has this complete name, or null.
 inline std::shared_ptr<TouchButton> itemButton(AppHarness& app, const std::string& name) {
@@ -110,7 +111,7 @@ inline std::string chooseAndPlay(AppHarness& app, const std::string& modeId) {
         if (s == "conveyor") {
             app.run(1);  // the buttons fly in
             bool clicked = false;
-            for (const auto& button : app.quadrel()._conveyor->buttons()) {
+            for (const auto& button : app.quadrel().conveyorScreen().buttons()) {
                 const auto* mode = std::any_cast<IGameMode*>(&button->userValue());
                 if (mode && *mode && (*mode)->id() == modeId && app.clickNode(*button)) {
                     clicked = true;
@@ -124,7 +125,7 @@ inline std::string chooseAndPlay(AppHarness& app, const std::string& modeId) {
         if (s == "difficulty") {
             app.run(1);
             bool clicked = false;
-            for (const auto& button : app.quadrel()._difficulty->buttons())
+            for (const auto& button : app.quadrel().difficultyScreen().buttons())
                 if (app.clickNode(*button)) {
                     clicked = true;
                     break;
@@ -168,7 +169,7 @@ inline std::string chooseControl(AppHarness& app, int32_t control) {
     if (!app.clickNode(*browser(app)._options)) return "no options button on the browser";
     if (!app.runUntilScreen("options", 3)) return "the options did not open (screen \"" + app.screen() + "\")";
     app.run(0.5);
-    OptionsScreen& options = *app.quadrel()._options;
+    OptionsScreen& options = ScreenOf<OptionsScreen>(app.quadrel());
     const auto& choice = control == Settings::ControlLeftHand    ? options._lefthand
                          : control == Settings::ControlRightHand ? options._righthand
                                                                  : options._mouse;
@@ -201,7 +202,7 @@ struct Tally {
 };
 
 inline Tally tallyOf(AppHarness& app, uint32_t player = 0) {
-    const ResultTable& table = app.quadrel()._achievement->table();
+    const ResultTable& table = app.quadrel().achievementScreen().table();
     Tally t;
     t.score = table.score();
     t.experience = table.experience();

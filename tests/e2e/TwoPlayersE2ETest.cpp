@@ -202,7 +202,7 @@ TEST_P(TwoPlayersE2E, WonByTwoFingersEachScoreShowsOnItsSideAndOnlyThePlayedByTw
 
     // The results step took the same scores: the right column the first player's, the left the second's, so
     // the winner is the same player.
-    const ResultTable& table = app.quadrel()._achievement->table();
+    const ResultTable& table = app.quadrel().achievementScreen().table();
     EXPECT_EQ(table.players(), 2u);
     const int32_t right = rowScore(table, ResultTable::RIGHT_SCORE), left = rowScore(table, ResultTable::LEFT_SCORE);
     EXPECT_EQ(right, score[0]);

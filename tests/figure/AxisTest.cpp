@@ -35,8 +35,9 @@ protected:
     // An axis of the figure over the opened range (lowest, limits), hung into its cell container and brought up
     // to date as the game view does.
     std::shared_ptr<Axis> axis(uint32_t number, const Axis::Layers& lowest, const Axis::Layers& limits) {
-        auto a = std::make_shared<Axis>(&h.view(), boxMin, boxMax, std::array<uint32_t, 3>{6, 3, 2},
-                                        LETTERS[number], number, NORMAL, HIGHLIGHT, lowest, limits);
+        auto a = std::make_shared<Axis>(&h.game(), &h.game(), &h.view(), boxMin, boxMax,
+                                        std::array<uint32_t, 3>{6, 3, 2}, LETTERS[number], number, NORMAL, HIGHLIGHT,
+                                        lowest, limits);
         fig->addSubChild(a);
         a->updateVisibleAxis();
         a->updateVisible(true);
@@ -222,14 +223,14 @@ TEST_F(AxisTest, HoveredArrowLightsUpAndMakesTheHeldPadsTransparent) {
     EXPECT_TRUE(x->check(cube, 0, 0));
     EXPECT_FALSE(x->check(x->cubesOf(*x->marks()[2])[0].get(), 0, 0)) << "marks take no press";
     x->onMouseEnter(cube);
-    EXPECT_TRUE(held->transparent());
+    EXPECT_TRUE(held->states().transparent());
     x->onRenderTick(33);
     run(0.25);
     EXPECT_EQ(x->lowerColors()->color(), HIGHLIGHT);
     EXPECT_EQ(x->cubesOf(*x->lowerArrowHandle())[0]->material()->color(), HIGHLIGHT);
     EXPECT_EQ(x->upperColors()->color(), NORMAL);
     x->onMouseLeave(cube);
-    EXPECT_FALSE(held->transparent());
+    EXPECT_FALSE(held->states().transparent());
     x->onRenderTick(33);
     run(0.25);
     EXPECT_EQ(x->lowerColors()->color(), NORMAL);

@@ -7,6 +7,7 @@
 #include "figure/PaddedObject.h"
 #include "support/BoxGridMesh.h"
 #include "support/FigureHarness.h"
+#include "support/HostOf.h"
 #include "gfx/NullDevice.h"
 #include "view/Quadrel3DSetup.h"
 
@@ -28,7 +29,7 @@ TEST_F(PadObjTest, ColourIndexFollowsTheGridPosition) {
     for (const Case& c : {Case{12, 0, 0, 0, 0}, Case{12, 1, 0, 0, 11}, Case{12, 0, 1, 0, 3}, Case{12, 0, 0, 1, 7},
                           Case{12, 1, 1, 1, 9}, Case{6, 1, 0, 0, 5}, Case{1, 3, 2, 1, 0}}) {
         h.game().setup().setGamePadColors(c.colors);
-        EXPECT_EQ(PadObj(c.x, c.y, c.z).colorIndex, c.index) << c.colors << ": " << c.x << c.y << c.z;
+        EXPECT_EQ(PadObj(c.x, c.y, c.z, HostOf(h.game())).colorIndex, c.index) << c.colors << ": " << c.x << c.y << c.z;
     }
 }
 
@@ -48,7 +49,7 @@ TEST_F(PadObjTest, SurfaceSidesAlongEachAxis) {
 }
 
 TEST_F(PadObjTest, SpecialCountsTwelveRedSeconds) {
-    PadObj cell(0, 0, 0);
+    PadObj cell(0, 0, 0, HostOf(h.game()));
     EXPECT_EQ(cell.getPad(0), nullptr);
     EXPECT_EQ(cell._pads.size(), 1u);
     cell.dropTime = h.tweens.clock.nowMs();

@@ -31,6 +31,7 @@
 #include "scene3d/ReusableSegmentSet.h"
 #include "sound/Sounds.h"
 #include "support/BoxGridMesh.h"
+#include "support/FakeFigureView.h"
 #include "gfx/NullDevice.h"
 #include "support/PadHarness.h"
 #include "support/RecordingAudio.h"
@@ -96,29 +97,29 @@ TEST_F(PadObjectTest, CloneCopiesTheCellsLookAndSharesItsGeometry) {
     EXPECT_FALSE(p->visible());
 
     // The wire: a clone on the cell's lists, in the default colour and thickness.
-    ASSERT_TRUE(p->lines());
-    EXPECT_EQ(p->lines()->vertexList(), cell->lines->vertexList());
-    EXPECT_EQ(p->lines()->color(), PaddedObject::WireDefaultColor);
-    EXPECT_EQ(p->lines()->thickness(), PaddedObject::DefaultWireThickness);
-    EXPECT_EQ(p->lines()->thicknessScale(), cell->lines->thicknessScale());
-    EXPECT_TRUE(p->lines()->visible());
+    ASSERT_TRUE(p->parts().lines);
+    EXPECT_EQ(p->parts().lines->vertexList(), cell->lines->vertexList());
+    EXPECT_EQ(p->parts().lines->color(), PaddedObject::WireDefaultColor);
+    EXPECT_EQ(p->parts().lines->thickness(), PaddedObject::DefaultWireThickness);
+    EXPECT_EQ(p->parts().lines->thicknessScale(), cell->lines->thicknessScale());
+    EXPECT_TRUE(p->parts().lines->visible());
 
     // The faces: the palette colour and the one picture, lit.
-    EXPECT_EQ(p->colorFaceMaterial()->color(), PaddedObject::Colors[11]);
-    EXPECT_EQ(p->colorFaceMaterial()->lights().size(), 2u);
-    ASSERT_EQ(p->bitmapMaterials().size(), 1u);
-    EXPECT_EQ(p->bitmapMaterials()[0]->picture(), fig->bitmaps()[0]);
-    EXPECT_EQ(p->bitmapMaterials()[0]->lights().size(), 2u);
-    ASSERT_EQ(p->boxes().size(), cell->meshes.size());
-    for (size_t g = 0; g < p->boxes().size(); ++g) {
-        const PadSubMesh& mine = *p->boxes()[g];
+    EXPECT_EQ(p->parts().colorFaceMaterial->color(), PaddedObject::Colors[11]);
+    EXPECT_EQ(p->parts().colorFaceMaterial->lights().size(), 2u);
+    ASSERT_EQ(p->parts().bitmapMaterials.size(), 1u);
+    EXPECT_EQ(p->parts().bitmapMaterials[0]->picture(), fig->bitmaps()[0]);
+    EXPECT_EQ(p->parts().bitmapMaterials[0]->lights().size(), 2u);
+    ASSERT_EQ(p->parts().boxes.size(), cell->meshes.size());
+    for (size_t g = 0; g < p->parts().boxes.size(); ++g) {
+        const PadSubMesh& mine = *p->parts().boxes[g];
         const PadSubMesh& theirs = *cell->meshes[g];
         EXPECT_EQ(mine.faceType(), theirs.faceType());
         EXPECT_EQ(mine.indexData(), theirs.indexData()) << "the very index list";
         EXPECT_EQ(mine.getIndexBufferIndex(), theirs.getIndexBufferIndex());
         const auto expected = theirs.faceType() == MeshData::FACE_FRONT
-                                  ? std::shared_ptr<gfx::Material>(p->bitmapMaterials()[0])
-                                  : std::shared_ptr<gfx::Material>(p->colorFaceMaterial());
+                                  ? std::shared_ptr<gfx::Material>(p->parts().bitmapMaterials[0])
+                                  : std::shared_ptr<gfx::Material>(p->parts().colorFaceMaterial);
         EXPECT_EQ(mine.material(), expected) << "face " << g;
     }
 
@@ -126,7 +127,7 @@ TEST_F(PadObjectTest, CloneCopiesTheCellsLookAndSharesItsGeometry) {
     const glm::dvec3 middle = (cell->minBox() + cell->maxBox()) / 2.0;
     EXPECT_EQ(cell->_offset, -middle);
     EXPECT_DOUBLE_EQ(cell->_radius, glm::length(cell->maxBox() - cell->minBox()) / 2);
-    EXPECT_NEAR(glm::length(glm::dvec3(p->padSubMeshes()->position()) + middle), 0, 1e-4);
+    EXPECT_NEAR(glm::length(glm::dvec3(p->parts().padSubMeshes->position()) + middle), 0, 1e-4);
     EXPECT_EQ(p->box().halfSize(), (cell->maxBox() - cell->minBox()) / 2.0);
 }
 
@@ -135,7 +136,7 @@ TEST_F(PadObjectTest, WireIsHiddenWhenEmptyCellsAreFilled) {
     h.game().setup().setGameFlags(PadFlags::FLAG_FILL_EMPTY_PADS);
     auto fig = h.figure.load(BoxGridMesh::Make(2, 1, 1), {"M"}, {picture()});
     auto p = pad(fig, 1);
-    EXPECT_FALSE(p->lines()->visible());
+    EXPECT_FALSE(p->parts().lines->visible());
 }
 
 TEST_F(PadObjectTest, CellOfAnOtherFigureStandsAboutTheMeanOfItsFaceVertices) {
@@ -163,9 +164,9 @@ TEST_F(PadObjectTest, CellOfAnOtherFigureStandsAboutTheMeanOfItsFaceVertices) {
 TEST_F(PadObjectTest, FlatFiguresPadsAreGreyAndUnlit) {
     auto fig = triangle();
     auto p = pad(fig, 0);
-    EXPECT_EQ(p->colorFaceMaterial()->color(), PaddedObject::DefaultColor);
-    EXPECT_TRUE(p->colorFaceMaterial()->lights().empty());
-    EXPECT_TRUE(p->bitmapMaterials()[0]->lights().empty());
+    EXPECT_EQ(p->parts().colorFaceMaterial->color(), PaddedObject::DefaultColor);
+    EXPECT_TRUE(p->parts().colorFaceMaterial->lights().empty());
+    EXPECT_TRUE(p->parts().bitmapMaterials[0]->lights().empty());
 }
 
 TEST_F(PadObjectTest, FigureWithoutSurfacePicturesGivesPadsNoPictureMaterialAndAnimateCopes) {
@@ -173,11 +174,11 @@ TEST_F(PadObjectTest, FigureWithoutSurfacePicturesGivesPadsNoPictureMaterialAndA
     auto fig = h.figure.load(BoxGridMesh::Make(2, 1, 1), {}, {});
     ASSERT_TRUE(fig);
     auto p = pad(fig, 1);
-    EXPECT_TRUE(p->bitmapMaterials().empty());
-    for (const auto& mesh : p->boxes()) EXPECT_EQ(mesh->material(), p->colorFaceMaterial());
+    EXPECT_TRUE(p->parts().bitmapMaterials.empty());
+    for (const auto& mesh : p->parts().boxes) EXPECT_EQ(mesh->material(), p->parts().colorFaceMaterial);
     p->setInvisible(true);
     p->animate(0.1);
-    EXPECT_EQ(p->colorFaceMaterial()->alpha(), 0);
+    EXPECT_EQ(p->parts().colorFaceMaterial->alpha(), 0);
 }
 
 TEST_F(PadObjectTest, DummyPadShowsASiblingPictureChosenAtRandom) {
@@ -193,11 +194,11 @@ TEST_F(PadObjectTest, DummyPadShowsASiblingPictureChosenAtRandom) {
         auto dummy = PadObject::CloneDummyFrom(fig, cell, &h.player);
         EXPECT_TRUE(dummy->isDifferent());
         EXPECT_FALSE(dummy->visible());
-        ASSERT_EQ(dummy->bitmapMaterials().size(), 1u);
-        EXPECT_EQ(dummy->bitmapMaterials()[0]->picture(), fig->bitmaps()[expected]);
-        for (const auto& mesh : dummy->boxes())
+        ASSERT_EQ(dummy->parts().bitmapMaterials.size(), 1u);
+        EXPECT_EQ(dummy->parts().bitmapMaterials[0]->picture(), fig->bitmaps()[expected]);
+        for (const auto& mesh : dummy->parts().boxes)
             if (mesh->faceType() < 0) {
-                EXPECT_EQ(mesh->material(), dummy->bitmapMaterials()[0]);
+                EXPECT_EQ(mesh->material(), dummy->parts().bitmapMaterials[0]);
             }
         EXPECT_EQ(cell->_dummies.back(), dummy);
         EXPECT_EQ(cell->getPad(0), nullptr) << "a dummy takes no slot";
@@ -209,8 +210,8 @@ TEST_F(PadObjectTest, DummyPadOfAFigureWithoutSiblingsShowsItsOwnPictures) {
     platform::Random::Global().seed(7);
     auto dummy = PadObject::CloneDummyFrom(fig, fig->cells()[1], &h.player);
     EXPECT_FALSE(dummy->isDifferent());
-    ASSERT_EQ(dummy->bitmapMaterials().size(), 1u);
-    EXPECT_EQ(dummy->bitmapMaterials()[0]->picture(), fig->bitmaps()[0]);
+    ASSERT_EQ(dummy->parts().bitmapMaterials.size(), 1u);
+    EXPECT_EQ(dummy->parts().bitmapMaterials[0]->picture(), fig->bitmaps()[0]);
     EXPECT_EQ(platform::Random::Global().next(), platform::Random(7).next()) << "nothing was drawn";
 }
 
@@ -227,14 +228,15 @@ TEST_F(PadObjectTest, PadsDrawTheFiguresPictureTexturesAndLeaveThemToTheFigure) 
     std::vector<std::shared_ptr<PadObject>> pads{pad(fig, 1), pad(fig, 2),
                                                  PadObject::CloneDummyFrom(fig, fig->cells()[1], &h.player)};
     for (const auto& p : pads) {
-        ASSERT_EQ(p->bitmapMaterials().size(), 1u);
-        const auto& picture = p->bitmapMaterials()[0]->picture();
+        ASSERT_EQ(p->parts().bitmapMaterials.size(), 1u);
+        const auto& picture = p->parts().bitmapMaterials[0]->picture();
         const auto shown = std::find(fig->bitmaps().begin(), fig->bitmaps().end(), picture);
         ASSERT_NE(shown, fig->bitmaps().end());
         const auto& own = std::dynamic_pointer_cast<gfx::BitmapMaterial>(
             fig->materials()[size_t(shown - fig->bitmaps().begin())]);
         ASSERT_TRUE(own);
-        EXPECT_EQ(p->bitmapMaterials()[0]->texture().get(), own->texture().get()) << "the figure's texture, not a copy";
+        EXPECT_EQ(p->parts().bitmapMaterials[0]->texture().get(), own->texture().get())
+            << "the figure's texture, not a copy";
         h.figure.view.scene().addChild(p);
         p->setPosition({0, 0, 1000});
         p->setVisible(true);
@@ -261,24 +263,24 @@ TEST_F(PadObjectTest, AnimateShowsTheStatesOnTheWireAndTheFaces) {
     auto p = pad(fig, 1);
     p->setInvisible(true);
     p->animate(0);
-    EXPECT_EQ(p->lines()->alpha(), 0);
-    EXPECT_EQ(p->colorFaceMaterial()->alpha(), 0);
-    EXPECT_EQ(p->bitmapMaterials()[0]->alpha(), 0);
+    EXPECT_EQ(p->parts().lines->alpha(), 0);
+    EXPECT_EQ(p->parts().colorFaceMaterial->alpha(), 0);
+    EXPECT_EQ(p->parts().bitmapMaterials[0]->alpha(), 0);
     p->setInvisible(false);
     p->animate(0.4);
-    EXPECT_NEAR(p->lines()->alpha(), 0.5, 1e-6);
-    EXPECT_NEAR(p->bitmapMaterials()[0]->alpha(), 0.5, 1e-6);
+    EXPECT_NEAR(p->parts().lines->alpha(), 0.5, 1e-6);
+    EXPECT_NEAR(p->parts().bitmapMaterials[0]->alpha(), 0.5, 1e-6);
     p->animate(0.4);
     p->setTransparent(true);
     p->animate(0.25);
-    EXPECT_EQ(p->lines()->color(), PaddedObject::Colors[11]) << "the cell's palette colour";
-    EXPECT_EQ(p->lines()->alpha(), 1);
-    EXPECT_EQ(p->colorFaceMaterial()->alpha(), 0);
+    EXPECT_EQ(p->parts().lines->color(), PaddedObject::Colors[11]) << "the cell's palette colour";
+    EXPECT_EQ(p->parts().lines->alpha(), 1);
+    EXPECT_EQ(p->parts().colorFaceMaterial->alpha(), 0);
     p->setTransparent(false);
     p->setHighlighted(true);
     p->animate(1);
-    EXPECT_EQ(p->lines()->color(), PaddedObject::WireHighlightColor);
-    EXPECT_NEAR(p->lines()->thickness(), 2 * PaddedObject::DefaultWireThickness, 1e-12);
+    EXPECT_EQ(p->parts().lines->color(), PaddedObject::WireHighlightColor);
+    EXPECT_NEAR(p->parts().lines->thickness(), 2 * PaddedObject::DefaultWireThickness, 1e-12);
 }
 
 TEST_F(PadObjectTest, CellAsSpecialGivesItsCountdown) {
@@ -357,6 +359,31 @@ TEST_F(PadObjectTest, PhysicsMembershipAndLeavingTheScene) {
     other->onCheckPhysics();
     other.reset();
     EXPECT_EQ(physics.elementCount(), 0u);
+}
+
+// A pad keeps the world it joined until it leaves it: a world that ends first is not met again, by the pad's
+// leaving nor by its end.
+TEST(PadPhysicsWorld, APadOutlivesTheWorldItJoined) {
+    FakeFigureView view;
+    auto world = std::make_unique<Physics>();
+    view.world = world.get();
+    auto pad = std::make_shared<PadObject>(nullptr, FigureHost{nullptr, &view});
+    pad->onCheckPhysics();
+    ASSERT_TRUE(world->hasElement(pad.get()));
+    world.reset();
+    view.world = nullptr;
+    pad->ignorePhysics();
+    pad.reset();
+
+    // And one that is gone before its world leaves it.
+    Physics next;
+    view.world = &next;
+    auto other = std::make_shared<PadObject>(nullptr, FigureHost{nullptr, &view});
+    other->onCheckPhysics();
+    view.world = nullptr;  // the view no longer names the world the pad is in
+    other.reset();
+    EXPECT_EQ(next.elementCount(), 0u);
+    EXPECT_TRUE(next.obstacles().entries().empty()) << "its box went with it";
 }
 
 class PadCollisionTest : public PadObjectTest {
@@ -459,7 +486,7 @@ TEST_F(PadObjectTest, PickRadiusIsTwelveOnTouchAndOneWithAMouse) {
     const glm::dvec3 outward = glm::normalize(glm::dvec3(1, 1, 0));
     auto pointerAt = [&](double fromCentre) {
         const glm::dvec3 local = centre + outward * fromCentre;
-        const glm::vec4 world = p->padSubMeshes()->sceneTransform() * glm::vec4(glm::vec3(local), 1.0f);
+        const glm::vec4 world = p->parts().padSubMeshes->sceneTransform() * glm::vec4(glm::vec3(local), 1.0f);
         return h.pixelOf(glm::dvec3(world));
     };
     struct Case {
@@ -484,7 +511,7 @@ TEST_F(PadObjectTest, PickRadiusIsTwelveOnTouchAndOneWithAMouse) {
     // A hit measures from the eye to the triangle's centre.
     h.game().setup().setTouchInput(false);
     const glm::dvec2 px = pointerAt(0);
-    const glm::vec4 c = p->padSubMeshes()->sceneTransform() * glm::vec4(glm::vec3(centre), 1.0f);
+    const glm::vec4 c = p->parts().padSubMeshes->sceneTransform() * glm::vec4(glm::vec3(centre), 1.0f);
     const double eyeToCentre = glm::length(glm::dvec3(c) - glm::dvec3(h.view().camera().scenePosition()));
     EXPECT_NEAR(p->getMouseDistance(h.view(), px.x, px.y), eyeToCentre, 0.5);
 }

@@ -66,7 +66,7 @@ TEST_F(PadOwnerTest, HiddenPadsAndPadsThatIgnoreThePointerAreSkipped) {
     const glm::dvec3 eye(h.view().camera().scenePosition());
     auto behind = padAt(eye + (glm::dvec3(0, 0, 1000) - eye) * 2.0);
     hidden->setVisible(false);
-    ignoring->setIgnoreMouse(true);
+    ignoring->marks().ignoreMouse = true;
     group.addAll({hidden, ignoring});
     const glm::dvec2 px = pixel(*hidden);
     EXPECT_EQ(group.getMouseOver(h.view(), px.x, px.y).object, nullptr);
@@ -128,8 +128,8 @@ TEST_F(PadOwnerTest, AnimateReachesEveryPad) {
     a->setInvisible(true);
     b->setInvisible(true);
     group.animate(0.1);
-    EXPECT_EQ(a->lines()->alpha(), 0);
-    EXPECT_EQ(b->lines()->alpha(), 0);
+    EXPECT_EQ(a->parts().lines->alpha(), 0);
+    EXPECT_EQ(b->parts().lines->alpha(), 0);
     EXPECT_DOUBLE_EQ(a->states().highlightedTime(), 100.1);
 }
 

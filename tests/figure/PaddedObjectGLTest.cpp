@@ -291,7 +291,7 @@ TEST_F(FigureGL, FigureSurvivesAForcedContextLoss) {
 }
 
 TEST_F(FigureGL, BackgroundLiesBehindAFigureNearTheFarPlane) {
-    auto renderer = std::make_shared<BackgroundRenderer>();
+    auto renderer = std::make_shared<BackgroundRenderer>(&h->game());
     h->view.setRenderer(renderer);
     auto bg = std::make_shared<platform::Bitmap>(SIZE, SIZE, 0x202080FF);
     renderer->setBackground(std::make_shared<BackgroundRenderer::Images>(BackgroundRenderer::Images{bg}),
@@ -312,7 +312,7 @@ TEST(FigureGLES, FigureWiresAndBackgroundCompileAsGlslEs300) {
     gfx::GlDevice device;
     ASSERT_EQ(device.dialect(), gfx::ShaderDialect::GlslEs300);
     FigureHarness h(device, SIZE, SIZE);
-    auto renderer = std::make_shared<BackgroundRenderer>();
+    auto renderer = std::make_shared<BackgroundRenderer>(&h.game());
     h.view.setRenderer(renderer);
     renderer->setBackground(
         std::make_shared<BackgroundRenderer::Images>(

@@ -20,6 +20,7 @@
 #include "gfx/NullDevice.h"
 #include "support/ScaleGameMode.h"
 #include "support/TestNames.h"
+#include "support/HostOf.h"
 #include "view/Quadrel3DClipPlanes.h"
 #include "view/Quadrel3DLights.h"
 #include "view/Quadrel3DSetup.h"
@@ -482,7 +483,7 @@ TEST_F(FigureTest, SiblingPicturesJoinOnceAllHaveArrived) {
 
     std::shared_ptr<PaddedObject> built;
     int calls = 0;
-    PaddedObject::LoadFrom(rectangle(2, 2), {"M"}, {picture()}, 1, false, [&](auto f) {
+    PaddedObject::LoadFrom(HostOf(h.game()), rectangle(2, 2), {"M"}, {picture()}, 1, false, [&](auto f) {
         built = f;
         ++calls;
     });

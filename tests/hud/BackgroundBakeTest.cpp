@@ -32,7 +32,7 @@ TEST(BackgroundBake, GameBackgroundPictureAndPlacementBakeOverTheUsableArea) {
     const platform::Affine m = layer->placement(Background::STANDARD_BACKGROUND);
 
     gfx::NullDevice device;
-    auto renderer = std::make_shared<BackgroundRenderer>();
+    auto renderer = std::make_shared<BackgroundRenderer>(&tweens.view);
     gfx::View view(device, renderer);
     view.setSize(1024, 768);
     renderer->setBackground(std::make_shared<BackgroundRenderer::Images>(BackgroundRenderer::Images{picture}),

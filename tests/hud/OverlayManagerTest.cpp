@@ -53,7 +53,7 @@ protected:
 
     HudHarness h;
     FakeHudView view;
-    std::shared_ptr<OverlayManager> layer = std::make_shared<OverlayManager>(h.timers);
+    std::shared_ptr<OverlayManager> layer = std::make_shared<OverlayManager>(h.timers, Results::Instance());
     std::shared_ptr<Scala> scala = std::make_shared<Scala>();
     std::shared_ptr<ui::Group> holder = std::make_shared<ui::Group>();
     std::shared_ptr<ui::Label> dest = std::make_shared<ui::Label>();

@@ -428,7 +428,7 @@ TEST(ScenePicture, ListsAreTheLayoutsOwnAndFollowAResizeInPlace) {
         const auto transforms = layout->backgroundTransforms();
         ASSERT_EQ(images->size(), 1u);
         ASSERT_EQ(transforms->size(), 1u);
-        EXPECT_EQ((*images)[0], BaseScreenLayout::BackgroundImage()) << "one picture shared by every layout";
+        EXPECT_EQ((*images)[0], BaseScreenLayout::BackgroundImage(&stage.view)) << "one picture shared by every layout";
         ASSERT_FALSE((*images)[0]->empty());
         const auto clips = layout->backgroundClipRects();
         ASSERT_EQ(clips->size(), 1u);

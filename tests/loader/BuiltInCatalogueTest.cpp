@@ -27,6 +27,7 @@
 #include "support/ErrorLogCapture.h"
 #include "support/SharedWorld.h"
 #include "support/TestFiles.h"
+#include "support/HostOf.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ protected:
         BitmapLoaderHelper::use(nullptr);
         BitmapLoader::ClearCache();
         sCatalogue = new Catalogue;
-        sCatalogue->root = FolderDesc::CreateRoot();
+        sCatalogue->root = FolderDesc::CreateRoot(nullptr);  // no game view stands yet
         sCatalogue->root->loadContent();
         collect(*sCatalogue, sCatalogue->root);
     }
@@ -496,7 +497,8 @@ TEST_F(BuiltInCatalogue, EveryObjectIsPlayableToItsLastPad) {
         Quadrel3D::Instance()->setup().setFlatObject(o->flatObject());  // as the game view's load does
         Quadrel3D::Instance()->setup().setBoxObject(o->boxObject());
         std::shared_ptr<PaddedObject> figure;
-        ASSERT_TRUE(o->initialize(o->flatObject() ? 1 : o->scale(), flags, [&](auto f) { figure = f; }));
+        ASSERT_TRUE(o->initialize(HostOf(*Quadrel3D::Instance()), o->flatObject() ? 1 : o->scale(), flags,
+                                  [&](auto f) { figure = f; }));
         ASSERT_TRUE(figure);
         ++figures;
         const MeshData& m = *figure->meshData();

@@ -53,6 +53,19 @@ TEST(Physics, LeavingClearsTheVelocitiesAndTakesTheBoxAlong) {
     EXPECT_EQ(body->box().position(), glm::dvec3(0, 50, 0)) << "no longer moved";
 }
 
+TEST(Physics, AWorldThatEndsTellsOnlyTheElementsStillInIt) {
+    auto stays = PhysicsBody::Make(CUBE, {0, 50, 0});
+    auto left = PhysicsBody::Make(CUBE, {100, 50, 0});
+    {
+        Physics world;
+        world.addElement(stays);
+        world.addElement(left);
+        world.removeElement(left.get());
+    }
+    EXPECT_EQ(stays->worldEnds, 1);
+    EXPECT_EQ(left->worldEnds, 0) << "it had left";
+}
+
 TEST(Physics, RemovingWhatIsNotThereChangesNothing) {
     Physics world;
     auto member = PhysicsBody::Make(CUBE, {0, 50, 0});

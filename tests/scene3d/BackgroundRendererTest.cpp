@@ -16,7 +16,7 @@ using ClipRects = BackgroundRenderer::ClipRects;
 
 class BackgroundRendererTest : public testing::Test {
 protected:
-    BackgroundRendererTest() : renderer(std::make_shared<BackgroundRenderer>()), view(device, renderer) {
+    BackgroundRendererTest() : renderer(std::make_shared<BackgroundRenderer>(&tweens.view)), view(device, renderer) {
         stage(1024, 768);
     }
     void stage(int w, int h) {

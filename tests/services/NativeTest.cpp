@@ -1,4 +1,5 @@
 #include "services/Native.h"
+#include "support/WorldServices.h"
 #include "shell/Quadrel.h"
 #include "support/FakeNativeDevice.h"
 #include "support/FakeStage.h"
@@ -42,7 +43,7 @@ protected:
     TurningStage stage{clock};
     FakeNativeDevice device;
     platform::ScratchDir scratch;
-    Quadrel app;
+    Quadrel app{WorldServices()};
 };
 
 TEST_F(NativeTest, TabletModelIsReadFromThePropertyFile) {
@@ -215,7 +216,7 @@ TEST_F(NativeTest, EventsReachTheirHandlers) {
 TEST_F(NativeTest, WindowControls) {
     Native::Maximize();
     EXPECT_EQ(stage.maximizeCount(), 1);
-    EXPECT_FALSE(Native::CheckCamera(app, nullptr, [] { FAIL() << "no pick runs"; }));
+    EXPECT_FALSE(Native::CheckCamera(nullptr, [] { FAIL() << "no pick runs"; }));
     EXPECT_FALSE(stage.exiting());
     Native::Exit();
     EXPECT_TRUE(stage.exiting());

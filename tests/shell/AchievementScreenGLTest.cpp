@@ -2,8 +2,12 @@
 // has ended, for one player (a new best: the bar filled to its score) and for
 // two players (no bar, both columns). The frames are saved beside the test
 // output as achievement_one_player.png and achievement_two_players.png.
+#include "support/WorldServices.h"
 #include "shell/Quadrel.h"
 #include "view/Quadrel3D.h"
+#include "view/GameScreen.h"
+#include "platform/Timers.h"
+#include "platform/Random.h"
 #include "view/Quadrel3DSetup.h"
 #include "gfx/GlDevice.h"
 #include "modes/DualSearchMode.h"
@@ -22,6 +26,8 @@
 #include "ui/Rect.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <cmath>
 
@@ -76,7 +82,7 @@ TEST_P(AchievementScreenGL, TallyEndDrawsTheTotalAndTheBarOnlyForOnePlayer) {
 
     platform::Stores::useMemory();
     ControlStage stage;
-    Quadrel app;
+    Quadrel app{WorldServices()};
     Quadrel3D view;
     view.setup().setClock(&stage.clock);
     Tween::Attach(stage.enterFrame, [] { return false; });
@@ -85,7 +91,13 @@ TEST_P(AchievementScreenGL, TallyEndDrawsTheTotalAndTheBarOnlyForOnePlayer) {
     stage.add(app.root());
     app.onResize();
     view.setup().setPadDesc(std::make_shared<ThresholdObject>());
-    AchievementScreen& screen = *app._achievement;
+    platform::Timers timers{stage.clock};
+    platform::Random random{7};
+    auto gameScreen = std::make_shared<GameScreen>();
+    gameScreen->createChildren({stage.clock, timers, random, Results::Instance()}, &view);
+    app.setGameScreen(gameScreen);  // the results screen reads the game view through the game screen
+    const std::unique_ptr<Quadrel, void (*)(Quadrel*)> takeBack(&app, [](Quadrel* a) { a->setGameScreen(nullptr); });
+    AchievementScreen& screen = app.achievementScreen();
     screen.setDefaultSettings(true);
     screen.setShowTally(true);
 

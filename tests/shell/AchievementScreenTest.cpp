@@ -3,6 +3,7 @@
 // the tally is switched off, through the continue button while it shows), the
 // tally counting up over frames, the two players' winner badges, and stored
 // records that are damaged.
+#include "support/WorldServices.h"
 #include "shell/AchievementScreen.h"
 
 #include "shell/Quadrel.h"
@@ -89,10 +90,13 @@ protected:
         browser.app = &app;
         app.setContentBrowser(&browser);
         view.setup().setPadDesc(object);
+        game->createChildren({stage.clock, timers, random, Results::Instance()}, &view);
+        app.setGameScreen(game);  // the results screen reads the game view through the game screen
         screen().setDefaultSettings(true);
     }
+    ~AchievementScreenTest() override { app.setGameScreen(nullptr); }
 
-    AchievementScreen& screen() { return *app._achievement; }
+    AchievementScreen& screen() { return app.achievementScreen(); }
     const std::string& cell(size_t row, Cell c) { return screen()._lines[row].cells[c]->text(); }
     std::string total() { return cell(4, Cell::RIGHT_SCORE); }
 
@@ -115,8 +119,11 @@ protected:
     }
 
     ControlStage stage;
-    Quadrel app;
+    Quadrel app{WorldServices()};
     Quadrel3D view;
+    platform::Timers timers{stage.clock};
+    platform::Random random{7};
+    std::shared_ptr<GameScreen> game = std::make_shared<GameScreen>();
     CountingBrowser browser;
     std::shared_ptr<ThresholdObject> object = std::make_shared<ThresholdObject>(100, 200, 300);
     Results& results = Results::Instance();
@@ -143,7 +150,8 @@ TEST_F(AchievementScreenTest, WonGameIsStoredAndTheBrowserFollowsAtOnceWithTheTa
     EXPECT_EQ(results.getExperience(object->completeName()), 2);
     EXPECT_EQ(results.get4Stars(object->completeName()), 3);
     EXPECT_EQ(results.getGoldStars(object->completeName()), 1);
-    EXPECT_EQ(results.getState(object->completeName()), ResultState::RESULT_STATE_OPENED);
+    EXPECT_EQ(results.getState(object->completeName()), ResultState::RESULT_STATE_OPENED | ResultState::RESULT_STATE_PERFECT)
+        << "the view's game had no mistake: its result is marked perfect";
     // The cells show what the mode wrote; the running total stays at its start.
     EXPECT_EQ(cell(0, Cell::RIGHT_SCORE), "250");
     EXPECT_EQ(cell(1, Cell::RIGHT_VALUE), "12");
@@ -166,9 +174,8 @@ TEST_F(AchievementScreenTest, PreviousBestLineShowsTheEarlierBestOnlyWithDefault
     for (const Case c : {Case{true, 180, 250, "(180)"}, Case{true, 400, 250, "(400)"}, Case{false, 180, 250, ""},
                          Case{true, 0, 250, ""}}) {
         SCOPED_TRACE(std::to_string(c.earlier) + (c.defaults ? " with defaults" : " without defaults"));
-        Results::dropInstance();
-        platform::Stores::useMemory();
-        Results& fresh = Results::Instance();
+        results.reset();  // the application's results start empty
+        Results& fresh = results;
         if (c.earlier > 0) fresh.addResult(object->completeName(), 1, c.earlier, 0, 0);
         screen().setDefaultSettings(c.defaults);
         const auto game = judged(c.now);
@@ -202,11 +209,6 @@ TEST_F(AchievementScreenTest, ErrorBeforeTheStoreReachesTheCallerAndStoresNothin
 }
 
 TEST_F(AchievementScreenTest, ContinueButtonOfTheGameScreenLeadsThroughTheResultsToTheBrowser) {
-    platform::Timers timers{stage.clock};
-    platform::Random random{7};
-    auto game = std::make_shared<GameScreen>();
-    game->createChildren({stage.clock, timers, random}, &view);
-    app.setGameScreen(game);
     app.setScreen(std::string(Quadrel::GAME));
     const auto won = judged(320);
     view.setup().setGameSettings(won.get());
@@ -310,9 +312,8 @@ TEST_F(TallyTest, AchievementsAreGrantedWhenTheTallyRevealsTheirPart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Results::dropInstance();
-        platform::Stores::useMemory();
-        Results& fresh = Results::Instance();
+        results.reset();  // the application's results start empty
+        Results& fresh = results;
         app.setScreen(std::string(Quadrel::SELECTION));
         const auto game = judged(250, 12, 12, 0);
         app.showResults(*game);
@@ -442,18 +443,30 @@ TEST_F(AchievementScreenTest, DamagedStoredRecordsReadAsNumbersOrZero) {
                          Case{"zz", "", 250, true}, Case{"", "", 250, true}, Case{"2/1/-40/x/y", "", 250, true},
                          Case{"3/1/4294967396/0/0", "(100)", 250, true}}) {
         SCOPED_TRACE(std::string("record \"") + c.record + "\"");
-        Results::dropInstance();
         platform::Stores::useMemory();
         auto store = platform::Stores::open("quadrel/results");
         store->set("~items~", object->completeName());
         store->set(object->completeName(), c.record);
-        Results& fresh = Results::Instance();
+        // A later start of the game on these records: an application of its own on the results they load.
+        Results fresh(store);
+        Quadrel own({fresh, [] { return Settings::Instance(); }});
+        Quadrel3D ownView;
+        ownView.setup().setPadDesc(object);
+        auto ownGame = std::make_shared<GameScreen>();
+        ownGame->createChildren({stage.clock, timers, random, Results::Instance()}, &ownView);
+        own.setGameScreen(ownGame);
+        CountingBrowser ownBrowser;
+        ownBrowser.app = &own;
+        own.setContentBrowser(&ownBrowser);
+        AchievementScreen& shown = own.achievementScreen();
+        shown.setDefaultSettings(true);
         const auto game = judged(250);
-        app.showResults(*game);
-        EXPECT_EQ(screen()._lineS->visible() ? screen()._lineSRS->text() : "", c.line);
+        own.showResults(*game);
+        EXPECT_EQ(shown._lineS->visible() ? shown._lineSRS->text() : "", c.line);
         EXPECT_EQ(fresh.getScore(object->completeName()), c.storedScore);
-        EXPECT_EQ(screen().table().record(), c.record250);
-        EXPECT_EQ(app.getScreen(), "selection");
+        EXPECT_EQ(shown.table().record(), c.record250);
+        EXPECT_EQ(own.getScreen(), "selection");
+        own.setGameScreen(nullptr);
     }
 }
 

@@ -2,6 +2,7 @@
 // back (button or key) refused until the back button shows at 9 s, a click on
 // the advert opening its link, and the next advert taken from the rotation.
 #include "shell/AdsScreen.h"
+#include "support/ShellScreens.h"
 
 #include "shell/Quadrel.h"
 #include "hud/TouchButton.h"
@@ -22,7 +23,7 @@ protected:
             return true;
         });
     }
-    AdsScreen& ads() { return *stage.app->_ad; }
+    AdsScreen& ads() { return ScreenOf<AdsScreen>(*stage.app); }
 
     ShellStage stage;
     std::vector<std::string> opened;
@@ -110,19 +111,20 @@ namespace {
 TEST(AdsScreenFromTheApplication, WithAdvertsOffTheRotationGivesNoneAndThePackagedPictureStays) {
     ShellStage stage;
     Quadrel& app = *stage.app;
-    EXPECT_FALSE(app.showAds());
-    app.loadWebView();
-    app.resizeWebView();
-    app.incInternalBanner();
-    EXPECT_FALSE(app.getInternalBanner().has_value());
-    EXPECT_FALSE(app.getInternalScreen().has_value());
-    app.resetAdsCounter();
-    EXPECT_FALSE(app.ads().webViewVisible());
-    const int packagedWidth = app._ad->_screen->sourceWidth();
+    Ads& ads = app.ads();
+    EXPECT_FALSE(ads.showAds());
+    ads.loadWebView(int32_t(app.root()->width()));
+    ads.resizeWebView(int32_t(app.root()->width()));
+    ads.incInternalBanner();
+    EXPECT_FALSE(ads.internalBanner().has_value());
+    EXPECT_FALSE(ads.nextInternalScreen().has_value());
+    ads.resetCounters();
+    EXPECT_FALSE(ads.webViewVisible());
+    const int packagedWidth = ScreenOf<AdsScreen>(app)._screen->sourceWidth();
     ASSERT_GT(packagedWidth, 0);
-    app._ad->switchTo([] {});
-    EXPECT_EQ(app._ad->_screen->sourceWidth(), packagedWidth);
-    EXPECT_EQ(app._ad->url(), AdsScreen::MakerSiteBase);
+    ScreenOf<AdsScreen>(app).switchTo([] {});
+    EXPECT_EQ(ScreenOf<AdsScreen>(app)._screen->sourceWidth(), packagedWidth);
+    EXPECT_EQ(ScreenOf<AdsScreen>(app).url(), AdsScreen::MakerSiteBase);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // application is deactivated and resumes on activation, and the back key at
 // the top of the content browser ends the run.
 #include "shell/AppRuntime.h"
+#include "support/ShellScreens.h"
 #include "core/IFolderDesc.h"
 #include "core/IPadDesc.h"
 #include "shell/Quadrel.h"
@@ -47,7 +48,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(app.ok()) << app.error(); }
     // Clicks the first item button of the browser's page that shows and is enabled; false when there is none.
     bool clickFirstItem() {
-        SelectionScreen& browser = *app.quadrel()._selection;
+        SelectionScreen& browser = ScreenOf<SelectionScreen>(app.quadrel());
         for (const auto* set : {&browser._buttons, &browser._buttons2})
             for (const auto& button : *set)
                 if (button && button->enabled() && app.centreOf(*button)) return app.clickNode(*button);
@@ -204,7 +205,7 @@ TEST_F(AppE2E, AnErrorEscapingAStageHandlerOrATimerShowsInTheErrorLogAndTheRunGo
     app.step(2);
     EXPECT_NE(app.errors().find("timer fault"), std::string::npos) << app.errors();
     EXPECT_NE(app.errors().find("frame fault"), std::string::npos) << app.errors();
-    EXPECT_TRUE(app.quadrel()._trace->visible()) << "the error log shows itself";
+    EXPECT_TRUE(app.quadrel().errorLogArea().visible()) << "the error log shows itself";
     EXPECT_TRUE(app.runUntilScreen("selection", 3)) << "the start road goes on";
 }
 

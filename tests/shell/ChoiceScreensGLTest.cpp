@@ -5,6 +5,7 @@
 // choices not offered must not, and the back button must stand in the
 // top-left corner over the screen's own picture.
 #include "hud/Background.h"
+#include "support/ShellScreens.h"
 #include "hud/TouchButton.h"
 #include "gfx/GlDevice.h"
 #include "loader/ContentList.h"
@@ -50,17 +51,17 @@ std::vector<Shot> shots() {
     return {
         {"choice_modes_touch",
          [](ChoiceRoadStage& s) -> ChoiceScreen& {
-             s.app._conveyor->setGameAvailableConveyors({"gameover", "gameoverone", "stacksearch", "dualsearch"});
-             s.app._conveyor->switchTo();
-             return *s.app._conveyor;
+             s.app.conveyorScreen().setGameAvailableConveyors({"gameover", "gameoverone", "stacksearch", "dualsearch"});
+             s.app.conveyorScreen().switchTo();
+             return s.app.conveyorScreen();
          },
          {0, 1, 2, 3}},
         {"choice_levels",
          [](ChoiceRoadStage& s) -> ChoiceScreen& {
-             s.screen->createConveyor(s.app._conveyor->conveyors()[2].get());
-             s.app._difficulty->setGameAvailableDiffLevels(0b11011);
-             s.app._difficulty->switchTo();
-             return *s.app._difficulty;
+             s.screen->createConveyor(s.app.conveyorScreen().conveyors()[2].get());
+             s.app.difficultyScreen().setGameAvailableDiffLevels(0b11011);
+             s.app.difficultyScreen().switchTo();
+             return s.app.difficultyScreen();
          },
          {0, 1, 3, 4}},
         {"choice_piece_counts",
@@ -69,8 +70,8 @@ std::vector<Shot> shots() {
                  nullptr, "",
                  ContentList::Split("photo-1-1-1-0/png/0/31/1/1,0,0,0.5,2.5/0/0/0///0/30/1/2///100/200/300/", '/'));
              photo->setImages({BackgroundOnStage::Picture(400, 300)});
-             s.app._cutSetting->switchTo(photo);
-             return *s.app._cutSetting;
+             ScreenOf<CutSettingScreen>(s.app).switchTo(photo);
+             return ScreenOf<CutSettingScreen>(s.app);
          },
          {0, 1, 2, 3, 4}},
     };

@@ -4,6 +4,7 @@
 // screen and the game screen's set-up, the dressing by special folders, and
 // every way back to the content browser.
 #include "figure/IGameMode.h"
+#include "support/ShellScreens.h"
 #include "hud/Background.h"
 #include "hud/TouchButton.h"
 #include "loader/ContentList.h"
@@ -58,7 +59,7 @@ void expectAt(const Background& bg, const TouchButton& button, ChoiceScreen::Pos
 
 TEST(ConveyorScreenTest, HoldsTheTenModesInTableOrderWithTheirCaptions) {
     ChoiceRoadStage s;
-    const auto& modes = s.app._conveyor->conveyors();
+    const auto& modes = s.app.conveyorScreen().conveyors();
     ASSERT_EQ(modes.size(), ChoiceOffer::Modes().size());
     for (size_t i = 0; i < modes.size(); ++i) {
         EXPECT_EQ(modes[i]->id(), ChoiceOffer::Modes()[i].id) << i;
@@ -70,7 +71,7 @@ TEST(ConveyorScreenTest, HoldsTheTenModesInTableOrderWithTheirCaptions) {
 TEST(ConveyorScreenTest, ModeAndLevelScreensRegisterTheirOwnPictureOnceTheApplicationIsThere) {
     ChoiceRoadStage s;
     const Background& bg = s.app.background();
-    for (const uint32_t index : {s.app._conveyor->backgroundIndex(), s.app._difficulty->backgroundIndex()}) {
+    for (const uint32_t index : {s.app.conveyorScreen().backgroundIndex(), s.app.difficultyScreen().backgroundIndex()}) {
         ASSERT_GE(index, 3u) << "after the three built-in pictures";
         ASSERT_LT(index, bg.imageCount());
         EXPECT_EQ(bg.fillMode(index), "zoom");
@@ -78,7 +79,7 @@ TEST(ConveyorScreenTest, ModeAndLevelScreensRegisterTheirOwnPictureOnceTheApplic
         EXPECT_EQ(bg.gapTop(index), 50);
         EXPECT_EQ(bg.srcWidth(index), 1920);
     }
-    EXPECT_NE(s.app._conveyor->backgroundIndex(), s.app._difficulty->backgroundIndex());
+    EXPECT_NE(s.app.conveyorScreen().backgroundIndex(), s.app.difficultyScreen().backgroundIndex());
 }
 
 // ------------------------------------------------------------------ mode offers as the player sees them
@@ -97,8 +98,8 @@ class ModeOffer : public testing::TestWithParam<ModeOfferCase> {};
 TEST_P(ModeOffer, ShowsOrPassesThrough) {
     const ModeOfferCase c = GetParam();
     ChoiceRoadStage s(1280, 720, c.touch);
-    ConveyorScreen& modes = *s.app._conveyor;
-    s.app._difficulty->setGameAvailableDiffLevels(0b00001);
+    ConveyorScreen& modes = s.app.conveyorScreen();
+    s.app.difficultyScreen().setGameAvailableDiffLevels(0b00001);
     modes.setGameAvailableConveyors(c.ids);
     modes.switchTo();
     s.step();
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConveyorScreenTest, TenOfferedModesShowEightButtonsAndLogTheRest) {
     ChoiceRoadStage s(1280, 720, true);
-    ConveyorScreen& modes = *s.app._conveyor;
+    ConveyorScreen& modes = s.app.conveyorScreen();
     std::vector<std::string> all;
     for (const auto& m : ChoiceOffer::Modes()) all.push_back(m.id);
     modes.setGameAvailableConveyors(all);
@@ -153,7 +154,7 @@ TEST(ConveyorScreenTest, TenOfferedModesShowEightButtonsAndLogTheRest) {
 
 TEST(ConveyorScreenTest, ANewOfferReplacesTheOldOne) {
     ChoiceRoadStage s(1280, 720, true);
-    ConveyorScreen& modes = *s.app._conveyor;
+    ConveyorScreen& modes = s.app.conveyorScreen();
     modes.setGameAvailableConveyors({"conveyor", "stack", "gameover", "gameoverone", "stacksearch"});
     modes.setGameAvailableConveyors({"tablesearch", "flytocenter"});
     EXPECT_EQ(ChoiceRoadStage::captions(modes.buttons()), (Captions{"Table\nSearch", "Fly To\nCenter"}));
@@ -175,8 +176,8 @@ class LevelOffer : public testing::TestWithParam<LevelOfferCase> {};
 TEST_P(LevelOffer, ShowsItsLevelsInTheirPlacesOrPassesThrough) {
     const LevelOfferCase c = GetParam();
     ChoiceRoadStage s;
-    DifficultyScreen& levels = *s.app._difficulty;
-    s.screen->createConveyor(s.app._conveyor->conveyors()[2].get());
+    DifficultyScreen& levels = s.app.difficultyScreen();
+    s.screen->createConveyor(s.app.conveyorScreen().conveyors()[2].get());
     levels.setGameAvailableDiffLevels(c.mask);
     levels.switchTo();
     std::vector<int> shown;
@@ -210,20 +211,20 @@ TEST(ChoiceRoadTest, ClickingAModeAndALevelLeadsThroughTheLoadingScreenIntoTheGa
     const auto sky = s.object(SKY);
     ASSERT_NE(sky, nullptr);
     // What the browser's object road does before it opens the mode screen.
-    s.app._difficulty->setGameAvailableDiffDefault(-1);
-    s.app._difficulty->setGameAvailableDiffLevels(0b00110);
-    s.app._conveyor->setGameAvailableConveyorDefault("gameover");
-    s.app._conveyor->setGameAvailableConveyors({"gameover", "gameoverone", "stacksearch"});
+    s.app.difficultyScreen().setGameAvailableDiffDefault(-1);
+    s.app.difficultyScreen().setGameAvailableDiffLevels(0b00110);
+    s.app.conveyorScreen().setGameAvailableConveyorDefault("gameover");
+    s.app.conveyorScreen().setGameAvailableConveyors({"gameover", "gameoverone", "stacksearch"});
     s.screen->load(sky);
-    s.app._conveyor->switchTo();
+    s.app.conveyorScreen().switchTo();
     ASSERT_EQ(s.app.getScreen(), "conveyor");
 
-    s.click(*s.app._conveyor->buttons()[1]);  // "Single Stack"
+    s.click(*s.app.conveyorScreen().buttons()[1]);  // "Single Stack"
     EXPECT_EQ(modeOf(s.view), "gameoverone");
     ASSERT_EQ(s.app.getScreen(), "difficulty");
-    EXPECT_EQ(ChoiceRoadStage::captions(s.app._difficulty->buttons()), (Captions{"Easy", "Normal"}));
+    EXPECT_EQ(ChoiceRoadStage::captions(s.app.difficultyScreen().buttons()), (Captions{"Easy", "Normal"}));
 
-    s.click(*s.app._difficulty->buttons()[2]);  // "Normal"
+    s.click(*s.app.difficultyScreen().buttons()[2]);  // "Normal"
     EXPECT_EQ(s.view.difficultyLevel(), 2u);
     EXPECT_EQ(s.app.getScreen(), "loading");
     ASSERT_TRUE(s.stepUntil([&] { return s.app.getScreen() == "game"; }, 10)) << s.errors();
@@ -234,8 +235,8 @@ TEST(ChoiceRoadTest, ClickingAModeAndALevelLeadsThroughTheLoadingScreenIntoTheGa
 
 TEST(ChoiceRoadTest, APressThatMissesEveryButtonChoosesNothing) {
     ChoiceRoadStage s;
-    s.app._conveyor->setGameAvailableConveyors({"gameover", "gameoverone"});
-    s.app._conveyor->switchTo();
+    s.app.conveyorScreen().setGameAvailableConveyors({"gameover", "gameoverone"});
+    s.app.conveyorScreen().switchTo();
     s.clickAt(1270, 710);
     EXPECT_EQ(s.app.getScreen(), "conveyor");
     EXPECT_EQ(modeOf(s.view), "");
@@ -243,8 +244,8 @@ TEST(ChoiceRoadTest, APressThatMissesEveryButtonChoosesNothing) {
 
 TEST(ChoiceRoadTest, ChoosingALevelCompletesTheButtonsRunningTweens) {
     ChoiceRoadStage s;
-    DifficultyScreen& levels = *s.app._difficulty;
-    s.screen->createConveyor(s.app._conveyor->conveyors()[3].get());
+    DifficultyScreen& levels = s.app.difficultyScreen();
+    s.screen->createConveyor(s.app.conveyorScreen().conveyors()[3].get());
     levels.setGameAvailableDiffLevels(0b00011);
     levels.switchTo();
     const auto target = UiTweenTarget::Of(levels.buttons()[0]);
@@ -265,22 +266,22 @@ TEST(ChoiceRoadTest, PhotoPieceCountsLoadTheObjectAndOpenTheModeChoice) {
     const std::vector<int32_t> counts = photo->possiblePads();
     ASSERT_EQ(counts.size(), 5u);
     // The browser has offered the photo object's modes and levels before it asked for the picture.
-    s.app._conveyor->setGameAvailableConveyors(photo->gameAvailableModes());
-    s.app._difficulty->setGameAvailableDiffLevels(photo->gameAvailableDiffLevels());
-    s.app._cutSetting->switchTo(photo);
+    s.app.conveyorScreen().setGameAvailableConveyors(photo->gameAvailableModes());
+    s.app.difficultyScreen().setGameAvailableDiffLevels(photo->gameAvailableDiffLevels());
+    ScreenOf<CutSettingScreen>(s.app).switchTo(photo);
     EXPECT_EQ(s.app.getScreen(), "cut-setting");
     EXPECT_EQ(s.app.background().transformIndex(), Background::FIRST_PICTURE);
     Captions expected;
     for (const int32_t n : counts) expected.push_back(std::to_string(n));
-    EXPECT_EQ(ChoiceRoadStage::captions(s.app._cutSetting->buttons()), expected);
+    EXPECT_EQ(ChoiceRoadStage::captions(ScreenOf<CutSettingScreen>(s.app).buttons()), expected);
     for (size_t i = 0; i < CutSettingScreen::BUTTONS; ++i)
-        expectAt(s.app.background(), *s.app._cutSetting->buttons()[i], CutSettingScreen::DefaultPositions()[i]);
+        expectAt(s.app.background(), *ScreenOf<CutSettingScreen>(s.app).buttons()[i], CutSettingScreen::DefaultPositions()[i]);
 
-    s.click(*s.app._cutSetting->buttons()[3]);
+    s.click(*ScreenOf<CutSettingScreen>(s.app).buttons()[3]);
     EXPECT_EQ(photo->pads(), counts[3]);
     EXPECT_EQ(s.view.padDesc(), photo);
     EXPECT_EQ(s.app.getScreen(), "conveyor");
-    EXPECT_EQ(ChoiceRoadStage::captions(s.app._conveyor->buttons()),
+    EXPECT_EQ(ChoiceRoadStage::captions(s.app.conveyorScreen().buttons()),
               (Captions{"Multi Stack", "Single Stack", "Stack\nSearch", "Dual\nSearch"}));
 }
 
@@ -291,10 +292,10 @@ TEST(ChoiceRoadTest, FewerPieceCountsHideTheOtherButtons) {
         TwoCounts() : CatalogueObject("two") {}
         std::vector<int32_t> possiblePads() const override { return {12, 48}; }
     };
-    s.app._cutSetting->switchTo(std::make_shared<TwoCounts>());
-    EXPECT_EQ(ChoiceRoadStage::captions(s.app._cutSetting->buttons()), (Captions{"12", "48"}));
-    s.app._cutSetting->switchTo(object);
-    EXPECT_TRUE(ChoiceRoadStage::captions(s.app._cutSetting->buttons()).empty());
+    ScreenOf<CutSettingScreen>(s.app).switchTo(std::make_shared<TwoCounts>());
+    EXPECT_EQ(ChoiceRoadStage::captions(ScreenOf<CutSettingScreen>(s.app).buttons()), (Captions{"12", "48"}));
+    ScreenOf<CutSettingScreen>(s.app).switchTo(object);
+    EXPECT_TRUE(ChoiceRoadStage::captions(ScreenOf<CutSettingScreen>(s.app).buttons()).empty());
 }
 
 // ------------------------------------------------------------------ ways back
@@ -316,19 +317,19 @@ TEST_P(WayBack, ResetsTheGameViewAndShowsTheBrowser) {
     ChoiceScreen* shown = nullptr;
     const std::string name = c.screen;
     if (name == "conveyor") {
-        s.app._conveyor->setGameAvailableConveyors({"gameover", "stack"});
-        s.app._conveyor->switchTo();
-        shown = s.app._conveyor.get();
+        s.app.conveyorScreen().setGameAvailableConveyors({"gameover", "stack"});
+        s.app.conveyorScreen().switchTo();
+        shown = &s.app.conveyorScreen();
     } else if (name == "difficulty") {
-        s.screen->createConveyor(s.app._conveyor->conveyors()[1].get());
-        s.app._difficulty->setGameAvailableDiffLevels(0b10001);
-        s.app._difficulty->switchTo();
-        shown = s.app._difficulty.get();
+        s.screen->createConveyor(s.app.conveyorScreen().conveyors()[1].get());
+        s.app.difficultyScreen().setGameAvailableDiffLevels(0b10001);
+        s.app.difficultyScreen().switchTo();
+        shown = &s.app.difficultyScreen();
     } else {
         auto photo = photoObject();
         photo->setImages({BackgroundOnStage::Picture(300, 300)});
-        s.app._cutSetting->switchTo(photo);
-        shown = s.app._cutSetting.get();
+        ScreenOf<CutSettingScreen>(s.app).switchTo(photo);
+        shown = &ScreenOf<CutSettingScreen>(s.app);
     }
     ASSERT_EQ(s.app.getScreen(), name);
     const std::string before = s.errors();
@@ -358,20 +359,20 @@ INSTANTIATE_TEST_SUITE_P(Screens, WayBack,
 
 TEST(ChoiceRoadTest, AFailedWayBackIsLoggedAndLeavesTheScreen) {
     ChoiceRoadStage s;
-    s.app._conveyor->setGameAvailableConveyors({"gameover", "stack"});
-    s.app._conveyor->switchTo();
+    s.app.conveyorScreen().setGameAvailableConveyors({"gameover", "stack"});
+    s.app.conveyorScreen().switchTo();
     s.app.setGameScreen(nullptr);
-    s.click(*s.app._conveyor->cancelButton());
+    s.click(*s.app.conveyorScreen().cancelButton());
     EXPECT_NE(s.errors().find("leaving \"conveyor\""), std::string::npos) << s.errors();
     EXPECT_EQ(s.browser.shown, 0);
 }
 
 TEST(ChoiceRoadTest, BackButtonStandsAtTheFirstButtonPlace) {
     ChoiceRoadStage s;
-    s.app._conveyor->setGameAvailableConveyors({"gameover", "stack"});
-    s.app._conveyor->switchTo();
+    s.app.conveyorScreen().setGameAvailableConveyors({"gameover", "stack"});
+    s.app.conveyorScreen().switchTo();
     const Background& bg = s.app.background();
-    const ui::Point c = ChoiceRoadStage::centreOf(*s.app._conveyor->cancelButton());
+    const ui::Point c = ChoiceRoadStage::centreOf(*s.app.conveyorScreen().cancelButton());
     EXPECT_NEAR(c.x, bg.transformPointX(0, true) + 100 * bg.transformWidth(1), 2.5);
     EXPECT_NEAR(c.y, bg.transformPointY(0, true) + 90 * bg.transformHeight(1), 2.5);
 }
@@ -380,7 +381,7 @@ TEST(ChoiceRoadTest, BackButtonStandsAtTheFirstButtonPlace) {
 
 TEST(ChoiceLayoutTest, WithoutASpecialFolderModesStandOnTheNinePlacesFromTheFirstShowing) {
     ChoiceRoadStage s;
-    ConveyorScreen& modes = *s.app._conveyor;
+    ConveyorScreen& modes = s.app.conveyorScreen();
     EXPECT_EQ(modes.positions(), ConveyorScreen::FirstPositions());
     modes.setGameAvailableConveyors({"conveyor", "stack", "gameover"});
     modes.switchTo();
@@ -391,8 +392,8 @@ TEST(ChoiceLayoutTest, WithoutASpecialFolderModesStandOnTheNinePlacesFromTheFirs
 
 TEST(ChoiceLayoutTest, LevelButtonsFollowAResizeOfTheStage) {
     ChoiceRoadStage s;
-    DifficultyScreen& levels = *s.app._difficulty;
-    s.screen->createConveyor(s.app._conveyor->conveyors()[0].get());
+    DifficultyScreen& levels = s.app.difficultyScreen();
+    s.screen->createConveyor(s.app.conveyorScreen().conveyors()[0].get());
     levels.setGameAvailableDiffLevels(0b11111);
     levels.switchTo();
     s.stage.injectResize(1024, 768);
@@ -454,7 +455,7 @@ TEST(ChoiceLayoutTest, AModesFolderDressesTheButtonsItNamesAndKeepsTheOthers) {
     tree.put(*tree.top, "modes.ini-conveyor-stack-gameover");  // farther up: the nearer plain name wins
     modesFolder->add(std::make_shared<IconObject>("stack", 300, 400, true));
     modesFolder->add(std::make_shared<IconObject>("gameover", 900, 700, false));
-    ConveyorScreen& modes = *s.app._conveyor;
+    ConveyorScreen& modes = s.app.conveyorScreen();
     modes.setGameAvailableConveyors({"conveyor", "stack", "gameover"});
     modes.switchTo();
 
@@ -482,8 +483,8 @@ TEST(ChoiceLayoutTest, ALevelsFolderNamedForTheModeWinsWithinOneFolder) {
     auto forMode = tree.put(*tree.leaf, "levels.ini@gameoverone");
     forMode->add(std::make_shared<IconObject>("hard", 1500, 300, false));
     general->add(std::make_shared<IconObject>("hard", 100, 100, false));
-    s.screen->createConveyor(s.app._conveyor->conveyors()[3].get());  // "gameoverone"
-    DifficultyScreen& levels = *s.app._difficulty;
+    s.screen->createConveyor(s.app.conveyorScreen().conveyors()[3].get());  // "gameoverone"
+    DifficultyScreen& levels = s.app.difficultyScreen();
     levels.setGameAvailableDiffLevels(0b01100);
     levels.switchTo();
     EXPECT_EQ(forMode->shown, 1);
@@ -499,9 +500,9 @@ TEST(ChoiceLayoutTest, ASpecialFolderInTheTopFolderHasNoFallback) {
     Tree tree;
     s.browser.folder = tree.leaf.get();
     auto levelsFolder = tree.put(*tree.top, "levels.ini-simple-normal");
-    s.screen->createConveyor(s.app._conveyor->conveyors()[0].get());
-    s.app._difficulty->setGameAvailableDiffLevels(0b00110);
-    s.app._difficulty->switchTo();
+    s.screen->createConveyor(s.app.conveyorScreen().conveyors()[0].get());
+    s.app.difficultyScreen().setGameAvailableDiffLevels(0b00110);
+    s.app.difficultyScreen().switchTo();
     EXPECT_EQ(levelsFolder->shown, 1);
     EXPECT_EQ(levelsFolder->fallback, nullptr);
 }

@@ -22,17 +22,17 @@ std::string modeOf(const Quadrel3D& view) { return view.gameSettings() ? view.ga
 TEST(ChoiceShowAll, WithTheToggleSelectedBothScreensShowForASingleChoice) {
     ChoiceRoadStage s;
     s.browser.showAllSelected = true;
-    s.app._difficulty->setGameAvailableDiffLevels(0b01000);
-    s.app._conveyor->setGameAvailableConveyors({"tablesearch"});
-    s.app._conveyor->switchTo();
+    s.app.difficultyScreen().setGameAvailableDiffLevels(0b01000);
+    s.app.conveyorScreen().setGameAvailableConveyors({"tablesearch"});
+    s.app.conveyorScreen().switchTo();
     ASSERT_EQ(s.app.getScreen(), "conveyor");
-    EXPECT_EQ(ChoiceRoadStage::captions(s.app._conveyor->buttons()), Captions{"Table\nSearch"});
+    EXPECT_EQ(ChoiceRoadStage::captions(s.app.conveyorScreen().buttons()), Captions{"Table\nSearch"});
 
-    s.click(*s.app._conveyor->buttons()[0]);
+    s.click(*s.app.conveyorScreen().buttons()[0]);
     EXPECT_EQ(modeOf(s.view), "tablesearch");
     ASSERT_EQ(s.app.getScreen(), "difficulty");
-    EXPECT_EQ(ChoiceRoadStage::captions(s.app._difficulty->buttons()), Captions{"Difficult"});
-    const auto& single = s.app._difficulty->buttons()[3];
+    EXPECT_EQ(ChoiceRoadStage::captions(s.app.difficultyScreen().buttons()), Captions{"Difficult"});
+    const auto& single = s.app.difficultyScreen().buttons()[3];
     const double rest = single->pulse();
     s.step(int(0.4 * 30));
     EXPECT_DOUBLE_EQ(single->pulse(), rest) << "the pulse starts after half a second";
@@ -46,21 +46,21 @@ TEST(ChoiceShowAll, WithTheToggleSelectedBothScreensShowForASingleChoice) {
 TEST(ChoiceShowAll, WithTheToggleSelectedAnEmptyOfferStillShowsItsScreen) {
     ChoiceRoadStage s;
     s.browser.showAllSelected = true;
-    s.app._conveyor->setGameAvailableConveyors({});
-    s.app._conveyor->switchTo();
+    s.app.conveyorScreen().setGameAvailableConveyors({});
+    s.app.conveyorScreen().switchTo();
     EXPECT_EQ(s.app.getScreen(), "conveyor");
-    EXPECT_TRUE(ChoiceRoadStage::captions(s.app._conveyor->buttons()).empty());
-    s.screen->createConveyor(s.app._conveyor->conveyors()[2].get());
-    s.app._difficulty->setGameAvailableDiffLevels(0);
-    s.app._difficulty->switchTo();
+    EXPECT_TRUE(ChoiceRoadStage::captions(s.app.conveyorScreen().buttons()).empty());
+    s.screen->createConveyor(s.app.conveyorScreen().conveyors()[2].get());
+    s.app.difficultyScreen().setGameAvailableDiffLevels(0);
+    s.app.difficultyScreen().switchTo();
     EXPECT_EQ(s.app.getScreen(), "difficulty");
-    EXPECT_TRUE(ChoiceRoadStage::captions(s.app._difficulty->buttons()).empty());
+    EXPECT_TRUE(ChoiceRoadStage::captions(s.app.difficultyScreen().buttons()).empty());
 }
 
 TEST(ChoiceSinglePlayerDefaults, AOnePlayerGameKeepsToTheDefaultModeAndLevel) {
     ChoiceRoadStage s(1280, 720, true);
-    ConveyorScreen& modes = *s.app._conveyor;
-    DifficultyScreen& levels = *s.app._difficulty;
+    ConveyorScreen& modes = s.app.conveyorScreen();
+    DifficultyScreen& levels = s.app.difficultyScreen();
     modes.setSinglePlayerDefaults(true);
     levels.setGameAvailableDiffDefault(1);
     levels.setGameAvailableDiffLevels(0b00111);
@@ -79,16 +79,16 @@ TEST(ChoiceSinglePlayerDefaults, AOnePlayerGameKeepsToTheDefaultModeAndLevel) {
 
 TEST(ChoiceSinglePlayerDefaults, ATwoPlayerModeKeepsTheWholeLevelOffer) {
     ChoiceRoadStage s(1280, 720, true);
-    s.app._conveyor->setSinglePlayerDefaults(true);
-    s.app._difficulty->setGameAvailableDiffDefault(1);
-    s.app._difficulty->setGameAvailableDiffLevels(0b00111);
-    s.app._conveyor->setGameAvailableConveyorDefault("gameover");
-    s.app._conveyor->setGameAvailableConveyors({"gameover", "dualsearch"});
-    s.app._conveyor->switchTo();
-    s.click(*s.app._conveyor->buttons()[1]);
+    s.app.conveyorScreen().setSinglePlayerDefaults(true);
+    s.app.difficultyScreen().setGameAvailableDiffDefault(1);
+    s.app.difficultyScreen().setGameAvailableDiffLevels(0b00111);
+    s.app.conveyorScreen().setGameAvailableConveyorDefault("gameover");
+    s.app.conveyorScreen().setGameAvailableConveyors({"gameover", "dualsearch"});
+    s.app.conveyorScreen().switchTo();
+    s.click(*s.app.conveyorScreen().buttons()[1]);
     EXPECT_EQ(modeOf(s.view), "dualsearch");
     ASSERT_EQ(s.app.getScreen(), "difficulty");
-    EXPECT_EQ(ChoiceRoadStage::captions(s.app._difficulty->buttons()), (Captions{"Very Easy", "Easy", "Normal"}));
+    EXPECT_EQ(ChoiceRoadStage::captions(s.app.difficultyScreen().buttons()), (Captions{"Very Easy", "Easy", "Normal"}));
 }
 
 } // namespace

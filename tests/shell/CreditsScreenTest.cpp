@@ -2,6 +2,7 @@
 // back key return through the last opener's callback; the more-apps button
 // opens its link and leaves the screen current, and hides without a link.
 #include "shell/CreditsScreen.h"
+#include "support/ShellScreens.h"
 
 #include "shell/Quadrel.h"
 #include "hud/Background.h"
@@ -26,7 +27,7 @@ protected:
             return true;
         });
     }
-    CreditsScreen& credits() { return *stage.app->_credits; }
+    CreditsScreen& credits() { return ScreenOf<CreditsScreen>(*stage.app); }
 
     ShellStage stage;
     std::vector<std::string> opened;

@@ -1,6 +1,8 @@
 // The error log's text area: the newest lines of the log along the bottom of
 // the application, hidden until the first message, never taking the pointer.
+#include "support/WorldServices.h"
 #include "shell/ErrorLogArea.h"
+#include "support/ShellScreens.h"
 
 #include "shell/Quadrel.h"
 #include "core/TraceSink.h"
@@ -34,38 +36,38 @@ TEST(ErrorLogArea, ShowsTheNewestLinesOfTheLog) {
 
 TEST(ErrorLogArea, AppearsAlongTheBottomWithTheFirstMessageAndLetsThePointerThrough) {
     platform::Stores::useMemory();
-    Quadrel app;
+    Quadrel app{WorldServices()};
     app.errorLog().setViewCreated();
     auto stage = std::make_shared<ui::Group>();
     stage->setSize(1280, 720);
     stage->addChild(app.root());
-    app._trace->layout(1280, 720);
-    EXPECT_FALSE(app._trace->visible());
+    app.errorLogArea().layout(1280, 720);
+    EXPECT_FALSE(app.errorLogArea().visible());
 
     for (int i = 1; i <= 12; ++i) TraceSink::Write("fault " + std::to_string(i));
-    EXPECT_TRUE(app._trace->visible());
-    EXPECT_EQ(app._trace->shownText().substr(0, 7), "fault 5") << "the newest eight of twelve";
-    EXPECT_NE(app._trace->shownText().find("fault 12"), std::string::npos);
+    EXPECT_TRUE(app.errorLogArea().visible());
+    EXPECT_EQ(app.errorLogArea().shownText().substr(0, 7), "fault 5") << "the newest eight of twelve";
+    EXPECT_NE(app.errorLogArea().shownText().find("fault 12"), std::string::npos);
     const double height = ErrorLogArea::MAX_LINES * ErrorLogArea::LINE_HEIGHT + 2 * ErrorLogArea::MARGIN;
-    EXPECT_DOUBLE_EQ(app._trace->height(), height);
-    EXPECT_DOUBLE_EQ(app._trace->y() + app._trace->height(), 720);
-    EXPECT_DOUBLE_EQ(app._trace->width(), 1280);
+    EXPECT_DOUBLE_EQ(app.errorLogArea().height(), height);
+    EXPECT_DOUBLE_EQ(app.errorLogArea().y() + app.errorLogArea().height(), 720);
+    EXPECT_DOUBLE_EQ(app.errorLogArea().width(), 1280);
     // The start screen beneath still takes a click through the area.
     const auto hit = ui::PointerRouter::HitTest(*stage, {640, 715});
     ASSERT_NE(hit, nullptr);
-    EXPECT_EQ(hit->parent(), static_cast<ui::Group*>(app._start.get()));
+    EXPECT_EQ(hit->parent(), static_cast<ui::Group*>(&ScreenOf<StartScreen>(app)));
 }
 
 TEST(ErrorLogArea, AMessageWrittenBeforeTheApplicationShowsWhenChildCreationEnds) {
     platform::Stores::useMemory();
     TraceSink::Write("written before the application");
-    Quadrel app;
-    EXPECT_FALSE(app._trace->visible()) << "the text area waits for the end of child creation";
+    Quadrel app{WorldServices()};
+    EXPECT_FALSE(app.errorLogArea().visible()) << "the text area waits for the end of child creation";
     app.onChildrenCreated();
-    EXPECT_TRUE(app._trace->visible());
-    EXPECT_EQ(app._trace->shownText(), "written before the application");
+    EXPECT_TRUE(app.errorLogArea().visible());
+    EXPECT_EQ(app.errorLogArea().shownText(), "written before the application");
     TraceSink::Write("later");
-    EXPECT_EQ(app._trace->shownText(), "written before the application\nlater");
+    EXPECT_EQ(app.errorLogArea().shownText(), "written before the application\nlater");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // callback, later clicks do nothing until a new switchTo arms it again; the
 // back key does nothing there.
 #include "shell/ImageScreen.h"
+#include "support/ShellScreens.h"
 
 #include "shell/Quadrel.h"
 #include "support/ShellStage.h"
@@ -14,7 +15,7 @@ namespace {
 
 TEST(ImageScreen, OneClickRunsTheCallbackOnce) {
     ShellStage stage;
-    ImageScreen& screen = *stage.app->_image;
+    ImageScreen& screen = ScreenOf<ImageScreen>(*stage.app);
     const auto picture = std::make_shared<platform::Bitmap>(200, 100, 0x3366CCFF);
     struct Case {
         const char* where;

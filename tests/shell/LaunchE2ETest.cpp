@@ -4,6 +4,7 @@
 // picture's), not left for the frame that first shows them; and a player who clicks the start
 // picture away at once sees the browser's buttons as one who waits does.
 #include "shell/Quadrel.h"
+#include "support/ShellScreens.h"
 #include "hud/SkinPictures.h"
 #include "hud/TouchButton.h"
 #include "shell/SelectionScreen.h"
@@ -82,7 +83,7 @@ TEST(LaunchE2E, ClickingTheStartPictureAwayAtOnceShowsTheBrowsersButtonsAsWaitin
         app.run(1);   // the buttons' fade-ins end
         const platform::Bitmap shot = app.screenshot();
         EXPECT_TRUE(app.saveScreenshot(std::string("launch-browser-") + (players[i].click ? "clicked" : "waited")));
-        SelectionScreen& browser = *app.quadrel()._selection;
+        SelectionScreen& browser = ScreenOf<SelectionScreen>(app.quadrel());
         for (const auto& button : {browser._exit, browser._options, browser._credits}) {
             ASSERT_TRUE(button);
             const auto centre = app.centreOf(*button);

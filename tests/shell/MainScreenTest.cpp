@@ -2,6 +2,7 @@
 // browser, the options, the credits and the trailer and back, the layout
 // offers only what the build has, and the banner frame stands at the top.
 #include "shell/MainScreen.h"
+#include "support/ShellScreens.h"
 
 #include "shell/Quadrel.h"
 #include "hud/Background.h"
@@ -31,7 +32,7 @@ protected:
             return true;
         });
     }
-    MainScreen& menu() { return *stage.app->_main; }
+    MainScreen& menu() { return stage.app->mainScreen(); }
     // The centre of a control, in design units from the centre of the usable area.
     ui::Point designCentre(const ui::Node& node) {
         const Background& bg = stage.app->background();
@@ -57,8 +58,8 @@ TEST_F(MainScreenTest, PlayOptionsAndCreditsLeadAwayAndTheirBackComesToTheMenu) 
         std::function<std::shared_ptr<TouchButton>()> back;
     };
     const Case cases[] = {
-        {[&] { return menu()._options; }, "options", [&] { return stage.app->_options->_back; }},
-        {[&] { return menu()._credits; }, "credits", [&] { return stage.app->_credits->_back; }},
+        {[&] { return menu()._options; }, "options", [&] { return ScreenOf<OptionsScreen>(*stage.app)._back; }},
+        {[&] { return menu()._credits; }, "credits", [&] { return ScreenOf<CreditsScreen>(*stage.app)._back; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
@@ -145,11 +146,11 @@ TEST_F(MainScreenTest, TheBannerFrameIsCentredAtTheTopAndHiddenOnTheMenu) {
 
 TEST(MainScreenPhone, ANarrowStageTakesThePhoneBanner) {
     ShellStage phone(800, 480);
-    phone.app->_main->setShowMainScreen(true);
-    phone.app->_main->switchTo();
-    EXPECT_FALSE(phone.app->_main->isTablet());
-    EXPECT_DOUBLE_EQ(phone.app->_main->_banner->width(), 320);
-    EXPECT_DOUBLE_EQ(phone.app->_main->_banner->height(), 50);
+    phone.app->mainScreen().setShowMainScreen(true);
+    phone.app->mainScreen().switchTo();
+    EXPECT_FALSE(phone.app->mainScreen().isTablet());
+    EXPECT_DOUBLE_EQ(phone.app->mainScreen()._banner->width(), 320);
+    EXPECT_DOUBLE_EQ(phone.app->mainScreen()._banner->height(), 50);
 }
 
 // ------------------------------------------------------------------ the trailer button

@@ -3,6 +3,7 @@
 // key, with the settings written through and the test sound on a recording
 // audio device.
 #include "shell/OptionsScreen.h"
+#include "support/ShellScreens.h"
 
 #include "services/Native.h"
 #include "shell/Quadrel.h"
@@ -26,7 +27,7 @@ namespace {
 class OptionsScreenTest : public ::testing::Test {
 protected:
     explicit OptionsScreenTest(const std::string& record = "") : stage(1280, 720, record) {}
-    OptionsScreen& options() { return *stage.app->_options; }
+    OptionsScreen& options() { return ScreenOf<OptionsScreen>(*stage.app); }
     ISetting& settings() { return *Settings::Instance(); }
     // Test sounds asked for so far, and those still running.
     size_t testSounds() const { return stage.oncePlays().size(); }

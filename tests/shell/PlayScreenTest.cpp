@@ -4,6 +4,7 @@
 // buttons and slider notches (the default check, the level of a notch, the
 // cut that continue would load, cancel).
 #include "shell/PlayScreen.h"
+#include "support/ShellScreens.h"
 
 #include "figure/IGameMode.h"
 #include "shell/Quadrel.h"
@@ -59,7 +60,7 @@ protected:
     // These tests load no catalogue: with the content browser left out, a return shows "selection" at once
     // instead of the browser's wait for its catalogue.
     PlayScreenTest() { stage.app->setContentBrowser(nullptr); }
-    PlayScreen& play() { return *stage.app->_play; }
+    PlayScreen& play() { return ScreenOf<PlayScreen>(*stage.app); }
     // The captions of the visible mode buttons, in order.
     std::vector<std::string> buttons() {
         std::vector<std::string> texts;
@@ -78,7 +79,7 @@ protected:
     }
     // Clicks notch k of a slider.
     void clickNotch(const TouchSlider& slider, uint32_t k) { stage.clickOn(*slider._points[k]); }
-    bool defaults() { return stage.app->_achievement->defaultSettings(); }
+    bool defaults() { return stage.app->achievementScreen().defaultSettings(); }
 
     ShellStage stage;
 };

@@ -1,6 +1,8 @@
 // The application object: the screen table, switching, the layout memory, the
 // back key, the loading screen's wait and the start-up road's order.
+#include "support/WorldServices.h"
 #include "shell/Quadrel.h"
+#include "support/ShellScreens.h"
 
 #include "services/Native.h"
 #include "platform/Clock.h"
@@ -78,7 +80,7 @@ protected:
     platform::ManualClock clock{1000};
     platform::Timers timers{clock};
     platform::Signal<> frameEvent;
-    Quadrel app;
+    Quadrel app{WorldServices()};
     FakeBrowser browser;
     std::vector<std::string> log;
 };
@@ -184,11 +186,11 @@ TEST_F(QuadrelTest, LeavingLoadingEndsTheWaitWithoutTheCallback) {
 }
 
 TEST_F(QuadrelTest, StartRoadHandsOverAfterTwoSecondsInOrder) {
-    app._start->onAddedToStage();
+    ScreenOf<StartScreen>(app).onAddedToStage();
     run(1900);
-    EXPECT_FALSE(app._start->handedOver());
+    EXPECT_FALSE(ScreenOf<StartScreen>(app).handedOver());
     run(200);
-    ASSERT_TRUE(app._start->handedOver());
+    ASSERT_TRUE(ScreenOf<StartScreen>(app).handedOver());
     EXPECT_EQ(app.startLog(), (std::vector<std::string>{"music", "sounds", "catalogue", "main"}));
     EXPECT_EQ(log, std::vector<std::string>{"loadObjects"});
     EXPECT_EQ(app.getScreen(), "start");  // the catalogue has not loaded
@@ -199,17 +201,17 @@ TEST_F(QuadrelTest, StartRoadHandsOverAfterTwoSecondsInOrder) {
 }
 
 TEST_F(QuadrelTest, ClickHandsOverAtOnceAndOnlyOnce) {
-    app._start->onAddedToStage();
+    ScreenOf<StartScreen>(app).onAddedToStage();
     run(100);
-    app._start->onMouseClick();
-    EXPECT_TRUE(app._start->handedOver());
-    app._start->onMouseClick();
+    ScreenOf<StartScreen>(app).onMouseClick();
+    EXPECT_TRUE(ScreenOf<StartScreen>(app).handedOver());
+    ScreenOf<StartScreen>(app).onMouseClick();
     run(3000);
     EXPECT_EQ(std::count(log.begin(), log.end(), "loadObjects"), 1);
 }
 
 TEST_F(QuadrelTest, CatalogueThatNeverLoadsStillOpensTheBrowserAndLogsWhatIsMissing) {
-    app._start->onMouseClick();
+    ScreenOf<StartScreen>(app).onMouseClick();
     run(MainScreen::CATALOGUE_CHECKS * 140 + 500);
     run(20000);  // a check per 0.1 s delayed call, 4 frames each
     EXPECT_EQ(app.getScreen(), "selection");
@@ -217,13 +219,13 @@ TEST_F(QuadrelTest, CatalogueThatNeverLoadsStillOpensTheBrowserAndLogsWhatIsMiss
 }
 
 TEST_F(QuadrelTest, DeactivationHoldsTheStartPicture) {
-    app._start->onAddedToStage();
+    ScreenOf<StartScreen>(app).onAddedToStage();
     app.onDeactivate();
     run(3000);
-    EXPECT_FALSE(app._start->handedOver());
+    EXPECT_FALSE(ScreenOf<StartScreen>(app).handedOver());
     app.onActivate();
     run(2100);
-    EXPECT_TRUE(app._start->handedOver());
+    EXPECT_TRUE(ScreenOf<StartScreen>(app).handedOver());
 }
 
 // The start-up phases size the application: a window that can be maximised is maximised and laid out
@@ -246,7 +248,7 @@ TEST_F(QuadrelTest, StartUpPhasesMaximiseAndLayTheApplicationOut) {
     };
     const Background::Area laidOut = Background::UsableArea(1280, 720);
     for (const Case& c : cases) {
-        Quadrel fresh;
+        Quadrel fresh{WorldServices()};
         fresh.setTimers(&timers);
         platform::FakeStage stage(clock, 1280, 720);
         FakeNativeDevice device;

@@ -67,7 +67,7 @@ TEST_P(ExperienceTest, StarsCountTheThresholdsReached) {
     ThresholdObject obj(c.t1, c.t2, c.t3);
     table.setDefaultSettings(true);
     fillOnePlayer(table, c.score, 5, 1, 1);
-    table.storeResult(obj, results);
+    table.storeResult(obj, results, false);
     EXPECT_EQ(table.score(), c.score);
     EXPECT_EQ(table.experience(), c.exp);
     EXPECT_EQ(results.getExperience("top+obj"), c.exp);
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, ExperienceTest,
 TEST_F(ResultTableTest, BestsStoredOnlyWithDefaultSettings) {
     ThresholdObject obj(100, 200, 300);
     fillOnePlayer(table, 250, 5, 2, 1);
-    table.storeResult(obj, results);
+    table.storeResult(obj, results, false);
     EXPECT_EQ(results.getExperience("top+obj"), -1) << "nothing stored without default settings";
     EXPECT_EQ(results.getScore("top+obj"), 0);
     EXPECT_EQ(results.getState("top+obj"), ResultState::RESULT_STATE_OPENED);
@@ -93,7 +93,7 @@ TEST_F(ResultTableTest, BestsStoredOnlyWithDefaultSettings) {
 
     table.setDefaultSettings(true);
     fillOnePlayer(table, 250, 5, 2, 1);
-    table.storeResult(obj, results);
+    table.storeResult(obj, results, false);
     EXPECT_TRUE(table.record());
     EXPECT_EQ(table.previousBest(), "");
     EXPECT_EQ(results.getScore("top+obj"), 250);
@@ -102,7 +102,7 @@ TEST_F(ResultTableTest, BestsStoredOnlyWithDefaultSettings) {
     EXPECT_EQ(table.diffs()[2], 250);
 
     fillOnePlayer(table, 120, 5, 0, 0);
-    table.storeResult(obj, results);
+    table.storeResult(obj, results, false);
     EXPECT_FALSE(table.record());
     EXPECT_EQ(table.previousBest(), "(250)") << "the best of earlier games";
     EXPECT_EQ(results.getScore("top+obj"), 250) << "a lower replay keeps the best";
@@ -113,7 +113,7 @@ TEST_F(ResultTableTest, FreeModeWinCountsAsFinishedWithoutStars) {
     ThresholdObject obj(100, 200, 300);
     table.setDefaultSettings(true);
     table.setLines({}, 1);
-    table.storeResult(obj, results);
+    table.storeResult(obj, results, false);
     EXPECT_EQ(table.score(), 0);
     EXPECT_EQ(results.getExperience("top+obj"), 0);
     EXPECT_FALSE(table.record());
@@ -125,13 +125,13 @@ TEST_F(ResultTableTest, TwoPlayerWinStoresOnlyTheMultiplayerBit) {
     ThresholdObject earlier(300, 400, 500, "top+earlier");
     table.setDefaultSettings(true);
     fillOnePlayer(table, 350, 5, 2, 1);
-    table.storeResult(earlier, results);
+    table.storeResult(earlier, results, false);
     ASSERT_EQ(table.score(), 350);
     ASSERT_EQ(table.experience(), 1);
     table.setLines(JUDGED, 2);
     table.setRightScore("score", 500);
     table.setLeftScore("score", 400);
-    table.storeResult(obj, results);
+    table.storeResult(obj, results, false);
     EXPECT_EQ(results.getState("top+obj"), ResultState::RESULT_STATE_MULTIPLAYER);
     EXPECT_EQ(results.getExperience("top+obj"), -1);
     EXPECT_EQ(results.getScore("top+obj"), 0);
@@ -144,7 +144,7 @@ TEST_F(ResultTableTest, ReleasedGainsNeverGoBelowZero) {
     ThresholdObject obj(100, 200, 300);
     table.setDefaultSettings(true);
     fillOnePlayer(table, 250, 5, 2, 1);
-    table.storeResult(obj, results);
+    table.storeResult(obj, results, false);
     ASSERT_EQ(table.diffs(), (std::array<int32_t, 5>{2, 0, 250, 2, 1}));
     table.release(ResultTable::DIFF_EXPS, 1);
     table.release(ResultTable::DIFF_GOLD_EXPS, 1);

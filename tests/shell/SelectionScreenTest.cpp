@@ -17,6 +17,9 @@
 #include "shell/IStartRoad.h"
 #include "shell/ShellStartRoad.h"
 #include "support/BrowserStage.h"
+#include "support/ShellScreens.h"
+#include "view/GameScreen.h"
+#include "platform/Random.h"
 #include "support/FakeCatalogue.h"
 #include "support/FakeNativeDevice.h"
 #include "support/FakeStage.h"
@@ -466,9 +469,7 @@ TEST(SelectionLoading, TheBrowserWaitsForTheCatalogueAndSkipsEveryChainOfSingleF
 
 TEST(SelectionStore, EnteringAFolderAgainOrBuildingAPageAgainWritesNothing) {
     platform::ScratchDir dir;
-    BrowserStage s;
-    platform::Stores::setDataDir(dir.path());
-    Results::dropInstance();
+    BrowserStage s(1280, 720, dir.path());
     Catalogue cat;
     auto revealed = addItem(*cat.tour, "revealed");
     revealed->visible = condition(true);
@@ -537,13 +538,19 @@ TEST(SelectionOffer, ATapOffersTheDefaultsOnlyOnAnUnfinishedObjectWithConditions
 TEST(SelectionMarks, TheObjectRoadSetsBothDefaultSettingsMarksAndThePhotoRoadClearsBoth) {
     BrowserStage s;
     Quadrel3D view;
-    ShellStartRoad road(s.app);
+    platform::Random random{7};
+    auto game = std::make_shared<GameScreen>();
+    game->createChildren({s.clock, s.timers, random, Results::Instance()}, &view);
+    s.app.setGameScreen(game);
+    ShellStartRoad road(s.app, {s.app.difficultyScreen(), s.app.conveyorScreen(), ScreenOf<PlayScreen>(s.app),
+                                ScreenOf<CutSettingScreen>(s.app), s.app.achievementScreen()});
     road.setDefaultSettings(true);
-    EXPECT_TRUE(s.app._achievement->defaultSettings());
+    EXPECT_TRUE(s.app.achievementScreen().defaultSettings());
     EXPECT_TRUE(view.defaultSettings());
     road.setDefaultSettings(false);
-    EXPECT_FALSE(s.app._achievement->defaultSettings());
+    EXPECT_FALSE(s.app.achievementScreen().defaultSettings());
     EXPECT_FALSE(view.defaultSettings());
+    s.app.setGameScreen(nullptr);
 }
 
 // ------------------------------------------------------------------ the photo road

@@ -70,7 +70,7 @@ TEST_F(SelectionSwitchesTest, TheDebugButtonsAreOffInThisBuild) {
 }
 
 TEST_F(SelectionSwitchesTest, WithATrailerTextTheTrailerButtonOpensTheTrailerScreen) {
-    s.app._main->trailer().setTrailerText("Trailer");
+    s.app.mainScreen().trailer().setTrailerText("Trailer");
     s.open(root);
     ASSERT_TRUE(s.browser._trailer->visible());
     s.click(*s.browser._trailer);
@@ -78,7 +78,7 @@ TEST_F(SelectionSwitchesTest, WithATrailerTextTheTrailerButtonOpensTheTrailerScr
 }
 
 TEST_F(SelectionSwitchesTest, WithTheMainMenuOnItCarriesTheTopLevelButtonsAndBackLeadsThere) {
-    s.app._main->setShowMainScreen(true);
+    s.app.mainScreen().setShowMainScreen(true);
     s.open(root);
     EXPECT_TRUE(s.browser._cancel->visible());
     for (const auto& b : {s.browser._exit, s.browser._options, s.browser._credits, s.browser._trailer})

@@ -3,6 +3,7 @@
 // browser of a touch desktop, each compared with its committed reference
 // picture and saved beside the test output.
 #include "shell/Quadrel.h"
+#include "support/ShellScreens.h"
 #include "gfx/GlDevice.h"
 #include "shell/CreditsScreen.h"
 #include "descriptors/PadDesc.h"
@@ -30,17 +31,17 @@ struct Shot {
 std::vector<Shot> shots() {
     return {{"options_browser",
              [](Quadrel& app) {
-                 app._options->setTouchAvailable(true);
-                 app._options->switchTo([] {});
+                 ScreenOf<OptionsScreen>(app).setTouchAvailable(true);
+                 ScreenOf<OptionsScreen>(app).switchTo([] {});
              }},
             {"credits",
              [](Quadrel& app) {
-                 app._credits->setMoreAppsLink("https://store.example/apps");
-                 app._credits->switchTo([] {});
+                 ScreenOf<CreditsScreen>(app).setMoreAppsLink("https://store.example/apps");
+                 ScreenOf<CreditsScreen>(app).switchTo([] {});
              }},
             {"advanced_setup",
              [](Quadrel& app) {
-                 PlayScreen& play = *app._play;
+                 PlayScreen& play = ScreenOf<PlayScreen>(app);
                  play.setGameAvailableDiffDefault(2);
                  play.setGameAvailableDiffLevels(0b11111);
                  play.setGameDefaultRotation(0);

@@ -28,7 +28,7 @@ protected:
             return true;
         });
     }
-    TrailerScreen& trailer() { return *stage.app->_trailer; }
+    TrailerScreen& trailer() { return stage.app->trailerScreen(); }
 
     ShellStage stage;
     LoadedBrowser browser;

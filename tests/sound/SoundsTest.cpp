@@ -39,6 +39,7 @@ protected:
     static void settings(const std::string& record) {
         platform::Stores::open("quadrel/settings")->set("data", record);
         Settings::Init({});
+        Sounds::UseSettings(Settings::Instance());
     }
     const RecordingAudio::Play& play(const std::shared_ptr<SoundChannel>& channel) const {
         return *audio.find(channel->handle());
@@ -148,6 +149,17 @@ TEST_F(SoundsTest, PlaysHonourTheSettingsAndTheDefaultVolume) {
         EXPECT_EQ(p.pan, c.pan);
         EXPECT_EQ(p.loops, c.loops);
     }
+}
+
+TEST_F(SoundsTest, EffectsFollowOnlyTheSettingsTheTableIsHanded) {
+    settings("1/1/0/0.5");  // effects off in the settings record, but not handed to the table yet
+    Sounds::UseSettings(nullptr);
+    ASSERT_TRUE(Sounds::PadCollision()->playSndOnce(0, 0.5)) << "no settings: every effect plays";
+    EXPECT_DOUBLE_EQ(audio.plays().back().startVolume, 0.5 * 0.3) << "at its own volume";
+    Sounds::UseSettings(Settings::Instance());
+    EXPECT_FALSE(Sounds::PadCollision()->playSndOnce(0, 0.5)) << "the settings handed switch effects off";
+    Sounds::Reset();
+    EXPECT_TRUE(Sounds::PadCollision()->playSndOnce(0, 0.5)) << "a reset forgets the settings";
 }
 
 TEST_F(SoundsTest, PoolGrowsToTheLargestOverlapAndNoFurther) {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/IGameView.h"
+#include "view/IGameView.h"
 #include "core/PadFlags.h"
 #include "gfx/View.h"
 #include "figure/PadObject.h"
@@ -57,17 +57,17 @@ TEST_F(BandConveyorTest, ABatchComesIntoViewPadByPadAsARowThirtyApart) {
     EXPECT_TRUE(band->addPads(batch, 0, {}).empty());
     for (const auto& p : batch) {
         EXPECT_TRUE(p->visible());
-        EXPECT_TRUE(p->invisible()) << "faded out until its turn";
+        EXPECT_TRUE(p->states().invisible()) << "faded out until its turn";
     }
     run(0.05);
-    EXPECT_FALSE(batch[0]->invisible());
-    EXPECT_TRUE(batch[1]->invisible());
+    EXPECT_FALSE(batch[0]->states().invisible());
+    EXPECT_TRUE(batch[1]->states().invisible());
     run(0.25);  // 0.30 s
-    EXPECT_FALSE(batch[1]->invisible());
-    EXPECT_TRUE(batch[2]->invisible());
+    EXPECT_FALSE(batch[1]->states().invisible());
+    EXPECT_TRUE(batch[2]->states().invisible());
     run(0.25);  // 0.55 s
-    EXPECT_FALSE(batch[2]->invisible());
-    EXPECT_TRUE(batch[3]->invisible());
+    EXPECT_FALSE(batch[2]->states().invisible());
+    EXPECT_TRUE(batch[3]->states().invisible());
     run(0.20);  // 0.75 s: the last pad comes into view at the band's start
     EXPECT_NEAR(x(batch[0]), 90, 1e-6);
     EXPECT_NEAR(x(batch[1]), 60, 1e-6);
@@ -141,7 +141,7 @@ TEST_F(BandConveyorTest, ABatchWithABonusShowsItWhenItsFirstPadComesIntoView) {
     fx.host->flags = PadFlags::FLAG_OUTLINE_NEW_PADS;
     const PadList batch = pads(1, 2);
     band->addPads(batch, 12, {});
-    EXPECT_FALSE(batch[0]->tutorial());
+    EXPECT_FALSE(batch[0]->states().tutorial());
     EXPECT_TRUE(fx.host->scores.empty());
     run(0.05);
     ASSERT_EQ(fx.host->scores.size(), 1u);
@@ -155,10 +155,10 @@ TEST_F(BandConveyorTest, ABatchWithoutBonusGetsTheNewPadOutlineUntilAPadIsPicked
     fx.host->flags = PadFlags::FLAG_OUTLINE_NEW_PADS;
     const PadList batch = pads(1, 2);
     band->addPads(batch, 0, {});
-    EXPECT_TRUE(batch[0]->tutorial());
-    EXPECT_TRUE(batch[1]->tutorial());
+    EXPECT_TRUE(batch[0]->states().tutorial());
+    EXPECT_TRUE(batch[1]->states().tutorial());
     band->pickPad(batch[0]);
-    EXPECT_FALSE(batch[1]->tutorial());
+    EXPECT_FALSE(batch[1]->states().tutorial());
     EXPECT_FALSE(band->contains(batch[0]));
     EXPECT_TRUE(band->contains(batch[1]));
 }
@@ -166,7 +166,7 @@ TEST_F(BandConveyorTest, ABatchWithoutBonusGetsTheNewPadOutlineUntilAPadIsPicked
 TEST_F(BandConveyorTest, PadsDeliveredByTheFlyingStageStayShown) {
     const PadList batch = pads(1, 1);
     band->addPads(batch, 0, PadDestination{static_cast<IConveyor*>(band.get())});
-    EXPECT_FALSE(batch[0]->invisible());
+    EXPECT_FALSE(batch[0]->states().invisible());
 }
 
 TEST_F(BandConveyorTest, DealingAllPadsAtOnceHandsTheBatchOn) {

@@ -46,9 +46,10 @@ protected:
         figure->cells()[i]->distance = 0;
     }
     template <class Band = ClickPipeConveyor>
-    std::unique_ptr<Band> make(uint32_t level, std::shared_ptr<FakeClickStageHost> h = nullptr) {
+    std::unique_ptr<Band> make(uint32_t level, std::shared_ptr<FakeClickStageHost> h = nullptr,
+                               std::shared_ptr<ITutorialHost> finger = nullptr) {
         if (!h) h = host;
-        auto band = std::make_unique<Band>(h, h, Quadrel3D::DROP_POSITION);
+        auto band = std::make_unique<Band>(h, h, std::move(finger), Quadrel3D::DROP_POSITION);
         band->setDifficultyLevel(level);
         band->init();
         return band;
@@ -542,8 +543,7 @@ TEST_F(ClickPipeTest, LeftAloneTheFingerDemoTapsTheCorrectPadOnceThePipesRest) {
     load(6);
     open(1);
     auto finger = std::make_shared<FakeTutorialHost>();
-    auto band = make<ClickRelaxedPipeConveyor>(0);
-    band->setTutorialHost(finger);
+    auto band = make<ClickRelaxedPipeConveyor>(0, nullptr, finger);
     band->addPads(pads, 0, std::monostate{});
     tick(*band);
     band->tutorial();
@@ -568,8 +568,7 @@ TEST_F(ClickPipeTest, ThePlayersTouchSendsTheFingerAwayUntilASearchRunsSevenSeco
     open(1);
     auto finger = std::make_shared<FakeTutorialHost>();
     host->flags = PadFlags::FLAG_TUTORIAL;
-    auto band = make<ClickRelaxedPipeConveyor>(0);
-    band->setTutorialHost(finger);
+    auto band = make<ClickRelaxedPipeConveyor>(0, nullptr, finger);
     band->addPads(pads, 0, std::monostate{});
     settle(*band);
     band->tutorial();

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/IGameView.h"
+#include "view/IGameView.h"
 #include "view/Quadrel3D.h"
 #include "figure/PadObj.h"
 #include "figure/PadObject.h"

@@ -4,6 +4,7 @@
 // on a correct flying pad reaches the flying stage through the player's solve
 // and the game view sets it; a pad reaching the centre is judged on the floor
 // and solved from there.
+#include "modes/ModeKinds.h"
 #include "stages/EmptyConveyor.h"
 #include "stages/FlyToCenterConveyor.h"
 #include "stages/FlyingConveyor.h"
@@ -29,26 +30,10 @@ namespace {
 // A mode whose kinds make the fly-to-centre stages.
 class FlyToCenterStages : public FakeGameMode {
 public:
-    BandKind band() const override {
-        return [](gfx::View& v, GameScreen& s, Quadrel3D& q, bool redrop, Player& p) {
-            return std::make_shared<FlyToCenterConveyor>(v, s, q, redrop, p);
-        };
-    }
-    ConveyorKind conveyor() const override {
-        return [](Quadrel3D& q, gfx::View& v, gfx::Camera& c, const glm::dvec4& a, const glm::dvec4& b, Player& p) {
-            return std::make_shared<EmptyConveyor>(q, v, c, a, b, p);
-        };
-    }
-    FloorKind floor() const override {
-        return [](gfx::View& v, gfx::Camera& c, Quadrel3D& q, const glm::dvec4& a, const glm::dvec4& b, Player& p) {
-            return std::make_shared<TimeoutConveyor>(v, c, q, a, b, p);
-        };
-    }
-    FlyingKind flying() const override {
-        return [](gfx::View& v, GameScreen& s, Quadrel3D& q, Player& p) {
-            return std::make_shared<FlyingConveyor>(v, s, q, p);
-        };
-    }
+    BandKind band() const override { return ModeKinds::band(BandStage::FlyToCenterConveyor); }
+    ConveyorKind conveyor() const override { return ModeKinds::conveyor(ConveyorStage::EmptyConveyor); }
+    FloorKind floor() const override { return ModeKinds::floor(FloorStage::TimeoutConveyor); }
+    FlyingKind flying() const override { return ModeKinds::flying(); }
 };
 
 class FlyToCenterPlayerTest : public testing::Test {
@@ -101,7 +86,7 @@ TEST_F(FlyToCenterPlayerTest, TheLaunchFrameComesFromTheSharedBackgroundsAnchore
     stage->setSize(800, 600);  // the 3D view's size
     background.onResize();
     background.showBackground();
-    player->reposition(h.game());
+    player->reposition();
 
     const auto pixel = [&](const glm::dvec3& p) { return h.pads.pixelOf(p); };
     const glm::dvec3 c = band().center();

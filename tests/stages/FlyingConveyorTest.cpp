@@ -5,7 +5,7 @@
 // the player's game ends.
 #include "stages/FlyingConveyor.h"
 
-#include "core/IGameView.h"
+#include "view/IGameView.h"
 #include "core/PadFlags.h"
 #include "view/Quadrel3D.h"
 #include "gfx/View.h"

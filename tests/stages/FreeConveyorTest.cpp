@@ -3,10 +3,11 @@
 // belt and the 45-second ride, the belt's activation and clip bound, dealing
 // all pads at once onto the floor, and clearing (the waiting pads included).
 #include "stages/FreeConveyor.h"
+#include "stages/GameStageHost.h"
 
 #include <gtest/gtest.h>
 
-#include "core/IGameView.h"
+#include "view/IGameView.h"
 #include "core/PadFlags.h"
 #include "gfx/View.h"
 #include "figure/PadObject.h"
@@ -28,7 +29,7 @@ namespace {
 class PointFloor : public ConveyorBase {
 public:
     PointFloor() : ConveyorBase(nullptr) {}
-    glm::dvec4 getRandomPosition() override { return {10, 20, 4700, 1}; }
+    glm::dvec4 getRandomPosition() const override { return {10, 20, 4700, 1}; }
 };
 
 class FreeConveyorTest : public testing::Test {
@@ -37,7 +38,7 @@ protected:
         figure = fx.boxRow(20);
         host = std::make_shared<FakeTrayStageHost>(fx.h.view(), &fx.h.game(), &fx.h.player);
         host->floorStage = &floor;
-        belt = std::make_shared<FreeConveyor>(host);
+        belt = std::make_shared<FreeConveyor>(host, host);
     }
     ~FreeConveyorTest() override { belt->clear(); }
 
@@ -243,8 +244,8 @@ TEST(FreeConveyorInAGame, TheFirstArrivalsSetTheGameViewsClipPlanesUpAnew) {
     const auto figure = fx.boxRow(4);
     ConveyorMode mode;
     Player player(mode, 0, fx.h.game(), 0);
-    FreeConveyor belt(fx.h.game(), fx.h.view(), fx.h.view().camera(), {350, 280, 7000, 1}, {140, 105, 5000, 1},
-                      player);
+    const auto host = std::make_shared<GameStageHost>(fx.h.view(), fx.h.game(), player);
+    FreeConveyor belt(host, host);
     ASSERT_TRUE(fx.h.game().clipPlaneArea().centerPlanes().empty());
     belt.addPads({fx.pad(figure, 1)}, 0, {});
     EXPECT_EQ(fx.h.game().clipPlaneArea().centerPlanes().size(), 4u);

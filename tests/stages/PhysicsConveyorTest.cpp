@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/IGameView.h"
+#include "view/IGameView.h"
 #include "view/Quadrel3D.h"
 #include "view/Quadrel3DSetup.h"
 #include "gfx/View.h"
@@ -35,7 +35,7 @@ protected:
         figure = fx.boxRow(80);
         host = std::make_shared<FakeTrayStageHost>(fx.h.view(), &fx.h.game(), &fx.h.player);
         host->sharedWorld = fx.h.game().physics();
-        tray = std::make_shared<PhysicsConveyor>(host, DROP, END);
+        tray = std::make_shared<PhysicsConveyor>(host, host, DROP, END);
     }
     ~PhysicsConveyorTest() override {
         tray->clear();
@@ -84,7 +84,7 @@ TEST_F(PhysicsConveyorTest, PutsItsSixPlanesIntoThePhysicsWorldAndReplacesThemOn
     EXPECT_EQ(planes[PhysicsConveyor::FAR]->point(), tray->box2());
     const size_t before = world().obstacles().size();
     const auto old = planes;
-    tray->reposition(fx.h.game(), DROP, END);
+    tray->reposition(DROP, END);
     EXPECT_EQ(world().obstacles().size(), before);
     for (int i = 0; i < 6; ++i) EXPECT_FALSE(world().obstacles().contains(old[i].get()));
 }

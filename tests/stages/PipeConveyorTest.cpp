@@ -29,7 +29,7 @@ protected:
         view.camera().lens().setFar(100000);
         view.camera().setPosition({0, 350, 0});
         view.camera().lookAt({0, -140, 5000});
-        pipe.reposition(game, glm::dvec4(START, 1), glm::dvec4(0));
+        pipe.reposition(glm::dvec4(START, 1), glm::dvec4(0));
     }
     PadList pads(size_t n) {
         PadList list;
@@ -65,11 +65,11 @@ TEST_F(PipeConveyorTest, ABatchEntersOneSpacingHigherAndOneTenthLaterPerPadAndRe
         EXPECT_DOUBLE_EQ(batch[i]->y(), START.y - 400 + (5 + 1 + double(i)) * 50) << i;
         EXPECT_DOUBLE_EQ(batch[i]->x(), START.x);
         EXPECT_TRUE(batch[i]->visible());
-        EXPECT_TRUE(batch[i]->invisible()) << "a new batch is hidden until each pad's turn";
+        EXPECT_TRUE(batch[i]->states().invisible()) << "a new batch is hidden until each pad's turn";
     }
     tick();
-    EXPECT_FALSE(batch[0]->invisible());
-    EXPECT_TRUE(batch[1]->invisible()) << "the second pad waits 0.1 s";
+    EXPECT_FALSE(batch[0]->states().invisible());
+    EXPECT_TRUE(batch[1]->states().invisible()) << "the second pad waits 0.1 s";
     for (int f = 0; f < 60; ++f) {
         tick();
         EXPECT_LE(batch[0]->y(), batch[1]->y());
@@ -156,11 +156,11 @@ TEST_P(PipeOutline, NewPadsAreOutlinedOnlyWithoutBonusUnderTheOutlineFlag) {
     host->flags = GetParam().flags;
     const PadList p = pads(2);
     pipe.addPads(p, GetParam().scores, std::monostate{});
-    EXPECT_EQ(p[0]->tutorial(), GetParam().outlined);
-    EXPECT_EQ(p[1]->tutorial(), GetParam().outlined);
+    EXPECT_EQ(p[0]->states().tutorial(), GetParam().outlined);
+    EXPECT_EQ(p[1]->states().tutorial(), GetParam().outlined);
     pipe.pickPad(std::make_shared<PadObject>(nullptr));
-    EXPECT_FALSE(p[0]->tutorial()) << "any pick clears the outline of every pad in the pipe";
-    EXPECT_FALSE(p[1]->tutorial());
+    EXPECT_FALSE(p[0]->states().tutorial()) << "any pick clears the outline of every pad in the pipe";
+    EXPECT_FALSE(p[1]->states().tutorial());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,8 +176,8 @@ TEST_F(PipeConveyorTest, PadsFromAFlightAreNotHiddenAndTheBonusStaysWithTheFirst
     const PadList p = pads(2);
     IConveyor* flight = &pipe;
     pipe.addPads(p, 32, flight);
-    EXPECT_FALSE(p[0]->invisible());
-    EXPECT_FALSE(p[1]->invisible());
+    EXPECT_FALSE(p[0]->states().invisible());
+    EXPECT_FALSE(p[1]->states().invisible());
     EXPECT_EQ(pipe.getScore(p[0]), 32);
     EXPECT_EQ(pipe.getScore(p[1]), 0);
     const auto other = std::make_shared<PadObject>(nullptr);

@@ -111,8 +111,8 @@ TEST_F(PipesConveyorTest, WithTheOutlineFlagAPipeAfterTheFirstOutlinesItsShareEv
     auto band = make();
     const PadList batch = pads(2);
     band->addPads(batch, 12, std::monostate{});
-    EXPECT_FALSE(batch[0]->tutorial());
-    EXPECT_TRUE(batch[1]->tutorial()) << "pipe 1 received its share with 0 points";
+    EXPECT_FALSE(batch[0]->states().tutorial());
+    EXPECT_TRUE(batch[1]->states().tutorial()) << "pipe 1 received its share with 0 points";
 }
 
 TEST_F(PipesConveyorTest, ThePipesStandInwardFromTheEdgeOnThePlayersHandSide) {

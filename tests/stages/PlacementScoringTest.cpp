@@ -12,6 +12,7 @@
 #include "support/HudHarness.h"
 #include "gfx/NullDevice.h"
 #include "support/TestNames.h"
+#include "stores/Results.h"
 
 #include <gtest/gtest.h>
 
@@ -212,7 +213,7 @@ protected:
 
     HudHarness h;
     FakeHudView hud;
-    std::shared_ptr<OverlayManager> layer = std::make_shared<OverlayManager>(h.timers);
+    std::shared_ptr<OverlayManager> layer = std::make_shared<OverlayManager>(h.timers, Results::Instance());
     std::shared_ptr<Scala> scala = std::make_shared<Scala>();
 };
 

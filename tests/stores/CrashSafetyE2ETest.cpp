@@ -26,6 +26,7 @@
 #include "support/ChildWait.h"
 #include "support/ScratchDir.h"
 #include "support/SoakPlayer.h"
+#include "sound/Sounds.h"
 
 #include <atomic>
 #include <csignal>
@@ -74,6 +75,7 @@ std::string resultName(uint64_t n) { return "Soak+game" + std::to_string(n); }
     platform::Stores::setDataDir(dir);
     Settings::Reset();
     Settings::Init({});
+    Sounds::UseSettings(Settings::Instance());
     Results::dropInstance();
     Results& results = Results::Instance();
     GameOverMode multiStack;
@@ -104,7 +106,7 @@ std::string resultName(uint64_t n) { return "Soak+game" + std::to_string(n); }
         ResultTable table;
         table.setDefaultSettings(true);
         mode->showAchievements(table);
-        table.storeResult(FakePadDesc(resultName(n)), results);
+        table.storeResult(FakePadDesc(resultName(n)), results, false);
         Settings::Instance()->setSoundVolume(double(n % 10) / 10);
         shared.scores[n].store(table.score());
         shared.stored[n].store(true);

@@ -506,6 +506,98 @@ TEST_F(ResultsFixture, WithTheRealGameServicesNothingIsEverConfirmed) {
     EXPECT_EQ(r.achievementsShown(), 0u);
 }
 
+// ---- a finished game ----
+
+struct FinishedGameCase {
+    const char* name;
+    GameResult game;
+    bool tutorial;
+    uint32_t state;                     // the item's state bits after
+    int32_t experience, score;          // the item's record after
+    uint32_t total;                     // the running experience total after
+    std::vector<std::string> reported;  // the achievements earned by the game
+};
+
+const FinishedGameCase FINISHED[] = {
+    {"single_game", {.item = "Animals+Cat", .defaultSettings = true, .experience = 2, .score = 500, .stars4 = 1},
+     false, OPENED, 2, 500, 2, {}},
+    {"perfect_single_game",
+     {.item = "Animals+Cat", .defaultSettings = true, .perfect = true, .experience = 3, .score = 900},
+     false, OPENED | ResultState::RESULT_STATE_PERFECT, 3, 900, 3, {"M_Puzzle_16"}},
+    {"perfect_tutorial", {.item = "Animals+Cat", .defaultSettings = true, .perfect = true, .experience = 3},
+     true, OPENED, 3, 0, 3, {}},
+    {"perfect_with_other_settings", {.item = "Animals+Cat", .perfect = true, .experience = 3, .score = 900},
+     false, OPENED, -1, 0, 0, {}},
+    {"two_players",
+     {.item = "Animals+Cat", .twoPlayers = true, .defaultSettings = true, .perfect = true, .experience = 3,
+      .score = 900},
+     false, ResultState::RESULT_STATE_MULTIPLAYER, -1, 0, 0, {"M_Puzzle_13"}},
+};
+
+class FinishedGame : public ResultsFixture, public ::testing::WithParamInterface<FinishedGameCase> {
+protected:
+    ~FinishedGame() override { Results::SetTutorial(false); }
+};
+
+TEST_P(FinishedGame, IsFiledInOneWriteOfTheStore) {
+    const FinishedGameCase& c = GetParam();
+    Results::SetTutorial(c.tutorial);
+    auto r = open();
+    r->recordGame(c.game);
+    EXPECT_EQ(store->writes().size(), 1u) << "the result, its marks and its achievements in one write";
+    EXPECT_EQ(r->getState(c.game.item), c.state);
+    EXPECT_EQ(r->getExperience(c.game.item), c.experience);
+    EXPECT_EQ(r->getScore(c.game.item), c.score);
+    EXPECT_EQ(r->experience(), c.total);
+    EXPECT_EQ(reported, c.reported);
+    auto again = open();
+    EXPECT_EQ(again->getState(c.game.item), c.state) << "what is stored reads back";
+    EXPECT_EQ(again->achievements(), r->achievements());
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, FinishedGame, ::testing::ValuesIn(FINISHED),
+                         platform::TestNames::by(&FinishedGameCase::name));
+
+TEST_F(ResultsFixture, AFinishedGameGainsWhatItAddsToTheBests) {
+    auto r = open({{"~items~", "old"}, {"old", "1/1/10/1/0"}, {"~experience~", "1"}});
+    const GameGains gains =
+        r->recordGame({.item = "old", .defaultSettings = true, .experience = 3, .score = 900, .stars4 = 2, .goldStars = 1});
+    EXPECT_EQ(gains.experience, 2);
+    EXPECT_EQ(gains.goldExperience, 1);
+    EXPECT_EQ(gains.score, 890);
+    EXPECT_EQ(gains.stars4, 1);
+    EXPECT_EQ(gains.goldStars, 1);
+    EXPECT_TRUE(gains.record);
+    EXPECT_EQ(raw(*store, "old"), "3/1/900/2/1");
+    EXPECT_EQ(raw(*store, "~experience~"), "4");
+
+    const GameGains lower = r->recordGame({.item = "old", .defaultSettings = true, .experience = 1, .score = 50});
+    EXPECT_EQ(lower.experience, 0);
+    EXPECT_EQ(lower.score, 0);
+    EXPECT_FALSE(lower.record);
+    EXPECT_EQ(raw(*store, "old"), "3/1/900/2/1") << "a lower replay keeps the bests";
+    EXPECT_EQ(raw(*store, "~experience~"), "5") << "the running total still grows";
+}
+
+TEST_F(ResultsFixture, AFinishedGameUnderANameThatCannotBeAKeyFilesNothing) {
+    ErrorLogCapture log;
+    auto r = open();
+    const GameGains gains = r->recordGame({.item = "a/b", .defaultSettings = true, .experience = 3, .score = 10});
+    EXPECT_TRUE(store->writes().empty());
+    EXPECT_EQ(gains.experience, 0);
+    EXPECT_FALSE(gains.record);
+    EXPECT_TRUE(r->items().empty());
+}
+
+TEST_F(ResultsFixture, AchievementsReachedTogetherAreStoredInOneWrite) {
+    auto r = open({{"~items~", "a"}, {"a", "3/0/60000/0/0"}});
+    store->forgetWrites();
+    r->checkAchievements();
+    EXPECT_EQ(store->writes().size(), 1u);
+    EXPECT_EQ(reported, (std::vector<std::string>{"M_Puzzle_01", "M_Puzzle_10"})) << "three stars, 50000 points";
+    EXPECT_EQ(raw(*store, "~achievements~"), std::to_string((1u << 0) | (1u << 9)));
+}
+
 TEST_F(ResultsFixture, CountsFourStarPlacementsAndGoldStarsOutsideTutorials) {
     ErrorLogCapture log; // the game view exists, with no tutorial running
     auto r = open();

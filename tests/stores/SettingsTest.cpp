@@ -1,4 +1,6 @@
 #include "stores/LocalSetting.h"
+#include "support/WorldServices.h"
+#include "support/ShellScreens.h"
 #include "stores/Settings.h"
 
 #include "services/Native.h"
@@ -32,7 +34,7 @@ protected:
     static std::shared_ptr<platform::LocalStore> store() { return platform::Stores::open("quadrel/settings"); }
     static std::optional<std::string> stored() { return store()->get("data"); }
 
-    Quadrel app;
+    Quadrel app{WorldServices()};
     GameScreen screen;
     Quadrel3D view;
 };
@@ -74,7 +76,7 @@ TEST_F(SettingsTest, LoadReadsTheStoredRecordAndFillsTheOptionsScreen) {
         platform::Stores::useMemory();
         if (c.record) store()->set("data", *c.record);
         // The controls start opposite to what the load must give.
-        OptionsScreen& options = *app._options;
+        OptionsScreen& options = ScreenOf<OptionsScreen>(app);
         options._music->setSelected(!c.music);
         options._sound->setSelected(!c.sound);
         options._volMusic->setValue(-1);
@@ -183,7 +185,7 @@ TEST_F(SettingsTest, InitLoadsOnceAndAlwaysCallsBack) {
         ++calls;
         // The record is there and the screen filled by the time the callback runs.
         ASSERT_NE(Settings::Instance(), nullptr);
-        EXPECT_FALSE(app._options->_music->selected());
+        EXPECT_FALSE(ScreenOf<OptionsScreen>(app)._music->selected());
     });
     EXPECT_EQ(calls, 1);
     ISetting* first = Settings::Instance();
@@ -222,7 +224,7 @@ TEST(OptionsScreen, ControlSelectsExactlyOneHandButton) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        OptionsScreen options;
+        OptionsScreen options([] { return Settings::Instance(); });
         options.setControl(Settings::ControlLeftHand);
         options.setControl(c.value);
         EXPECT_EQ(options._lefthand->selected(), c.left);

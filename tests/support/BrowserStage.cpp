@@ -1,4 +1,5 @@
 #include "support/BrowserStage.h"
+#include "support/ShellScreens.h"
 
 #include "core/IDesc.h"
 #include "hud/TouchButton.h"
@@ -13,12 +14,14 @@
 
 namespace quadrel {
 
-BrowserStage::MemoryStores::MemoryStores() {
-    platform::Stores::useMemory();
+BrowserStage::MemoryStores::MemoryStores(const std::string& dataDir) {
+    if (dataDir.empty()) platform::Stores::useMemory();
+    else platform::Stores::setDataDir(dataDir);
     Results::dropInstance();
 }
 
-BrowserStage::BrowserStage(int width, int height) : browser(*app._selection), router(stage) {
+BrowserStage::BrowserStage(int width, int height, const std::string& dataDir)
+    : memoryStores(dataDir), browser(ScreenOf<SelectionScreen>(app)), router(stage) {
     stage->setId("stage");
     stage->setSize(width, height);
     stage->addChild(app.root());

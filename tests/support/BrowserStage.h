@@ -5,6 +5,7 @@
 // timers and the tween engine on it, the stores in memory. frame(ms) moves the
 // clock, runs the due timers and fires the frame event, in the main loop's
 // order; click() presses and releases the mouse at a node's centre.
+#include "support/WorldServices.h"
 #include "shell/Quadrel.h"
 #include "platform/Clock.h"
 #include "platform/Signal.h"
@@ -14,6 +15,7 @@
 #include "ui/PointerRouter.h"
 
 #include <memory>
+#include <string>
 
 namespace quadrel {
 
@@ -22,8 +24,9 @@ class TouchButton;
 
 class BrowserStage {
 public:
-    /// A stage of width x height pixels with the application laid out on it.
-    explicit BrowserStage(int width = 1280, int height = 720);
+    /// A stage of width x height pixels with the application laid out on it; its stores live in dataDir
+    /// (in memory when empty).
+    explicit BrowserStage(int width = 1280, int height = 720, const std::string& dataDir = "");
     ~BrowserStage();
     BrowserStage(const BrowserStage&) = delete;
     BrowserStage& operator=(const BrowserStage&) = delete;
@@ -43,14 +46,15 @@ public:
     /// The number of item buttons shown.
     int shownItems() const;
 
-    /// The stores go to memory (and the results start empty) before the application opens any.
+    /// The stores go to the data folder or memory (and the results start from them) before the application
+    /// opens any.
     struct MemoryStores {
-        MemoryStores();
+        explicit MemoryStores(const std::string& dataDir);
     } memoryStores;
     platform::ManualClock clock{1000};
     platform::Timers timers{clock};
     platform::Signal<> frameEvent;
-    Quadrel app;
+    Quadrel app{WorldServices()};
     SelectionScreen& browser;
     std::shared_ptr<ui::Group> stage = std::make_shared<ui::Group>();
     ui::PointerRouter router;

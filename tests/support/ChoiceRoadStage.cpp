@@ -3,6 +3,7 @@
 #include "services/Native.h"
 #include "platform/StageEvent.h"
 #include "hud/TouchButton.h"
+#include "stores/Results.h"
 #include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
@@ -22,7 +23,7 @@ ChoiceRoadStage::ChoiceRoadStage(int width, int height, bool touch)
     browser.app = &app;
     app.setContentBrowser(&browser);
     putOnStage(view, stage.timers(), [this] {
-        screen->createChildren({clock, stage.timers(), random}, &view);
+        screen->createChildren({clock, stage.timers(), random, Results::Instance()}, &view);
         app.setGameScreen(screen);
     });
 

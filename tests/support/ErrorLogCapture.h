@@ -1,6 +1,7 @@
 #pragma once
 // Wires a game view to an application object for the length of a test, so that
 // what the code writes through _trace of the game view can be read back.
+#include "support/WorldServices.h"
 #include "shell/Quadrel.h"
 #include "view/Quadrel3D.h"
 #include "view/GameScreen.h"
@@ -19,7 +20,7 @@ public:
     Quadrel3D& view() { return _view; }
 
 private:
-    Quadrel _app;
+    Quadrel _app{WorldServices()};
     GameScreen _screen;
     Quadrel3D _view;
 };

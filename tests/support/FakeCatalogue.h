@@ -15,7 +15,7 @@ namespace quadrel {
 class FakeCondition : public ICondition {
 public:
     explicit FakeCondition(bool value) : _value(value) {}
-    ConditionResult evaluate() override { return _value ? -1 : 0; }
+    ConditionResult evaluate(const IExperienceSource&) const override { return _value ? -1 : 0; }
     /// Changes the result.
     void set(bool value) { _value = value; }
 

@@ -9,14 +9,14 @@ namespace quadrel {
 FakeConveyor::FakeConveyor(std::string n, std::shared_ptr<Journal> journal)
     : name(std::move(n)), _journal(std::move(journal)) {}
 
-void FakeConveyor::note(const std::string& op) {
+void FakeConveyor::note(const std::string& op) const {
     calls.push_back(op);
     if (_journal) _journal->push_back(name + "." + op);
 }
 
 size_t FakeConveyor::count(const std::string& op) const { return size_t(std::count(calls.begin(), calls.end(), op)); }
 
-void FakeConveyor::reposition(Quadrel3D&, const glm::dvec4& start, const glm::dvec4& end) {
+void FakeConveyor::reposition(const glm::dvec4& start, const glm::dvec4& end) {
     note("reposition");
     repositioned.emplace_back(start, end);
 }
@@ -29,7 +29,7 @@ PadList FakeConveyor::addPads(const PadList& pads, int32_t scores, PadDestinatio
     return {};
 }
 
-PadList FakeConveyor::getAllPads() {
+PadList FakeConveyor::getAllPads() const {
     note("getAllPads");
     return held;
 }
@@ -45,7 +45,7 @@ std::shared_ptr<PadObject> FakeConveyor::choosePad(bool pick, bool ignoreExtra) 
     return nullptr;
 }
 
-bool FakeConveyor::contains(const std::shared_ptr<PadObject>& pad) {
+bool FakeConveyor::contains(const std::shared_ptr<PadObject>& pad) const {
     return std::find(held.begin(), held.end(), pad) != held.end();
 }
 
@@ -72,8 +72,6 @@ void FakeConveyor::replacePad(const std::shared_ptr<PadObject>& old, const std::
     std::replace(held.begin(), held.end(), old, pad);
 }
 
-void FakeConveyor::onStylus() { note("onStylus"); }
-
 void FakeConveyor::clear() {
     note("clear");
     held.clear();
@@ -86,11 +84,11 @@ void FakeConveyor::setDifficultyLevel(uint32_t level) {
     levels.push_back(level);
 }
 
-glm::dvec4 FakeConveyor::getRandomPosition() { return {}; }
+glm::dvec4 FakeConveyor::getRandomPosition() const { return {}; }
 void FakeConveyor::alignPads() { note("alignPads"); }
-bool FakeConveyor::canAlign() { return false; }
+bool FakeConveyor::canAlign() const { return false; }
 void FakeConveyor::sortPads() { note("sortPads"); }
-bool FakeConveyor::canSort() { return false; }
+bool FakeConveyor::canSort() const { return false; }
 
 void FakeConveyor::checkPickedPad(const std::shared_ptr<PadObject>& pad, bool, bool) {
     note("checkPickedPad");

@@ -33,24 +33,23 @@ public:
     /// A stage called name that writes to journal (may be null; it must outlive the stage).
     explicit FakeConveyor(std::string name, std::shared_ptr<Journal> journal = nullptr);
 
-    void reposition(Quadrel3D& comp, const glm::dvec4& start, const glm::dvec4& end) override;
+    void reposition(const glm::dvec4& start, const glm::dvec4& end) override;
     PadList addPads(const PadList& pads, int32_t scores, PadDestination dest) override;
-    PadList getAllPads() override;
+    PadList getAllPads() const override;
     std::shared_ptr<PadObject> choosePad(bool pick, bool ignoreExtra) override;
-    bool contains(const std::shared_ptr<PadObject>& pad) override;
+    bool contains(const std::shared_ptr<PadObject>& pad) const override;
     void pickPad(const std::shared_ptr<PadObject>& pad) override;
     PadList tick(int32_t delay, double now, bool paused) override;
     void tutorial() override;
     void replacePad(const std::shared_ptr<PadObject>& old, const std::shared_ptr<PadObject>& pad) override;
-    void onStylus() override;
     void clear() override;
     void init() override;
     void setDifficultyLevel(uint32_t level) override;
-    glm::dvec4 getRandomPosition() override;
+    glm::dvec4 getRandomPosition() const override;
     void alignPads() override;
-    bool canAlign() override;
+    bool canAlign() const override;
     void sortPads() override;
-    bool canSort() override;
+    bool canSort() const override;
     void checkPickedPad(const std::shared_ptr<PadObject>& pad, bool centerOnly, bool testZ) override;
     std::shared_ptr<PadObject> dropNextPad() override;
     void addClipPlanes(Rectangle& clip, Rectangle& center) override;
@@ -72,8 +71,8 @@ public:
     /// Width taken off both rectangles by addClipPlanes.
     double clipShare = 0;
 
-    // What was asked.
-    std::vector<std::string> calls;
+    // What was asked (queries are noted too).
+    mutable std::vector<std::string> calls;
     std::vector<Added> added;
     std::vector<Ticked> ticked;
     std::vector<std::shared_ptr<PadObject>> picked, clicked, checked;
@@ -83,7 +82,7 @@ public:
 
 private:
     std::shared_ptr<Journal> _journal;
-    void note(const std::string& op);
+    void note(const std::string& op) const;
 };
 
 } // namespace quadrel

@@ -27,12 +27,12 @@ public:
     int32_t remainingPads() const override { return remaining; }
     int32_t neighbouredPads() const override { return neighboured; }
     void setPadDroppedFixed(bool fixed) override { droppedFixed = fixed; }
-    IConveyor* conveyor() const override { return conveyorStage; }
+    IPadHolder* conveyor() const override { return conveyorStage; }
     void playLandingSound() override { ++splashes; }
     void addMouseControl(IMouseControl* ctrl) override { chain.push_back(ctrl); }
     void removeMouseControl(IMouseControl* ctrl) override { std::erase(chain, ctrl); }
     void viewClick(gfx::Node*, double x, double y, bool, bool, bool) override { viewClicks.emplace_back(x, y); }
-    std::shared_ptr<ITutorialHost> tutorialHost() override { return tutorial; }
+    std::shared_ptr<ITutorialHost> tutorialHost() const override { return tutorial; }
 
     bool left = false;
     double sinceConnect = 100;

@@ -36,7 +36,8 @@ public:
     int32_t score3rdStar() const override { return 0; }
     std::string toString() const override { return _completeName; }
     void load(std::function<void()>) override {}
-    bool initialize(double, uint32_t, std::function<void(std::shared_ptr<PaddedObject>)>) override {
+    bool initialize(const FigureHost&, double, uint32_t,
+                    std::function<void(std::shared_ptr<PaddedObject>)>) override {
         return false;
     }
     std::shared_ptr<platform::Bitmap> image() const override { return nullptr; }

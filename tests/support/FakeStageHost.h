@@ -8,6 +8,7 @@
 // links, not-perfect marks, connections, solves, rethrows, removed borders and
 // error-log lines. Dummy pads it clones are kept as the player's dummies.
 #include "stages/IStageHost.h"
+#include "view/IConveyor.h"
 #include "platform/Random.h"
 
 #include <glm/vec3.hpp>
@@ -48,7 +49,7 @@ public:
     std::shared_ptr<PadObject> cloneDummyFrom(const std::shared_ptr<PadObj>& cell) override;
     void solvePad(const std::shared_ptr<PadObject>& pad) override;
     void rethrowPad(const std::shared_ptr<PadObject>& pad) override;
-    IConveyor* band() const override { return bandStage; }
+    IPadHolder* band() const override { return bandStage; }
 
     gfx::View& view() const override { return _view; }
     uint32_t gameFlags() const override { return flags; }

@@ -13,24 +13,23 @@ namespace quadrel {
 
 class FakeTapStage : public IConveyor, public IFlyToCenterBand {
 public:
-    void reposition(Quadrel3D&, const glm::dvec4&, const glm::dvec4&) override {}
+    void reposition(const glm::dvec4&, const glm::dvec4&) override {}
     PadList addPads(const PadList& pads, int32_t, PadDestination) override { return pads; }
-    PadList getAllPads() override { return {}; }
+    PadList getAllPads() const override { return {}; }
     std::shared_ptr<PadObject> choosePad(bool, bool) override { return nullptr; }
-    bool contains(const std::shared_ptr<PadObject>&) override { return false; }
+    bool contains(const std::shared_ptr<PadObject>&) const override { return false; }
     void pickPad(const std::shared_ptr<PadObject>&) override {}
     PadList tick(int32_t, double, bool) override { return {}; }
     void tutorial() override;
     void replacePad(const std::shared_ptr<PadObject>&, const std::shared_ptr<PadObject>&) override {}
-    void onStylus() override {}
     void clear() override {}
     void init() override {}
     void setDifficultyLevel(uint32_t) override {}
-    glm::dvec4 getRandomPosition() override { return {}; }
+    glm::dvec4 getRandomPosition() const override { return {}; }
     void alignPads() override {}
-    bool canAlign() override { return false; }
+    bool canAlign() const override { return false; }
     void sortPads() override {}
-    bool canSort() override { return false; }
+    bool canSort() const override { return false; }
     void checkPickedPad(const std::shared_ptr<PadObject>&, bool, bool) override {}
     std::shared_ptr<PadObject> dropNextPad() override { return nullptr; }
     void addClipPlanes(Rectangle&, Rectangle&) override {}

@@ -5,6 +5,8 @@
 // set-ups requested, the object the pointer finds, and the drags and clicks
 // handed to the game view.
 #include "physics/Physics.h"
+#include "stages/IBeltHost.h"
+#include "stages/ITrayHost.h"
 #include "support/FakeStageHost.h"
 
 #include <memory>
@@ -12,7 +14,7 @@
 
 namespace quadrel {
 
-class FakeTrayStageHost : public FakeStageHost {
+class FakeTrayStageHost : public FakeStageHost, public IBeltHost, public ITrayHost {
 public:
     using FakeStageHost::FakeStageHost;
 
@@ -21,10 +23,10 @@ public:
         double viewX, viewY;
     };
 
-    IConveyor* floor() const override { return floorStage; }
+    IDropArea* floor() const override { return floorStage; }
     void onNewClipPlanes() override { ++clipSetUps; }
     Physics* physics() const override { return sharedWorld ? sharedWorld : world.get(); }
-    gfx::Node* computeMouseOver(double, double) override { return underPointer; }
+    gfx::Node* computeMouseOver(double, double) const override { return underPointer; }
     void dragPadStart(const std::shared_ptr<PadObject>& pad, double viewX, double viewY) override {
         drags.push_back({pad, viewX, viewY});
         dragging = true;

@@ -1,4 +1,5 @@
 #include "support/FigureHarness.h"
+#include "support/HostOf.h"
 #include "view/Quadrel3DClipPlanes.h"
 #include "view/Quadrel3DSetup.h"
 
@@ -22,8 +23,8 @@ FigureHarness::~FigureHarness() {
 std::shared_ptr<PaddedObject> FigureHarness::load(std::shared_ptr<MeshData> mesh, std::vector<std::string> surfaces,
                                                   PaddedObject::Bitmaps bitmaps, double scale, bool ignoreInnerPads) {
     std::shared_ptr<PaddedObject> out;
-    PaddedObject::LoadFrom(std::move(mesh), std::move(surfaces), std::move(bitmaps), scale, ignoreInnerPads,
-                           [&](std::shared_ptr<PaddedObject> f) { out = std::move(f); });
+    PaddedObject::LoadFrom(HostOf(game()), std::move(mesh), std::move(surfaces), std::move(bitmaps), scale,
+                           ignoreInnerPads, [&](std::shared_ptr<PaddedObject> f) { out = std::move(f); });
     return out;
 }
 

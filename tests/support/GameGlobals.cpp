@@ -18,6 +18,7 @@ GameGlobals::GameGlobals(platform::ManualClock& clock, platform::RecordingAudio&
     platform::Stores::open("quadrel/settings")->set("data", "1/1/1/1");
     Settings::Init({});
     SoundLoader::SetAudio(&audio);
+    Sounds::UseSettings(Settings::Instance());
     Sounds::Init();
     Tween::SetClock(&clock);
 }

@@ -3,6 +3,7 @@
 #include "core/TraceSink.h"
 #include "hud/InfoPanel.h"
 #include "stores/ISetting.h"
+#include "stores/Results.h"
 #include "stores/Settings.h"
 #include "platform/Stores.h"
 #include "tween/Tween.h"
@@ -22,7 +23,7 @@ GameScreenStage::GameScreenStage(int width, int height) : _width(width), _height
     root->setId("stage");
     root->addChild(app.background().layer());
     root->addChild(screen);
-    screen->createChildren({clock, timers, random}, &view);
+    screen->createChildren({clock, timers, random, Results::Instance()}, &view);
     screen->setQuadrel(&app);
     panelHost.desc = std::make_shared<ThresholdPadDesc>(500, 1500, 3000);
     for (const auto& panel : screen->_infoPanels)

@@ -9,6 +9,7 @@
 #include "hud/TouchZoom.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
+#include "stores/Results.h"
 #include "view/Quadrel3DFrameLoop.h"
 #include "view/Quadrel3DSetup.h"
 
@@ -29,7 +30,7 @@ GameViewHarness::GameViewHarness(int width, int height)
     screen._rotation = std::make_shared<ui::Label>();
     screen._clock = std::make_shared<Clock>();
     screen._touchZoom = std::make_shared<TouchZoom>(false);
-    screen._overlays = std::make_shared<OverlayManager>(timers);
+    screen._overlays = std::make_shared<OverlayManager>(timers, Results::Instance());
     screen._gameover = std::make_shared<ui::Image>();
     for (size_t i = 0; i < 2; ++i) {
         screen._infoPanels[i] = std::make_shared<InfoPanel>(clock);

@@ -25,7 +25,7 @@ GameViewRig::GameViewRig(const Parts& parts)
     platform::Random::Global().seed(parts.seed);
     if (parts.testCatalogue) {
         _content.emplace();
-        catalogue = FolderDesc::CreateRoot();
+        catalogue = FolderDesc::CreateRoot(nullptr);  // no game view stands yet
         catalogue->loadContent();
     }
 }

@@ -15,6 +15,7 @@
 #include "hud/TouchSlider.h"
 #include "hud/TouchZoom.h"
 #include "support/FakeZoomView.h"
+#include "stores/Results.h"
 
 namespace quadrel {
 
@@ -98,7 +99,7 @@ HudGalleryScene::HudGalleryScene(int width, int height, bool leftHand, double ms
         _background.transformButton(*button, -120 - 220.0 * i, -100, false, false, true, true);
     }
 
-    _overlays = std::make_shared<OverlayManager>(harness.timers);
+    _overlays = std::make_shared<OverlayManager>(harness.timers, Results::Instance());
     _overlays->setQuadrel(&_view);
     root.addChild(_overlays);
     _fireworks = std::make_shared<Fireworks>(_random);

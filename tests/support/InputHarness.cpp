@@ -1,6 +1,6 @@
 #include "support/InputHarness.h"
 
-#include "core/IGameView.h"
+#include "view/IGameView.h"
 #include "view/Quadrel3D.h"
 #include "view/Quadrel3DPointer.h"
 #include "view/Quadrel3DFrameLoop.h"

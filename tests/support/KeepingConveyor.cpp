@@ -11,7 +11,7 @@ PadList KeepingConveyor::addPads(const PadList& pads, int32_t scores, PadDestina
     return PadList(pads.begin() + ptrdiff_t(kept), pads.end());
 }
 
-bool KeepingConveyor::contains(const std::shared_ptr<PadObject>& pad) {
+bool KeepingConveyor::contains(const std::shared_ptr<PadObject>& pad) const {
     return std::find(held.begin(), held.end(), pad) != held.end();
 }
 

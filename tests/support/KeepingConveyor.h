@@ -20,24 +20,23 @@ public:
     /// A stage that keeps up to keep pads of each batch (all of them for a large number).
     explicit KeepingConveyor(size_t keep = 0) : keep(keep) {}
 
-    void reposition(Quadrel3D&, const glm::dvec4&, const glm::dvec4&) override {}
+    void reposition(const glm::dvec4&, const glm::dvec4&) override {}
     PadList addPads(const PadList& pads, int32_t scores, PadDestination) override;
-    PadList getAllPads() override { return held; }
+    PadList getAllPads() const override { return held; }
     std::shared_ptr<PadObject> choosePad(bool, bool) override { return nullptr; }
-    bool contains(const std::shared_ptr<PadObject>& pad) override;
+    bool contains(const std::shared_ptr<PadObject>& pad) const override;
     void pickPad(const std::shared_ptr<PadObject>& pad) override;
     PadList tick(int32_t, double, bool) override { return {}; }
     void tutorial() override {}
     void replacePad(const std::shared_ptr<PadObject>& old, const std::shared_ptr<PadObject>& pad) override;
-    void onStylus() override {}
     void clear() override { held.clear(); }
     void init() override {}
     void setDifficultyLevel(uint32_t) override {}
-    glm::dvec4 getRandomPosition() override { return {}; }
+    glm::dvec4 getRandomPosition() const override { return {}; }
     void alignPads() override {}
-    bool canAlign() override { return false; }
+    bool canAlign() const override { return false; }
     void sortPads() override {}
-    bool canSort() override { return false; }
+    bool canSort() const override { return false; }
     void checkPickedPad(const std::shared_ptr<PadObject>&, bool, bool) override {}
     std::shared_ptr<PadObject> dropNextPad() override { return nullptr; }
     void addClipPlanes(Rectangle&, Rectangle&) override {}

@@ -1,6 +1,6 @@
 #include "support/PadHarness.h"
 
-#include "core/IGameView.h"
+#include "view/IGameView.h"
 #include "view/Quadrel3D.h"
 #include "view/Quadrel3DClipPlanes.h"
 #include "view/Quadrel3DSetup.h"

@@ -23,6 +23,10 @@ public:
     OBB& box() override { return _box; }
     Energy& energy() override { return _energy; }
     void onCollision(const glm::dvec3& movement) override;
+    void onWorldEnded() override { ++worldEnds; }
+
+    /// How often a world that held the body ended before the body left it.
+    int worldEnds = 0;
 
     /// The number of reported collisions.
     int collisions() const { return static_cast<int>(_movements.size()); }

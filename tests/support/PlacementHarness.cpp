@@ -25,6 +25,7 @@ PlacementHarness::PlacementHarness(uint32_t players, uint32_t flags, bool sound)
     platform::Stores::open("quadrel/settings")->set("data", sound ? "1/1/1/1" : "1/1/0/1");
     Settings::Init({});
     SoundLoader::SetAudio(&audio);
+    Sounds::UseSettings(Settings::Instance());
     Sounds::Init();
     for (const auto& entry : Sounds::SoundList())
         for (const auto& sound : entry->freeSounds()) _pool.emplace_back(entry.get(), sound.get());
@@ -40,7 +41,7 @@ PlacementHarness::PlacementHarness(uint32_t players, uint32_t flags, bool sound)
         return list;
     });
 
-    hud.overlays = std::make_shared<OverlayManager>(timers);
+    hud.overlays = std::make_shared<OverlayManager>(timers, Results::Instance());
     hud.overlays->setQuadrel(&game);
     for (size_t i = 0; i < 2; ++i) {
         hud.scalas[i] = std::make_shared<Scala>();

@@ -2,6 +2,7 @@
 
 #include "platform/StageEvent.h"
 #include "support/PadHand.h"
+#include "stores/Results.h"
 #include "view/Quadrel3DFrameLoop.h"
 #include "view/Quadrel3DSetup.h"
 
@@ -13,7 +14,7 @@ PlayedGame::PlayedGame(int width, int height, gfx::GpuDevice* gpu) : GameViewRig
     root->addChild(app.background().layer());
     root->addChild(screen);
     putOnStage(view, stage.timers(), [&] {
-        screen->createChildren({clock, stage.timers(), random}, &view);
+        screen->createChildren({clock, stage.timers(), random, Results::Instance()}, &view);
         screen->setQuadrel(&app);
     }, gpu);
     Background& bg = app.background();

@@ -23,13 +23,13 @@ void ScriptedPadDesc::answer() {
     if (pending) pending();
 }
 
-bool ScriptedPadDesc::initialize(double scale, uint32_t gameFlags,
+bool ScriptedPadDesc::initialize(const FigureHost& host, double scale, uint32_t gameFlags,
                                  std::function<void(std::shared_ptr<PaddedObject>)> onInited) {
     ++initializes;
     initializeFlags = gameFlags;
     if (build == Build::Throw) throw std::runtime_error("the mesh text of " + completeName() + " is malformed");
     if (build == Build::Refuse) return false;
-    PaddedObject::LoadFrom(BoxGridMesh::Make(_px, _py, _pz), {"M"},
+    PaddedObject::LoadFrom(host, BoxGridMesh::Make(_px, _py, _pz), {"M"},
                            {std::make_shared<platform::Bitmap>(4, 4, 0xFF0000FF)}, scale, false, std::move(onInited));
     return true;
 }

@@ -26,7 +26,7 @@ public:
     double rotationSpeed() const override { return speed; }
     double scale() const override { return padScale; }
     void load(std::function<void()> callback) override;
-    bool initialize(double scale, uint32_t gameFlags,
+    bool initialize(const FigureHost& host, double scale, uint32_t gameFlags,
                     std::function<void(std::shared_ptr<PaddedObject>)> onInited) override;
 
     /// Delivers the content that load asked for (nothing when none is pending).

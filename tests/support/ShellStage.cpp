@@ -1,4 +1,5 @@
 #include "support/ShellStage.h"
+#include "support/WorldServices.h"
 
 #include "stores/Settings.h"
 #include "loader/SoundLoader.h"
@@ -12,12 +13,13 @@ ShellStage::ShellStage(int width, int height, const std::string& settingsRecord)
     platform::Stores::useMemory();
     if (!settingsRecord.empty()) platform::Stores::open("quadrel/settings")->set("data", settingsRecord);
     SoundLoader::SetAudio(&audio);
-    app = std::make_unique<Quadrel>();
+    app = std::make_unique<Quadrel>(WorldServices());
     app->errorLog().setViewCreated();
     Tween::Detach(enterFrame);
     Tween::Attach(enterFrame, [this] { return app && app->deactivated(); });
     root->addChild(app->root());
     Settings::Init({});
+    Sounds::UseSettings(Settings::Instance());
     Sounds::Init();
     resize(width, height);
 }

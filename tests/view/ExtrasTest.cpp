@@ -28,6 +28,7 @@
 #include "platform/Timers.h"
 #include "support/PlayerHarness.h"
 #include "support/TestNames.h"
+#include "stores/Results.h"
 
 namespace quadrel {
 namespace {
@@ -222,7 +223,7 @@ protected:
         return texts;
     }
 
-    std::shared_ptr<OverlayManager> overlays = std::make_shared<OverlayManager>(timers);
+    std::shared_ptr<OverlayManager> overlays = std::make_shared<OverlayManager>(timers, Results::Instance());
     TallySeat seat{*player};
 };
 

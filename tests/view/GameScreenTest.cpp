@@ -23,6 +23,7 @@
 #include "ui/Image.h"
 #include "platform/Clock.h"
 #include "tween/Tween.h"
+#include "stores/Results.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ TEST(GameScreenChildren, WithoutAViewTheScreenMakesTheOneGameViewAndIsItsScreen)
     platform::Random random{3};
     GameScreen screen;
     EXPECT_FALSE(screen.childrenCreated());
-    screen.createChildren({clock, timers, random});
+    screen.createChildren({clock, timers, random, Results::Instance()});
     ASSERT_TRUE(screen.childrenCreated());
     ASSERT_NE(screen.view(), nullptr);
     EXPECT_EQ(Quadrel3D::Instance(), screen.view()) << "the view registers itself";

@@ -96,7 +96,7 @@ TEST_F(PlayerStageChainTest, ClipPlanesComeFromBandConveyorAndFloorOnly) {
 
 TEST_F(PlayerStageChainTest, RepositionLaysEachStageOutBetweenItsPoints) {
     Player& player = h.make();
-    player.reposition(h.game());
+    player.reposition();
     const auto drop = point(Quadrel3D::DROP_POSITION), start = point(Quadrel3D::CONVEYOR_START),
                end = point(Quadrel3D::CONVEYOR_END);
     const auto& s = h.stages[0];
@@ -177,8 +177,8 @@ TEST_F(PlayerLandingTest, AFallFromTheStagesCountsOnceAndMovesThePadToTheFloorGr
     land(pad);
     frame(player);
     EXPECT_EQ(player.padsDropped(), 1);
-    EXPECT_TRUE(pad->alreadyDroppedByConveyor());
-    EXPECT_TRUE(pad->alreadyDroppedByStylus());
+    EXPECT_TRUE(pad->marks().alreadyDroppedByConveyor);
+    EXPECT_TRUE(pad->marks().alreadyDroppedByStylus);
     EXPECT_TRUE(player.groupFloor().contains(pad.get()));
     EXPECT_FALSE(player.groupConveyor().contains(pad.get()));
 
@@ -211,7 +211,7 @@ TEST_F(PlayerLandingTest, APadLetGoBeforeItEverLandedCostsNothing) {
     frame(player);
     EXPECT_EQ(h.stages[0].band->count("dropNextPad"), 0u);
     EXPECT_EQ(player.padsDropped(), 0);
-    EXPECT_TRUE(pad->alreadyDroppedByStylus());
+    EXPECT_TRUE(pad->marks().alreadyDroppedByStylus);
     EXPECT_TRUE(player.groupFloor().contains(pad.get()));
 }
 
@@ -234,7 +234,7 @@ TEST_F(PlayerLandingTest, APadLandingASecondTimeFromTheHandDropsTheBandsNextPad)
 TEST_F(PlayerLandingTest, TwoPadsLandingInOneFrameOneOfThemRepeatedGiveOneDrop) {
     Player& player = h.make();
     auto again = h.deal(player), first = h.deal(player);
-    again->setAlreadyDroppedByStylus(true);
+    again->marks().alreadyDroppedByStylus = true;
     player.groupStylus().add(again);
     player.groupStylus().add(first);
     land(again);
@@ -242,7 +242,7 @@ TEST_F(PlayerLandingTest, TwoPadsLandingInOneFrameOneOfThemRepeatedGiveOneDrop) 
     frame(player);
     EXPECT_EQ(h.stages[0].band->count("dropNextPad"), 1u);
     EXPECT_EQ(player.groupStylus().count(), 0);
-    EXPECT_TRUE(first->alreadyDroppedByStylus());
+    EXPECT_TRUE(first->marks().alreadyDroppedByStylus);
     EXPECT_TRUE(player.groupFloor().contains(again.get()) && player.groupFloor().contains(first.get()));
 }
 
@@ -266,7 +266,7 @@ TEST_F(PlayerLandingTest, AHeldPadTouchingSomethingHasNotLanded) {
     frame(player);
     EXPECT_EQ(player.activePad(), pad);
     EXPECT_TRUE(player.groupStylus().contains(pad.get()));
-    EXPECT_FALSE(pad->alreadyDroppedByStylus());
+    EXPECT_FALSE(pad->marks().alreadyDroppedByStylus);
 }
 
 TEST_F(PlayerStageChainTest, AModeWithoutKindsLeavesAPlayerWithoutStagesThatStillRuns) {

@@ -14,6 +14,7 @@
 #include "gfx/NullDevice.h"
 #include "support/TestNames.h"
 #include "support/TweenHarness.h"
+#include "support/HostOf.h"
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -215,8 +216,9 @@ TEST_P(ClipPlanesOnStage, EveryPlayersStagesNarrowBothAreasBeforeTheCentreIsCutT
 // A 4 x 3 x 2 box figure in the scene at the origin, the running game's figure.
 std::shared_ptr<PaddedObject> ShowFigure(ClipPlaneStage& on) {
     std::shared_ptr<PaddedObject> figure;
-    PaddedObject::LoadFrom(BoxGridMesh::Make(4, 3, 2), {"M"}, {std::make_shared<platform::Bitmap>(4, 4, 0xFFFFFFFF)},
-                           1, false, [&](std::shared_ptr<PaddedObject> f) { figure = std::move(f); });
+    PaddedObject::LoadFrom(HostOf(on.game()), BoxGridMesh::Make(4, 3, 2), {"M"},
+                           {std::make_shared<platform::Bitmap>(4, 4, 0xFFFFFFFF)}, 1, false,
+                           [&](std::shared_ptr<PaddedObject> f) { figure = std::move(f); });
     if (!figure) return nullptr;
     on.view.scene().addChild(figure);
     on.game().setup().setPaddedObject(figure);

@@ -18,6 +18,7 @@
 #include "stores/Results.h"
 #include "figure/PadObj.h"
 #include "scene3d/ReusableSegmentSet.h"
+#include "shell/ResultTable.h"
 #include "sound/Sounds.h"
 #include "support/FakePadDesc.h"
 #include "support/PlacementHarness.h"
@@ -128,17 +129,28 @@ const PerfectCase PERFECT[] = {
 
 class PerfectMark : public testing::TestWithParam<PerfectCase> {};
 
+// Files the finished game's result as the results step does: the view's perfect mark goes with it.
+void fileResult(PlacementHarness& h, uint32_t players, bool defaultSettings) {
+    ResultTable table;
+    table.setLines({"score"}, players);
+    table.setDefaultSettings(defaultSettings);
+    table.storeResult(*h.view().padDesc(), Results::Instance(), h.view().frameLoop().perfectGame());
+}
+
 TEST_P(PerfectMark, OnlyAFlawlessSingleGameWithDefaultSettingsIsMarked) {
     const PerfectCase& c = GetParam();
     PlacementHarness h(c.players, c.tutorial ? PadFlags::FLAG_TUTORIAL : 0);
     h.view().setup().setPadDesc(std::make_shared<FakePadDesc>("Folder+Object"));
     h.view().setup().setDefaultSettings(c.defaultSettings);
     if (!c.perfect) h.view().frameLoop().notPerfect();
-    Results::Instance().setState("Folder+Object", ResultState::RESULT_STATE_OPENED);
+    Results::Instance().setState("Folder+Object", ResultState::RESULT_STATE_REVEALED);
     h.view().endOfGame().onFinished(true, 0);
+    EXPECT_EQ(Results::Instance().getState("Folder+Object"), ResultState::RESULT_STATE_REVEALED)
+        << "the end of the game writes nothing: the mark goes with the result";
+    fileResult(h, c.players, c.defaultSettings);
     const uint32_t state = Results::Instance().getState("Folder+Object");
     EXPECT_EQ((state & ResultState::RESULT_STATE_PERFECT) != 0, c.marked);
-    EXPECT_NE(state & ResultState::RESULT_STATE_OPENED, 0u) << "the other bits stay";
+    EXPECT_NE(state & ResultState::RESULT_STATE_REVEALED, 0u) << "the other bits stay";
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, PerfectMark, testing::ValuesIn(PERFECT), platform::TestNames());
@@ -148,6 +160,7 @@ TEST(EndOfGame, LostGameIsNeverMarkedPerfect) {
     h.view().setup().setPadDesc(std::make_shared<FakePadDesc>("Folder+Object"));
     h.view().setup().setDefaultSettings(true);
     h.view().endOfGame().onFinished(false, 0);
+    fileResult(h, 1, true);
     EXPECT_EQ(Results::Instance().getState("Folder+Object") & ResultState::RESULT_STATE_PERFECT, 0u);
 }
 

@@ -523,8 +523,9 @@ TEST_P(PointerSliceKey, MovesOneEndOfOneAxisWithinTheLayers) {
     glm::dvec3 lo, hi;
     h.figure->getBox(lo, hi);
     for (uint32_t i = 0; i < 3; ++i)
-        axes.push_back(std::make_shared<Axis>(nullptr, lo, hi, std::array<uint32_t, 3>{3, 1, 1}, "xyz", i, 0xFF0000,
-                                              0x00FF00, Axis::Layers{0, 0, 0}, Axis::Layers{3, 1, 1}));
+        axes.push_back(std::make_shared<Axis>(&h.view, &h.view, nullptr, lo, hi, std::array<uint32_t, 3>{3, 1, 1},
+                                              "xyz", i, 0xFF0000, 0x00FF00, Axis::Layers{0, 0, 0},
+                                              Axis::Layers{3, 1, 1}));
     h.view.setup().setAxes(axes);
     for (char k : c.keys) h.view.pointer().onKeyDown({uint32_t(std::toupper(k)), uint32_t(k)});
     EXPECT_EQ(axes[size_t(c.axis)]->lower(), c.lower);

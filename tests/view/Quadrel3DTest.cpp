@@ -1,4 +1,5 @@
 #include "view/Quadrel3D.h"
+#include "support/WorldServices.h"
 #include "view/Quadrel3DLights.h"
 #include "view/Quadrel3DSetup.h"
 
@@ -34,7 +35,7 @@ TEST(Quadrel3D, TraceKeepsMessagesUntilTheApplicationExistsThenHandsThemOverInOr
     TraceSink::Write("before the application exists");
     TraceSink::Write("from a loader");
     {
-        Quadrel app;
+        Quadrel app{WorldServices()};
         app.errorLog().setViewCreated();
         TraceSink::Write("now reachable");
         EXPECT_EQ(app.errorLog().text(), "before the application exists\r\nfrom a loader\r\nnow reachable\r\n");

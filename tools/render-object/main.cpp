@@ -192,7 +192,8 @@ int main(int argc, char** argv) {
 
     std::shared_ptr<PaddedObject> figure;
     try {
-        PaddedObject::LoadFrom(mesh, surfaces, bitmaps, 1.0, false, [&](auto f) { figure = f; });
+        PaddedObject::LoadFrom(FigureHost{&game, &game}, mesh, surfaces, bitmaps, 1.0, false,
+                               [&](auto f) { figure = f; });
     } catch (const std::exception& e) {
         return usage(e.what());
     }
