@@ -4,6 +4,8 @@
 #include "core/PadFlags.h"
 #include "core/TraceSink.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 #include "view/Player.h"
 #include "modes/ModeKinds.h"
 #include "figure/PaddedObject.h"
@@ -124,7 +126,7 @@ uint32_t BaseMode::andFlags() const {
 
 void BaseMode::achieve(uint32_t player, const std::string& key, int32_t value) {
     _actualAchievements.incValue(player, key, value);
-    if (Quadrel3D* view = Quadrel3D::Instance()) view->updateAchievements();
+    if (Quadrel3D* view = Quadrel3D::Instance()) view->frameLoop().updateAchievements();
 }
 
 int32_t BaseMode::actAchievement(uint32_t player, const std::string& key) {
@@ -214,14 +216,14 @@ std::vector<std::string> BaseMode::JudgedLines() { return {"score", "pads", "sta
 
 IConveyor* BaseMode::firstPlayerBand() {
     const Quadrel3D* view = Quadrel3D::Instance();
-    if (!view || view->gamePlayers().empty() || !view->gamePlayers().front()) return nullptr;
-    return view->gamePlayers().front()->band().get();
+    if (!view || view->setup().gamePlayers().empty() || !view->setup().gamePlayers().front()) return nullptr;
+    return view->setup().gamePlayers().front()->band().get();
 }
 
 int32_t BaseMode::padCount() {
     const Quadrel3D* view = Quadrel3D::Instance();
-    if (!view || !view->paddedObject()) return 0;
-    return view->paddedObject()->countPads();
+    if (!view || !view->setup().paddedObject()) return 0;
+    return view->setup().paddedObject()->countPads();
 }
 
 int32_t BaseMode::scaledByPads(int32_t scala, int shift) {
@@ -232,7 +234,7 @@ int32_t BaseMode::scaledByPads(int32_t scala, int shift) {
 std::vector<int32_t> BaseMode::playerScores() {
     std::vector<int32_t> scores;
     if (const Quadrel3D* view = Quadrel3D::Instance())
-        for (const auto& player : view->gamePlayers()) scores.push_back(player ? player->score() : 0);
+        for (const auto& player : view->setup().gamePlayers()) scores.push_back(player ? player->score() : 0);
     return scores;
 }
 

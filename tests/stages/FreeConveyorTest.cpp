@@ -13,6 +13,7 @@
 #include "figure/PadObject.h"
 #include "physics/Energy.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DClipPlanes.h"
 #include "view/Player.h"
 #include "modes/ConveyorMode.h"
 #include "platform/Stores.h"
@@ -245,9 +246,9 @@ TEST(FreeConveyorInAGame, TheFirstArrivalsSetTheGameViewsClipPlanesUpAnew) {
     Player player(mode, 0, fx.h.game(), 0);
     const auto host = std::make_shared<GameStageHost>(fx.h.view(), fx.h.game(), player);
     FreeConveyor belt(host, host);
-    ASSERT_TRUE(fx.h.game().centerPlanes().empty());
+    ASSERT_TRUE(fx.h.game().clipPlaneArea().centerPlanes().empty());
     belt.addPads({fx.pad(figure, 1)}, 0, {});
-    EXPECT_EQ(fx.h.game().centerPlanes().size(), 4u);
+    EXPECT_EQ(fx.h.game().clipPlaneArea().centerPlanes().size(), 4u);
     belt.clear();
 }
 

@@ -1,6 +1,8 @@
 #include "support/GameViewHarness.h"
 
 #include "stores/Results.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 
@@ -8,7 +10,7 @@ GameViewHarness::GameViewHarness(int width, int height)
     : GameViewRig({.width = width, .height = height, .seed = 7, .testCatalogue = false}) {
     putOnStage(view, timers, [this] {
         screen.setQuadrel(&app);
-        view.setGameScreen(&screen);
+        view.setup().setGameScreen(&screen);
     });
 
     screen.hud().create(screen, {.clock = clock,
@@ -19,7 +21,7 @@ GameViewHarness::GameViewHarness(int width, int height)
                                  .zoomView = &view});
 }
 
-GameViewHarness::~GameViewHarness() { view.reset(); }
+GameViewHarness::~GameViewHarness() { view.setup().reset(); }
 
 void GameViewHarness::frame(double ms) {
     clock.advance(ms);
@@ -41,18 +43,18 @@ bool GameViewHarness::runUntil(const std::function<bool()>& done, double seconds
 
 bool GameViewHarness::setUp(uint32_t level) {
     desc->answerAtOnce = true;
-    view.reset();
-    view.load(desc);
-    view.createConveyor(mode);
-    view.setDifficultyLevel(level);
-    return runUntil([this] { return view.objectLoaded(); });
+    view.setup().reset();
+    view.setup().load(desc);
+    view.setup().createConveyor(mode);
+    view.setup().setDifficultyLevel(level);
+    return runUntil([this] { return view.setup().objectLoaded(); });
 }
 
 bool GameViewHarness::start(uint32_t level) {
     if (!setUp(level)) return false;
-    if (!runUntil([this] { return view.ready(); })) return false;
-    view.initializeScene();
-    return runUntil([this] { return view.active(); });
+    if (!runUntil([this] { return view.frameLoop().ready(); })) return false;
+    view.setup().initializeScene();
+    return runUntil([this] { return view.frameLoop().active(); });
 }
 
 } // namespace quadrel
