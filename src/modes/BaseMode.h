@@ -9,6 +9,7 @@
 // flat figure that shows all pads come from one place.
 #include "figure/IGameMode.h"
 #include "stores/Achievements.h"
+#include "modes/IModeGame.h"
 #include "modes/ModeStages.h"
 
 #include <memory>
@@ -73,6 +74,8 @@ public:
     int32_t computeEndScore(double time, int32_t bpz, int32_t scala, uint32_t player) override;
     /// actScale unchanged.
     double computePadScale(uint32_t difficulty, double actScale, double preScale) override;
+    /// The mode asks view about the running game (ViewModeGame) until another view takes it.
+    void playIn(Quadrel3D& view) final;
 
     /// The mode's band stage class.
     virtual BandStage bandStage() const = 0;
@@ -97,17 +100,19 @@ public:
 protected:
     /// The five result lines of a judged mode, in the order the results screen reads them.
     static std::vector<std::string> JudgedLines();
-    /// The band stage of the running game's first player, or null.
-    static IConveyor* firstPlayerBand();
-    /// The running figure's pad count (cells neither empty nor inner), 0 without a figure.
-    static int32_t padCount();
+    /// The band stage of the running game's first player, or null (also before a game started).
+    IConveyor* firstPlayerBand() const;
+    /// The running figure's pad count (cells neither empty nor inner), 0 without a figure or a game.
+    int32_t padCount() const;
     /// scala × pad count as a 32-bit signed product, shifted right (arithmetic) by shift.
-    static int32_t scaledByPads(int32_t scala, int shift);
+    int32_t scaledByPads(int32_t scala, int shift) const;
 
 private:
-    /// The running game's players' scores in index order.
-    static std::vector<int32_t> playerScores();
+    /// The running game's players' scores in index order, none before a game started.
+    std::vector<int32_t> playerScores() const;
 
+    /// The running game the mode was last handed, or null before its first game.
+    std::unique_ptr<IModeGame> _game;
     Achievements _actualAchievements;
     Achievements _globalAchievements;
 };

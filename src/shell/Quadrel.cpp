@@ -386,7 +386,7 @@ void Quadrel::postLoginStart() {
         _startLog.push_back("music");
         startMusic();
         _startLog.push_back("sounds");
-        Sounds::UseSettings(Settings::Instance());
+        Sounds::UseSettings(_services.settings ? _services.settings() : nullptr);
         Sounds::Init();
         _startLog.push_back("catalogue");
         if (_browser) _browser->loadObjects();

@@ -133,6 +133,7 @@ void Quadrel3DSetup::load(std::shared_ptr<IPadDesc> desc, int32_t andFlags) {
 void Quadrel3DSetup::createConveyor(IGameMode& mode) {
     guarded("createConveyor", [this, &mode] {
         _v._gameSettings = &mode;
+        mode.playIn(_v);
         uint32_t flags = (_v._gameFlags | mode.orFlags()) & mode.andFlags();
         if (_v._flatObject) flags |= PadFlags::FLAG_ROTATION_DISABLED;
         if (flags & PadFlags::FLAG_TUTORIAL) flags |= PadFlags::FLAG_TUTORIAL_ACTIVE;
