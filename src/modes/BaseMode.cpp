@@ -93,20 +93,20 @@ BaseMode::BaseMode() {
 
 std::string BaseMode::toString() const { return name(); }
 
-BandKind BaseMode::band() const { return ModeKinds::band(bandStage()); }
+BandKind BaseMode::band() const { return ModeKinds::band(bandStage(), stars()); }
 
-ConveyorKind BaseMode::conveyor() const { return ModeKinds::conveyor(conveyorStage()); }
+ConveyorKind BaseMode::conveyor() const { return ModeKinds::conveyor(conveyorStage(), stars()); }
 
-FloorKind BaseMode::floor() const { return ModeKinds::floor(floorStage()); }
+FloorKind BaseMode::floor() const { return ModeKinds::floor(floorStage(), stars()); }
 
-FlyingKind BaseMode::flying() const { return ModeKinds::flying(); }
+FlyingKind BaseMode::flying() const { return ModeKinds::flying(stars()); }
 
 FloorStage BaseMode::flatShowAllFloorStage() const {
     const FloorStage own = floorStage();
     return own == FloorStage::PhysicsConveyor ? FloorStage::TableConveyor : own;
 }
 
-FloorKind BaseMode::flatShowAllFloor() const { return ModeKinds::floor(flatShowAllFloorStage()); }
+FloorKind BaseMode::flatShowAllFloor() const { return ModeKinds::floor(flatShowAllFloorStage(), stars()); }
 
 LayoutKind BaseMode::layout() const { return ModeKinds::layout(layoutClass()); }
 
@@ -196,6 +196,8 @@ int32_t BaseMode::computeEndScore(double time, int32_t bpz, int32_t, uint32_t) {
 double BaseMode::computePadScale(uint32_t, double actScale, double) { return actScale; }
 
 void BaseMode::playIn(Quadrel3D& view) { _game = std::make_unique<ViewModeGame>(view); }
+
+IStarTally& BaseMode::stars() const { return _stars ? *_stars : _noStars; }
 
 int32_t BaseMode::TimeBonus(double time, int32_t bpz) {
     const int64_t limit = 18 * int64_t(bpz);

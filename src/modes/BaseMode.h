@@ -10,6 +10,7 @@
 #include "figure/IGameMode.h"
 #include "stores/Achievements.h"
 #include "modes/IModeGame.h"
+#include "modes/NoStarTally.h"
 #include "modes/ModeStages.h"
 
 #include <memory>
@@ -76,6 +77,16 @@ public:
     double computePadScale(uint32_t difficulty, double actScale, double preScale) override;
     /// The mode asks view about the running game (ViewModeGame) until another view takes it.
     void playIn(Quadrel3D& view) final;
+    /// The owner of the mode hands it once the star tally the stages of its games count four-star chains in
+    /// (it must outlive every game of the mode); until then the stages count them nowhere.
+    void countStarsIn(IStarTally& stars) { _stars = &stars; }
+    /// A new mode M that counts its games' stars in stars (which must outlive it).
+    template <class M>
+    static std::unique_ptr<M> Make(IStarTally& stars) {
+        auto mode = std::make_unique<M>();
+        mode->countStarsIn(stars);
+        return mode;
+    }
 
     /// The mode's band stage class.
     virtual BandStage bandStage() const = 0;
@@ -111,6 +122,12 @@ private:
     /// The running game's players' scores in index order, none before a game started.
     std::vector<int32_t> playerScores() const;
 
+    /// The star tally the stages count in.
+    IStarTally& stars() const;
+
+    /// The star tally the owner handed, or null: the stages then count in _noStars.
+    IStarTally* _stars = nullptr;
+    mutable NoStarTally _noStars;
     /// The running game the mode was last handed, or null before its first game.
     std::unique_ptr<IModeGame> _game;
     Achievements _actualAchievements;
