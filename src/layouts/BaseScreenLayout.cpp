@@ -12,6 +12,7 @@
 #include "hud/Floor.h"
 #include "hud/InfoPanel.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "hud/Scala.h"
 #include "hud/SkinPictures.h"
 #include "hud/Star.h"
@@ -41,7 +42,7 @@ constexpr double HINT_LABEL_Y = -40;  // the hint labels' top, from the bottom e
 constexpr double FLOOR_ROWS[3] = {41, 71, 101};
 constexpr double SMALL_PANEL_W = 310;  // the two-player panels' width
 
-bool leftHandOf(const GameScreen& gs) { return gs._quadrel3d && gs._quadrel3d->leftHand(); }
+bool leftHandOf(const GameScreen& gs) { return gs._quadrel3d && gs._quadrel3d->setup().leftHand(); }
 uint32_t flagsOf(const GameScreen& gs) { return gs._quadrel3d ? gs._quadrel3d->gameFlags() : 0; }
 
 // The parts of info panel 0 inside its box (panel units), then its experience stars and floor gauges.

@@ -24,6 +24,7 @@
 #include "layouts/DualScreenLayout.h"
 #include "layouts/GameOverScreenLayout.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 
@@ -113,7 +114,7 @@ FloorKind rowFloorOf(IStarTally& tally) {
     return [stars = &tally](gfx::View& view, gfx::Camera&, Quadrel3D& comp, const glm::dvec4& drop, const glm::dvec4&,
               Player& player) {
         return std::shared_ptr<IConveyor>(std::make_shared<S>(stageHost(view, comp, player, stars),
-                                                              dragHost(view, comp, comp.gameScreen(), player), drop));
+                                                              dragHost(view, comp, comp.setup().gameScreen(), player), drop));
     };
 }
 

@@ -11,6 +11,7 @@
 #include "hud/Background.h"
 #include "hud/Fireworks.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
 #include "hud/SkinPictures.h"
 #include "hud/TouchButton.h"
 #include "stores/Results.h"
@@ -357,7 +358,7 @@ void AchievementScreen::switchTo() {
     Quadrel3D* const view = gameView();
     const std::shared_ptr<IPadDesc> object = view ? view->padDesc() : nullptr;
     if (!object) throw std::runtime_error("results: the game view has no object");
-    _table.storeResult(*object, _results, view->perfectGame());
+    _table.storeResult(*object, _results, view->frameLoop().perfectGame());
     // Written once the stores hold the result, so a watcher of the debug log knows which games are kept.
     platform::Log::info("results: \"%s\" stored, score %d, %d of 3 stars, %u player(s)",
                         object->completeName().c_str(), _table.score(), _table.experience(), _table.players());

@@ -5,6 +5,8 @@
 #include "shell/Quadrel.h"
 #include "core/TraceSink.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 #include "hud/SkinPictures.h"
 #include "stores/Results.h"
 #include "stores/Settings.h"
@@ -75,11 +77,11 @@ AppRuntime::AppRuntime(const Parts& parts) : _stage(*parts.stage), _draw(parts.d
     _gameScreen = std::make_shared<GameScreen>();
     _gameScreen->createChildren({_stage.clock(), _stage.timers(), *_random, *_results, _platformDevice.get()});
     Quadrel3D& view = gameView();
-    view.setClock(&_stage.clock());
-    view.setStageSize(_stage.stageWidth(), _stage.stageHeight());
-    view.createChildren(*_device, _stage.timers(), *_random);
+    view.setup().setClock(&_stage.clock());
+    view.setup().setStageSize(_stage.stageWidth(), _stage.stageHeight());
+    view.setup().createChildren(*_device, _stage.timers(), *_random);
     _quadrel->setGameScreen(_gameScreen);
-    view.onAddedToStage(_stage);  // the view's frame (with the tween engine) and its pointer input
+    view.frameLoop().onAddedToStage(_stage);  // the view's frame (with the tween engine) and its pointer input
     if (auto* browser = dynamic_cast<IContentBrowser*>(_quadrel->screenNode(std::string(Quadrel::SELECTION))))
         _quadrel->setContentBrowser(browser);
     _quadrel->setExit([] { Native::Exit(); });
@@ -97,7 +99,7 @@ AppRuntime::AppRuntime(const Parts& parts) : _stage(*parts.stage), _draw(parts.d
 AppRuntime::~AppRuntime() {
     for (const auto& disconnect : _disconnects) disconnect();
     _renderer.reset();
-    if (_gameScreen && _gameScreen->view()) _gameScreen->view()->reset();
+    if (_gameScreen && _gameScreen->view()) _gameScreen->view()->setup().reset();
     Tween::Reset();
     _quadrel->setGameScreen(nullptr);
     _gameScreen.reset();

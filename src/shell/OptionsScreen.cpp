@@ -6,6 +6,8 @@
 #include "shell/IShell.h"
 #include "hud/Background.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DMusic.h"
+#include "view/Quadrel3DSetup.h"
 #include "hud/SkinPictures.h"
 #include "hud/Slider.h"
 #include "hud/TouchButton.h"
@@ -176,7 +178,7 @@ void OptionsScreen::onSoundVolume() {
 void OptionsScreen::onToggleMusic() {
     if (ISetting* const settings = record()) settings->setMusic(_music->selected());
     if (_quadrel3d) {
-        _quadrel3d->updateMusic();
+        _quadrel3d->music().updateMusic();
     } else if (_shell) {
         if (_music->selected()) _shell->startMusic();
         else _shell->stopMusic();
@@ -193,7 +195,7 @@ void OptionsScreen::onClickControl(int32_t value) {
     setControl(value);
     if (ISetting* const settings = record()) settings->setControl(value);
     Quadrel3D* const view = gameView();
-    if (view && view->renderer()) view->renderer()->invalidateBitmap();
+    if (view && view->setup().renderer()) view->setup().renderer()->invalidateBitmap();
 }
 
 void OptionsScreen::updateControlButtons() {

@@ -9,6 +9,7 @@
 #include "hud/Background.h"
 #include "core/TraceSink.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "hud/SkinPictures.h"
 #include "hud/TouchButton.h"
 #include "hud/TouchDescSkin.h"
@@ -283,7 +284,7 @@ bool PlayScreen::checkContinue() {
                           _rotation->value() == _rotation->defaultValue();
     if (_shell) {
         _shell->achievementScreen().setDefaultSettings(defaults);
-        if (GameScreen* game = _shell->gameScreen(); game && game->view()) game->view()->setDefaultSettings(defaults);
+        if (GameScreen* game = _shell->gameScreen(); game && game->view()) game->view()->setup().setDefaultSettings(defaults);
     }
     _continue->setExperience(defaults ? 3 : 0);
     return defaults;

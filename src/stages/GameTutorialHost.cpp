@@ -5,6 +5,9 @@
 #include "core/PadFlags.h"
 #include "hud/Background.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
+#include "view/Quadrel3DPointer.h"
 #include "view/Quadrel3DRotation.h"
 #include "hud/TouchButton.h"
 #include "gfx/View.h"
@@ -42,13 +45,13 @@ void GameTutorialHost::setFinger(const glm::dvec2& p) {
 glm::dvec2 GameTutorialHost::fingerFor(const glm::dvec2& s) const {
     const Background* bg = coordinates(_screen);
     if (!bg) return glm::dvec2(0);
-    return {bg->transformTutorialFingerX(s.x, _comp.leftHand()), bg->transformTutorialFingerY(s.y)};
+    return {bg->transformTutorialFingerX(s.x, _comp.setup().leftHand()), bg->transformTutorialFingerY(s.y)};
 }
 
 glm::dvec2 GameTutorialHost::restPoint() const {
     const Background* bg = coordinates(_screen);
     if (!bg) return glm::dvec2(0);
-    return {bg->originalTutorialFingerX(_comp.leftHand()), bg->originalTutorialFingerY()};
+    return {bg->originalTutorialFingerX(_comp.setup().leftHand()), bg->originalTutorialFingerY()};
 }
 
 double GameTutorialHost::screenHeight() const { return _screen.height(); }
@@ -79,23 +82,23 @@ std::shared_ptr<PadObject> GameTutorialHost::heldPad() const {
 
 uint32_t GameTutorialHost::gameFlags() const { return _comp.gameFlags(); }
 
-bool GameTutorialHost::finished() const { return _comp.finished(); }
+bool GameTutorialHost::finished() const { return _comp.frameLoop().finished(); }
 
-int32_t GameTutorialHost::addedPads() const { return _comp.addedPads(); }
+int32_t GameTutorialHost::addedPads() const { return _comp.frameLoop().addedPads(); }
 
-void GameTutorialHost::endTutorial() { _comp.endTutorial(); }
+void GameTutorialHost::endTutorial() { _comp.pointer().endTutorial(); }
 
-void GameTutorialHost::restartTutorial() { _comp.restartTutorial(); }
+void GameTutorialHost::restartTutorial() { _comp.pointer().restartTutorial(); }
 
 void GameTutorialHost::setLastMouse(double x, double y) {
-    _comp.setLastMouse(int32_t(std::lround(x)), int32_t(std::lround(y)));
+    _comp.pointer().setLastMouse(int32_t(std::lround(x)), int32_t(std::lround(y)));
 }
 
 void GameTutorialHost::dragPadStart(const std::shared_ptr<PadObject>& pad, double x, double y) {
-    _comp.dragPadStart(pad, x, y);
+    _comp.pointer().dragPadStart(pad, x, y);
 }
 
-void GameTutorialHost::dragPadEnd(double x, double y) { _comp.dragPadEnd(x, y); }
+void GameTutorialHost::dragPadEnd(double x, double y) { _comp.pointer().dragPadEnd(x, y); }
 
 void GameTutorialHost::flipOrientation() { _comp.rotation().flipOrientation(); }
 

@@ -14,6 +14,9 @@
 #include "hud/InfoPanel.h"
 #include "hud/OverlayManager.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DLights.h"
+#include "view/Quadrel3DSetup.h"
 #include "view/Quadrel3DPointer.h"
 #include "view/Quadrel3DRotation.h"
 #include "hud/Scala.h"
@@ -56,7 +59,7 @@ GameScreen::GameScreen() {
 
 GameScreen::~GameScreen() {
     *_alive = false;
-    if (_quadrel3d && _quadrel3d->gameScreen() == this) _quadrel3d->setGameScreen(nullptr);
+    if (_quadrel3d && _quadrel3d->setup().gameScreen() == this) _quadrel3d->setup().setGameScreen(nullptr);
 }
 
 void GameScreen::createChildren(const Services& services, Quadrel3D* view) {
@@ -71,7 +74,7 @@ void GameScreen::createChildren(const Services& services, Quadrel3D* view) {
     GameScreenControls::Make(*this, services);
 
     wire();
-    _quadrel3d->setGameScreen(this);
+    _quadrel3d->setup().setGameScreen(this);
     if (_quadrel) _overlays->setQuadrel(_quadrel3d);
 }
 
@@ -114,7 +117,7 @@ void GameScreen::setScreenLayout(std::shared_ptr<IScreenLayout> layout) {
 
 bool GameScreen::needsPauseScreen() const {
     const Quadrel3D* view = gameView();
-    return view && !view->finished();
+    return view && !view->frameLoop().finished();
 }
 
 IApplication& GameScreen::app() const {
@@ -133,25 +136,25 @@ Quadrel3D& GameScreen::viewRef() const {
 void GameScreen::load(std::shared_ptr<IPadDesc> desc, int32_t andFlags) {
     Quadrel3D* view = gameView();
     if (!view) return;
-    view->reset();
-    view->load(std::move(desc), andFlags);
+    view->setup().reset();
+    view->setup().load(std::move(desc), andFlags);
 }
 
 void GameScreen::reset() {
-    if (Quadrel3D* view = gameView()) view->reset();
+    if (Quadrel3D* view = gameView()) view->setup().reset();
 }
 
 void GameScreen::createConveyor(IGameMode* settings) {
     if (!settings) throw std::invalid_argument("no game mode to set up");
-    viewRef().createConveyor(*settings);
+    viewRef().setup().createConveyor(*settings);
 }
 
 void GameScreen::setDifficultyLevel(uint32_t level) {
-    if (Quadrel3D* view = gameView()) view->setDifficultyLevel(level);
+    if (Quadrel3D* view = gameView()) view->setup().setDifficultyLevel(level);
 }
 
 void GameScreen::setRotationSpeed(double value) {
-    if (Quadrel3D* view = gameView()) view->setRotationSpeed(value);
+    if (Quadrel3D* view = gameView()) view->rotation().setRotationSpeed(value);
 }
 
 void GameScreen::switchTo() {
@@ -176,13 +179,13 @@ void GameScreen::switchTo() {
 
 bool GameScreen::readyToPlay() const {
     const Quadrel3D* view = gameView();
-    return view && view->isLoaded() && view->ready() && _adEnded;
+    return view && view->setup().isLoaded() && view->frameLoop().ready() && _adEnded;
 }
 
 void GameScreen::enterScene() {
-    viewRef().initializeScene();
+    viewRef().setup().initializeScene();
     app().background().startGame();
-    viewRef().setMouseState(Quadrel3D::MOUSE_STATE_NONE);
+    viewRef().pointer().setMouseState(Quadrel3D::MOUSE_STATE_NONE);
     showWebView();
 }
 
@@ -190,10 +193,10 @@ void GameScreen::enterScene() {
 
 bool GameScreen::onEnterPause(bool changePause) {
     Quadrel3D& view = viewRef();
-    const bool oldPaused = view.paused();
+    const bool oldPaused = view.frameLoop().paused();
     if (_pause && _pause->toggle() && changePause) _pause->setSelected(true);
     removeFireworks();
-    view.setPausedWithoutFlip(true);
+    view.frameLoop().setPausedWithoutFlip(true);
     if (_quadrel) _quadrel->hideWebView();
     return oldPaused;
 }
@@ -204,9 +207,9 @@ void GameScreen::onLeavePause(bool changePause, bool oldPaused) {
         if (alive.expired() || !*alive.lock()) return;
         if (_pause && _pause->toggle() && changePause) _pause->setSelected(oldPaused);
         Quadrel3D& view = viewRef();
-        view.setPausedWithoutFlip(oldPaused);
+        view.frameLoop().setPausedWithoutFlip(oldPaused);
         showWebView();
-        view.setMouseState(Quadrel3D::MOUSE_STATE_NONE);
+        view.pointer().setMouseState(Quadrel3D::MOUSE_STATE_NONE);
         IApplication& application = app();
         application.background().setVisible(false);
         application.setScreen(std::string(IApplication::GAME));
@@ -225,7 +228,7 @@ void GameScreen::onClickPause(const ui::Event*) {
 
 void GameScreen::onTogglePause(const ui::Event*) {
     removeFireworks();
-    viewRef().setPaused(_pause->selected());
+    viewRef().frameLoop().setPaused(_pause->selected());
 }
 
 void GameScreen::onClickMusic(const ui::Event*) {
@@ -247,10 +250,8 @@ void GameScreen::showWebView() {
 
 template <typename Fn>
 void GameScreen::guarded(const char* action, Fn&& step) {
-    platform::guard(step, [this, action](std::string_view what) {
-        const std::string msg = std::string(action) + " failed: " + std::string(what);
-        if (Quadrel3D* view = gameView()) view->_trace(msg);
-        else TraceSink::Write(msg);
+    platform::guard(step, [action](std::string_view what) {
+        TraceSink::Write(std::string(action) + " failed: " + std::string(what));
     });
 }
 
@@ -267,7 +268,7 @@ void GameScreen::onClickContinue(const ui::Event*) {
             IGameMode* mode = view.gameSettings();
             if (!mode) throw std::runtime_error("no game mode to show the results of");
             application.showResults(*mode);
-            view.reset();
+            view.setup().reset();
         }
         application.startMusic(true);
     });
@@ -280,7 +281,7 @@ void GameScreen::onClickCancel(const ui::Event*) {
         IApplication& application = app();
         application.hideWebView();
         application.switchToSelection();
-        viewRef().reset();
+        viewRef().setup().reset();
         application.startMusic(true);
     });
 }
@@ -293,7 +294,7 @@ void GameScreen::onClickRetry(const ui::Event*) {
         IGameMode* const mode = view.gameSettings();
         const uint32_t level = view.difficultyLevel();
         if (!desc) throw std::runtime_error("no object to play again");
-        view.reset();
+        view.setup().reset();
         load(desc, int32_t(~PadFlags::FLAG_TUTORIAL));
         createConveyor(mode);
         setDifficultyLevel(level);
@@ -315,20 +316,20 @@ void GameScreen::onToggleHelp(const ui::Event*) { viewRef().pointer().toggleFill
 
 void GameScreen::onClickHighlight(const ui::Event*) {
     Quadrel3D& view = viewRef();
-    view.updateCoins(Quadrel3D::COINS_HIGHLIGHT);
-    view.highlightPads();
+    view.lights().updateCoins(Quadrel3D::COINS_HIGHLIGHT);
+    view.lights().highlightPads();
 }
 
 void GameScreen::onClickAlign(const ui::Event*) {
     Quadrel3D& view = viewRef();
-    view.updateCoins(Quadrel3D::COINS_ALIGN);
-    view.alignPads();
+    view.lights().updateCoins(Quadrel3D::COINS_ALIGN);
+    view.lights().alignPads();
 }
 
 void GameScreen::onClickSort(const ui::Event*) {
     Quadrel3D& view = viewRef();
-    view.updateCoins(Quadrel3D::COINS_SORT);
-    view.sortPads();
+    view.lights().updateCoins(Quadrel3D::COINS_SORT);
+    view.lights().sortPads();
 }
 
 void GameScreen::onClickTutorialContinue(const ui::Event*) {
@@ -371,7 +372,7 @@ void GameScreen::onResize(const ui::Event*) {
         Tween::UpdateScale(UiTweenTarget::Of(_continue));
         Tween::UpdateScale(UiTweenTarget::Of(_cancel));
     }
-    if (const Quadrel3D* view = gameView(); view && view->paddedObject()) view->paddedObject()->rescale();
+    if (const Quadrel3D* view = gameView(); view && view->setup().paddedObject()) view->setup().paddedObject()->rescale();
 }
 
 void GameScreen::resizeLayout() {
@@ -379,7 +380,7 @@ void GameScreen::resizeLayout() {
     _layout->onResizeScreen(*this);
     if (!_infoPanel0 || !_quadrel) return;
     const Quadrel3D* view = gameView();
-    if (view && view->leftHand())
+    if (view && view->setup().leftHand())
         _quadrel->setWebViewPosition(int(_infoPanel0->x() + _infoPanel0->width()), true);
     else
         _quadrel->setWebViewPosition(int(_infoPanel0->x()), false);
@@ -402,7 +403,7 @@ void GameScreen::removeFireworks() {
     if (_fireworks) _fireworks->removeAll();
 }
 
-double GameScreen::dpiScale() const { return _device ? Quadrel3D::computeDPIScale(*_device) : 1; }
+double GameScreen::dpiScale() const { return _device ? Quadrel3DLights::computeDPIScale(*_device) : 1; }
 
 // ------------------------------------------------------------ banner frame
 

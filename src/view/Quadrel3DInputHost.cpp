@@ -1,6 +1,8 @@
 #include "view/Quadrel3DInputHost.h"
 
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 #include "hud/TouchButton.h"
 #include "hud/TouchZoom.h"
 #include "view/Player.h"
@@ -30,12 +32,13 @@ void show(ui::Node* node, bool visible) {
 } // namespace
 
 Player* Quadrel3DInputHost::player(uint32_t p) const {
-    return p < _view._players.size() ? _view._players[p].get() : nullptr;
+    const auto& players = _view.setup().gamePlayers();
+    return p < players.size() ? players[p].get() : nullptr;
 }
 
-GameScreen* Quadrel3DInputHost::screen() const { return _view._gameScreen; }
+GameScreen* Quadrel3DInputHost::screen() const { return _view.setup().gameScreen(); }
 
-bool Quadrel3DInputHost::viewOnStage() const { return _view._view != nullptr; }
+bool Quadrel3DInputHost::viewOnStage() const { return _view.view() != nullptr; }
 
 bool Quadrel3DInputHost::screenVisible() const { return screen() && screen()->visible(); }
 
@@ -103,24 +106,24 @@ void Quadrel3DInputHost::zoomSliderChanged(double zoom) {
     if (GameScreen* gs = screen(); gs && gs->_touchZoom) gs->_touchZoom->onZoomChanged(_view, zoom);
 }
 
-std::shared_ptr<gfx::Node> Quadrel3DInputHost::computeMouseOver(double x, double y) {
-    gfx::Node* node = _view.computeMouseOver(x, y);
+std::shared_ptr<gfx::Node> Quadrel3DInputHost::computeMouseOver(double x, double y) const {
+    gfx::Node* node = _view.frameLoop().computeMouseOver(x, y);
     return node ? node->weak_from_this().lock() : nullptr;
 }
 
-bool Quadrel3DInputHost::figureUnder(double x, double y) {
-    const auto& figure = _view.paddedObject();
+bool Quadrel3DInputHost::figureUnder(double x, double y) const {
+    const auto& figure = _view.setup().paddedObject();
     return figure && _view.view() && figure->getMouseOver(*_view.view(), x, y);
 }
 
-int32_t Quadrel3DInputHost::remainingPads() { return _view.remainingPads(); }
+int32_t Quadrel3DInputHost::remainingPads() const { return _view.frameLoop().remainingPads(); }
 
-bool Quadrel3DInputHost::playerFinished(uint32_t p) {
+bool Quadrel3DInputHost::playerFinished(uint32_t p) const {
     const Player* pl = player(p);
     return !pl || pl->finished();
 }
 
-std::shared_ptr<PadObject> Quadrel3DInputHost::activePad(uint32_t p) {
+std::shared_ptr<PadObject> Quadrel3DInputHost::activePad(uint32_t p) const {
     const Player* pl = player(p);
     return pl ? pl->activePad() : nullptr;
 }
@@ -148,7 +151,7 @@ IConveyor* Quadrel3DInputHost::floor(uint32_t p) {
     return pl ? pl->floor().get() : nullptr;
 }
 
-bool Quadrel3DInputHost::isDummy(uint32_t p, const std::shared_ptr<PadObject>& pad) {
+bool Quadrel3DInputHost::isDummy(uint32_t p, const std::shared_ptr<PadObject>& pad) const {
     const Player* pl = player(p);
     return pl && pl->isDummy(pad);
 }

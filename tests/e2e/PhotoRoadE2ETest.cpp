@@ -30,6 +30,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "view/Quadrel3DFrameLoop.h"
 
 namespace quadrel {
 namespace {
@@ -186,7 +187,7 @@ TEST_P(PhotoRoadE2E, ChosenPictureIsCutPlayedToItsEndAndOnlyMarkedOpened) {
 
     ASSERT_EQ(chooseAndPlay(app, c.mode), "") << app.errors();
     EXPECT_EQ(cut.padDesc()->pads(), *count) << "the photo is cut into the count clicked";
-    EXPECT_GT(app.gameView().remainingPads(), 0);
+    EXPECT_GT(app.gameView().frameLoop().remainingPads(), 0);
     app.run(2.5);
     int misses = 0;
     ASSERT_EQ(AppPlayer::playToTheEnd(app, AppPlayer::PlayOf(c.mode), misses), "") << app.errors();

@@ -27,6 +27,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -434,11 +435,11 @@ TEST(ScenePicture, ListsAreTheLayoutsOwnAndFollowAResizeInPlace) {
         EXPECT_FALSE((*clips)[0].has_value()) << "the whole picture is drawn";
         EXPECT_NEAR((*transforms)[0].a, 1280.0 / 1920, 1e-9);
 
-        stage.view.setStageSize(2000, 1080);
+        stage.view.setup().setStageSize(2000, 1080);
         layout->onResizeComp(stage.view);
         EXPECT_EQ(layout->backgroundTransforms(), transforms) << "the same list";
         EXPECT_NEAR((*transforms)[0].tx, 40, 1e-9) << "changed in place";
-        stage.view.setStageSize(1280, 720);
+        stage.view.setup().setStageSize(1280, 720);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "support/CountingStarTally.h"
 #include "support/PlayedGame.h"
 #include "support/SoakPlayer.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -17,11 +19,11 @@ TEST(ModeStars, AWonGamesFourStarChainsAreCountedInTheTallyTheModeWasHanded) {
     CountingStarTally stars;
     StackSearchMode mode;
     mode.countStarsIn(stars);
-    g.view.setDefaultSettings(true);  // one player with the default settings: the chains are counted
+    g.view.setup().setDefaultSettings(true);  // one player with the default settings: the chains are counted
     ASSERT_TRUE(g.start("Fixture+Flat+ring-4-4-1-12", mode)) << g.errors();
     int misses = 0;
     ASSERT_EQ(SoakPlayer::playToTheEnd(g, SoakPlayer::Play::TapResting, misses), "") << g.errors();
-    ASSERT_TRUE(g.view.finished());
+    ASSERT_TRUE(g.view.frameLoop().finished());
     const int32_t chains = mode.actAchievement(0, "stars4");
     ASSERT_GT(chains, 0) << "the game this test needs: one with four-star chains";
     EXPECT_EQ(stars.fourStars, chains);

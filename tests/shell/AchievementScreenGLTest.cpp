@@ -8,6 +8,7 @@
 #include "view/GameScreen.h"
 #include "platform/Timers.h"
 #include "platform/Random.h"
+#include "view/Quadrel3DSetup.h"
 #include "gfx/GlDevice.h"
 #include "modes/DualSearchMode.h"
 #include "modes/GameOverMode.h"
@@ -83,13 +84,13 @@ TEST_P(AchievementScreenGL, TallyEndDrawsTheTotalAndTheBarOnlyForOnePlayer) {
     ControlStage stage;
     Quadrel app{WorldServices()};
     Quadrel3D view;
-    view.setClock(&stage.clock);
+    view.setup().setClock(&stage.clock);
     Tween::Attach(stage.enterFrame, [] { return false; });
     app.errorLog().setViewCreated();
     stage.root->setSize(w, h);
     stage.add(app.root());
     app.onResize();
-    view.setPadDesc(std::make_shared<ThresholdObject>());
+    view.setup().setPadDesc(std::make_shared<ThresholdObject>());
     platform::Timers timers{stage.clock};
     platform::Random random{7};
     auto gameScreen = std::make_shared<GameScreen>();

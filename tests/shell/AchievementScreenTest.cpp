@@ -8,6 +8,7 @@
 
 #include "shell/Quadrel.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "hud/TouchButton.h"
 #include "stores/ResultState.h"
 #include "stores/Results.h"
@@ -81,14 +82,14 @@ protected:
     AchievementScreenTest() {
         platform::Stores::useMemory();
         app.errorLog().setViewCreated();
-        view.setClock(&stage.clock);
+        view.setup().setClock(&stage.clock);
         Tween::Attach(stage.enterFrame, [] { return false; });  // the view took the engine on its own frames
         stage.root->setSize(1280, 720);
         stage.add(app.root());
         app.onResize();
         browser.app = &app;
         app.setContentBrowser(&browser);
-        view.setPadDesc(object);
+        view.setup().setPadDesc(object);
         game->createChildren({stage.clock, timers, random, Results::Instance()}, &view);
         app.setGameScreen(game);  // the results screen reads the game view through the game screen
         screen().setDefaultSettings(true);
@@ -201,7 +202,7 @@ TEST_F(AchievementScreenTest, BarShowsOnlyForOnePlayerWithDefaultSettings) {
 }
 
 TEST_F(AchievementScreenTest, ErrorBeforeTheStoreReachesTheCallerAndStoresNothing) {
-    view.setPadDesc(nullptr);
+    view.setup().setPadDesc(nullptr);
     const auto game = judged(250);
     EXPECT_THROW(app.showResults(*game), std::runtime_error);
     EXPECT_EQ(results.getState(object->completeName()), 0u);
@@ -210,7 +211,7 @@ TEST_F(AchievementScreenTest, ErrorBeforeTheStoreReachesTheCallerAndStoresNothin
 TEST_F(AchievementScreenTest, ContinueButtonOfTheGameScreenLeadsThroughTheResultsToTheBrowser) {
     app.setScreen(std::string(Quadrel::GAME));
     const auto won = judged(320);
-    view.setGameSettings(won.get());
+    view.setup().setGameSettings(won.get());
     game->_continue->setVisible(true);  // what the end of a won game shows
     game->_continue->setEnabled(true);
     game->_continue->setSize(120);
@@ -450,7 +451,7 @@ TEST_F(AchievementScreenTest, DamagedStoredRecordsReadAsNumbersOrZero) {
         Results fresh(store);
         Quadrel own({fresh, [] { return Settings::Instance(); }});
         Quadrel3D ownView;
-        ownView.setPadDesc(object);
+        ownView.setup().setPadDesc(object);
         auto ownGame = std::make_shared<GameScreen>();
         ownGame->createChildren({stage.clock, timers, random, Results::Instance()}, &ownView);
         own.setGameScreen(ownGame);

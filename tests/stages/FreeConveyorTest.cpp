@@ -14,6 +14,7 @@
 #include "figure/PadObject.h"
 #include "physics/Energy.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DClipPlanes.h"
 #include "view/Player.h"
 #include "modes/ConveyorMode.h"
 #include "platform/Stores.h"
@@ -247,9 +248,9 @@ TEST(FreeConveyorInAGame, TheFirstArrivalsSetTheGameViewsClipPlanesUpAnew) {
     CountingStarTally stars;
     const auto host = std::make_shared<GameStageHost>(fx.h.view(), fx.h.game(), player, stars);
     FreeConveyor belt(host, host);
-    ASSERT_TRUE(fx.h.game().centerPlanes().empty());
+    ASSERT_TRUE(fx.h.game().clipPlaneArea().centerPlanes().empty());
     belt.addPads({fx.pad(figure, 1)}, 0, {});
-    EXPECT_EQ(fx.h.game().centerPlanes().size(), 4u);
+    EXPECT_EQ(fx.h.game().clipPlaneArea().centerPlanes().size(), 4u);
     belt.clear();
 }
 

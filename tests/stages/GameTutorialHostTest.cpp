@@ -13,6 +13,8 @@
 #include "support/GameScreenStage.h"
 #include "gfx/NullDevice.h"
 #include "ui/Image.h"
+#include "view/Quadrel3DPointer.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -64,14 +66,14 @@ TEST_F(GameTutorialHostTest, TheDialogAndTheFlagsAreTheGames) {
     EXPECT_NE(stage.view.gameFlags() & PadFlags::FLAG_TUTORIAL_ACTIVE, 0u);
     EXPECT_EQ(host.heldPad(), nullptr);
     host.setLastMouse(10.4, 20.6);
-    EXPECT_DOUBLE_EQ(stage.view.tutorialMouseX(), 10) << "the held pad follows whole pixels";
-    EXPECT_DOUBLE_EQ(stage.view.tutorialMouseY(), 21);
+    EXPECT_DOUBLE_EQ(stage.view.pointer().tutorialMouseX(), 10) << "the held pad follows whole pixels";
+    EXPECT_DOUBLE_EQ(stage.view.pointer().tutorialMouseY(), 21);
 }
 
 TEST_F(GameTutorialHostTest, TheFlipStepTurnsTheFigureOverByTheViewsFullFlip) {
     play(false);
     auto figure = std::make_shared<PaddedObject>();
-    stage.view.setPaddedObject(figure);
+    stage.view.setup().setPaddedObject(figure);
     host.flipOrientation();
     ASSERT_TRUE(stage.view.rotation().flipping());
     EXPECT_DOUBLE_EQ(stage.view.rotation().flipMaxTime(), Quadrel3D::FLIP_TIME) << "a whole turn over, not a half";

@@ -10,6 +10,8 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "stores/Results.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 
@@ -17,7 +19,7 @@ GameViewHarness::GameViewHarness(int width, int height)
     : GameViewRig({.width = width, .height = height, .seed = 7, .testCatalogue = false}) {
     putOnStage(view, timers, [this] {
         screen.setQuadrel(&app);
-        view.setGameScreen(&screen);
+        view.setup().setGameScreen(&screen);
     });
 
     for (auto* button : {&screen._continue, &screen._cancel, &screen._retry, &screen._pause, &screen._orientation,
@@ -44,7 +46,7 @@ GameViewHarness::GameViewHarness(int width, int height)
     for (auto& star : screen._clockAchievements) star = std::make_shared<Star>();
 }
 
-GameViewHarness::~GameViewHarness() { view.reset(); }
+GameViewHarness::~GameViewHarness() { view.setup().reset(); }
 
 void GameViewHarness::frame(double ms) {
     clock.advance(ms);
@@ -66,18 +68,18 @@ bool GameViewHarness::runUntil(const std::function<bool()>& done, double seconds
 
 bool GameViewHarness::setUp(uint32_t level) {
     desc->answerAtOnce = true;
-    view.reset();
-    view.load(desc);
-    view.createConveyor(mode);
-    view.setDifficultyLevel(level);
-    return runUntil([this] { return view.objectLoaded(); });
+    view.setup().reset();
+    view.setup().load(desc);
+    view.setup().createConveyor(mode);
+    view.setup().setDifficultyLevel(level);
+    return runUntil([this] { return view.setup().objectLoaded(); });
 }
 
 bool GameViewHarness::start(uint32_t level) {
     if (!setUp(level)) return false;
-    if (!runUntil([this] { return view.ready(); })) return false;
-    view.initializeScene();
-    return runUntil([this] { return view.active(); });
+    if (!runUntil([this] { return view.frameLoop().ready(); })) return false;
+    view.setup().initializeScene();
+    return runUntil([this] { return view.frameLoop().active(); });
 }
 
 } // namespace quadrel

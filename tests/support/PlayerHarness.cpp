@@ -2,6 +2,7 @@
 
 #include "hud/InfoPanel.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "view/GameScreen.h"
 #include "platform/Bitmap.h"
 #include "support/BoxGridMesh.h"
@@ -9,7 +10,7 @@
 namespace quadrel {
 
 PlayerHarness::PlayerHarness() {
-    game().setBoxObject(true);
+    game().setup().setBoxObject(true);
     figure = pads.figure.load(BoxGridMesh::Make(3, 3, 1), {"M"}, {std::make_shared<platform::Bitmap>(4, 4, 0xFF0000FF)});
     if (figure) pads.show(figure);
     GameScreen& screen = pads.figure.tweens.screen;
@@ -22,7 +23,7 @@ PlayerHarness::PlayerHarness() {
 InfoPanel& PlayerHarness::panel(uint32_t index) { return *pads.figure.tweens.screen._infoPanels.at(index); }
 
 PlayerHarness::~PlayerHarness() {
-    game().setPlayers({});
+    game().setup().setPlayers({});
     for (auto& player : players) player->reset();
 }
 
@@ -33,7 +34,7 @@ Player& PlayerHarness::make(uint32_t gameFlags) {
     players.back()->setPaddedObject(figure);
     std::vector<IPlayer*> all;
     for (auto& player : players) all.push_back(player.get());
-    game().setPlayers(all);
+    game().setup().setPlayers(all);
     return *players.back();
 }
 

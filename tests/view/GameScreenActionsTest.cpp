@@ -22,6 +22,8 @@
 #include "ui/Rect.h"
 
 #include <gtest/gtest.h>
+#include "view/Quadrel3DLights.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -42,8 +44,8 @@ protected:
     GameScreenActions() {
         screen().load(desc);
         stage.play([] { return std::make_shared<GameOverScreenLayout>(); }, 1, false);
-        stage.view.setGameSettings(&mode);
-        stage.view.setDifficultyLevel(3);
+        stage.view.setup().setGameSettings(&mode);
+        stage.view.setup().setDifficultyLevel(3);
         stage.app.setScreen("game");
         stage.app.calls.clear();
     }
@@ -83,7 +85,7 @@ TEST_F(GameScreenActions, ContinueShowsTheResultsThenResetsAndKeepsTheMusicGoing
 
 TEST_F(GameScreenActions, ContinueDuringTheFingerTutorialGoesStraightToTheBrowser) {
     wonGame();
-    stage.view.setGameFlags(stage.view.gameFlags() | PadFlags::FLAG_TUTORIAL_ACTIVE);
+    stage.view.setup().setGameFlags(stage.view.gameFlags() | PadFlags::FLAG_TUTORIAL_ACTIVE);
     screen().onClickContinue(nullptr);
     expectButtonsAtRest();
     EXPECT_EQ(stage.app.only({"hideWebView", "showResults", "switchToSelection", "startMusic"}),
@@ -117,7 +119,7 @@ TEST_F(GameScreenActions, AFailingStepIsLoggedAndEndsTheAction) {
 }
 
 TEST_F(GameScreenActions, ContinueWithoutAModeIsAnErrorNotACrash) {
-    stage.view.setGameSettings(nullptr);
+    stage.view.setup().setGameSettings(nullptr);
     screen().onClickContinue(nullptr);
     ASSERT_EQ(stage.log.size(), 1u);
     EXPECT_NE(stage.log[0].find("no game mode"), std::string::npos);
@@ -141,7 +143,7 @@ TEST_F(GameScreenActions, RetryPlaysTheSameObjectModeAndLevelWithoutTheTutorial)
     EXPECT_EQ(stage.view.padDesc(), desc);
     EXPECT_EQ(stage.view.gameFlags() & PadFlags::FLAG_TUTORIAL, 0u) << "the tutorial bit is masked out";
     EXPECT_EQ(stage.view.gameFlags() & 0x40u, 0x40u) << "the object's other flags stay";
-    EXPECT_TRUE(stage.view.contentLoaded()) << "loaded again";
+    EXPECT_TRUE(stage.view.setup().contentLoaded()) << "loaded again";
     EXPECT_EQ(stage.view.gameSettings(), &mode);
     EXPECT_EQ(stage.view.difficultyLevel(), 3u);
     EXPECT_EQ(stage.app.only({"setScreen", "switchToLoading"}),
@@ -162,7 +164,7 @@ TEST_P(GameScreenBack, ChoosesByWhatTheButtonsAllow) {
     GameScreenStage stage;
     ScaleGameMode mode{false};
     stage.play([] { return std::make_shared<GameOverScreenLayout>(); }, 1, false);
-    stage.view.setGameSettings(&mode);
+    stage.view.setup().setGameSettings(&mode);
     GameScreen& s = *stage.screen;
     s._cancel->setVisible(c.cancelVisible);
     s._cancel->setEnabled(c.cancelEnabled);
@@ -194,10 +196,10 @@ TEST_F(GameScreenActions, EachCoinToolPaysItsPriceFromTheRunsCoins) {
     for (const Tool& t : {Tool{screen()._highlight, Quadrel3D::COINS_HIGHLIGHT},
                           Tool{screen()._align, Quadrel3D::COINS_ALIGN}, Tool{screen()._sort, Quadrel3D::COINS_SORT}}) {
         SCOPED_TRACE(t.button->id());
-        const int32_t before = stage.view.coins();
+        const int32_t before = stage.view.lights().coins();
         ui::Event click(TouchButton::PUSH_CLICKED, true);
         t.button->dispatchEvent(click);
-        EXPECT_EQ(stage.view.coins(), before - t.price);
+        EXPECT_EQ(stage.view.lights().coins(), before - t.price);
     }
 }
 
@@ -209,7 +211,7 @@ TEST_F(GameScreenActions, TheHelpToggleSwitchesTheFaintFillOfTheEmptyCells) {
 }
 
 TEST_F(GameScreenActions, TheResetViewAndFlipButtonsTurnTheFigure) {
-    stage.view.setPaddedObject(std::make_shared<PaddedObject>());
+    stage.view.setup().setPaddedObject(std::make_shared<PaddedObject>());
     stage.view.setZoomMin(1.5);
     stage.view.setZoomFactor(3);
     ui::Event reset(TouchButton::PUSH_CLICKED, true);

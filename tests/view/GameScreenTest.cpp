@@ -2,6 +2,7 @@
 // settings and loads it; a reset makes a late load answer count for nothing.
 #include "core/PadFlags.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "loader/ContentList.h"
 #include "loader/ContentServer.h"
 #include "descriptors/PadDesc.h"
@@ -60,7 +61,7 @@ TEST_F(GameScreenTest, LoadReadsTheObjectAndLoadsIt) {
     Quadrel3D& view = log.view();
     EXPECT_EQ(view.padDesc(), photo);
     EXPECT_EQ(view.gameFlags(), PadFlags::FLAG_RANDOM_START_PAD) << "the object's flags masked by andFlags";
-    EXPECT_TRUE(view.contentLoaded()) << "the photo object loads at once";
+    EXPECT_TRUE(view.setup().contentLoaded()) << "the photo object loads at once";
     EXPECT_TRUE(view.flatObject());
     EXPECT_EQ(view.padScale(), 1);
     EXPECT_EQ(view.gamePadColors(), 1u);
@@ -76,15 +77,15 @@ TEST_F(GameScreenTest, LoadReadsTheObjectAndLoadsIt) {
     EXPECT_EQ(view.padScale(), 2.5);
     EXPECT_EQ(view.gamePadColors(), 5u);
     EXPECT_TRUE(view.rotatingObject());
-    EXPECT_EQ(view.startRotation(), glm::dvec4(1, 0, 0, 0.5));
-    EXPECT_FALSE(view.contentLoaded());
-    view.reset();
+    EXPECT_EQ(view.setup().startRotation(), glm::dvec4(1, 0, 0, 0.5));
+    EXPECT_FALSE(view.setup().contentLoaded());
+    view.setup().reset();
     http.release();
     queue.drain();
-    EXPECT_FALSE(view.contentLoaded()) << "the answers came after a reset";
+    EXPECT_FALSE(view.setup().contentLoaded()) << "the answers came after a reset";
     EXPECT_EQ(view.padDesc(), solid) << "kept for a retry";
     screen.load(solid);  // a retry: the loaders hold what they fetched
-    EXPECT_TRUE(view.contentLoaded());
+    EXPECT_TRUE(view.setup().contentLoaded());
 }
 
 } // namespace
@@ -101,7 +102,7 @@ TEST(GameScreenChildren, WithoutAViewTheScreenMakesTheOneGameViewAndIsItsScreen)
     ASSERT_TRUE(screen.childrenCreated());
     ASSERT_NE(screen.view(), nullptr);
     EXPECT_EQ(Quadrel3D::Instance(), screen.view()) << "the view registers itself";
-    EXPECT_EQ(screen.view()->gameScreen(), &screen);
+    EXPECT_EQ(screen.view()->setup().gameScreen(), &screen);
     EXPECT_EQ(screen._scalas[1], screen._scala1);
     EXPECT_EQ(screen._infoPanels[0], screen._infoPanel0);
     for (const auto& panel : screen._infoPanels)

@@ -1,4 +1,5 @@
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace {
 TEST(Quadrel3DZoom, FactorStaysWithinTheLimitsAndScalesTheFigure) {
     Quadrel3D view;
     auto figure = std::make_shared<PaddedObject>();
-    view.setPaddedObject(figure);
+    view.setup().setPaddedObject(figure);
     view.setZoomMin(2);
     view.setZoomMax(8);
     struct Case {
