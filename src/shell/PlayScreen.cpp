@@ -71,7 +71,7 @@ std::shared_ptr<TouchSlider> slider(const char* id) {
 
 } // namespace
 
-PlayScreen::PlayScreen()
+PlayScreen::PlayScreen(IStarTally& stars)
     : _background(std::make_shared<ui::Image>()),
       _cuts(slider("cuts")),
       _difficulty(slider("difficulty")),
@@ -80,11 +80,11 @@ PlayScreen::PlayScreen()
       _continue(pushButton("continue", SkinIcons::ContinueIcon())),
       _positions(START_POSITIONS) {
     setId("play");
-    _Conveyors = {std::make_shared<ConveyorMode>(),     std::make_shared<StackMode>(),
-                  std::make_shared<GameOverMode>(),     std::make_shared<GameOverOneMode>(),
-                  std::make_shared<StackSearchMode>(),  std::make_shared<RelaxedSearchMode>(),
-                  std::make_shared<TableSearchMode>(),  std::make_shared<DualSearchMode>(),
-                  std::make_shared<DualRelaxedMode>(),  std::make_shared<FlyToCenterMode>()};
+    _Conveyors = {BaseMode::Make<ConveyorMode>(stars),     BaseMode::Make<StackMode>(stars),
+                  BaseMode::Make<GameOverMode>(stars),     BaseMode::Make<GameOverOneMode>(stars),
+                  BaseMode::Make<StackSearchMode>(stars),  BaseMode::Make<RelaxedSearchMode>(stars),
+                  BaseMode::Make<TableSearchMode>(stars),  BaseMode::Make<DualSearchMode>(stars),
+                  BaseMode::Make<DualRelaxedMode>(stars),  BaseMode::Make<FlyToCenterMode>(stars)};
     // The rotation table from its text: the fields separated by ",", each read as a number.
     const std::string_view text = ROTATIONS;
     size_t start = 0;

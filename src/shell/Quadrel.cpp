@@ -71,14 +71,14 @@ Quadrel::Quadrel(const ShellServices& services)
       _login(std::make_shared<LoginScreen>()),
       _main(std::make_shared<MainScreen>()),
       _selection(std::make_shared<SelectionScreen>(services.results)),
-      _conveyor(std::make_shared<ConveyorScreen>()),
+      _conveyor(std::make_shared<ConveyorScreen>(services.results)),
       _difficulty(std::make_shared<DifficultyScreen>()),
       _cutSetting(std::make_shared<CutSettingScreen>()),
       _achievement(std::make_shared<AchievementScreen>(services.results)),
       _loading(std::make_shared<LoadingScreen>()),
       _options(std::make_shared<OptionsScreen>(services.settings)),
       _credits(std::make_shared<CreditsScreen>()),
-      _play(std::make_shared<PlayScreen>()),
+      _play(std::make_shared<PlayScreen>(services.results)),
       _ad(std::make_shared<AdsScreen>()),
       _trailer(std::make_shared<TrailerScreen>()),
       _image(std::make_shared<ImageScreen>()),
@@ -389,7 +389,7 @@ void Quadrel::postLoginStart() {
         _startLog.push_back("music");
         startMusic();
         _startLog.push_back("sounds");
-        Sounds::UseSettings(Settings::Instance());
+        Sounds::UseSettings(_services.settings ? _services.settings() : nullptr);
         Sounds::Init();
         _startLog.push_back("catalogue");
         if (_browser) _browser->loadObjects();

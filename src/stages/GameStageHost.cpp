@@ -11,7 +11,7 @@
 #include "view/Quadrel3DSetup.h"
 #include "view/Quadrel3DPointer.h"
 #include "view/Player.h"
-#include "stores/Results.h"
+#include "stores/IStarTally.h"
 #include "gfx/View.h"
 #include "figure/PadObject.h"
 #include "figure/PaddedObject.h"
@@ -20,8 +20,8 @@
 
 namespace quadrel {
 
-GameStageHost::GameStageHost(gfx::View& view, Quadrel3D& comp, Player& player)
-    : _view(view), _comp(comp), _player(player) {}
+GameStageHost::GameStageHost(gfx::View& view, Quadrel3D& comp, Player& player, IStarTally& stars)
+    : _view(view), _comp(comp), _player(player), _stars(stars) {}
 
 uint32_t GameStageHost::playerIndex() const { return _player.index(); }
 
@@ -67,7 +67,7 @@ void GameStageHost::hide4Stars() { _comp.placement().hide4Stars(); }
 
 void GameStageHost::achieve(const std::string& key, int32_t value) { _comp.achieve(playerIndex(), key, value); }
 
-void GameStageHost::inc4Stars() { Results::Instance().inc4Stars(); }
+void GameStageHost::inc4Stars() { _stars.inc4Stars(); }
 
 void GameStageHost::notPerfect() { _comp.frameLoop().notPerfect(); }
 

@@ -139,6 +139,7 @@ void Quadrel3DSetup::load(std::shared_ptr<IPadDesc> desc, int32_t andFlags) {
 void Quadrel3DSetup::createConveyor(IGameMode& mode) {
     guarded("createConveyor", [this, &mode] {
         _s.gameSettings = &mode;
+        mode.playIn(_v);
         uint32_t flags = (_s.gameFlags | mode.orFlags()) & mode.andFlags();
         if (_s.flatObject) flags |= PadFlags::FLAG_ROTATION_DISABLED;
         if (flags & PadFlags::FLAG_TUTORIAL) flags |= PadFlags::FLAG_TUTORIAL_ACTIVE;

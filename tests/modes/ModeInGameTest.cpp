@@ -1,6 +1,6 @@
 // A mode in a game view's running game: the tutorial master is the first
-// player's band, asked anew at every call, and the results screen gets the
-// players' scores.
+// player's band, asked anew at every call, the results screen gets the
+// players' scores, and a counted achievement shows in the info panels.
 #include <gtest/gtest.h>
 
 #include "view/Player.h"
@@ -16,6 +16,8 @@
 #include "modes/TableSearchMode.h"
 #include "platform/Stores.h"
 #include "support/FakeAchievementScreen.h"
+#include "support/GameViewHarness.h"
+#include "hud/InfoPanel.h"
 #include "gfx/NullDevice.h"
 #include "support/PadHarness.h"
 #include "support/TestNames.h"
@@ -100,6 +102,19 @@ TEST_F(ModeInGame, TheResultsTakeEachPlayersScore) {
     ASSERT_GE(screen.calls.size(), 13u);
     EXPECT_EQ(screen.calls[1], "setRightScore score 120");
     EXPECT_EQ(screen.calls[12], "setLeftScore score 75");
+}
+
+TEST(ModeInGameViewPanels, ACountedAchievementShowsAtOnceInThePlayersPanel) {
+    platform::Stores::useMemory();
+    GameViewHarness h;
+    ASSERT_TRUE(h.setUp()) << h.errors();
+    GameOverMode mode;  // five result lines: pads, four-star chains and gold stars show in the panel
+    mode.achieve(0, "pads", 1);  // before the game view took the mode: counted, no panel to refresh
+    h.view.setup().createConveyor(mode);
+    ASSERT_TRUE(h.runUntil([&] { return !h.view.setup().gamePlayers().empty(); })) << h.errors();
+    mode.achieve(0, "pads", 6);
+    mode.achieve(0, "stars4", 2);
+    EXPECT_EQ(h.screen.hud().infoPanels()[0]->achievements(), (std::array<int32_t, 3>{7, 2, 0}));
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "view/Player.h"
 #include "figure/PadObj.h"
 #include "figure/PadObject.h"
+#include "support/CountingStarTally.h"
 #include "support/PlayerHarness.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +31,12 @@ namespace {
 // A mode whose kinds make the fly-to-centre stages.
 class FlyToCenterStages : public FakeGameMode {
 public:
-    BandKind band() const override { return ModeKinds::band(BandStage::FlyToCenterConveyor); }
-    ConveyorKind conveyor() const override { return ModeKinds::conveyor(ConveyorStage::EmptyConveyor); }
-    FloorKind floor() const override { return ModeKinds::floor(FloorStage::TimeoutConveyor); }
-    FlyingKind flying() const override { return ModeKinds::flying(); }
+    BandKind band() const override { return ModeKinds::band(BandStage::FlyToCenterConveyor, stars); }
+    ConveyorKind conveyor() const override { return ModeKinds::conveyor(ConveyorStage::EmptyConveyor, stars); }
+    FloorKind floor() const override { return ModeKinds::floor(FloorStage::TimeoutConveyor, stars); }
+    FlyingKind flying() const override { return ModeKinds::flying(stars); }
+
+    mutable CountingStarTally stars;
 };
 
 class FlyToCenterPlayerTest : public testing::Test {

@@ -4,6 +4,7 @@
 // all pads at once onto the floor, and clearing (the waiting pads included).
 #include "stages/FreeConveyor.h"
 #include "stages/GameStageHost.h"
+#include "support/CountingStarTally.h"
 
 #include <gtest/gtest.h>
 
@@ -244,7 +245,8 @@ TEST(FreeConveyorInAGame, TheFirstArrivalsSetTheGameViewsClipPlanesUpAnew) {
     const auto figure = fx.boxRow(4);
     ConveyorMode mode;
     Player player(mode, 0, fx.h.game(), 0);
-    const auto host = std::make_shared<GameStageHost>(fx.h.view(), fx.h.game(), player);
+    CountingStarTally stars;
+    const auto host = std::make_shared<GameStageHost>(fx.h.view(), fx.h.game(), player, stars);
     FreeConveyor belt(host, host);
     ASSERT_TRUE(fx.h.game().clipPlaneArea().centerPlanes().empty());
     belt.addPads({fx.pad(figure, 1)}, 0, {});

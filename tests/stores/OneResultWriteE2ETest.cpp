@@ -68,6 +68,7 @@ TEST(OneResultWrite, AWonGameIsFiledInOneWriteOfTheResults) {
     FileWrites writes(file);
 
     StackSearchMode mode;  // won with one tap on the correct pad, without a mistake
+    mode.countStarsIn(results);
     g.view.setup().setDefaultSettings(true);
     ASSERT_TRUE(g.start(CUBE, mode)) << g.errors();
     ASSERT_TRUE(g.view.defaultSettings());
