@@ -75,7 +75,7 @@ AppRuntime::AppRuntime(const Parts& parts) : _stage(*parts.stage), _draw(parts.d
     _quadrel->ads().setServices(&_stage.clock(), _random);
     _quadrel->background().setStage(&_stage);
     _gameScreen = std::make_shared<GameScreen>();
-    _gameScreen->createChildren({_stage.clock(), _stage.timers(), *_random, *_results, _platformDevice.get()});
+    _gameScreen->createChildren({_stage.clock(), _stage.timers(), *_random, *_results, _platformDevice.get(), _results});
     Quadrel3D& view = gameView();
     view.setup().setClock(&_stage.clock());
     view.setup().setStageSize(_stage.stageWidth(), _stage.stageHeight());

@@ -39,6 +39,7 @@ class IApplication;
 class IGameMode;
 class IPadDesc;
 class IScreenLayout;
+class IObjectRecords;
 class IStarTally;
 class Quadrel3D;
 
@@ -61,6 +62,9 @@ public:
         platform::Random& random;
         IStarTally& stars;
         const platform::Device* device = nullptr;
+        /// The stored results the screen's own game view shows and marks (see Quadrel3D); not used when
+        /// createChildren is handed a view.
+        IObjectRecords* records = nullptr;
     };
 
     /// An empty screen; createChildren makes its controls.

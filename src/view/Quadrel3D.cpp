@@ -58,7 +58,7 @@ struct LivingView {
 
 } // namespace
 
-Quadrel3D::Quadrel3D(const IViewSettings* settings)
+Quadrel3D::Quadrel3D(const IViewSettings* settings, IObjectRecords* records)
     : _settings(settings ? *settings : _ownSettings),
       _clipPlanesArea(std::make_unique<Quadrel3DClipPlanes>(*this, _state)),
       _ownInputHost(std::make_unique<Quadrel3DInputHost>(*this)),
@@ -72,6 +72,7 @@ Quadrel3D::Quadrel3D(const IViewSettings* settings)
       _lightsArea(std::make_unique<Quadrel3DLights>(*this, _state)),
       _placement(std::make_unique<Quadrel3DPlacement>(*this, _state)),
       _endOfGame(std::make_unique<Quadrel3DEndOfGame>(*this, _state)) {
+    _state.records = records;
     platform::World::Get<LivingView>().view = this;
     Tween::Attach(enterFrame, [this] {
         const IApplication* app = _state.gameScreen ? _state.gameScreen->quadrel() : nullptr;

@@ -52,6 +52,7 @@ namespace quadrel {
 
 class Axis;
 class Background;
+class IObjectRecords;
 class BackgroundRenderer;
 class Channel;
 class ExtraFactories;
@@ -125,7 +126,10 @@ public:
 
     /// Registers this view as the process's one instance. The collaborators read the user's settings through
     /// settings (which must outlive the view), or through the run's own settings record when it is null.
-    explicit Quadrel3D(const IViewSettings* settings = nullptr);
+    /// records (which must outlive the view) are the stored results the view shows and marks for its object:
+    /// the best score in the player's panel, the opened mark of a tutorial object; with none, no best score
+    /// shows and nothing is marked.
+    explicit Quadrel3D(const IViewSettings* settings = nullptr, IObjectRecords* records = nullptr);
     /// Unregisters the view if it is the registered one.
     ~Quadrel3D() override;
     Quadrel3D(const Quadrel3D&) = delete;

@@ -29,7 +29,7 @@
 #include "hud/Star.h"
 #include "hud/TouchButton.h"
 #include "view/Player.h"
-#include "stores/Results.h"
+#include "stores/IObjectRecords.h"
 #include "stores/ResultState.h"
 #include "gfx/View.h"
 #include "figure/PadObject.h"
@@ -116,10 +116,9 @@ void Quadrel3DFrameLoop::countDown(double now) {
     if (--_s.ready != 0) return;
     _v.music().nextTrack();
     _v.music().updateMusic();
-    if ((_s.gameFlags & PadFlags::FLAG_TUTORIAL) && _s.defaultSettings && _s.padDesc) {
-        Results& results = Results::Instance();
+    if ((_s.gameFlags & PadFlags::FLAG_TUTORIAL) && _s.defaultSettings && _s.padDesc && _s.records) {
         const std::string item = _s.padDesc->completeName();
-        results.setState(item, results.getState(item) | ResultState::RESULT_STATE_OPENED);
+        _s.records->setState(item, _s.records->getState(item) | ResultState::RESULT_STATE_OPENED);
     }
 }
 

@@ -31,6 +31,7 @@
 #include "view/ExtraFactories.h"
 #include "stores/ISetting.h"
 #include "view/Player.h"
+#include "stores/IObjectRecords.h"
 #include "stores/Results.h"
 #include "stores/Settings.h"
 #include "gfx/View.h"
@@ -360,7 +361,7 @@ void Quadrel3DSetup::showRecords() {
     if (single && _s.defaultSettings) {
         if (first) {
             first->resetScore();
-            const int32_t best = _s.padDesc ? Results::Instance().getScore(_s.padDesc->completeName()) : -1;
+            const int32_t best = _s.padDesc && _s.records ? _s.records->getScore(_s.padDesc->completeName()) : -1;
             first->setRecord(best, true, true);
             first->updateExpStars();
         }

@@ -28,6 +28,7 @@ class Clock;
 namespace quadrel {
 
 class Axis;
+class IObjectRecords;
 class BackgroundRenderer;
 class Channel;
 class ExtraFactories;
@@ -53,6 +54,7 @@ struct Quadrel3DState {
     Quadrel3DState& operator=(const Quadrel3DState&) = delete;
 
     GameScreen* gameScreen = nullptr;
+    IObjectRecords* records = nullptr;  // the stored results of the played object, or null (not owned)
     uint32_t gameFlags = PadFlags::INITIAL_GAME_FLAGS;
     std::shared_ptr<IPadDesc> padDesc;
     bool objectLoaded = false;
