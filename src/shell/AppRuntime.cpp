@@ -1,6 +1,7 @@
 #include "shell/AppRuntime.h"
 
 #include "services/Native.h"
+#include "shell/ShellViewSettings.h"
 #include "services/PlatformNativeDevice.h"
 #include "shell/Quadrel.h"
 #include "core/TraceSink.h"
@@ -75,7 +76,9 @@ AppRuntime::AppRuntime(const Parts& parts) : _stage(*parts.stage), _draw(parts.d
     _quadrel->ads().setServices(&_stage.clock(), _random);
     _quadrel->background().setStage(&_stage);
     _gameScreen = std::make_shared<GameScreen>();
-    _gameScreen->createChildren({_stage.clock(), _stage.timers(), *_random, *_results, _platformDevice.get(), _results});
+    _viewSettings = std::make_unique<ShellViewSettings>(services.settings);
+    _gameScreen->createChildren(
+        {_stage.clock(), _stage.timers(), *_random, *_results, _platformDevice.get(), _results, _viewSettings.get()});
     Quadrel3D& view = gameView();
     view.setup().setClock(&_stage.clock());
     view.setup().setStageSize(_stage.stageWidth(), _stage.stageHeight());

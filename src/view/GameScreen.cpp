@@ -65,7 +65,7 @@ void GameScreen::createChildren(const Services& services, Quadrel3D* view) {
     if (childrenCreated()) return;
     _device = services.device;
     if (!view) {
-        _ownedView = std::make_unique<Quadrel3D>(nullptr, services.records);
+        _ownedView = std::make_unique<Quadrel3D>(services.settings, services.records);
         view = _ownedView.get();
     }
     _quadrel3d = view;

@@ -40,6 +40,7 @@ class IGameMode;
 class IPadDesc;
 class IScreenLayout;
 class IObjectRecords;
+class IViewSettings;
 class IStarTally;
 class Quadrel3D;
 
@@ -65,6 +66,9 @@ public:
         /// The stored results the screen's own game view shows and marks (see Quadrel3D); not used when
         /// createChildren is handed a view.
         IObjectRecords* records = nullptr;
+        /// The user's settings the screen's own game view reads (see Quadrel3D); not used when createChildren
+        /// is handed a view.
+        const IViewSettings* settings = nullptr;
     };
 
     /// An empty screen; createChildren makes its controls.

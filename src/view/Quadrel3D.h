@@ -10,7 +10,7 @@
 #include "hud/ViewClipPlanes.h"
 #include "platform/Signal.h"
 #include "scene3d/ClipPlane.h"
-#include "view/Quadrel3DSettings.h"
+#include "view/NoViewSettings.h"
 #include "view/Quadrel3DState.h"
 
 #include <glm/mat4x4.hpp>
@@ -125,7 +125,7 @@ public:
     static constexpr uint32_t READY_COUNTDOWN = 4;
 
     /// Registers this view as the process's one instance. The collaborators read the user's settings through
-    /// settings (which must outlive the view), or through the run's own settings record when it is null.
+    /// settings (which must outlive the view); with none, the view has no settings record and plays with the defaults.
     /// records (which must outlive the view) are the stored results the view shows and marks for its object:
     /// the best score in the player's panel, the opened mark of a tutorial object; with none, no best score
     /// shows and nothing is marked.
@@ -251,7 +251,7 @@ public:
 
 private:
     Quadrel3DState _state;  // the running game's record, handed to the collaborators
-    Quadrel3DSettings _ownSettings;
+    NoViewSettings _ownSettings;
     const IViewSettings& _settings;  // where the collaborators read the user's settings
     std::unique_ptr<Quadrel3DClipPlanes> _clipPlanesArea;
 

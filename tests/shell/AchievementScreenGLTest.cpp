@@ -2,6 +2,7 @@
 // has ended, for one player (a new best: the bar filled to its score) and for
 // two players (no bar, both columns). The frames are saved beside the test
 // output as achievement_one_player.png and achievement_two_players.png.
+#include "support/WorldViewSettings.h"
 #include "support/WorldServices.h"
 #include "shell/Quadrel.h"
 #include "view/Quadrel3D.h"
@@ -83,7 +84,7 @@ TEST_P(AchievementScreenGL, TallyEndDrawsTheTotalAndTheBarOnlyForOnePlayer) {
     platform::Stores::useMemory();
     ControlStage stage;
     Quadrel app{WorldServices()};
-    Quadrel3D view;
+    TestView view;
     view.setup().setClock(&stage.clock);
     Tween::Attach(stage.enterFrame, [] { return false; });
     app.errorLog().setViewCreated();

@@ -3,6 +3,7 @@
 // the tally is switched off, through the continue button while it shows), the
 // tally counting up over frames, the two players' winner badges, and stored
 // records that are damaged.
+#include "support/WorldViewSettings.h"
 #include "support/WorldServices.h"
 #include "shell/AchievementScreen.h"
 
@@ -120,7 +121,7 @@ protected:
 
     ControlStage stage;
     Quadrel app{WorldServices()};
-    Quadrel3D view;
+    TestView view;
     platform::Timers timers{stage.clock};
     platform::Random random{7};
     std::shared_ptr<GameScreen> game = std::make_shared<GameScreen>();
@@ -450,7 +451,7 @@ TEST_F(AchievementScreenTest, DamagedStoredRecordsReadAsNumbersOrZero) {
         // A later start of the game on these records: an application of its own on the results they load.
         Results fresh(store);
         Quadrel own({fresh, [] { return Settings::Instance(); }});
-        Quadrel3D ownView;
+        TestView ownView;
         ownView.setup().setPadDesc(object);
         auto ownGame = std::make_shared<GameScreen>();
         ownGame->createChildren({stage.clock, timers, random, Results::Instance()}, &ownView);

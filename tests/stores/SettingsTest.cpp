@@ -1,3 +1,4 @@
+#include "support/WorldViewSettings.h"
 #include "stores/LocalSetting.h"
 #include "support/WorldServices.h"
 #include "support/ShellScreens.h"
@@ -36,7 +37,7 @@ protected:
 
     Quadrel app{WorldServices()};
     GameScreen screen;
-    Quadrel3D view;
+    TestView view;
 };
 
 TEST_F(SettingsTest, LoadReadsTheStoredRecordAndFillsTheOptionsScreen) {

@@ -42,7 +42,7 @@ bool PlayedGame::start(const std::string& name, IGameMode& mode, uint32_t level)
 
 // The view is this game's part that every player reaches, also through a const game (as AppHarness hands out
 // its application's view).
-Quadrel3D& PlayedGame::gameView() const { return const_cast<Quadrel3D&>(view); }
+Quadrel3D& PlayedGame::gameView() const { return const_cast<TestView&>(view); }
 
 void PlayedGame::step(int frames) { stage.step(frames); }
 

@@ -1,3 +1,4 @@
+#include "support/WorldViewSettings.h"
 #include "view/Quadrel3D.h"
 #include "support/WorldServices.h"
 #include "view/Quadrel3DLights.h"
@@ -23,7 +24,7 @@ namespace {
 TEST(Quadrel3D, RegistersItselfAsTheOneInstance) {
     EXPECT_EQ(Quadrel3D::Instance(), nullptr);
     {
-        Quadrel3D view;
+        TestView view;
         EXPECT_EQ(Quadrel3D::Instance(), &view);
         EXPECT_EQ(view.gameFlags(), PadFlags::FLAG_BUY_OUTLINE_ENABLED);
     }
@@ -57,7 +58,7 @@ TEST(Quadrel3D, TraceKeepsOnlyTheNewestMessagesWhileNoApplicationListens) {
 TEST(Quadrel3D, HandsTheTutorialFlagToTheStoredResults) {
     platform::World::Scope world;
     platform::Stores::useMemory();
-    Quadrel3D view;
+    TestView view;
     Results& results = Results::Instance();
     view.setup().setGameFlags(PadFlags::FLAG_TUTORIAL);
     results.inc4Stars();
@@ -69,7 +70,7 @@ TEST(Quadrel3D, HandsTheTutorialFlagToTheStoredResults) {
 }
 
 TEST(Quadrel3D, LightsEverySurfaceMaterialUnderAContainerUnlessTheObjectIsFlat) {
-    Quadrel3D view;
+    TestView view;
     view.lights().setLights({std::make_shared<gfx::DirectionalLight>()});
     auto container = std::make_shared<gfx::Node>();
     auto inner = std::make_shared<gfx::Node>();
@@ -90,7 +91,7 @@ TEST(Quadrel3D, LightsEverySurfaceMaterialUnderAContainerUnlessTheObjectIsFlat) 
 }
 
 TEST(Quadrel3D, OwnsOnePhysicsWorldForTheRun) {
-    Quadrel3D view;
+    TestView view;
     ASSERT_NE(view.physics(), nullptr);
     EXPECT_EQ(static_cast<IGameView&>(view).physics(), view.physics());
 }

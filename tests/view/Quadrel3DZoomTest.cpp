@@ -1,3 +1,4 @@
+#include "support/WorldViewSettings.h"
 #include "view/Quadrel3D.h"
 #include "view/Quadrel3DSetup.h"
 
@@ -9,7 +10,7 @@ namespace quadrel {
 namespace {
 
 TEST(Quadrel3DZoom, FactorStaysWithinTheLimitsAndScalesTheFigure) {
-    Quadrel3D view;
+    TestView view;
     auto figure = std::make_shared<PaddedObject>();
     view.setup().setPaddedObject(figure);
     view.setZoomMin(2);
