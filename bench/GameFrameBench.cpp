@@ -20,6 +20,8 @@
 #include "modes/RelaxedSearchMode.h"
 #include "support/GlTestContext.h"
 #include "ui/GlRenderer.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ void report(benchmark::State& state, const quadrel::LargestFigureGame& g, const 
     state.counters[std::string(name) + "_part_of_33ms"] = ms / FRAME_MS;
     state.counters[std::string(name) + "_goal_part_of_33ms"] = goalMs / FRAME_MS;
     state.counters["figure_pads"] = g.figurePads();
-    state.counters["players"] = double(g.game.view.gamePlayers().size());
+    state.counters["players"] = double(g.game.view.setup().gamePlayers().size());
     state.counters["peak_rss_mb"] = quadrel::LargestFigureGame::PeakResidentMB();
     state.counters["peak_rss_goal_mb"] = RESIDENT_GOAL_MB;
     state.counters["pictures_made_again"] = double(platform::Bitmap::RestoredCount());
@@ -54,7 +56,7 @@ void report(benchmark::State& state, const quadrel::LargestFigureGame& g, const 
 
 // Starts the game again when it has ended; false (and the benchmark skipped) when it does not start.
 bool keepPlaying(benchmark::State& state, quadrel::LargestFigureGame& g, quadrel::IGameMode& mode, int& games) {
-    if (games > 0 && !g.game.view.finished()) return true;
+    if (games > 0 && !g.game.view.frameLoop().finished()) return true;
     ++games;
     if (g.start(mode)) return true;
     state.SkipWithError(("the game of " + g.figure() + " did not start: " + g.errors()).c_str());

@@ -9,6 +9,7 @@
 #include "figure/PadObject.h"
 
 #include <sys/resource.h>
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 
@@ -57,7 +58,7 @@ void LargestFigureGame::act(int tapEvery) {
         _tapPhase = 0;
         return;
     }
-    const auto& players = game.view.gamePlayers();
+    const auto& players = game.view.setup().gamePlayers();
     if (tapEvery <= 0 || _frames % uint64_t(tapEvery) != 0 || players.empty()) return;
     const Player& player = *players[_nextPlayer++ % players.size()];
     if (!player.band()) return;

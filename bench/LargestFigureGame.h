@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include "view/Quadrel3DFrameLoop.h"
 
 namespace quadrel {
 
@@ -29,7 +30,7 @@ public:
     /// One stage frame: events, timers and the view's frame.
     void step() { game.step(); }
     /// Pads set in the figure so far in this game.
-    int32_t addedPads() const { return game.view.addedPads(); }
+    int32_t addedPads() const { return game.view.frameLoop().addedPads(); }
     const std::string& errors() const { return game.errors(); }
 
     /// The process's peak resident set so far, in megabytes (0 where the system does not say).

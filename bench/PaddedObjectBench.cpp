@@ -16,6 +16,7 @@
 #include "support/GlTestContext.h"
 #include "support/HostOf.h"
 #include "gfx/NullDevice.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ std::shared_ptr<MeshData> largestSolid() {
 template <typename MakeRecord>
 void runLoad(benchmark::State& state, gfx::GpuDevice& device, MakeRecord make) {
     FigureHarness h(device);
-    h.game().setBoxObject(true);
-    h.game().setGamePadColors(12);
+    h.game().setup().setBoxObject(true);
+    h.game().setup().setGamePadColors(12);
     auto picture = std::make_shared<platform::Bitmap>(512, 512, 0x808080FF);
     for (auto _ : state) {
         state.PauseTiming();
@@ -99,7 +100,7 @@ namespace {
 void BM_Dispose8000Cells(benchmark::State& state) {
     gfx::NullDevice device;
     FigureHarness h(device);
-    h.game().setBoxObject(true);
+    h.game().setup().setBoxObject(true);
     auto picture = std::make_shared<platform::Bitmap>(64, 64, 0x808080FF);
     for (auto _ : state) {
         state.PauseTiming();

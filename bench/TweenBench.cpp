@@ -2,6 +2,7 @@
 #include "support/WorldServices.h"
 #include "shell/Quadrel.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "platform/Clock.h"
 #include "view/GameScreen.h"
 #include "tween/ITweenTarget.h"
@@ -29,7 +30,7 @@ void BM_TweenSweep(benchmark::State& state) {
     GameScreen screen;
     screen.setQuadrel(&app);
     Quadrel3D view;
-    view.setGameScreen(&screen);
+    view.setup().setGameScreen(&screen);
     Tween::Reset();
     Tween::SetClock(&clock);
     const int count = static_cast<int>(state.range(0));

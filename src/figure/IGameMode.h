@@ -87,6 +87,10 @@ public:
     virtual int32_t computeEndScore(double time, int32_t bpz, int32_t scala, uint32_t player) = 0;
     /// The scale the cut figure uses at this level.
     virtual double computePadScale(uint32_t difficulty, double actScale, double preScale) = 0;
+    /// The game view hands itself when it takes the mode for a new game; the mode asks it about the running
+    /// game from then on, until another view takes it. The view outlives every game it runs. A mode that asks
+    /// nothing of the running game ignores it.
+    virtual void playIn(Quadrel3D& view) { (void)view; }
 };
 
 } // namespace quadrel

@@ -521,28 +521,4 @@ void Background::transformFontSize(ui::Label& label, double fontSize) {
     label.setFontSize(Round(fontSize * layoutScale()));
 }
 
-// --------------------------------------------------------- tutorial finger
-
-int32_t Background::originalTutorialFingerX(bool leftHand) const {
-    if (!hasReference()) return 0;
-    const double x = 300 * reference().a + _screenOffsetX + _screenWidth / 2;
-    return toInt(Round(leftHand ? _screenWidth + 2 * _screenOffsetX - x : x));
-}
-
-int32_t Background::originalTutorialFingerY() const {
-    if (!hasReference()) return 0;
-    return toInt(Round(_screenOffsetY + _screenHeight - 256 * reference().d));
-}
-
-int32_t Background::transformTutorialFingerX(double x, bool leftHand) const {
-    if (!hasReference()) return 0;
-    const double reach = 30 * reference().a;
-    return toInt(Round(leftHand ? x + reach : x - reach));
-}
-
-int32_t Background::transformTutorialFingerY(double y) const {
-    if (!hasReference()) return 0;
-    return toInt(Round(y - 90 * reference().d));
-}
-
 } // namespace quadrel

@@ -31,7 +31,8 @@
 // of width w' at W + 2 offX - X - w'.
 //
 // Without a reference picture (its index beyond the list) conversions give
-// their input, placements leave their target alone and the finger points are 0.
+// their input and placements leave their target alone. TutorialFingerPlace
+// places the tutorial finger on this coordinate system.
 #include "descriptors/IBackground.h"
 
 #include <glm/vec3.hpp>
@@ -223,16 +224,6 @@ public:
     void transformObjectPure(ui::Node& object, double x, double y, double w, double h);
     /// Sets the label's font size to R(fontSize * s).
     void transformFontSize(ui::Label& label, double fontSize);
-
-    // ---------------------------------------------------- tutorial finger
-    /// Rest x of the finger picture: design x 300 from the area's centre, mirrored for the left hand.
-    int32_t originalTutorialFingerX(bool leftHand) const;
-    /// Rest y of the finger picture: design y -256 from the area's bottom edge.
-    int32_t originalTutorialFingerY() const;
-    /// Where the finger picture goes so that its tip touches stage x.
-    int32_t transformTutorialFingerX(double x, bool leftHand) const;
-    /// Where the finger picture goes so that its tip touches stage y.
-    int32_t transformTutorialFingerY(double y) const;
 
 private:
     // Appends picture (design size w x h) with its numbers checked, hidden and not yet placed.

@@ -223,26 +223,5 @@ std::string_view GFX::FourStarsSuccessImage() { return pathOf("fourstars-success
 std::string_view GFX::TutorialFingerImage() { return pathOf("finger"); }
 std::string_view GFX::TouchHintImage() { return pathOf("touch-hint"); }
 
-std::string_view GFX::BackIcon() { return pathOf("icon-back"); }
-std::string_view GFX::ContinueIcon() { return pathOf("icon-continue"); }
-std::string_view GFX::RetryIcon() { return pathOf("icon-retry"); }
-std::string_view GFX::PauseIcon() { return pathOf("icon-pause"); }
-std::string_view GFX::OptionsIcon() { return pathOf("icon-options"); }
-std::string_view GFX::FlipIcon() { return pathOf("icon-flip"); }
-std::string_view GFX::HelpIcon() { return pathOf("icon-help"); }
-std::string_view GFX::ResetViewIcon() { return pathOf("icon-reset-view"); }
-std::string_view GFX::ExitIcon() { return pathOf("icon-exit"); }
-std::string_view GFX::CreditsIcon() { return pathOf("icon-credits"); }
-std::string_view GFX::MusicIcon() { return pathOf("icon-music"); }
-std::string_view GFX::SoundIcon() { return pathOf("icon-sound"); }
-std::string_view GFX::MouseIcon() { return pathOf("icon-mouse"); }
-std::string_view GFX::LeftHandIcon() { return pathOf("icon-left-hand"); }
-std::string_view GFX::RightHandIcon() { return pathOf("icon-right-hand"); }
-std::string_view GFX::FullscreenIcon() { return pathOf("icon-fullscreen"); }
-std::string_view GFX::WindowIcon() { return pathOf("icon-window"); }
-std::string_view GFX::VideoIcon() { return pathOf("icon-video"); }
-std::string_view GFX::UnknownIcon() { return pathOf("icon-unknown"); }
-std::string_view GFX::TrailerIcon() { return pathOf("icon-trailer"); }
-std::string_view GFX::AchievementsIcon() { return pathOf("icon-achievements"); }
 
 } // namespace quadrel

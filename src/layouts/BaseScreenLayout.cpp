@@ -12,6 +12,7 @@
 #include "hud/Floor.h"
 #include "hud/InfoPanel.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "hud/Scala.h"
 #include "hud/SkinPictures.h"
 #include "hud/Star.h"
@@ -41,8 +42,8 @@ constexpr double HINT_LABEL_Y = -40;  // the hint labels' top, from the bottom e
 constexpr double FLOOR_ROWS[3] = {41, 71, 101};
 constexpr double SMALL_PANEL_W = 310;  // the two-player panels' width
 
-bool leftHandOf(const GameScreen& gs) { return gs._quadrel3d && gs._quadrel3d->leftHand(); }
-uint32_t flagsOf(const GameScreen& gs) { return gs._quadrel3d ? gs._quadrel3d->gameFlags() : 0; }
+bool leftHandOf(const GameScreen& gs) { return gs.view() && gs.view()->setup().leftHand(); }
+uint32_t flagsOf(const GameScreen& gs) { return gs.view() ? gs.view()->gameFlags() : 0; }
 
 // The parts of info panel 0 inside its box (panel units), then its experience stars and floor gauges.
 void placePanelParts(Background& bg, InfoPanel& panel) {
@@ -159,7 +160,7 @@ void BaseScreenLayout::onResizeScreen(GameScreen& gameScreen) {
 void BaseScreenLayout::onResizeScreenImpl(GameScreen&) {}
 
 Background* BaseScreenLayout::backgroundOf(GameScreen& gameScreen) {
-    if (!gameScreen._pause || !gameScreen.quadrel()) return nullptr;
+    if (!gameScreen.childrenCreated() || !gameScreen.quadrel()) return nullptr;
     return &gameScreen.quadrel()->background();
 }
 
@@ -167,57 +168,61 @@ void BaseScreenLayout::resizeScreenOld(GameScreen& gs) {
     Background* const bgp = backgroundOf(gs);
     if (!bgp) return;
     Background& bg = *bgp;
+    const GameHud& hud = gs.hud();
     const bool leftHand = leftHandOf(gs);
     double P = FIRST_SLOT;
 
-    bg.transformObject(*gs._touch2ndImg, HINT_X, -140, 100, 100, true, false, false, true);
-    for (const auto& hint : {gs._touch2nd, gs._ctrl}) {
+    bg.transformObject(*hud.touch2ndImg(), HINT_X, -140, 100, 100, true, false, false, true);
+    for (const auto& hint : {hud.touch2nd(), hud.ctrl()}) {
         bg.transformObject(*hint, HINT_X, HINT_LABEL_Y, 200, 30, true, false, false, true);
         bg.transformFontSize(*hint, Fonts::GameScreenCoins);
     }
-    for (const auto& b : {gs._cancel, gs._continue}) bg.transformButton(*b, COLUMN, COLUMN, true, true);
-    for (const auto& b : {gs._orientation, gs._flip}) bg.transformButton(*b, COLUMN, 311, true, true);
-    bg.transformButton(*gs._help, COLUMN, 431, true, true);
-    bg.transformButton(*gs._music, COLUMN, FIRST_SLOT, true, true);
-    bg.transformButton(*gs._highlight, FIRST_SLOT, COLUMN, true, true);
-    if (gs._highlight->visible()) P += SLOT;
-    bg.transformButton(*gs._align, P, COLUMN, true, true);
-    if (gs._align->visible()) P += SLOT;
-    bg.transformButton(*gs._sort, P, COLUMN, true, true);
-    if (gs._sort->visible()) P += SLOT;
-    for (const auto& b : {gs._pause, gs._retry}) bg.transformButton(*b, P, COLUMN, true, true);
-    bg.transformZoom(*gs._touchZoom, 0, 490, true, true);
-    bg.transformClock(*gs._clock, P, COLUMN, true, true);
-    bg.transformStar(*gs._clockStar0, P + 28, 55, true, true);
-    bg.transformStar(*gs._clockStar1, P, 103, true, true);
-    bg.transformStar(*gs._clockStar2, P - 28, 55, true, true);
-    bg.transformFontSize(*gs._coins, Fonts::GameScreenCoins);
-    bg.transformObject(*gs._coins, 140, 140, 100, 30, true, true);
-    gs._coins->setVisible(gs._highlight->visible() || gs._align->visible() || gs._sort->visible());
+    for (const auto& b : {hud.cancel(), hud.continueButton()}) bg.transformButton(*b, COLUMN, COLUMN, true, true);
+    for (const auto& b : {hud.orientation(), hud.flip()}) bg.transformButton(*b, COLUMN, 311, true, true);
+    bg.transformButton(*hud.help(), COLUMN, 431, true, true);
+    bg.transformButton(*hud.music(), COLUMN, FIRST_SLOT, true, true);
+    bg.transformButton(*hud.highlight(), FIRST_SLOT, COLUMN, true, true);
+    if (hud.highlight()->visible()) P += SLOT;
+    bg.transformButton(*hud.align(), P, COLUMN, true, true);
+    if (hud.align()->visible()) P += SLOT;
+    bg.transformButton(*hud.sort(), P, COLUMN, true, true);
+    if (hud.sort()->visible()) P += SLOT;
+    for (const auto& b : {hud.pause(), hud.retry()}) bg.transformButton(*b, P, COLUMN, true, true);
+    bg.transformZoom(*hud.touchZoom(), 0, 490, true, true);
+    bg.transformClock(*hud.clock(), P, COLUMN, true, true);
+    bg.transformStar(*hud.clockAchievements()[0], P + 28, 55, true, true);
+    bg.transformStar(*hud.clockAchievements()[1], P, 103, true, true);
+    bg.transformStar(*hud.clockAchievements()[2], P - 28, 55, true, true);
+    bg.transformFontSize(*hud.coins(), Fonts::GameScreenCoins);
+    bg.transformObject(*hud.coins(), 140, 140, 100, 30, true, true);
+    hud.coins()->setVisible(hud.highlight()->visible() || hud.align()->visible() || hud.sort()->visible());
 
-    InfoPanel& panel = *gs._infoPanel0;
+    InfoPanel& panel = *hud.infoPanels()[0];
     bg.transformObject(panel, P + 54, 0, GFX::InfoScore1BigX + GFX::InfoScore1W, 140, true, true);
     placePanelFonts(bg, panel);
     placePanelParts(bg, panel);
 
-    ui::Image& finger = *gs._tutorialFinger;
+    ui::Image& finger = *hud.tutorialFinger();
     finger.setVisible((flagsOf(gs) & PadFlags::FLAG_TUTORIAL) != 0);
     finger.setScaleX(leftHand ? -1 : 1);
     bg.transformObject(finger, 300, -256, 512, 512, true, false, true, true);
-    bg.transformButton(*gs._tutorialRetry, 0, 0, true, true, true, true);
-    bg.transformButton(*gs._tutorialContinue, 150, 0, true, true, true, true);
-    bg.transformButton(*gs._tutorialCancel, -150, 0, true, true, true, true);
+    bg.transformButton(*hud.tutorialRetry(), 0, 0, true, true, true, true);
+    bg.transformButton(*hud.tutorialContinue(), 150, 0, true, true, true, true);
+    bg.transformButton(*hud.tutorialCancel(), -150, 0, true, true, true, true);
     if (leftHand) finger.setX(finger.x() + finger.width());
 
-    for (const auto& img : {gs._4stars0, gs._4stars0Success}) bg.transformObject(*img, -250, 4, 134, 134, false, true, true);
-    for (const auto& img : {gs._4stars1, gs._4stars1Success}) bg.transformObject(*img, 116, 4, 134, 134, true, true);
+    for (const auto& img : {hud.fourStars()[0], hud.fourStarsSuccess()[0]})
+        bg.transformObject(*img, -250, 4, 134, 134, false, true, true);
+    for (const auto& img : {hud.fourStars()[1], hud.fourStarsSuccess()[1]})
+        bg.transformObject(*img, 116, 4, 134, 134, true, true);
 }
 
 void BaseScreenLayout::resizeScreenScala(GameScreen& gs) {
     Background* const bg = backgroundOf(gs);
     if (!bg) return;
-    bg->transformScala(*gs._scala0, GFX::ScalaXLeft, GFX::ScalaY, false, true, true, true);
-    bg->transformScala(*gs._scala1, GFX::ScalaXRight, 0, true, true, false, true);
+    const GameHud& hud = gs.hud();
+    bg->transformScala(*hud.scalas()[0], GFX::ScalaXLeft, GFX::ScalaY, false, true, true, true);
+    bg->transformScala(*hud.scalas()[1], GFX::ScalaXRight, 0, true, true, false, true);
 }
 
 void BaseScreenLayout::placeBigScore(Background& bg, InfoPanel& panel) {
@@ -226,20 +231,21 @@ void BaseScreenLayout::placeBigScore(Background& bg, InfoPanel& panel) {
 }
 
 void BaseScreenLayout::runPass(GameScreen& gs, const Visibility& vis, const std::function<void(Background&)>& extra) {
-    if (!gs._pause) return;
-    gs._highlight->setVisible(vis.highlight);
+    const GameHud& hud = gs.hud();
+    if (!hud.pause()) return;
+    hud.highlight()->setVisible(vis.highlight);
     resizeScreenOld(gs);
-    gs._scala0->setVisible(vis.scala0);
-    gs._scala1->setVisible(vis.scala1);
+    hud.scalas()[0]->setVisible(vis.scala0);
+    hud.scalas()[1]->setVisible(vis.scala1);
     resizeScreenScala(gs);
-    for (const auto& star : gs._clockAchievements) star->setHidden(vis.clockStarsHidden);
-    InfoPanel& panel0 = *gs._infoPanel0;
+    for (const auto& star : hud.clockAchievements()) star->setHidden(vis.clockStarsHidden);
+    InfoPanel& panel0 = *hud.infoPanels()[0];
     for (const auto& star : panel0.floorAchievements()) star->setHidden(vis.floorStarsHidden);
     for (const auto& floor : panel0.floorPads()) floor->setVisible(vis.floorPads);
     panel0.time()->setVisible(vis.timeAndFloor);
     panel0.countFloor()->setVisible(vis.timeAndFloor);
-    gs._touchZoom->setVisible(false);
-    gs._infoPanel1->setVisible(vis.panel1);
+    hud.touchZoom()->setVisible(false);
+    hud.infoPanels()[1]->setVisible(vis.panel1);
     if (Background* const bg = backgroundOf(gs); bg && extra) extra(*bg);
 }
 

@@ -22,19 +22,21 @@ void DualScreenLayout::onResizeScreenImpl(GameScreen& gs) {
     runPass(gs, {.highlight = false, .scala0 = true, .scala1 = true, .clockStarsHidden = true,
                  .floorStarsHidden = true, .floorPads = false, .timeAndFloor = false, .panel1 = true},
             [&gs](Background& bg) {
-                InfoPanel& panel1 = *gs._infoPanel1;
+                const GameHud& hud = gs.hud();
+                InfoPanel& panel1 = *hud.infoPanels()[1];
                 for (const auto& star : panel1.floorAchievements()) star->setHidden(true);
                 for (const auto& floor : panel1.floorPads()) floor->setVisible(false);
                 panel1.time()->setVisible(false);
                 panel1.countFloor()->setVisible(false);
 
                 // Centre anchors across (left and right), the top edge down.
-                bg.transformObject(*gs._infoPanel0, 174, 0, 310, 140, true, true, true);
-                placeBigScore(bg, *gs._infoPanel0);
-                for (const auto& b : {gs._cancel, gs._continue}) bg.transformButton(*b, -120, 71, true, true, true);
-                for (const auto& b : {gs._pause, gs._retry}) bg.transformButton(*b, 0, 71, true, true, true);
-                bg.transformClock(*gs._clock, 0, 71, true, true, true);
-                bg.transformButton(*gs._music, 120, 71, true, true, true);
+                bg.transformObject(*hud.infoPanels()[0], 174, 0, 310, 140, true, true, true);
+                placeBigScore(bg, *hud.infoPanels()[0]);
+                for (const auto& b : {hud.cancel(), hud.continueButton()})
+                    bg.transformButton(*b, -120, 71, true, true, true);
+                for (const auto& b : {hud.pause(), hud.retry()}) bg.transformButton(*b, 0, 71, true, true, true);
+                bg.transformClock(*hud.clock(), 0, 71, true, true, true);
+                bg.transformButton(*hud.music(), 120, 71, true, true, true);
                 bg.transformObject(panel1, -484, 0, 310, 140, true, true, true);
                 bg.transformObjectPure(*panel1.panel(), 0, 0, 310, 140);
                 placeBigScore(bg, panel1);
@@ -48,8 +50,8 @@ void DualScreenLayout::onResizeScreenImpl(GameScreen& gs) {
                                            GFX::InfoAchievementImgY[i], GFX::InfoAchievementImgW,
                                            GFX::InfoAchievementImgH);
                 // From the right edge and from the left edge across, the middle down.
-                bg.transformObject(*gs._gameover0, -400, -200, 250, 400, false, true, true, true);
-                bg.transformObject(*gs._gameover1, 150, -200, 250, 400, true, true, false, true);
+                bg.transformObject(*hud.gameovers()[0], -400, -200, 250, 400, false, true, true, true);
+                bg.transformObject(*hud.gameovers()[1], 150, -200, 250, 400, true, true, false, true);
             });
 }
 

@@ -21,7 +21,7 @@ void GameOverScreenLayout::onResizeComp(Quadrel3D& comp) { BaseScreenLayout::onR
 void GameOverScreenLayout::onResizeScreenImpl(GameScreen& gs) {
     runPass(gs, {.highlight = false, .scala0 = true, .scala1 = false, .clockStarsHidden = true,
                  .floorStarsHidden = true, .floorPads = false, .timeAndFloor = false, .panel1 = false},
-            [&gs](Background& bg) { placeBigScore(bg, *gs._infoPanel0); });
+            [&gs](Background& bg) { placeBigScore(bg, *gs.hud().infoPanels()[0]); });
 }
 
 } // namespace quadrel

@@ -3,10 +3,8 @@
 #include "modes/IAchievementScreen.h"
 #include "core/PadFlags.h"
 #include "core/TraceSink.h"
-#include "view/Quadrel3D.h"
-#include "view/Player.h"
+#include "modes/ViewModeGame.h"
 #include "modes/ModeKinds.h"
-#include "figure/PaddedObject.h"
 #include "platform/LocalStore.h"
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
@@ -95,20 +93,20 @@ BaseMode::BaseMode() {
 
 std::string BaseMode::toString() const { return name(); }
 
-BandKind BaseMode::band() const { return ModeKinds::band(bandStage()); }
+BandKind BaseMode::band() const { return ModeKinds::band(bandStage(), stars()); }
 
-ConveyorKind BaseMode::conveyor() const { return ModeKinds::conveyor(conveyorStage()); }
+ConveyorKind BaseMode::conveyor() const { return ModeKinds::conveyor(conveyorStage(), stars()); }
 
-FloorKind BaseMode::floor() const { return ModeKinds::floor(floorStage()); }
+FloorKind BaseMode::floor() const { return ModeKinds::floor(floorStage(), stars()); }
 
-FlyingKind BaseMode::flying() const { return ModeKinds::flying(); }
+FlyingKind BaseMode::flying() const { return ModeKinds::flying(stars()); }
 
 FloorStage BaseMode::flatShowAllFloorStage() const {
     const FloorStage own = floorStage();
     return own == FloorStage::PhysicsConveyor ? FloorStage::TableConveyor : own;
 }
 
-FloorKind BaseMode::flatShowAllFloor() const { return ModeKinds::floor(flatShowAllFloorStage()); }
+FloorKind BaseMode::flatShowAllFloor() const { return ModeKinds::floor(flatShowAllFloorStage(), stars()); }
 
 LayoutKind BaseMode::layout() const { return ModeKinds::layout(layoutClass()); }
 
@@ -124,7 +122,7 @@ uint32_t BaseMode::andFlags() const {
 
 void BaseMode::achieve(uint32_t player, const std::string& key, int32_t value) {
     _actualAchievements.incValue(player, key, value);
-    if (Quadrel3D* view = Quadrel3D::Instance()) view->updateAchievements();
+    if (_game) _game->refreshAchievements();
 }
 
 int32_t BaseMode::actAchievement(uint32_t player, const std::string& key) {
@@ -197,6 +195,10 @@ int32_t BaseMode::computeEndScore(double time, int32_t bpz, int32_t, uint32_t) {
 
 double BaseMode::computePadScale(uint32_t, double actScale, double) { return actScale; }
 
+void BaseMode::playIn(Quadrel3D& view) { _game = std::make_unique<ViewModeGame>(view); }
+
+IStarTally& BaseMode::stars() const { return _stars ? *_stars : _noStars; }
+
 int32_t BaseMode::TimeBonus(double time, int32_t bpz) {
     const int64_t limit = 18 * int64_t(bpz);
     // A play time that is no number or not positive counts as none; whole seconds, cut towards zero.
@@ -212,28 +214,15 @@ void BaseMode::UseStore(std::shared_ptr<platform::LocalStore> store) { totals().
 
 std::vector<std::string> BaseMode::JudgedLines() { return {"score", "pads", "stars4", "gstars", "highscore"}; }
 
-IConveyor* BaseMode::firstPlayerBand() {
-    const Quadrel3D* view = Quadrel3D::Instance();
-    if (!view || view->gamePlayers().empty() || !view->gamePlayers().front()) return nullptr;
-    return view->gamePlayers().front()->band().get();
-}
+IConveyor* BaseMode::firstPlayerBand() const { return _game ? _game->firstPlayerBand() : nullptr; }
 
-int32_t BaseMode::padCount() {
-    const Quadrel3D* view = Quadrel3D::Instance();
-    if (!view || !view->paddedObject()) return 0;
-    return view->paddedObject()->countPads();
-}
+int32_t BaseMode::padCount() const { return _game ? _game->padCount() : 0; }
 
-int32_t BaseMode::scaledByPads(int32_t scala, int shift) {
+int32_t BaseMode::scaledByPads(int32_t scala, int shift) const {
     const auto product = static_cast<int32_t>(static_cast<uint32_t>(int64_t(scala) * padCount()));
     return product >> shift;
 }
 
-std::vector<int32_t> BaseMode::playerScores() {
-    std::vector<int32_t> scores;
-    if (const Quadrel3D* view = Quadrel3D::Instance())
-        for (const auto& player : view->gamePlayers()) scores.push_back(player ? player->score() : 0);
-    return scores;
-}
+std::vector<int32_t> BaseMode::playerScores() const { return _game ? _game->playerScores() : std::vector<int32_t>{}; }
 
 } // namespace quadrel

@@ -9,6 +9,8 @@
 // flat figure that shows all pads come from one place.
 #include "figure/IGameMode.h"
 #include "stores/Achievements.h"
+#include "modes/IModeGame.h"
+#include "modes/NoStarTally.h"
 #include "modes/ModeStages.h"
 
 #include <memory>
@@ -73,6 +75,18 @@ public:
     int32_t computeEndScore(double time, int32_t bpz, int32_t scala, uint32_t player) override;
     /// actScale unchanged.
     double computePadScale(uint32_t difficulty, double actScale, double preScale) override;
+    /// The mode asks view about the running game (ViewModeGame) until another view takes it.
+    void playIn(Quadrel3D& view) final;
+    /// The owner of the mode hands it once the star tally the stages of its games count four-star chains in
+    /// (it must outlive every game of the mode); until then the stages count them nowhere.
+    void countStarsIn(IStarTally& stars) { _stars = &stars; }
+    /// A new mode M that counts its games' stars in stars (which must outlive it).
+    template <class M>
+    static std::unique_ptr<M> Make(IStarTally& stars) {
+        auto mode = std::make_unique<M>();
+        mode->countStarsIn(stars);
+        return mode;
+    }
 
     /// The mode's band stage class.
     virtual BandStage bandStage() const = 0;
@@ -97,17 +111,25 @@ public:
 protected:
     /// The five result lines of a judged mode, in the order the results screen reads them.
     static std::vector<std::string> JudgedLines();
-    /// The band stage of the running game's first player, or null.
-    static IConveyor* firstPlayerBand();
-    /// The running figure's pad count (cells neither empty nor inner), 0 without a figure.
-    static int32_t padCount();
+    /// The band stage of the running game's first player, or null (also before a game started).
+    IConveyor* firstPlayerBand() const;
+    /// The running figure's pad count (cells neither empty nor inner), 0 without a figure or a game.
+    int32_t padCount() const;
     /// scala × pad count as a 32-bit signed product, shifted right (arithmetic) by shift.
-    static int32_t scaledByPads(int32_t scala, int shift);
+    int32_t scaledByPads(int32_t scala, int shift) const;
 
 private:
-    /// The running game's players' scores in index order.
-    static std::vector<int32_t> playerScores();
+    /// The running game's players' scores in index order, none before a game started.
+    std::vector<int32_t> playerScores() const;
 
+    /// The star tally the stages count in.
+    IStarTally& stars() const;
+
+    /// The star tally the owner handed, or null: the stages then count in _noStars.
+    IStarTally* _stars = nullptr;
+    mutable NoStarTally _noStars;
+    /// The running game the mode was last handed, or null before its first game.
+    std::unique_ptr<IModeGame> _game;
     Achievements _actualAchievements;
     Achievements _globalAchievements;
 };

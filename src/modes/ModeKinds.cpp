@@ -24,6 +24,7 @@
 #include "layouts/DualScreenLayout.h"
 #include "layouts/GameOverScreenLayout.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 
@@ -38,8 +39,8 @@ Kind notBuilt(const std::string& className) {
 
 // The game's hosts of player's stages: the common one (also the belt's and the tray's), the drag modes', the
 // tap modes' and the finger demo's.
-std::shared_ptr<GameStageHost> stageHost(gfx::View& view, Quadrel3D& comp, Player& player) {
-    return std::make_shared<GameStageHost>(view, comp, player);
+std::shared_ptr<GameStageHost> stageHost(gfx::View& view, Quadrel3D& comp, Player& player, IStarTally* stars) {
+    return std::make_shared<GameStageHost>(view, comp, player, *stars);
 }
 
 std::shared_ptr<IDragHost> dragHost(gfx::View& view, Quadrel3D& comp, GameScreen* screen, Player& player) {
@@ -52,29 +53,29 @@ std::shared_ptr<IClickHost> clickHost(Quadrel3D& comp, GameScreen* screen, Playe
 
 // A band kind of class S made from the common host alone.
 template <class S>
-BandKind bandOf() {
-    return [](gfx::View& view, GameScreen&, Quadrel3D& comp, bool, Player& player) {
-        return std::shared_ptr<IConveyor>(std::make_shared<S>(stageHost(view, comp, player)));
+BandKind bandOf(IStarTally& tally) {
+    return [stars = &tally](gfx::View& view, GameScreen&, Quadrel3D& comp, bool, Player& player) {
+        return std::shared_ptr<IConveyor>(std::make_shared<S>(stageHost(view, comp, player, stars)));
     };
 }
 
 // A band kind of class S that drags: the common and the drag host, and the mode's redrop flag.
 template <class S>
-BandKind dragBandOf() {
-    return [](gfx::View& view, GameScreen& screen, Quadrel3D& comp, bool redrop, Player& player) {
-        return std::shared_ptr<IConveyor>(std::make_shared<S>(stageHost(view, comp, player),
+BandKind dragBandOf(IStarTally& tally) {
+    return [stars = &tally](gfx::View& view, GameScreen& screen, Quadrel3D& comp, bool redrop, Player& player) {
+        return std::shared_ptr<IConveyor>(std::make_shared<S>(stageHost(view, comp, player, stars),
                                                               dragHost(view, comp, &screen, player), redrop));
     };
 }
 
 // A band kind of class S that is tapped: the common and the tap host, the finger demo's host when withDemo.
 template <class S, bool withDemo>
-BandKind clickBandOf() {
-    return [](gfx::View& view, GameScreen& screen, Quadrel3D& comp, bool, Player& player) {
+BandKind clickBandOf(IStarTally& tally) {
+    return [stars = &tally](gfx::View& view, GameScreen& screen, Quadrel3D& comp, bool, Player& player) {
         std::shared_ptr<ITutorialHost> demo;
         if constexpr (withDemo) demo = std::make_shared<GameTutorialHost>(view, comp, screen);
         return std::shared_ptr<IConveyor>(std::make_shared<S>(
-            stageHost(view, comp, player), clickHost(comp, &screen, player), std::move(demo), Quadrel3D::DROP_POSITION));
+            stageHost(view, comp, player, stars), clickHost(comp, &screen, player), std::move(demo), Quadrel3D::DROP_POSITION));
     };
 }
 
@@ -84,50 +85,50 @@ ConveyorKind emptyConveyor() {
     };
 }
 
-ConveyorKind freeConveyor() {
-    return [](Quadrel3D& comp, gfx::View& view, gfx::Camera&, const glm::dvec4&, const glm::dvec4&, Player& player) {
-        const std::shared_ptr<GameStageHost> host = stageHost(view, comp, player);
+ConveyorKind freeConveyor(IStarTally& tally) {
+    return [stars = &tally](Quadrel3D& comp, gfx::View& view, gfx::Camera&, const glm::dvec4&, const glm::dvec4&, Player& player) {
+        const std::shared_ptr<GameStageHost> host = stageHost(view, comp, player, stars);
         return std::shared_ptr<IConveyor>(std::make_shared<FreeConveyor>(host, host));
     };
 }
 
 // The table's kind: its box between the drop position and the conveyor end.
-FloorKind tableFloor() {
-    return [](gfx::View& view, gfx::Camera&, Quadrel3D& comp, const glm::dvec4& drop, const glm::dvec4& end,
+FloorKind tableFloor(IStarTally& tally) {
+    return [stars = &tally](gfx::View& view, gfx::Camera&, Quadrel3D& comp, const glm::dvec4& drop, const glm::dvec4& end,
               Player& player) {
-        return std::shared_ptr<IConveyor>(std::make_shared<TableConveyor>(stageHost(view, comp, player), drop, end));
+        return std::shared_ptr<IConveyor>(std::make_shared<TableConveyor>(stageHost(view, comp, player, stars), drop, end));
     };
 }
 
-FloorKind physicsFloor() {
-    return [](gfx::View& view, gfx::Camera&, Quadrel3D& comp, const glm::dvec4& drop, const glm::dvec4& end,
+FloorKind physicsFloor(IStarTally& tally) {
+    return [stars = &tally](gfx::View& view, gfx::Camera&, Quadrel3D& comp, const glm::dvec4& drop, const glm::dvec4& end,
               Player& player) {
-        const std::shared_ptr<GameStageHost> host = stageHost(view, comp, player);
+        const std::shared_ptr<GameStageHost> host = stageHost(view, comp, player, stars);
         return std::shared_ptr<IConveyor>(std::make_shared<PhysicsConveyor>(host, host, drop, end));
     };
 }
 
 // A floor row kind of class S, laid out at the drop position's depth.
 template <class S>
-FloorKind rowFloorOf() {
-    return [](gfx::View& view, gfx::Camera&, Quadrel3D& comp, const glm::dvec4& drop, const glm::dvec4&,
+FloorKind rowFloorOf(IStarTally& tally) {
+    return [stars = &tally](gfx::View& view, gfx::Camera&, Quadrel3D& comp, const glm::dvec4& drop, const glm::dvec4&,
               Player& player) {
-        return std::shared_ptr<IConveyor>(std::make_shared<S>(stageHost(view, comp, player),
-                                                              dragHost(view, comp, comp.gameScreen(), player), drop));
+        return std::shared_ptr<IConveyor>(std::make_shared<S>(stageHost(view, comp, player, stars),
+                                                              dragHost(view, comp, comp.setup().gameScreen(), player), drop));
     };
 }
 
-FloorKind clickTableFloor() {
-    return [](gfx::View& view, gfx::Camera&, Quadrel3D& comp, const glm::dvec4& drop, const glm::dvec4& end,
+FloorKind clickTableFloor(IStarTally& tally) {
+    return [stars = &tally](gfx::View& view, gfx::Camera&, Quadrel3D& comp, const glm::dvec4& drop, const glm::dvec4& end,
               Player& player) {
         return std::shared_ptr<IConveyor>(std::make_shared<ClickTableConveyor>(
-            stageHost(view, comp, player), clickHost(comp, nullptr, player), drop, end));
+            stageHost(view, comp, player, stars), clickHost(comp, nullptr, player), drop, end));
     };
 }
 
-FloorKind timeoutFloor() {
-    return [](gfx::View& view, gfx::Camera&, Quadrel3D& comp, const glm::dvec4&, const glm::dvec4&, Player& player) {
-        return std::shared_ptr<IConveyor>(std::make_shared<TimeoutConveyor>(stageHost(view, comp, player)));
+FloorKind timeoutFloor(IStarTally& tally) {
+    return [stars = &tally](gfx::View& view, gfx::Camera&, Quadrel3D& comp, const glm::dvec4&, const glm::dvec4&, Player& player) {
+        return std::shared_ptr<IConveyor>(std::make_shared<TimeoutConveyor>(stageHost(view, comp, player, stars)));
     };
 }
 
@@ -139,41 +140,41 @@ LayoutKind made() {
 
 } // namespace
 
-BandKind ModeKinds::band(BandStage stage) {
+BandKind ModeKinds::band(BandStage stage, IStarTally& stars) {
     switch (stage) {
-    case BandStage::PipesConveyor: return dragBandOf<PipesConveyor>();
-    case BandStage::SinglePipeConveyor: return dragBandOf<SinglePipeConveyor>();
-    case BandStage::FlyToCenterConveyor: return bandOf<FlyToCenterConveyor>();
-    case BandStage::BandConveyor: return bandOf<BandConveyor>();
-    case BandStage::ClickPipeConveyor: return clickBandOf<ClickPipeConveyor, true>();
-    case BandStage::ClickRelaxedPipeConveyor: return clickBandOf<ClickRelaxedPipeConveyor, false>();
+    case BandStage::PipesConveyor: return dragBandOf<PipesConveyor>(stars);
+    case BandStage::SinglePipeConveyor: return dragBandOf<SinglePipeConveyor>(stars);
+    case BandStage::FlyToCenterConveyor: return bandOf<FlyToCenterConveyor>(stars);
+    case BandStage::BandConveyor: return bandOf<BandConveyor>(stars);
+    case BandStage::ClickPipeConveyor: return clickBandOf<ClickPipeConveyor, true>(stars);
+    case BandStage::ClickRelaxedPipeConveyor: return clickBandOf<ClickRelaxedPipeConveyor, false>(stars);
     }
     return notBuilt<BandKind>(nameOf(stage));
 }
 
-ConveyorKind ModeKinds::conveyor(ConveyorStage stage) {
+ConveyorKind ModeKinds::conveyor(ConveyorStage stage, IStarTally& stars) {
     switch (stage) {
     case ConveyorStage::EmptyConveyor: return emptyConveyor();
-    case ConveyorStage::FreeConveyor: return freeConveyor();
+    case ConveyorStage::FreeConveyor: return freeConveyor(stars);
     }
     return notBuilt<ConveyorKind>(nameOf(stage));
 }
 
-FloorKind ModeKinds::floor(FloorStage stage) {
+FloorKind ModeKinds::floor(FloorStage stage, IStarTally& stars) {
     switch (stage) {
-    case FloorStage::GameOverConveyor: return rowFloorOf<GameOverConveyor>();
-    case FloorStage::GameOverOneConveyor: return rowFloorOf<GameOverOneConveyor>();
-    case FloorStage::TimeoutConveyor: return timeoutFloor();
-    case FloorStage::PhysicsConveyor: return physicsFloor();
-    case FloorStage::TableConveyor: return tableFloor();
-    case FloorStage::ClickTableConveyor: return clickTableFloor();
+    case FloorStage::GameOverConveyor: return rowFloorOf<GameOverConveyor>(stars);
+    case FloorStage::GameOverOneConveyor: return rowFloorOf<GameOverOneConveyor>(stars);
+    case FloorStage::TimeoutConveyor: return timeoutFloor(stars);
+    case FloorStage::PhysicsConveyor: return physicsFloor(stars);
+    case FloorStage::TableConveyor: return tableFloor(stars);
+    case FloorStage::ClickTableConveyor: return clickTableFloor(stars);
     }
     return notBuilt<FloorKind>(nameOf(stage));
 }
 
-FlyingKind ModeKinds::flying() {
-    return [](gfx::View& view, GameScreen&, Quadrel3D& comp, Player& player) {
-        return std::shared_ptr<IConveyor>(std::make_shared<FlyingConveyor>(stageHost(view, comp, player)));
+FlyingKind ModeKinds::flying(IStarTally& tally) {
+    return [stars = &tally](gfx::View& view, GameScreen&, Quadrel3D& comp, Player& player) {
+        return std::shared_ptr<IConveyor>(std::make_shared<FlyingConveyor>(stageHost(view, comp, player, stars)));
     };
 }
 

@@ -3,6 +3,7 @@
 #include "services/Advertising.h"
 #include "hud/Fonts.h"
 #include "hud/GFX.h"
+#include "hud/SkinIcons.h"
 #include "figure/IGameMode.h"
 #include "core/IPadDesc.h"
 #include "shell/IShell.h"
@@ -11,6 +12,7 @@
 #include "hud/Background.h"
 #include "hud/Fireworks.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
 #include "hud/SkinPictures.h"
 #include "hud/TouchButton.h"
 #include "stores/Results.h"
@@ -226,11 +228,11 @@ AchievementScreen::AchievementScreen(Results& results)
     _continue = std::make_shared<TouchButton>();
     _continue->setId("continue");
     _continue->setTouchWidth(BUTTON_WIDTH);
-    _continue->setIcon(SkinPictures::Get(GFX::ContinueIcon()));
+    _continue->setIcon(SkinPictures::Get(SkinIcons::ContinueIcon()));
     _restart = std::make_shared<TouchButton>();
     _restart->setId("restart");
     _restart->setTouchWidth(BUTTON_WIDTH);
-    _restart->setIcon(SkinPictures::Get(GFX::RetryIcon()));
+    _restart->setIcon(SkinPictures::Get(SkinIcons::RetryIcon()));
     addChild(_continue);
     addChild(_restart);
     _fireworks = std::make_shared<Fireworks>(platform::Random::Global());
@@ -357,7 +359,7 @@ void AchievementScreen::switchTo() {
     Quadrel3D* const view = gameView();
     const std::shared_ptr<IPadDesc> object = view ? view->padDesc() : nullptr;
     if (!object) throw std::runtime_error("results: the game view has no object");
-    _table.storeResult(*object, _results, view->perfectGame());
+    _table.storeResult(*object, _results, view->frameLoop().perfectGame());
     // Written once the stores hold the result, so a watcher of the debug log knows which games are kept.
     platform::Log::info("results: \"%s\" stored, score %d, %d of 3 stars, %u player(s)",
                         object->completeName().c_str(), _table.score(), _table.experience(), _table.players());

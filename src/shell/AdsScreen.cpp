@@ -2,6 +2,7 @@
 
 #include "hud/Fonts.h"
 #include "hud/GFX.h"
+#include "hud/SkinIcons.h"
 #include "shell/IShell.h"
 #include "hud/Background.h"
 #include "hud/SkinPictures.h"
@@ -29,9 +30,9 @@ std::shared_ptr<TouchButton> button(const char* id, std::string_view icon) {
 
 AdsScreen::AdsScreen()
     : _screen(std::make_shared<ui::Image>()),
-      _back(button("back", GFX::BackIcon())),
+      _back(button("back", SkinIcons::BackIcon())),
       _dummy(button("dummy", {})),
-      _next(button("next", GFX::ContinueIcon())),
+      _next(button("next", SkinIcons::ContinueIcon())),
       _timer(std::make_shared<ui::Label>()) {
     setId("ad");
     // The default advert is the game's own title picture.

@@ -1,10 +1,13 @@
 #include "shell/AppRuntime.h"
 
 #include "services/Native.h"
+#include "shell/ShellViewSettings.h"
 #include "services/PlatformNativeDevice.h"
 #include "shell/Quadrel.h"
 #include "core/TraceSink.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 #include "hud/SkinPictures.h"
 #include "stores/Results.h"
 #include "stores/Settings.h"
@@ -73,13 +76,15 @@ AppRuntime::AppRuntime(const Parts& parts) : _stage(*parts.stage), _draw(parts.d
     _quadrel->ads().setServices(&_stage.clock(), _random);
     _quadrel->background().setStage(&_stage);
     _gameScreen = std::make_shared<GameScreen>();
-    _gameScreen->createChildren({_stage.clock(), _stage.timers(), *_random, *_results, _platformDevice.get()});
+    _viewSettings = std::make_unique<ShellViewSettings>(services.settings);
+    _gameScreen->createChildren(
+        {_stage.clock(), _stage.timers(), *_random, *_results, _platformDevice.get(), _results, _viewSettings.get()});
     Quadrel3D& view = gameView();
-    view.setClock(&_stage.clock());
-    view.setStageSize(_stage.stageWidth(), _stage.stageHeight());
-    view.createChildren(*_device, _stage.timers(), *_random);
+    view.setup().setClock(&_stage.clock());
+    view.setup().setStageSize(_stage.stageWidth(), _stage.stageHeight());
+    view.setup().createChildren(*_device, _stage.timers(), *_random);
     _quadrel->setGameScreen(_gameScreen);
-    view.onAddedToStage(_stage);  // the view's frame (with the tween engine) and its pointer input
+    view.frameLoop().onAddedToStage(_stage);  // the view's frame (with the tween engine) and its pointer input
     if (auto* browser = dynamic_cast<IContentBrowser*>(_quadrel->screenNode(std::string(Quadrel::SELECTION))))
         _quadrel->setContentBrowser(browser);
     _quadrel->setExit([] { Native::Exit(); });
@@ -97,7 +102,7 @@ AppRuntime::AppRuntime(const Parts& parts) : _stage(*parts.stage), _draw(parts.d
 AppRuntime::~AppRuntime() {
     for (const auto& disconnect : _disconnects) disconnect();
     _renderer.reset();
-    if (_gameScreen && _gameScreen->view()) _gameScreen->view()->reset();
+    if (_gameScreen && _gameScreen->view()) _gameScreen->view()->setup().reset();
     Tween::Reset();
     _quadrel->setGameScreen(nullptr);
     _gameScreen.reset();

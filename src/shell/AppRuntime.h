@@ -44,6 +44,7 @@ class PlatformNativeDevice;
 class Quadrel;
 class Quadrel3D;
 class Results;
+class ShellViewSettings;
 
 class AppRuntime {
 public:
@@ -118,6 +119,7 @@ private:
     std::unique_ptr<platform::HttpClient> _ownHttp;
     platform::Random* _random = nullptr;
     Results* _results = nullptr;  // the stored results the game's parts are handed
+    std::unique_ptr<ShellViewSettings> _viewSettings;  // the game view's way to the settings record
     std::unique_ptr<Quadrel> _quadrel;
     std::shared_ptr<GameScreen> _gameScreen;
     std::shared_ptr<ui::Group> _stageRoot;

@@ -1,6 +1,6 @@
 #include "shell/ChoiceScreen.h"
 
-#include "hud/GFX.h"
+#include "hud/SkinIcons.h"
 #include "core/IFolderDesc.h"
 #include "core/IPadDesc.h"
 #include "shell/IShell.h"
@@ -33,7 +33,7 @@ ChoiceScreen::ChoiceScreen(const std::string& id, size_t count, std::vector<Posi
     _cancel = std::make_shared<TouchButton>();
     _cancel->setId("_cancel");
     _cancel->setTouchWidth(BACK_WIDTH);
-    _cancel->setIcon(SkinPictures::Get(GFX::BackIcon()));
+    _cancel->setIcon(SkinPictures::Get(SkinIcons::BackIcon()));
     _cancel->addEventListener(TouchButton::PUSH_CLICKED, [this](ui::Event& e) { onCancel(&e); });
     addChild(_cancel);
 }

@@ -37,17 +37,17 @@ const std::vector<ChoiceScreen::Position>& ConveyorScreen::DefaultPositions() {
     return positions;
 }
 
-ConveyorScreen::ConveyorScreen() : ChoiceScreen(std::string(IApplication::CONVEYOR), BUTTONS, FirstPositions()) {
-    _conveyors.push_back(std::make_unique<ConveyorMode>());
-    _conveyors.push_back(std::make_unique<StackMode>());
-    _conveyors.push_back(std::make_unique<GameOverMode>());
-    _conveyors.push_back(std::make_unique<GameOverOneMode>());
-    _conveyors.push_back(std::make_unique<StackSearchMode>());
-    _conveyors.push_back(std::make_unique<RelaxedSearchMode>());
-    _conveyors.push_back(std::make_unique<TableSearchMode>());
-    _conveyors.push_back(std::make_unique<DualSearchMode>());
-    _conveyors.push_back(std::make_unique<DualRelaxedMode>());
-    _conveyors.push_back(std::make_unique<FlyToCenterMode>());
+ConveyorScreen::ConveyorScreen(IStarTally& stars) : ChoiceScreen(std::string(IApplication::CONVEYOR), BUTTONS, FirstPositions()) {
+    _conveyors.push_back(BaseMode::Make<ConveyorMode>(stars));
+    _conveyors.push_back(BaseMode::Make<StackMode>(stars));
+    _conveyors.push_back(BaseMode::Make<GameOverMode>(stars));
+    _conveyors.push_back(BaseMode::Make<GameOverOneMode>(stars));
+    _conveyors.push_back(BaseMode::Make<StackSearchMode>(stars));
+    _conveyors.push_back(BaseMode::Make<RelaxedSearchMode>(stars));
+    _conveyors.push_back(BaseMode::Make<TableSearchMode>(stars));
+    _conveyors.push_back(BaseMode::Make<DualSearchMode>(stars));
+    _conveyors.push_back(BaseMode::Make<DualRelaxedMode>(stars));
+    _conveyors.push_back(BaseMode::Make<FlyToCenterMode>(stars));
 }
 
 ConveyorScreen::~ConveyorScreen() = default;

@@ -14,6 +14,7 @@
 namespace quadrel {
 
 class IGameMode;
+class IStarTally;
 
 class ConveyorScreen : public ChoiceScreen {
 public:
@@ -32,8 +33,9 @@ public:
     /// The positions every showing without a special folder sets (nine places).
     static const std::vector<Position>& DefaultPositions();
 
-    /// The screen with its buttons and the ten game modes in table order.
-    ConveyorScreen();
+    /// The screen with its buttons and the ten game modes in table order, which count their games' stars in
+    /// stars (which must outlive the screen).
+    explicit ConveyorScreen(IStarTally& stars);
     ~ConveyorScreen() override;
 
     /// Keeps the application object and registers the screen's own background picture.

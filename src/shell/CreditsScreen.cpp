@@ -2,6 +2,7 @@
 
 #include "hud/Fonts.h"
 #include "hud/GFX.h"
+#include "hud/SkinIcons.h"
 #include "shell/IShell.h"
 #include "hud/Background.h"
 #include "hud/SkinPictures.h"
@@ -29,7 +30,7 @@ CreditsScreen::CreditsScreen()
     }
     _back->setId("back");
     _back->setTouchWidth(BACK_WIDTH);
-    _back->setIcon(SkinPictures::Get(GFX::BackIcon()));
+    _back->setIcon(SkinPictures::Get(SkinIcons::BackIcon()));
     _back->addEventListener(TouchButton::PUSH_CLICKED, [this](ui::Event& e) { onBack(&e); });
     addChild(_back);
     _more->setId("more");

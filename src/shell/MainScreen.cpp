@@ -1,6 +1,7 @@
 #include "shell/MainScreen.h"
 
 #include "hud/GFX.h"
+#include "hud/SkinIcons.h"
 #include "services/GameServices.h"
 #include "services/Native.h"
 #include "shell/IShell.h"
@@ -54,13 +55,13 @@ struct Offset {
 } // namespace
 
 MainScreen::MainScreen()
-    : _achievements(iconButton("achievements", GFX::AchievementsIcon())),
+    : _achievements(iconButton("achievements", SkinIcons::AchievementsIcon())),
       _credits(menuButton("credits", GFX::MainButton::Credits)),
-      _exit(iconButton("exit", GFX::ExitIcon())),
+      _exit(iconButton("exit", SkinIcons::ExitIcon())),
       _more(pictureButton("more", GFX::MoreGamesImage(), GFX::MoreGamesPressedImage())),
       _options(menuButton("options", GFX::MainButton::Options)),
       _selection(menuButton("selection", GFX::MainButton::Play)),
-      _trailer(iconButton("trailer", GFX::TrailerIcon())),
+      _trailer(iconButton("trailer", SkinIcons::TrailerIcon())),
       _banner(std::make_shared<ui::Image>()),
       _noInternet(std::make_shared<ui::Image>()),
       _moreAppsLink(CreditsScreen::MoreAppsLink) {

@@ -2,10 +2,13 @@
 
 #include "hud/Fonts.h"
 #include "hud/GFX.h"
+#include "hud/SkinIcons.h"
 #include "services/Native.h"
 #include "shell/IShell.h"
 #include "hud/Background.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DMusic.h"
+#include "view/Quadrel3DSetup.h"
 #include "hud/SkinPictures.h"
 #include "hud/Slider.h"
 #include "hud/TouchButton.h"
@@ -32,17 +35,17 @@ std::shared_ptr<TouchButton> makeButton(const char* id, std::string_view icon, d
 } // namespace
 
 OptionsScreen::OptionsScreen(SettingsRecord settings)
-    : _back(makeButton("back", GFX::BackIcon(), BACK_WIDTH)),
-      _fullscreen(makeButton("fullscreen", GFX::FullscreenIcon())),
-      _lefthand(makeButton("lefthand", GFX::LeftHandIcon())),
-      _mouse(makeButton("mouse", GFX::MouseIcon())),
-      _music(makeButton("music", GFX::MusicIcon())),
-      _righthand(makeButton("righthand", GFX::RightHandIcon())),
-      _sound(makeButton("sound", GFX::SoundIcon())),
+    : _back(makeButton("back", SkinIcons::BackIcon(), BACK_WIDTH)),
+      _fullscreen(makeButton("fullscreen", SkinIcons::FullscreenIcon())),
+      _lefthand(makeButton("lefthand", SkinIcons::LeftHandIcon())),
+      _mouse(makeButton("mouse", SkinIcons::MouseIcon())),
+      _music(makeButton("music", SkinIcons::MusicIcon())),
+      _righthand(makeButton("righthand", SkinIcons::RightHandIcon())),
+      _sound(makeButton("sound", SkinIcons::SoundIcon())),
       _version(std::make_shared<ui::Label>()),
       _volMusic(std::make_shared<Slider>()),
       _volSound(std::make_shared<Slider>()),
-      _window(makeButton("window", GFX::WindowIcon())),
+      _window(makeButton("window", SkinIcons::WindowIcon())),
       _settings(std::move(settings)) {
     setId("options");
     // Full screen and window are offered only with the full-screen choice, which this build does not have.
@@ -176,7 +179,7 @@ void OptionsScreen::onSoundVolume() {
 void OptionsScreen::onToggleMusic() {
     if (ISetting* const settings = record()) settings->setMusic(_music->selected());
     if (_quadrel3d) {
-        _quadrel3d->updateMusic();
+        _quadrel3d->music().updateMusic();
     } else if (_shell) {
         if (_music->selected()) _shell->startMusic();
         else _shell->stopMusic();
@@ -193,7 +196,7 @@ void OptionsScreen::onClickControl(int32_t value) {
     setControl(value);
     if (ISetting* const settings = record()) settings->setControl(value);
     Quadrel3D* const view = gameView();
-    if (view && view->renderer()) view->renderer()->invalidateBitmap();
+    if (view && view->setup().renderer()) view->setup().renderer()->invalidateBitmap();
 }
 
 void OptionsScreen::updateControlButtons() {

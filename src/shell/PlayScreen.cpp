@@ -1,6 +1,7 @@
 #include "shell/PlayScreen.h"
 
 #include "hud/GFX.h"
+#include "hud/SkinIcons.h"
 #include "services/Native.h"
 #include "core/IFolderDesc.h"
 #include "figure/IGameMode.h"
@@ -9,6 +10,7 @@
 #include "hud/Background.h"
 #include "core/TraceSink.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "hud/SkinPictures.h"
 #include "hud/TouchButton.h"
 #include "hud/TouchDescSkin.h"
@@ -69,20 +71,20 @@ std::shared_ptr<TouchSlider> slider(const char* id) {
 
 } // namespace
 
-PlayScreen::PlayScreen()
+PlayScreen::PlayScreen(IStarTally& stars)
     : _background(std::make_shared<ui::Image>()),
       _cuts(slider("cuts")),
       _difficulty(slider("difficulty")),
       _rotation(slider("rotation")),
-      _cancel(pushButton("cancel", GFX::BackIcon())),
-      _continue(pushButton("continue", GFX::ContinueIcon())),
+      _cancel(pushButton("cancel", SkinIcons::BackIcon())),
+      _continue(pushButton("continue", SkinIcons::ContinueIcon())),
       _positions(START_POSITIONS) {
     setId("play");
-    _Conveyors = {std::make_shared<ConveyorMode>(),     std::make_shared<StackMode>(),
-                  std::make_shared<GameOverMode>(),     std::make_shared<GameOverOneMode>(),
-                  std::make_shared<StackSearchMode>(),  std::make_shared<RelaxedSearchMode>(),
-                  std::make_shared<TableSearchMode>(),  std::make_shared<DualSearchMode>(),
-                  std::make_shared<DualRelaxedMode>(),  std::make_shared<FlyToCenterMode>()};
+    _Conveyors = {BaseMode::Make<ConveyorMode>(stars),     BaseMode::Make<StackMode>(stars),
+                  BaseMode::Make<GameOverMode>(stars),     BaseMode::Make<GameOverOneMode>(stars),
+                  BaseMode::Make<StackSearchMode>(stars),  BaseMode::Make<RelaxedSearchMode>(stars),
+                  BaseMode::Make<TableSearchMode>(stars),  BaseMode::Make<DualSearchMode>(stars),
+                  BaseMode::Make<DualRelaxedMode>(stars),  BaseMode::Make<FlyToCenterMode>(stars)};
     // The rotation table from its text: the fields separated by ",", each read as a number.
     const std::string_view text = ROTATIONS;
     size_t start = 0;
@@ -283,7 +285,7 @@ bool PlayScreen::checkContinue() {
                           _rotation->value() == _rotation->defaultValue();
     if (_shell) {
         _shell->achievementScreen().setDefaultSettings(defaults);
-        if (GameScreen* game = _shell->gameScreen(); game && game->view()) game->view()->setDefaultSettings(defaults);
+        if (GameScreen* game = _shell->gameScreen(); game && game->view()) game->view()->setup().setDefaultSettings(defaults);
     }
     _continue->setExperience(defaults ? 3 : 0);
     return defaults;

@@ -29,6 +29,7 @@ namespace quadrel {
 
 class IFolderDesc;
 class IGameMode;
+class IStarTally;
 class IPadDesc;
 class TouchButton;
 class TouchSlider;
@@ -47,8 +48,9 @@ public:
     /// Design width of the cancel and continue buttons and of the mode buttons.
     static constexpr double BUTTON_WIDTH = 140, MODE_BUTTON_WIDTH = 170;
 
-    /// Builds the screen's own ten modes, its controls and the rotation values for the default 0.
-    PlayScreen();
+    /// Builds the screen's own ten modes (counting their games' stars in stars, which must outlive the screen),
+    /// its controls and the rotation values for the default 0.
+    explicit PlayScreen(IStarTally& stars);
     ~PlayScreen() override;
 
     /// Keeps the application object and registers the screen's background picture ("zoom", gaps 50 and 50).

@@ -7,6 +7,9 @@
 #include "services/RateGame.h"
 #include "core/TraceSink.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DLights.h"
+#include "view/Quadrel3DMusic.h"
+#include "view/Quadrel3DSetup.h"
 #include "stores/ISetting.h"
 #include "stores/Results.h"
 #include "stores/Settings.h"
@@ -68,14 +71,14 @@ Quadrel::Quadrel(const ShellServices& services)
       _login(std::make_shared<LoginScreen>()),
       _main(std::make_shared<MainScreen>()),
       _selection(std::make_shared<SelectionScreen>(services.results)),
-      _conveyor(std::make_shared<ConveyorScreen>()),
+      _conveyor(std::make_shared<ConveyorScreen>(services.results)),
       _difficulty(std::make_shared<DifficultyScreen>()),
       _cutSetting(std::make_shared<CutSettingScreen>()),
       _achievement(std::make_shared<AchievementScreen>(services.results)),
       _loading(std::make_shared<LoadingScreen>()),
       _options(std::make_shared<OptionsScreen>(services.settings)),
       _credits(std::make_shared<CreditsScreen>()),
-      _play(std::make_shared<PlayScreen>()),
+      _play(std::make_shared<PlayScreen>(services.results)),
       _ad(std::make_shared<AdsScreen>()),
       _trailer(std::make_shared<TrailerScreen>()),
       _image(std::make_shared<ImageScreen>()),
@@ -235,7 +238,7 @@ void Quadrel::onResize() {
         _background.onResize();
         _resizedScreens.clear();
         resizeActComponent();
-        if (Quadrel3D* const view = _game ? _game->view() : nullptr) view->onResize();
+        if (Quadrel3D* const view = _game ? _game->view() : nullptr) view->lights().onResize();
     } catch (const std::exception& e) {
         TraceSink::Write(std::string("resize failed: ") + e.what());
     }
@@ -258,7 +261,7 @@ void Quadrel::onDeactivate() {
     _deactivatedScreen = _screenName;
     stopMusic(!Settings::IsIOS());
     Quadrel3D* const view = _game ? _game->view() : nullptr;
-    if (view) view->updateMusic();
+    if (view) view->music().updateMusic();
     if (_deactivatedScreen == GAME && _game && _game->needsPauseScreen()) _game->onClickPause(nullptr);
     else if (_deactivatedScreen == OPTIONS) _options->onDeactivate();
     Analytics::End();
@@ -270,7 +273,7 @@ void Quadrel::onActivate() {
     if (screen == PAUSE && _deactivatedScreen == GAME) _pause->onBack(nullptr);
     Quadrel3D* const view = _game ? _game->view() : nullptr;
     if (screen == GAME || screen == PAUSE) {
-        if (view) view->updateMusic();
+        if (view) view->music().updateMusic();
     } else if (screen == OPTIONS) {
         startMusic();
         _options->onActivate();
@@ -279,8 +282,8 @@ void Quadrel::onActivate() {
     }
     // The graphics context may have been re-created meanwhile: the background polygon and the figure's
     // programs are made again at the next draw.
-    if (view && view->renderer()) view->renderer()->invalidatePolygon();
-    if (view && view->paddedObject()) view->paddedObject()->onContextUpdate();
+    if (view && view->setup().renderer()) view->setup().renderer()->invalidatePolygon();
+    if (view && view->setup().paddedObject()) view->setup().paddedObject()->onContextUpdate();
     Analytics::Start();
     _services.results.updateAllAchievements();
 }
@@ -353,7 +356,7 @@ void Quadrel::showResults(IGameMode& mode) {
 
 void Quadrel::startMusic(bool startAfterGame) {
     const Quadrel3D* const view = _game ? _game->view() : nullptr;
-    const std::shared_ptr<Sounds> track = view ? view->getActMusic(Sounds::MusicMain()) : Sounds::MusicMain();
+    const std::shared_ptr<Sounds> track = view ? view->music().getActMusic(Sounds::MusicMain()) : Sounds::MusicMain();
     if (!startAfterGame) stopMusic();
     if (_music) return;
     ISetting* const settings = _services.settings ? _services.settings() : nullptr;
@@ -386,7 +389,7 @@ void Quadrel::postLoginStart() {
         _startLog.push_back("music");
         startMusic();
         _startLog.push_back("sounds");
-        Sounds::UseSettings(Settings::Instance());
+        Sounds::UseSettings(_services.settings ? _services.settings() : nullptr);
         Sounds::Init();
         _startLog.push_back("catalogue");
         if (_browser) _browser->loadObjects();

@@ -2,6 +2,7 @@
 
 #include "core/Analytics.h"
 #include "hud/GFX.h"
+#include "hud/SkinIcons.h"
 #include "core/IFolderDesc.h"
 #include "core/IPadDesc.h"
 #include "services/Native.h"
@@ -76,15 +77,15 @@ std::shared_ptr<TouchButton> controlButton(const char* id, std::string_view icon
 } // namespace
 
 SelectionScreen::SelectionScreen(Results& results)
-    : _cancel(controlButton("cancel", GFX::BackIcon())),
-      _exit(controlButton("exit", GFX::ExitIcon())),
-      _options(controlButton("options", GFX::OptionsIcon())),
-      _credits(controlButton("credits", GFX::CreditsIcon())),
-      _prev(controlButton("prev", GFX::BackIcon())),
-      _next(controlButton("next", GFX::ContinueIcon())),
+    : _cancel(controlButton("cancel", SkinIcons::BackIcon())),
+      _exit(controlButton("exit", SkinIcons::ExitIcon())),
+      _options(controlButton("options", SkinIcons::OptionsIcon())),
+      _credits(controlButton("credits", SkinIcons::CreditsIcon())),
+      _prev(controlButton("prev", SkinIcons::BackIcon())),
+      _next(controlButton("next", SkinIcons::ContinueIcon())),
       _reset(controlButton("reset", "")),
       _showAll(controlButton("showAll", "")),
-      _trailer(controlButton("trailer", GFX::TrailerIcon())),
+      _trailer(controlButton("trailer", SkinIcons::TrailerIcon())),
       _noInternet(std::make_shared<ui::Image>()),
       _fireworks(std::make_shared<Fireworks>(platform::Random::Global())),
       _results(results) {
@@ -248,7 +249,7 @@ void SelectionScreen::onLoaded(bool loadBackground) {
         b.setEnabled(slot.enabled);
         b.setShowExperience(slot.showExperience);
         if (slot.item->isObject()) b.setExperience(slot.experience);
-        b.setIcon(slot.placeholder ? SkinPictures::Get(GFX::UnknownIcon()) : slot.item->icon());
+        b.setIcon(slot.placeholder ? SkinPictures::Get(SkinIcons::UnknownIcon()) : slot.item->icon());
         b.setText(slot.caption);
         b.setVisible(slot.shown);
     }

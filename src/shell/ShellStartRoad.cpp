@@ -4,6 +4,7 @@
 #include "shell/IShell.h"
 #include "core/TraceSink.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "shell/AchievementScreen.h"
 #include "shell/ConveyorScreen.h"
 #include "shell/CutSettingScreen.h"
@@ -36,7 +37,7 @@ void ShellStartRoad::offerAdvanced(int32_t defaultLevel, uint32_t levels, double
 void ShellStartRoad::setDefaultSettings(bool value) {
     _screens.achievement.setDefaultSettings(value);
     GameScreen* const game = _app.gameScreen();
-    if (Quadrel3D* const view = game ? game->view() : nullptr) view->setDefaultSettings(value);
+    if (Quadrel3D* const view = game ? game->view() : nullptr) view->setup().setDefaultSettings(value);
 }
 
 void ShellStartRoad::loadGame(const std::shared_ptr<IPadDesc>& desc) {

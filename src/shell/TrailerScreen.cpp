@@ -1,6 +1,7 @@
 #include "shell/TrailerScreen.h"
 
 #include "hud/GFX.h"
+#include "hud/SkinIcons.h"
 #include "shell/IShell.h"
 #include "hud/Background.h"
 #include "hud/SkinPictures.h"
@@ -32,7 +33,7 @@ TrailerScreen::TrailerScreen() : _back(std::make_shared<TouchButton>()) {
     setId("trailer");
     _back->setId("back");
     _back->setTouchWidth(BUTTON_WIDTH);
-    _back->setIcon(SkinPictures::Get(GFX::BackIcon()));
+    _back->setIcon(SkinPictures::Get(SkinIcons::BackIcon()));
     _back->addEventListener(TouchButton::PUSH_CLICKED, [this](ui::Event& e) { onBack(&e); });
     addChild(_back);
     for (size_t i = 0; i < _trailers.size(); ++i) {

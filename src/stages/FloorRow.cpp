@@ -4,6 +4,7 @@
 #include "core/Rectangle.h"
 #include "stages/IDragHost.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "gfx/View.h"
 #include "figure/PadObj.h"
 #include "figure/PadObject.h"

@@ -1,6 +1,9 @@
 #include "stages/GameClickHost.h"
 
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DPlacement.h"
+#include "view/Quadrel3DSetup.h"
 #include "hud/TouchButton.h"
 #include "view/Player.h"
 #include "figure/FigureConstants.h"
@@ -59,51 +62,51 @@ void GameClickHost::playMissedPad(int32_t index) {
     if (index >= 0 && size_t(index) < sounds.size()) playOnce(sounds[size_t(index)]);
 }
 
-bool GameClickHost::isActivePlayer() const { return _comp.activePlayer() == &_player; }
+bool GameClickHost::isActivePlayer() const { return _comp.setup().activePlayer() == &_player; }
 
-bool GameClickHost::ready() const { return _comp.ready(); }
+bool GameClickHost::ready() const { return _comp.frameLoop().ready(); }
 
-bool GameClickHost::gameFinished() const { return _comp.finished(); }
+bool GameClickHost::gameFinished() const { return _comp.frameLoop().finished(); }
 
 bool GameClickHost::playerFinished() const { return _player.finished(); }
 
 bool GameClickHost::allPlayersFinished() const {
-    for (const auto& p : _comp.gamePlayers())
+    for (const auto& p : _comp.setup().gamePlayers())
         if (p && !p->finished()) return false;
     return true;
 }
 
-int32_t GameClickHost::allPads() const { return _comp.allPads(); }
+int32_t GameClickHost::allPads() const { return _comp.frameLoop().allPads(); }
 
-bool GameClickHost::leftHand() const { return _comp.leftHand(); }
+bool GameClickHost::leftHand() const { return _comp.setup().leftHand(); }
 
 bool GameClickHost::flatObject() const { return _comp.flatObject(); }
 
 void GameClickHost::addPadBorder(const std::shared_ptr<PadObj>& cell) {
-    if (cell) _comp.addPadBorder(cell);
+    if (cell) _comp.placement().addPadBorder(cell);
 }
 
-GameScreen* GameClickHost::screen() const { return _screen ? _screen : _comp.gameScreen(); }
+GameScreen* GameClickHost::screen() const { return _screen ? _screen : _comp.setup().gameScreen(); }
 
 void GameClickHost::disableCancel() {
     GameScreen* s = screen();
-    if (s && s->_cancel) s->_cancel->setEnabled(false);
+    if (s) s->hud().setCancelEnabled(false);
 }
 
 bool GameClickHost::tutorialDialogVisible() const {
     const GameScreen* s = screen();
-    return s && s->_tutorialDialog && s->_tutorialDialog->visible();
+    return s && s->hud().tutorialDialogVisible();
 }
 
 void GameClickHost::setHintAlpha(double alpha) {
-    if (const auto& figure = _comp.paddedObject()) figure->setInvisibleMaterialTextureAlpha(alpha);
+    if (const auto& figure = _comp.setup().paddedObject()) figure->setInvisibleMaterialTextureAlpha(alpha);
 }
 
 void GameClickHost::removePad(const std::shared_ptr<PadObject>& pad) { _player.removePad(pad); }
 
 std::vector<IConveyor*> GameClickHost::otherBands() const {
     std::vector<IConveyor*> bands;
-    for (const auto& p : _comp.gamePlayers())
+    for (const auto& p : _comp.setup().gamePlayers())
         if (p && p.get() != &_player && p->band()) bands.push_back(p->band().get());
     return bands;
 }

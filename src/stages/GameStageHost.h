@@ -7,13 +7,15 @@
 
 namespace quadrel {
 
+class IStarTally;
 class Player;
 class Quadrel3D;
 
 class GameStageHost final : public IStageHost, public IBeltHost, public ITrayHost {
 public:
-    /// The host of player's stages, drawing in view, in the game of comp (all three must outlive it).
-    GameStageHost(gfx::View& view, Quadrel3D& comp, Player& player);
+    /// The host of player's stages, drawing in view, in the game of comp, counting four-star chains in stars
+    /// (all four must outlive it).
+    GameStageHost(gfx::View& view, Quadrel3D& comp, Player& player, IStarTally& stars);
 
     /// The player's number.
     uint32_t playerIndex() const override;
@@ -47,7 +49,7 @@ public:
     void progress4Stars(double progress) override;
     void hide4Stars() override;
     void achieve(const std::string& key, int32_t value) override;
-    /// The stored chain-link total of the results.
+    /// The running four-star total of the star tally.
     void inc4Stars() override;
     void notPerfect() override;
     /// The game view connects pad for the player.
@@ -82,6 +84,7 @@ private:
     gfx::View& _view;
     Quadrel3D& _comp;
     Player& _player;
+    IStarTally& _stars;
 };
 
 } // namespace quadrel

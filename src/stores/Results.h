@@ -9,6 +9,7 @@
 #include "core/IExperienceSource.h"
 #include "stores/GameGains.h"
 #include "stores/GameResult.h"
+#include "stores/IObjectRecords.h"
 #include "stores/IStarTally.h"
 #include "stores/ResultState.h"
 
@@ -28,7 +29,7 @@ namespace quadrel {
 
 class IFolderDesc;
 
-class Results : public IExperienceSource, public IStarTally {
+class Results : public IExperienceSource, public IStarTally, public IObjectRecords {
 public:
     static constexpr const char* STORE_NAME = "quadrel/results";
     static constexpr const char* KEY_EXPERIENCE = "~experience~";
@@ -70,16 +71,16 @@ public:
     /// The item's experience; -1 for an item not stored.
     int32_t getExperience(const std::string& item) const;
     /// The item's best score; -1 for an item not stored.
-    int32_t getScore(const std::string& item) const;
+    int32_t getScore(const std::string& item) const override;
     /// The item's best four-star count; -1 for an item not stored.
     int32_t get4Stars(const std::string& item) const;
     /// The item's best gold-star count; -1 for an item not stored.
     int32_t getGoldStars(const std::string& item) const;
     /// The item's ResultState bits; 0 for an item not stored.
-    uint32_t getState(const std::string& item) const;
+    uint32_t getState(const std::string& item) const override;
 
     /// Records the item if new, sets its state bits to state and stores.
-    void setState(const std::string& item, uint32_t state);
+    void setState(const std::string& item, uint32_t state) override;
     /// Records the item if new and sets its experience; stores.
     void setExperience(const std::string& item, int32_t value);
     /// Records the item if new and sets its best score; stores.

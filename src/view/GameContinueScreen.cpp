@@ -2,6 +2,7 @@
 
 #include "services/Advertising.h"
 #include "hud/GFX.h"
+#include "hud/SkinIcons.h"
 #include "view/IApplication.h"
 #include "hud/Background.h"
 #include "hud/SkinPictures.h"
@@ -39,8 +40,8 @@ GameContinueScreen::GameContinueScreen() {
 GameContinueScreen::~GameContinueScreen() = default;
 
 void GameContinueScreen::setIcons() {
-    _back->setIcon(SkinPictures::Get(GFX::BackIcon()));
-    _buy->setIcon(SkinPictures::Get(GFX::VideoIcon()));
+    _back->setIcon(SkinPictures::Get(SkinIcons::BackIcon()));
+    _buy->setIcon(SkinPictures::Get(SkinIcons::VideoIcon()));
 }
 
 void GameContinueScreen::switchTo(Callback onBack, Quadrel3D* view) {

@@ -14,6 +14,9 @@
 #include "hud/InfoPanel.h"
 #include "hud/OverlayManager.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DLights.h"
+#include "view/Quadrel3DSetup.h"
 #include "view/Quadrel3DPointer.h"
 #include "view/Quadrel3DRotation.h"
 #include "hud/Scala.h"
@@ -23,7 +26,6 @@
 #include "hud/TouchZoom.h"
 #include "figure/PaddedObject.h"
 #include "view/GameContinueScreen.h"
-#include "view/GameScreenControls.h"
 #include "view/PauseScreen.h"
 #include "tween/Tween.h"
 #include "tween/UiTweenTarget.h"
@@ -56,23 +58,30 @@ GameScreen::GameScreen() {
 
 GameScreen::~GameScreen() {
     *_alive = false;
-    if (_quadrel3d && _quadrel3d->gameScreen() == this) _quadrel3d->setGameScreen(nullptr);
+    if (_quadrel3d && _quadrel3d->setup().gameScreen() == this) _quadrel3d->setup().setGameScreen(nullptr);
 }
 
 void GameScreen::createChildren(const Services& services, Quadrel3D* view) {
     if (childrenCreated()) return;
     _device = services.device;
     if (!view) {
-        _ownedView = std::make_unique<Quadrel3D>();
+        _ownedView = std::make_unique<Quadrel3D>(services.settings, services.records);
         view = _ownedView.get();
     }
     _quadrel3d = view;
 
-    GameScreenControls::Make(*this, services);
+    _hud.create(*this, {.clock = services.clock,
+                        .timers = services.timers,
+                        .random = services.random,
+                        .stars = services.stars,
+                        .panelHost = _quadrel3d,
+                        .zoomView = _quadrel3d,
+                        .touchEvents = _quadrel3d->touchInput()});
+    setBanner(false);
 
     wire();
-    _quadrel3d->setGameScreen(this);
-    if (_quadrel) _overlays->setQuadrel(_quadrel3d);
+    _quadrel3d->setup().setGameScreen(this);
+    if (_quadrel) _hud.overlays()->setQuadrel(_quadrel3d);
 }
 
 void GameScreen::wire() {
@@ -81,21 +90,21 @@ void GameScreen::wire() {
         b->addEventListener(type, [this, handler](ui::Event& e) { (this->*handler)(&e); });
     };
     const auto push = TouchButton::PUSH_CLICKED;
-    on(_continue, push, &GameScreen::onClickContinue);
-    on(_cancel, push, &GameScreen::onClickCancel);
-    on(_retry, push, &GameScreen::onClickRetry);
-    on(_pause, TouchButton::TOGGLE_CLICKED, &GameScreen::onTogglePause);
-    on(_pause, push, &GameScreen::onClickPause);
-    on(_music, push, &GameScreen::onClickMusic);
-    on(_orientation, push, &GameScreen::onClickOrientation);
-    on(_flip, push, &GameScreen::onClickFlip);
-    on(_help, TouchButton::TOGGLE_CLICKED, &GameScreen::onToggleHelp);
-    on(_highlight, push, &GameScreen::onClickHighlight);
-    on(_align, push, &GameScreen::onClickAlign);
-    on(_sort, push, &GameScreen::onClickSort);
-    on(_tutorialContinue, push, &GameScreen::onClickTutorialContinue);
-    on(_tutorialCancel, push, &GameScreen::onClickTutorialCancel);
-    on(_tutorialRetry, push, &GameScreen::onClickTutorialRetry);
+    on(_hud.continueButton(), push, &GameScreen::onClickContinue);
+    on(_hud.cancel(), push, &GameScreen::onClickCancel);
+    on(_hud.retry(), push, &GameScreen::onClickRetry);
+    on(_hud.pause(), TouchButton::TOGGLE_CLICKED, &GameScreen::onTogglePause);
+    on(_hud.pause(), push, &GameScreen::onClickPause);
+    on(_hud.music(), push, &GameScreen::onClickMusic);
+    on(_hud.orientation(), push, &GameScreen::onClickOrientation);
+    on(_hud.flip(), push, &GameScreen::onClickFlip);
+    on(_hud.help(), TouchButton::TOGGLE_CLICKED, &GameScreen::onToggleHelp);
+    on(_hud.highlight(), push, &GameScreen::onClickHighlight);
+    on(_hud.align(), push, &GameScreen::onClickAlign);
+    on(_hud.sort(), push, &GameScreen::onClickSort);
+    on(_hud.tutorialContinue(), push, &GameScreen::onClickTutorialContinue);
+    on(_hud.tutorialCancel(), push, &GameScreen::onClickTutorialCancel);
+    on(_hud.tutorialRetry(), push, &GameScreen::onClickTutorialRetry);
 }
 
 // ------------------------------------------------------------ set-up and access
@@ -104,7 +113,7 @@ Quadrel3D* GameScreen::gameView() const { return _quadrel3d ? _quadrel3d : Quadr
 
 void GameScreen::setQuadrel(IApplication* quadrel) {
     _quadrel = quadrel;
-    if (_overlays && _quadrel3d) _overlays->setQuadrel(_quadrel3d);
+    if (_hud.overlays() && _quadrel3d) _hud.overlays()->setQuadrel(_quadrel3d);
 }
 
 void GameScreen::setScreenLayout(std::shared_ptr<IScreenLayout> layout) {
@@ -114,7 +123,7 @@ void GameScreen::setScreenLayout(std::shared_ptr<IScreenLayout> layout) {
 
 bool GameScreen::needsPauseScreen() const {
     const Quadrel3D* view = gameView();
-    return view && !view->finished();
+    return view && !view->frameLoop().finished();
 }
 
 IApplication& GameScreen::app() const {
@@ -133,25 +142,25 @@ Quadrel3D& GameScreen::viewRef() const {
 void GameScreen::load(std::shared_ptr<IPadDesc> desc, int32_t andFlags) {
     Quadrel3D* view = gameView();
     if (!view) return;
-    view->reset();
-    view->load(std::move(desc), andFlags);
+    view->setup().reset();
+    view->setup().load(std::move(desc), andFlags);
 }
 
 void GameScreen::reset() {
-    if (Quadrel3D* view = gameView()) view->reset();
+    if (Quadrel3D* view = gameView()) view->setup().reset();
 }
 
 void GameScreen::createConveyor(IGameMode* settings) {
     if (!settings) throw std::invalid_argument("no game mode to set up");
-    viewRef().createConveyor(*settings);
+    viewRef().setup().createConveyor(*settings);
 }
 
 void GameScreen::setDifficultyLevel(uint32_t level) {
-    if (Quadrel3D* view = gameView()) view->setDifficultyLevel(level);
+    if (Quadrel3D* view = gameView()) view->setup().setDifficultyLevel(level);
 }
 
 void GameScreen::setRotationSpeed(double value) {
-    if (Quadrel3D* view = gameView()) view->setRotationSpeed(value);
+    if (Quadrel3D* view = gameView()) view->rotation().setRotationSpeed(value);
 }
 
 void GameScreen::switchTo() {
@@ -176,13 +185,13 @@ void GameScreen::switchTo() {
 
 bool GameScreen::readyToPlay() const {
     const Quadrel3D* view = gameView();
-    return view && view->isLoaded() && view->ready() && _adEnded;
+    return view && view->setup().isLoaded() && view->frameLoop().ready() && _adEnded;
 }
 
 void GameScreen::enterScene() {
-    viewRef().initializeScene();
+    viewRef().setup().initializeScene();
     app().background().startGame();
-    viewRef().setMouseState(Quadrel3D::MOUSE_STATE_NONE);
+    viewRef().pointer().setMouseState(Quadrel3D::MOUSE_STATE_NONE);
     showWebView();
 }
 
@@ -190,10 +199,10 @@ void GameScreen::enterScene() {
 
 bool GameScreen::onEnterPause(bool changePause) {
     Quadrel3D& view = viewRef();
-    const bool oldPaused = view.paused();
-    if (_pause && _pause->toggle() && changePause) _pause->setSelected(true);
-    removeFireworks();
-    view.setPausedWithoutFlip(true);
+    const bool oldPaused = view.frameLoop().paused();
+    if (_hud.pause() && _hud.pause()->toggle() && changePause) _hud.pause()->setSelected(true);
+    _hud.removeFireworks();
+    view.frameLoop().setPausedWithoutFlip(true);
     if (_quadrel) _quadrel->hideWebView();
     return oldPaused;
 }
@@ -202,11 +211,11 @@ void GameScreen::onLeavePause(bool changePause, bool oldPaused) {
     const std::weak_ptr<bool> alive = _alive;
     Tween::delayedCall(RESUME_DELAY, [this, alive, changePause, oldPaused] {
         if (alive.expired() || !*alive.lock()) return;
-        if (_pause && _pause->toggle() && changePause) _pause->setSelected(oldPaused);
+        if (_hud.pause() && _hud.pause()->toggle() && changePause) _hud.pause()->setSelected(oldPaused);
         Quadrel3D& view = viewRef();
-        view.setPausedWithoutFlip(oldPaused);
+        view.frameLoop().setPausedWithoutFlip(oldPaused);
         showWebView();
-        view.setMouseState(Quadrel3D::MOUSE_STATE_NONE);
+        view.pointer().setMouseState(Quadrel3D::MOUSE_STATE_NONE);
         IApplication& application = app();
         application.background().setVisible(false);
         application.setScreen(std::string(IApplication::GAME));
@@ -224,8 +233,8 @@ void GameScreen::onClickPause(const ui::Event*) {
 }
 
 void GameScreen::onTogglePause(const ui::Event*) {
-    removeFireworks();
-    viewRef().setPaused(_pause->selected());
+    _hud.removeFireworks();
+    viewRef().frameLoop().setPaused(_hud.pause()->selected());
 }
 
 void GameScreen::onClickMusic(const ui::Event*) {
@@ -239,7 +248,7 @@ void GameScreen::onClickMusic(const ui::Event*) {
 void GameScreen::showWebView() {
     const Quadrel3D* view = gameView();
     if (!view || view->playerCount() != 1) return;
-    removeFireworks();
+    _hud.removeFireworks();
     if (_quadrel) _quadrel->showWebView();
 }
 
@@ -247,16 +256,14 @@ void GameScreen::showWebView() {
 
 template <typename Fn>
 void GameScreen::guarded(const char* action, Fn&& step) {
-    platform::guard(step, [this, action](std::string_view what) {
-        const std::string msg = std::string(action) + " failed: " + std::string(what);
-        if (Quadrel3D* view = gameView()) view->_trace(msg);
-        else TraceSink::Write(msg);
+    platform::guard(step, [action](std::string_view what) {
+        TraceSink::Write(std::string(action) + " failed: " + std::string(what));
     });
 }
 
 void GameScreen::onClickContinue(const ui::Event*) {
     guarded("continue", [this] {
-        removeFireworks();
+        _hud.removeFireworks();
         completeButtonTweens();
         IApplication& application = app();
         application.hideWebView();
@@ -267,7 +274,7 @@ void GameScreen::onClickContinue(const ui::Event*) {
             IGameMode* mode = view.gameSettings();
             if (!mode) throw std::runtime_error("no game mode to show the results of");
             application.showResults(*mode);
-            view.reset();
+            view.setup().reset();
         }
         application.startMusic(true);
     });
@@ -275,12 +282,12 @@ void GameScreen::onClickContinue(const ui::Event*) {
 
 void GameScreen::onClickCancel(const ui::Event*) {
     guarded("cancel", [this] {
-        removeFireworks();
+        _hud.removeFireworks();
         completeButtonTweens();
         IApplication& application = app();
         application.hideWebView();
         application.switchToSelection();
-        viewRef().reset();
+        viewRef().setup().reset();
         application.startMusic(true);
     });
 }
@@ -293,7 +300,7 @@ void GameScreen::onClickRetry(const ui::Event*) {
         IGameMode* const mode = view.gameSettings();
         const uint32_t level = view.difficultyLevel();
         if (!desc) throw std::runtime_error("no object to play again");
-        view.reset();
+        view.setup().reset();
         load(desc, int32_t(~PadFlags::FLAG_TUTORIAL));
         createConveyor(mode);
         setDifficultyLevel(level);
@@ -303,8 +310,8 @@ void GameScreen::onClickRetry(const ui::Event*) {
 
 void GameScreen::onBack(const ui::Event*) {
     const auto usable = [](const std::shared_ptr<TouchButton>& b) { return b && b->visible() && b->enabled(); };
-    if (usable(_cancel)) onClickCancel(nullptr);
-    else if (usable(_continue)) onClickContinue(nullptr);
+    if (usable(_hud.cancel())) onClickCancel(nullptr);
+    else if (usable(_hud.continueButton())) onClickContinue(nullptr);
 }
 
 void GameScreen::onClickOrientation(const ui::Event*) { viewRef().rotation().resetOrientation(); }
@@ -315,33 +322,33 @@ void GameScreen::onToggleHelp(const ui::Event*) { viewRef().pointer().toggleFill
 
 void GameScreen::onClickHighlight(const ui::Event*) {
     Quadrel3D& view = viewRef();
-    view.updateCoins(Quadrel3D::COINS_HIGHLIGHT);
-    view.highlightPads();
+    view.lights().updateCoins(Quadrel3D::COINS_HIGHLIGHT);
+    view.lights().highlightPads();
 }
 
 void GameScreen::onClickAlign(const ui::Event*) {
     Quadrel3D& view = viewRef();
-    view.updateCoins(Quadrel3D::COINS_ALIGN);
-    view.alignPads();
+    view.lights().updateCoins(Quadrel3D::COINS_ALIGN);
+    view.lights().alignPads();
 }
 
 void GameScreen::onClickSort(const ui::Event*) {
     Quadrel3D& view = viewRef();
-    view.updateCoins(Quadrel3D::COINS_SORT);
-    view.sortPads();
+    view.lights().updateCoins(Quadrel3D::COINS_SORT);
+    view.lights().sortPads();
 }
 
 void GameScreen::onClickTutorialContinue(const ui::Event*) {
-    if (_tutorialDialog) _tutorialDialog->setVisible(false);
+    _hud.hideTutorialDialog();
 }
 
 void GameScreen::onClickTutorialCancel(const ui::Event*) {
-    if (_tutorialDialog) _tutorialDialog->setVisible(false);
+    _hud.hideTutorialDialog();
     onClickCancel(nullptr);
 }
 
 void GameScreen::onClickTutorialRetry(const ui::Event*) {
-    if (_tutorialDialog) _tutorialDialog->setVisible(false);
+    _hud.hideTutorialDialog();
     onClickRetry(nullptr);
 }
 
@@ -352,66 +359,55 @@ void GameScreen::onResize(const ui::Event*) {
     Background& bg = _quadrel->background();
     const double x = bg.transformPointX(0, true, false), y = bg.transformPointY(0, true, false);
     const double w = bg.transformPointX(0, false, true) - x, h = bg.transformPointY(0, false, true) - y;
-    for (const auto& clip : {_screenClip0, _screenClip1}) {
-        clip->setPosition(x, y);
-        clip->setSize(w, h);
-    }
+    _hud.setUsableArea(x, y, w, h);
 
     const double d = dpiScale();
-    const auto& pic = _banner->picture();
+    const auto& pic = _hud.banner()->picture();
     const double bw = std::ceil((pic ? pic->width() : 0) * d), bh = std::ceil((pic ? pic->height() : 0) * d);
-    _banner->setSize(bw, bh);
-    _banner->setPosition(x, y + h - bh);
+    _hud.banner()->setSize(bw, bh);
+    _hud.banner()->setPosition(x, y + h - bh);
     // The one-player game-over picture: the screen's own place for it, in the middle of the usable area.
-    bg.transformObject(*_gameover, -GAMEOVER_W / 2, -GAMEOVER_H / 2, GAMEOVER_W, GAMEOVER_H,
+    bg.transformObject(*_hud.gameover(), -GAMEOVER_W / 2, -GAMEOVER_H / 2, GAMEOVER_W, GAMEOVER_H,
                                            true, true, true, true);
 
     if (_layout) {
         resizeLayout();
-        Tween::UpdateScale(UiTweenTarget::Of(_continue));
-        Tween::UpdateScale(UiTweenTarget::Of(_cancel));
+        Tween::UpdateScale(UiTweenTarget::Of(_hud.continueButton()));
+        Tween::UpdateScale(UiTweenTarget::Of(_hud.cancel()));
     }
-    if (const Quadrel3D* view = gameView(); view && view->paddedObject()) view->paddedObject()->rescale();
+    if (const Quadrel3D* view = gameView(); view && view->setup().paddedObject()) view->setup().paddedObject()->rescale();
 }
 
 void GameScreen::resizeLayout() {
     if (!_layout) return;
     _layout->onResizeScreen(*this);
-    if (!_infoPanel0 || !_quadrel) return;
+    if (!_hud.infoPanels()[0] || !_quadrel) return;
     const Quadrel3D* view = gameView();
-    if (view && view->leftHand())
-        _quadrel->setWebViewPosition(int(_infoPanel0->x() + _infoPanel0->width()), true);
+    if (view && view->setup().leftHand())
+        _quadrel->setWebViewPosition(int(_hud.infoPanels()[0]->x() + _hud.infoPanels()[0]->width()), true);
     else
-        _quadrel->setWebViewPosition(int(_infoPanel0->x()), false);
+        _quadrel->setWebViewPosition(int(_hud.infoPanels()[0]->x()), false);
 }
 
-void GameScreen::addFireworksTo(const ui::Node& obj, double duration) {
-    if (_fireworks) _fireworks->addFireworksTo(obj, duration);
-}
+void GameScreen::addFireworksTo(const ui::Node& obj, double duration) { _hud.addFireworksTo(obj, duration); }
 
-void GameScreen::addFirewheelsTo(const ui::Node& obj, double duration) {
-    if (_fireworks) _fireworks->addFirewheelsTo(obj, duration);
-}
+void GameScreen::addFirewheelsTo(const ui::Node& obj, double duration) { _hud.addFirewheelsTo(obj, duration); }
 
 void GameScreen::completeButtonTweens() {
-    for (const auto& b : {_continue, _cancel})
+    for (const auto& b : {_hud.continueButton(), _hud.cancel()})
         if (b) Tween::killTweensOf(UiTweenTarget::Of(b), true);
 }
 
-void GameScreen::removeFireworks() {
-    if (_fireworks) _fireworks->removeAll();
-}
-
-double GameScreen::dpiScale() const { return _device ? Quadrel3D::computeDPIScale(*_device) : 1; }
+double GameScreen::dpiScale() const { return _device ? Quadrel3DLights::computeDPIScale(*_device) : 1; }
 
 // ------------------------------------------------------------ banner frame
 
 void GameScreen::hideBanner() {
-    if (_banner) _banner->setVisible(false);
+    if (_hud.banner()) _hud.banner()->setVisible(false);
 }
 
 void GameScreen::showBanner() {
-    if (_banner) _banner->setVisible(true);
+    if (_hud.banner()) _hud.banner()->setVisible(true);
 }
 
 bool GameScreen::isBannerEnabled() const {
@@ -420,11 +416,11 @@ bool GameScreen::isBannerEnabled() const {
 }
 
 int32_t GameScreen::getBannerPosX() const {
-    return int32_t((_banner ? _banner->x() : 0) + std::ceil(BANNER_INSET * dpiScale()));
+    return int32_t((_hud.banner() ? _hud.banner()->x() : 0) + std::ceil(BANNER_INSET * dpiScale()));
 }
 
 int32_t GameScreen::getBannerPosY() const {
-    return int32_t((_banner ? _banner->y() : 0) + std::ceil(BANNER_INSET * dpiScale()));
+    return int32_t((_hud.banner() ? _hud.banner()->y() : 0) + std::ceil(BANNER_INSET * dpiScale()));
 }
 
 platform::Bitmap GameScreen::BannerPicture(bool isTablet) {
@@ -432,7 +428,7 @@ platform::Bitmap GameScreen::BannerPicture(bool isTablet) {
 }
 
 void GameScreen::setBanner(bool isTablet) {
-    if (_banner) _banner->setPicture(BannerPicture(isTablet));
+    if (_hud.banner()) _hud.banner()->setPicture(BannerPicture(isTablet));
 }
 
 void GameScreen::setInternalAd() {}

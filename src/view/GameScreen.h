@@ -8,19 +8,15 @@
 // and retry buttons and the back key, and follows resizes, letting the running
 // game's layout place the HUD.
 //
-// The game view, the layouts, the players and the pad stages reach the HUD
-// controls directly as public members. The screen keeps no game state beyond
-// the running game's layout.
+// The HUD is an object of its own (hud()): the game view, the layouts, the
+// players and the pad stages ask it to show things or reach its controls
+// through it. The screen keeps no game state beyond the running game's layout.
 //
 // Children, lowest first: the game view (drawn by the view itself, below the
-// screen's tree), pictures and the hint and diagnostic labels, the two info
-// panels, the HUD buttons, the three time stars, the clock, the zoom slider and
-// the two star scales, the coin label, the overlay layer, the four-star and
-// game-over pictures, the tutorial finger and dialog, the fireworks layer and
-// the two mask groups.
+// screen's tree), then the HUD's controls in its drawing order.
+#include "hud/GameHud.h"
 #include "ui/Group.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -34,28 +30,19 @@ class Timers;
 
 namespace ui {
 class Event;
-class Image;
-class Label;
 class Node;
-class Rect;
 } // namespace ui
 
 namespace quadrel {
 
-class Clock;
-class Fireworks;
 class IApplication;
 class IGameMode;
 class IPadDesc;
 class IScreenLayout;
+class IObjectRecords;
+class IViewSettings;
 class IStarTally;
-class InfoPanel;
-class OverlayManager;
 class Quadrel3D;
-class Scala;
-class Star;
-class TouchButton;
-class TouchZoom;
 
 class GameScreen : public ui::Group {
 public:
@@ -76,6 +63,12 @@ public:
         platform::Random& random;
         IStarTally& stars;
         const platform::Device* device = nullptr;
+        /// The stored results the screen's own game view shows and marks (see Quadrel3D); not used when
+        /// createChildren is handed a view.
+        IObjectRecords* records = nullptr;
+        /// The user's settings the screen's own game view reads (see Quadrel3D); not used when createChildren
+        /// is handed a view.
+        const IViewSettings* settings = nullptr;
     };
 
     /// An empty screen; createChildren makes its controls.
@@ -89,7 +82,7 @@ public:
     /// owns one, which registers itself as the process's one view).
     void createChildren(const Services& services, Quadrel3D* view = nullptr);
     /// Whether createChildren has run.
-    bool childrenCreated() const { return _pause != nullptr; }
+    bool childrenCreated() const { return _hud.created(); }
 
     // ---------------------------------------------------------- set-up and access
     /// The application object (not owning), or null before it is handed over.
@@ -190,41 +183,14 @@ public:
     /// nothing happens.
     void setInternalAd();
 
-    // ---------------------------------------------------------- children
-    Quadrel3D* _quadrel3d = nullptr;  ///< the game view (not owning)
-    std::shared_ptr<Scala> _scala0, _scala1;
-    std::shared_ptr<InfoPanel> _infoPanel0, _infoPanel1;
-    std::shared_ptr<Clock> _clock;
-    std::shared_ptr<Star> _clockStar0, _clockStar1, _clockStar2;
-    std::shared_ptr<TouchZoom> _touchZoom;
-    std::shared_ptr<OverlayManager> _overlays;
-    std::shared_ptr<Fireworks> _fireworks;
-    std::shared_ptr<TouchButton> _continue, _cancel, _retry, _pause, _music, _orientation, _flip, _help;
-    std::shared_ptr<TouchButton> _highlight, _align, _sort;
-    std::shared_ptr<ui::Label> _coins, _ctrl, _touch2nd, _fraps, _rotation;
-    std::shared_ptr<ui::Image> _touch2ndImg;
-    std::shared_ptr<ui::Image> _4stars0, _4stars1, _4stars0Success, _4stars1Success;
-    std::shared_ptr<ui::Image> _gameover, _gameover0, _gameover1;
-    std::shared_ptr<ui::Image> _tutorialFinger;
-    std::shared_ptr<ui::Group> _tutorialDialog;
-    std::shared_ptr<TouchButton> _tutorialCancel, _tutorialContinue, _tutorialRetry;
-    std::shared_ptr<ui::Image> _banner;
-    std::shared_ptr<ui::Group> _screenMask0, _screenMask1;
-    std::shared_ptr<ui::Rect> _screenClip0, _screenClip1;
-
-    /// Fixed lists, index = player index where there are two.
-    std::array<std::shared_ptr<Scala>, 2> _scalas;
-    std::array<std::shared_ptr<InfoPanel>, 2> _infoPanels;
-    std::array<std::shared_ptr<Star>, 3> _clockAchievements;
-    std::array<std::shared_ptr<ui::Image>, 2> _gameovers;
-    std::array<std::shared_ptr<ui::Image>, 2> _4stars, _4starsSuccess;
-    /// The nine stage pictures of the four-star indicator.
-    std::array<std::shared_ptr<const platform::Bitmap>, 9> starPictures;
+    // ---------------------------------------------------------- the HUD
+    /// The controls over the game view (each null before createChildren).
+    GameHud& hud() { return _hud; }
+    const GameHud& hud() const { return _hud; }
 
 private:
     void wire();
     void completeButtonTweens();
-    void removeFireworks();
     // The game view: the screen's own, else the registered one.
     Quadrel3D* gameView() const;
     // The application object and the game view; a missing one is an error of the action that asks.
@@ -239,6 +205,8 @@ private:
     template <typename Fn>
     void guarded(const char* action, Fn&& step);
 
+    Quadrel3D* _quadrel3d = nullptr;  // the game view (not owning)
+    GameHud _hud;
     IApplication* _quadrel = nullptr;
     std::shared_ptr<IScreenLayout> _layout;
     std::unique_ptr<Quadrel3D> _ownedView;

@@ -1,6 +1,7 @@
 #include "view/PauseScreen.h"
 
 #include "hud/GFX.h"
+#include "hud/SkinIcons.h"
 #include "view/IApplication.h"
 #include "hud/Background.h"
 #include "hud/SkinPictures.h"
@@ -19,7 +20,7 @@ PauseScreen::PauseScreen() {
     _back = std::make_shared<TouchButton>();
     _back->setId("back");
     _back->setTouchWidth(BACK_WIDTH);
-    _back->setIcon(SkinPictures::Get(GFX::BackIcon()));
+    _back->setIcon(SkinPictures::Get(SkinIcons::BackIcon()));
     _back->addEventListener(TouchButton::PUSH_CLICKED, [this](ui::Event& e) { onBack(&e); });
     addChild(_back);
 }

@@ -10,6 +10,10 @@
 #include "hud/Star.h"
 #include "ui/Label.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DPlacement.h"
+#include "view/Quadrel3DRotation.h"
+#include "view/Quadrel3DSetup.h"
 #include "gfx/View.h"
 #include "platform/Clock.h"
 #include "figure/PadObj.h"
@@ -50,7 +54,7 @@ Player::Player(IGameMode& mode, uint32_t gameFlags, Quadrel3D& view, uint32_t in
     : _mode(mode), _view(view), _index(index), _gameFlags(gameFlags) {
     if (const platform::Clock* clock = view.clock()) _lastTick = clock->nowMs();
     gfx::View* view3D = view.view();
-    GameScreen* screen = view.gameScreen();
+    GameScreen* screen = view.setup().gameScreen();
     if (!view3D || !screen) {
         TraceSink::Write("Player: no 3D view or game screen yet; the player has no pad stages");
     } else {
@@ -107,7 +111,7 @@ std::shared_ptr<PadObject> Player::deactivatePad(double x, double y, bool ignore
         letGo();
         _groupStylus.remove(pad.get());
         connect(pad, x, y);
-        _view.setTimeSinceLastConnect();
+        _view.frameLoop().setTimeSinceLastConnect();
     } else {
         // Still the held pad while the floor takes it in: a floor that judges drops tells a pad let go from
         // the hand from one that came along the stages by it.
@@ -398,14 +402,14 @@ std::pair<double, double> Player::viewCentre() const {
 bool Player::bandFliesToCenter() const { return dynamic_cast<const IFlyToCenterBand*>(_band.get()) != nullptr; }
 
 void Player::connect(const std::shared_ptr<PadObject>& pad, double x, double y) {
-    _view.onPadConnected(pad, x, y, *this, true);
+    _view.placement().onPadConnected(pad, x, y, *this, true);
 }
 
-void Player::autoFlipAfterInactivePad() { _view.autoFlipAfterInactivePad(); }
+void Player::autoFlipAfterInactivePad() { _view.rotation().autoFlipAfterInactivePad(); }
 
 InfoPanel* Player::infoPanel() const {
-    const GameScreen* screen = _view.gameScreen();
-    return screen && _index < screen->_infoPanels.size() ? screen->_infoPanels[_index].get() : nullptr;
+    const GameScreen* screen = _view.setup().gameScreen();
+    return screen && _index < screen->hud().infoPanels().size() ? screen->hud().infoPanels()[_index].get() : nullptr;
 }
 
 } // namespace quadrel

@@ -1,4 +1,5 @@
 #include "view/Quadrel3DEndOfGame.h"
+#include "view/Quadrel3DState.h"
 
 #include "services/Advertising.h"
 #include "figure/IGameMode.h"
@@ -8,6 +9,8 @@
 #include "core/PadFlags.h"
 #include "hud/Clock.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 #include "view/Quadrel3DHud.h"
 #include "view/Quadrel3DPlacement.h"
 #include "hud/Scala.h"
@@ -41,12 +44,12 @@ void enable(const std::shared_ptr<ui::Node>& node, bool enabled) {
 
 } // namespace
 
-Quadrel3DEndOfGame::Quadrel3DEndOfGame(Quadrel3D& view) : _view(view) {}
+Quadrel3DEndOfGame::Quadrel3DEndOfGame(Quadrel3D& view, Quadrel3DState& state) : _view(view), _s(state) {}
 
 void Quadrel3DEndOfGame::onFinished(bool win, uint32_t playerIndex) {
-    if (_view._finished) return;
-    const std::vector<IPlayerSeat*> seats = _view.playerSeats();
-    const Quadrel3DHud hud = _view.hud();
+    if (_s.finished) return;
+    const std::vector<IPlayerSeat*> seats = _view.placement().playerSeats();
+    const Quadrel3DHud hud = _view.placement().hud();
     const double now = _view.clock() ? _view.clock()->nowMs() : 0.0;
 
     if (!win) {
@@ -69,14 +72,14 @@ void Quadrel3DEndOfGame::onFinished(bool win, uint32_t playerIndex) {
         }
     }
 
-    _view._finished = true;
-    _view.hide4Stars();
+    _s.finished = true;
+    _view.placement().hide4Stars();
     for (IPlayerSeat* seat : seats)
         if (seat) seat->onFinished(win);
     endDrag();
 
     // Whether the game was perfect goes with its result, which the results step files in one write.
-    if (!win) _view.notPerfect();
+    if (!win) _view.frameLoop().notPerfect();
     if (win) {
         if (IGameMode* mode = _view.gameSettings()) {
             mode->achieve(0, "match", 1);
@@ -93,7 +96,7 @@ void Quadrel3DEndOfGame::onFinished(bool win, uint32_t playerIndex) {
     setReadyIdle();
 
     for (const auto& picture : hud.gameovers) show(picture, false);
-    _view.setPausedWithoutFlip(false);
+    _view.frameLoop().setPausedWithoutFlip(false);
     show(hud.continueButton, false);
     enable(hud.cancel, true);
     show(hud.cancel, false);
@@ -113,7 +116,7 @@ void Quadrel3DEndOfGame::onFinished(bool win, uint32_t playerIndex) {
 }
 
 void Quadrel3DEndOfGame::showButtons(bool win) {
-    const Quadrel3DHud hud = _view.hud();
+    const Quadrel3DHud hud = _view.placement().hud();
     const bool tutorial = (_view.gameFlags() & PadFlags::FLAG_TUTORIAL) != 0;
     enable(hud.cancel, true);
     enable(hud.pause, false);
@@ -145,13 +148,13 @@ void Quadrel3DEndOfGame::Pulse(const std::shared_ptr<TouchButton>& button) {
 }
 
 void Quadrel3DEndOfGame::restartSurvivorAnimations() {
-    const Quadrel3DHud hud = _view.hud();
-    for (IPlayerSeat* seat : _view.playerSeats()) {
+    const Quadrel3DHud hud = _view.placement().hud();
+    for (IPlayerSeat* seat : _view.placement().playerSeats()) {
         if (!seat || seat->finished()) continue;
         const uint32_t index = seat->player().index();
         if (index < hud.scalas.size() && hud.scalas[index]) hud.scalas[index]->resumeBlink();
     }
-    const std::shared_ptr<PaddedObject>& figure = _view.paddedObject();
+    const std::shared_ptr<PaddedObject>& figure = _view.setup().paddedObject();
     if (figure && (_view.gameFlags() & PadFlags::FLAG_SINGLE_NEIGHBOUR) != 0) {
         for (const auto& cell : figure->cells()) {
             if (!cell || !cell->isOpen() || !cell->lines) continue;
@@ -172,9 +175,9 @@ void Quadrel3DEndOfGame::reset() {
     _winningSounds.clear();
 }
 
-void Quadrel3DEndOfGame::setEndTick(double now) { _view._endTick = now; }
+void Quadrel3DEndOfGame::setEndTick(double now) { _s.endTick = now; }
 
-void Quadrel3DEndOfGame::setReadyIdle() { _view._ready = Quadrel3D::READY_IDLE; }
+void Quadrel3DEndOfGame::setReadyIdle() { _s.ready = Quadrel3D::READY_IDLE; }
 
 // A pad the player drags for a stage (the tray, the drag tutorial) would end its drag at the centre of the 3D
 // view here; that drag belongs to the pointer input, which does not offer ending it yet, so nothing happens.

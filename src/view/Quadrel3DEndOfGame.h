@@ -14,6 +14,7 @@ namespace quadrel {
 
 class Channel;
 class Quadrel3D;
+struct Quadrel3DState;
 class TouchButton;
 
 class Quadrel3DEndOfGame {
@@ -26,7 +27,7 @@ public:
     static constexpr double SOUND_FADE = 1;
 
     /// The end of game of view (which must outlive it).
-    explicit Quadrel3DEndOfGame(Quadrel3D& view);
+    Quadrel3DEndOfGame(Quadrel3D& view, Quadrel3DState& state);
     Quadrel3DEndOfGame(const Quadrel3DEndOfGame&) = delete;
     Quadrel3DEndOfGame& operator=(const Quadrel3DEndOfGame&) = delete;
 
@@ -53,6 +54,8 @@ private:
     void endDrag();
 
     Quadrel3D& _view;
+
+    Quadrel3DState& _s;  // the running game's record (the view owns it)
     std::vector<std::shared_ptr<Channel>> _winningSounds;
     uint64_t _generation = 0;  // counts ends and resets; a stale delayed call shows nothing
 };

@@ -6,19 +6,19 @@ namespace quadrel {
 
 Quadrel3DHud Quadrel3DHud::Of(const GameScreen& screen) {
     Quadrel3DHud hud;
-    hud.overlays = screen._overlays;
-    hud.scalas = screen._scalas;
-    hud.infoPanels = screen._infoPanels;
-    hud.fourStars = screen._4stars;
-    hud.fourStarsSuccess = screen._4starsSuccess;
-    hud.stars = screen.starPictures;
-    hud.continueButton = screen._continue;
-    hud.cancel = screen._cancel;
-    hud.pause = screen._pause;
-    hud.retry = screen._retry;
-    hud.clock = screen._clock;
-    hud.gameover = screen._gameover;
-    hud.gameovers = screen._gameovers;
+    hud.overlays = screen.hud().overlays();
+    hud.scalas = screen.hud().scalas();
+    hud.infoPanels = screen.hud().infoPanels();
+    hud.fourStars = screen.hud().fourStars();
+    hud.fourStarsSuccess = screen.hud().fourStarsSuccess();
+    hud.stars = screen.hud().starPictures();
+    hud.continueButton = screen.hud().continueButton();
+    hud.cancel = screen.hud().cancel();
+    hud.pause = screen.hud().pause();
+    hud.retry = screen.hud().retry();
+    hud.clock = screen.hud().clock();
+    hud.gameover = screen.hud().gameover();
+    hud.gameovers = screen.hud().gameovers();
     return hud;
 }
 

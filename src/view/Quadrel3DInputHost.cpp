@@ -1,6 +1,8 @@
 #include "view/Quadrel3DInputHost.h"
 
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 #include "hud/TouchButton.h"
 #include "hud/TouchZoom.h"
 #include "view/Player.h"
@@ -23,19 +25,16 @@ bool within(const ui::Node* node, double x, double y) {
     return local.x >= 0 && local.x < node->width() && local.y >= 0 && local.y < node->height();
 }
 
-void show(ui::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
 } // namespace
 
 Player* Quadrel3DInputHost::player(uint32_t p) const {
-    return p < _view._players.size() ? _view._players[p].get() : nullptr;
+    const auto& players = _view.setup().gamePlayers();
+    return p < players.size() ? players[p].get() : nullptr;
 }
 
-GameScreen* Quadrel3DInputHost::screen() const { return _view._gameScreen; }
+GameScreen* Quadrel3DInputHost::screen() const { return _view.setup().gameScreen(); }
 
-bool Quadrel3DInputHost::viewOnStage() const { return _view._view != nullptr; }
+bool Quadrel3DInputHost::viewOnStage() const { return _view.view() != nullptr; }
 
 bool Quadrel3DInputHost::screenVisible() const { return screen() && screen()->visible(); }
 
@@ -48,11 +47,11 @@ bool Quadrel3DInputHost::hitsView(double x, double y) const {
 
 bool Quadrel3DInputHost::onPauseOrOptionsButton(double x, double y) const {
     GameScreen* gs = screen();
-    return gs && (within(gs->_pause.get(), x, y) || within(gs->_music.get(), x, y));
+    return gs && (within(gs->hud().pause().get(), x, y) || within(gs->hud().music().get(), x, y));
 }
 
 void Quadrel3DInputHost::deselectPauseButton() {
-    if (GameScreen* gs = screen(); gs && gs->_pause) gs->_pause->setSelected(false);
+    if (GameScreen* gs = screen(); gs && gs->hud().pause()) gs->hud().pause()->setSelected(false);
 }
 
 void Quadrel3DInputHost::clickContinue() {
@@ -61,66 +60,58 @@ void Quadrel3DInputHost::clickContinue() {
 
 bool Quadrel3DInputHost::touchHintHasPicture() const {
     GameScreen* gs = screen();
-    return gs && gs->_touch2ndImg && gs->_touch2ndImg->sourceWidth() > 2;
+    return gs && gs->hud().touchHintHasPicture();
 }
 
 void Quadrel3DInputHost::showDragHint(DragHint hint) {
-    GameScreen* gs = screen();
-    if (!gs) return;
-    if (hint == DragHint::Ctrl) show(gs->_ctrl.get(), true);
-    else if (hint == DragHint::TouchPicture) show(gs->_touch2ndImg.get(), true);
-    else show(gs->_touch2nd.get(), true);
+    if (GameScreen* gs = screen()) gs->hud().showDragHint(hint);
 }
 
 void Quadrel3DInputHost::hideDragHints() {
-    GameScreen* gs = screen();
-    if (!gs) return;
-    show(gs->_ctrl.get(), false);
-    show(gs->_touch2ndImg.get(), false);
-    show(gs->_touch2nd.get(), false);
+    if (GameScreen* gs = screen()) gs->hud().hideDragHints();
 }
 
 bool Quadrel3DInputHost::helpButtonSelected() const {
     GameScreen* gs = screen();
-    return gs && gs->_help && gs->_help->selected();
+    return gs && gs->hud().help() && gs->hud().help()->selected();
 }
 
 bool Quadrel3DInputHost::zoomSliderVisible() const {
     GameScreen* gs = screen();
-    return gs && gs->_touchZoom && gs->_touchZoom->visible();
+    return gs && gs->hud().touchZoom() && gs->hud().touchZoom()->visible();
 }
 
 bool Quadrel3DInputHost::zoomSliderConsumes(double x, double y) const {
     GameScreen* gs = screen();
-    return gs && gs->_touchZoom && gs->_touchZoom->consumesTouch(x, y);
+    return gs && gs->hud().touchZoom() && gs->hud().touchZoom()->consumesTouch(x, y);
 }
 
 void Quadrel3DInputHost::zoomSliderMove(double x, double y) {
-    if (GameScreen* gs = screen(); gs && gs->_touchZoom) gs->_touchZoom->onTouchMove(_view, x, y);
+    if (GameScreen* gs = screen(); gs && gs->hud().touchZoom()) gs->hud().touchZoom()->onTouchMove(_view, x, y);
 }
 
 void Quadrel3DInputHost::zoomSliderChanged(double zoom) {
-    if (GameScreen* gs = screen(); gs && gs->_touchZoom) gs->_touchZoom->onZoomChanged(_view, zoom);
+    if (GameScreen* gs = screen(); gs && gs->hud().touchZoom()) gs->hud().touchZoom()->onZoomChanged(_view, zoom);
 }
 
-std::shared_ptr<gfx::Node> Quadrel3DInputHost::computeMouseOver(double x, double y) {
-    gfx::Node* node = _view.computeMouseOver(x, y);
+std::shared_ptr<gfx::Node> Quadrel3DInputHost::computeMouseOver(double x, double y) const {
+    gfx::Node* node = _view.frameLoop().computeMouseOver(x, y);
     return node ? node->weak_from_this().lock() : nullptr;
 }
 
-bool Quadrel3DInputHost::figureUnder(double x, double y) {
-    const auto& figure = _view.paddedObject();
+bool Quadrel3DInputHost::figureUnder(double x, double y) const {
+    const auto& figure = _view.setup().paddedObject();
     return figure && _view.view() && figure->getMouseOver(*_view.view(), x, y);
 }
 
-int32_t Quadrel3DInputHost::remainingPads() { return _view.remainingPads(); }
+int32_t Quadrel3DInputHost::remainingPads() const { return _view.frameLoop().remainingPads(); }
 
-bool Quadrel3DInputHost::playerFinished(uint32_t p) {
+bool Quadrel3DInputHost::playerFinished(uint32_t p) const {
     const Player* pl = player(p);
     return !pl || pl->finished();
 }
 
-std::shared_ptr<PadObject> Quadrel3DInputHost::activePad(uint32_t p) {
+std::shared_ptr<PadObject> Quadrel3DInputHost::activePad(uint32_t p) const {
     const Player* pl = player(p);
     return pl ? pl->activePad() : nullptr;
 }
@@ -148,7 +139,7 @@ IConveyor* Quadrel3DInputHost::floor(uint32_t p) {
     return pl ? pl->floor().get() : nullptr;
 }
 
-bool Quadrel3DInputHost::isDummy(uint32_t p, const std::shared_ptr<PadObject>& pad) {
+bool Quadrel3DInputHost::isDummy(uint32_t p, const std::shared_ptr<PadObject>& pad) const {
     const Player* pl = player(p);
     return pl && pl->isDummy(pad);
 }

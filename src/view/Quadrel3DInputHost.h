@@ -30,17 +30,17 @@ public:
     bool zoomSliderConsumes(double x, double y) const override;
     void zoomSliderMove(double x, double y) override;
     void zoomSliderChanged(double zoom) override;
-    std::shared_ptr<gfx::Node> computeMouseOver(double x, double y) override;
-    bool figureUnder(double x, double y) override;
-    int32_t remainingPads() override;
-    bool playerFinished(uint32_t p) override;
-    std::shared_ptr<PadObject> activePad(uint32_t p) override;
+    std::shared_ptr<gfx::Node> computeMouseOver(double x, double y) const override;
+    bool figureUnder(double x, double y) const override;
+    int32_t remainingPads() const override;
+    bool playerFinished(uint32_t p) const override;
+    std::shared_ptr<PadObject> activePad(uint32_t p) const override;
     void activatePad(uint32_t p, const std::shared_ptr<PadObject>& pad, double x, double y) override;
     std::shared_ptr<PadObject> deactivatePad(uint32_t p, double x, double y, bool ignore) override;
     void playerClick(uint32_t p, const std::shared_ptr<gfx::Node>& target, double x, double y) override;
     IConveyor* band(uint32_t p) override;
     IConveyor* floor(uint32_t p) override;
-    bool isDummy(uint32_t p, const std::shared_ptr<PadObject>& pad) override;
+    bool isDummy(uint32_t p, const std::shared_ptr<PadObject>& pad) const override;
     void solvePad(uint32_t p, const std::shared_ptr<PadObject>& pad) override;
 
 private:
@@ -48,6 +48,7 @@ private:
     GameScreen* screen() const;
 
     Quadrel3D& _view;
+
 };
 
 } // namespace quadrel

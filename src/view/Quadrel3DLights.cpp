@@ -1,4 +1,5 @@
 #include "view/Quadrel3DLights.h"
+#include "view/Quadrel3DState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,9 @@
 #include "core/TraceSink.h"
 #include "view/Quadrel3DFrameLoop.h"
 #include "view/Quadrel3DSetup.h"
+#include "platform/Device.h"
 #include "platform/Stage.h"
+#include "stores/Settings.h"
 #include "hud/TouchButton.h"
 #include "view/Player.h"
 #include "figure/PadObj.h"
@@ -68,88 +71,109 @@ void Quadrel3DLights::FitCamera(gfx::View& view) {
 }
 
 void Quadrel3DLights::applyLights(gfx::Node& container) const {
-    if (_v._flatObject) return;
+    if (_s.flatObject) return;
     if (gfx::Renderable* r = container.asRenderable())
-        if (auto* m = dynamic_cast<gfx::SurfaceMaterial*>(r->material().get())) m->setLights(_v._lights);
+        if (auto* m = dynamic_cast<gfx::SurfaceMaterial*>(r->material().get())) m->setLights(_lights);
     for (const auto& child : container.children()) applyLights(*child);
 }
 
 void Quadrel3DLights::onResize() {
-    if (const platform::Stage* stage = _v._frameLoop->stage()) _v.setStageSize(stage->stageWidth(), stage->stageHeight());
-    gfx::View* view = _v._view;
+    if (const platform::Stage* stage = _v.frameLoop().stage()) _v.setup().setStageSize(stage->stageWidth(), stage->stageHeight());
+    gfx::View* view = _s.view;
     if (view) {
         // The view fills the stage at scale 1 from its top-left corner.
-        view->setSize(std::max(1, int(_v._stageWidth)), std::max(1, int(_v._stageHeight)));
+        view->setSize(std::max(1, int(_s.stageWidth)), std::max(1, int(_s.stageHeight)));
         FitCamera(*view);
     }
-    if (_v._screenLayout) _v._screenLayout->onResizeComp(_v);
+    if (_s.screenLayout) _s.screenLayout->onResizeComp(_v);
     if (view) {
-        for (const auto& player : _v._players) player->reposition();
-        if (_v._paddedObject && !_v._centerPlanes.empty()) {
-            _v._clipPlanesArea->initializeClipPlanes(_v._setup->hudFrame());
-            _v._paddedObject->setPosition(glm::vec3(_v._clipPlanesArea->computeObjectPosition()));
-            _v._paddedObject->rescale();
+        for (const auto& player : _s.players) player->reposition();
+        if (_s.paddedObject && !_v.clipPlaneArea().centerPlanes().empty()) {
+            _v.clipPlaneArea().initializeClipPlanes(_v.setup().hudFrame());
+            _s.paddedObject->setPosition(glm::vec3(_v.clipPlaneArea().computeObjectPosition()));
+            _s.paddedObject->rescale();
         }
     }
-    if (_v._renderer) _v._renderer->invalidateBitmap();
+    if (_s.renderer) _s.renderer->invalidateBitmap();
     repositionControls();
 }
 
 void Quadrel3DLights::repositionControls() {
-    IGameMode* mode = _v._gameSettings;
-    GameScreen* screen = _v._gameScreen;
-    if (!mode || !_v._padDesc || !screen) return;
-    const bool flat = _v._flatObject;
-    if (screen->_orientation) screen->_orientation->setVisible(!flat && _v._players.size() == 1);
-    if (screen->_flip) screen->_flip->setVisible(false);
-    if (screen->_help)
-        screen->_help->setVisible(flat && mode->players() <= 1 && (_v._gameFlags & PadFlags::FLAG_FILL_EMPTY_PADS));
-    if (_v._players.empty() || !_v._players[0]->floor()) return;
-    IConveyor& floor = *_v._players[0]->floor();
-    if (screen->_align) screen->_align->setVisible(floor.canAlign());
-    if (screen->_sort) screen->_sort->setVisible(floor.canSort());
+    IGameMode* mode = _s.gameSettings;
+    GameScreen* screen = _s.gameScreen;
+    if (!mode || !_s.padDesc || !screen) return;
+    const bool flat = _s.flatObject;
+    if (screen->hud().orientation()) screen->hud().orientation()->setVisible(!flat && _s.players.size() == 1);
+    if (screen->hud().flip()) screen->hud().flip()->setVisible(false);
+    if (screen->hud().help())
+        screen->hud().help()->setVisible(flat && mode->players() <= 1 && (_s.gameFlags & PadFlags::FLAG_FILL_EMPTY_PADS));
+    if (_s.players.empty() || !_s.players[0]->floor()) return;
+    IConveyor& floor = *_s.players[0]->floor();
+    if (screen->hud().align()) screen->hud().align()->setVisible(floor.canAlign());
+    if (screen->hud().sort()) screen->hud().sort()->setVisible(floor.canSort());
     screen->resizeLayout();
 }
 
 void Quadrel3DLights::updateCoins(int32_t buy) {
-    if (buy < 0 || buy > _v._coins) {
-        _v._trace("updateCoins: a price of " + std::to_string(buy) + " with " + std::to_string(_v._coins) +
+    if (buy < 0 || buy > _coins) {
+        TraceSink::Write("updateCoins: a price of " + std::to_string(buy) + " with " + std::to_string(_coins) +
                   " coins left is not paid");
         buy = 0;
     }
-    _v._coins -= buy;
-    GameScreen* screen = _v._gameScreen;
+    _coins -= buy;
+    GameScreen* screen = _s.gameScreen;
     if (!screen) return;
-    if (screen->_coins) screen->_coins->setText("Coins: " + std::to_string(_v._coins));
-    const bool open = !_v._finished;
+    if (screen->hud().coins()) screen->hud().coins()->setText("Coins: " + std::to_string(_coins));
+    const bool open = !_s.finished;
     const auto tool = [&](const std::shared_ptr<TouchButton>& button, const char* name, int32_t price, bool offered) {
         if (!button) return;
-        if (open) button->setEnabled(offered && _v._coins >= price);
+        if (open) button->setEnabled(offered && _coins >= price);
         button->setText(std::string(name) + "\n(" + std::to_string(price) + ")");
     };
-    tool(screen->_align, "Align", Quadrel3D::COINS_ALIGN, true);
-    tool(screen->_sort, "Sort", Quadrel3D::COINS_SORT, true);
-    tool(screen->_highlight, "Highlights", Quadrel3D::COINS_HIGHLIGHT,
-         (_v._gameFlags & PadFlags::FLAG_BUY_OUTLINE_ENABLED) != 0);
+    tool(screen->hud().align(), "Align", Quadrel3D::COINS_ALIGN, true);
+    tool(screen->hud().sort(), "Sort", Quadrel3D::COINS_SORT, true);
+    tool(screen->hud().highlight(), "Highlights", Quadrel3D::COINS_HIGHLIGHT,
+         (_s.gameFlags & PadFlags::FLAG_BUY_OUTLINE_ENABLED) != 0);
 }
 
 void Quadrel3DLights::alignPads() {
-    for (const auto& player : _v._players)
+    for (const auto& player : _s.players)
         if (player->floor()) player->floor()->alignPads();
 }
 
 void Quadrel3DLights::sortPads() {
-    for (const auto& player : _v._players)
+    for (const auto& player : _s.players)
         if (player->floor()) player->floor()->sortPads();
 }
 
 void Quadrel3DLights::highlightPads() {
-    _v.setGameFlags((_v._gameFlags & ~PadFlags::FLAG_BUY_OUTLINE_ENABLED) | PadFlags::FLAG_OUTLINE_ENABLED);
+    _v.setup().setGameFlags((_s.gameFlags & ~PadFlags::FLAG_BUY_OUTLINE_ENABLED) | PadFlags::FLAG_OUTLINE_ENABLED);
     updateCoins(0);
-    if (_v._players.empty() || !_v._paddedObject) return;
-    const std::shared_ptr<PadObject> held = _v._players[0]->activePad();
+    if (_s.players.empty() || !_s.paddedObject) return;
+    const std::shared_ptr<PadObject> held = _s.players[0]->activePad();
     if (!held) return;
-    if (const std::shared_ptr<PadObj> cell = held->padObj()) _v._paddedObject->startAnimateColoredBoxes(*cell);
+    if (const std::shared_ptr<PadObj> cell = held->padObj()) _s.paddedObject->startAnimateColoredBoxes(*cell);
 }
+
+double Quadrel3DLights::DPIScale(bool ios, double longSide, double dpi) {
+    if (!ios) return dpi / 160.0;
+    if (longSide < 960) return 1;
+    if (longSide == 960) return 2;
+    if (longSide <= 1024) return 1;
+    if (longSide < 1920) return 2;
+    if (longSide == 1920) return 3;
+    return 2;
+}
+
+double Quadrel3DLights::computeDPIScale(const platform::Device& device) {
+    const platform::ScreenSize screen = device.screenResolution();
+    return DPIScale(Settings::IsIOS(), std::max(screen.width, screen.height), device.screenDpi());
+}
+
+void Quadrel3DLights::addFireworksTo(const ui::Node& obj, double duration) {
+    if (_s.gameScreen) _s.gameScreen->addFireworksTo(obj, duration);
+}
+
+void Quadrel3DLights::updateBackground(bool) {}
 
 } // namespace quadrel

@@ -3,10 +3,13 @@
 // switching the application's music on and off for the game.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace quadrel {
 
 class Quadrel3D;
+struct Quadrel3DState;
+class IViewSettings;
 class Sounds;
 
 class Quadrel3DMusic {
@@ -15,7 +18,8 @@ public:
     static constexpr int32_t GAME_TRACKS = 1;
 
     /// The music area of view (which owns it).
-    explicit Quadrel3DMusic(Quadrel3D& view) : _v(view) {}
+    Quadrel3DMusic(Quadrel3D& view, Quadrel3DState& state, const IViewSettings& settings)
+        : _v(view), _s(state), _settings(settings) {}
 
     /// The game track at the playlist's first entry, else defaultTrack.
     std::shared_ptr<Sounds> getActMusic(const std::shared_ptr<Sounds>& defaultTrack) const;
@@ -26,6 +30,9 @@ public:
 
 private:
     Quadrel3D& _v;
+    Quadrel3DState& _s;  // the running game's record (the view owns it)
+    const IViewSettings& _settings;  // where the user's settings are read
+    std::vector<int32_t> _musicRandom;  // the run's playlist of game-track indices
 };
 
 } // namespace quadrel

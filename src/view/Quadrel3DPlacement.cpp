@@ -1,4 +1,5 @@
 #include "view/Quadrel3DPlacement.h"
+#include "view/Quadrel3DState.h"
 
 #include "view/IConveyor.h"
 #include "view/IExtra.h"
@@ -15,6 +16,8 @@
 #include "hud/OverlayBorder.h"
 #include "hud/OverlayManager.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 #include "view/Quadrel3DClipPlanes.h"
 #include "view/Quadrel3DEndOfGame.h"
 #include "view/Quadrel3DHud.h"
@@ -60,17 +63,11 @@ void takeOffScene(PadObject& pad) {
     pad.removeFromParent();
 }
 
-// The running placement, looked up when a runner asks for its place (the layer may outlive a view).
-Quadrel3DPlacement* livePlacement() {
-    Quadrel3D* view = Quadrel3D::Instance();
-    return view ? &view->placement() : nullptr;
-}
-
 double wallClock(const Quadrel3D& view) { return view.clock() ? view.clock()->nowMs() : 0.0; }
 
 } // namespace
 
-Quadrel3DPlacement::Quadrel3DPlacement(Quadrel3D& view) : _view(view) {}
+Quadrel3DPlacement::Quadrel3DPlacement(Quadrel3D& view, Quadrel3DState& state) : _view(view), _s(state) {}
 
 Quadrel3DPlacement::~Quadrel3DPlacement() = default;
 
@@ -82,7 +79,7 @@ int32_t Quadrel3DPlacement::DragTimeScore(double seconds) {
 }
 
 IPlayerSeat* Quadrel3DPlacement::seatOf(uint32_t index) const {
-    for (IPlayerSeat* seat : _view.playerSeats())
+    for (IPlayerSeat* seat : playerSeats())
         if (seat && seat->player().index() == index) return seat;
     return nullptr;
 }
@@ -98,7 +95,7 @@ void Quadrel3DPlacement::onPadConnected(const std::shared_ptr<PadObject>& pad, d
     const std::shared_ptr<IExtra> extra = std::dynamic_pointer_cast<IExtra>(pad->special());
     const glm::dvec3 position = pad->position();
 
-    const std::shared_ptr<PaddedObject> figure = _view.paddedObject();
+    const std::shared_ptr<PaddedObject> figure = _view.setup().paddedObject();
     gfx::View* const view = _view.view();
     if (distance <= 0 || !figure || !view) {
         // The cell was set meanwhile (by the other player, or by a flight that landed first).
@@ -116,7 +113,7 @@ void Quadrel3DPlacement::onPadConnected(const std::shared_ptr<PadObject>& pad, d
         return;
     }
     if (set != pad)
-        for (IPlayerSeat* seat : _view.playerSeats())
+        for (IPlayerSeat* seat : playerSeats())
             if (seat) seat->replacePad(set, pad);
     cell = set->padObj();
     if (!cell) return;
@@ -130,7 +127,7 @@ void Quadrel3DPlacement::onPadConnected(const std::shared_ptr<PadObject>& pad, d
     const int32_t scores = cell->scores;
     takeOffScene(*set);
 
-    if (_view.finished()) {
+    if (_view.frameLoop().finished()) {
         figure->checkVisibilities();
         set->dispose(true);
         return;
@@ -152,10 +149,10 @@ void Quadrel3DPlacement::onPadConnected(const std::shared_ptr<PadObject>& pad, d
 
     scorePlacement(set, player, solvedByUser, newPads, neighbours, scores, position);
 
-    for (const auto& axis : _view.axes())
+    for (const auto& axis : _view.setup().axes())
         if (axis) axis->updateVisibleAxis();
     if (extra) {
-        std::erase(_view._extrasAssigned, extra);
+        std::erase(_s.extrasAssigned, extra);
         extra->handle();
     }
 
@@ -173,7 +170,7 @@ void Quadrel3DPlacement::scorePlacement(const std::shared_ptr<PadObject>& set, I
         return;
     }
     if (auto* row = seat ? dynamic_cast<IFloorRow*>(seat->floor()) : nullptr) {
-        const int32_t t = DragTimeScore(_view.timeSinceLastConnect());
+        const int32_t t = DragTimeScore(_view.frameLoop().timeSinceLastConnect());
         Player* const gamePlayer = dynamic_cast<Player*>(&player);
         const int32_t extraPoints = gamePlayer ? row->addAchivements(solvedByUser, t, *gamePlayer, set) : 0;
         if (solvedByUser) addScore3D(t + 10 * int32_t(newPads) + extraPoints, position, player);
@@ -184,18 +181,18 @@ void Quadrel3DPlacement::scorePlacement(const std::shared_ptr<PadObject>& set, I
 
 void Quadrel3DPlacement::payEndBonus() {
     const double now = wallClock(_view);
-    _view._endTick = now;
-    const double gameTime = _view._endTick - _view._startTick;
+    _s.endTick = now;
+    const double gameTime = _s.endTick - _s.startTick;
     IGameMode* const mode = _view.gameSettings();
-    const std::shared_ptr<PaddedObject>& figure = _view.paddedObject();
+    const std::shared_ptr<PaddedObject>& figure = _view.setup().paddedObject();
     if (!mode || !figure) return;
-    const Quadrel3DHud hud = _view.hud();
-    for (IPlayerSeat* seat : _view.playerSeats()) {
+    const Quadrel3DHud hud = this->hud();
+    for (IPlayerSeat* seat : playerSeats()) {
         if (!seat) continue;
         const uint32_t p = seat->player().index();
         const std::shared_ptr<Scala> scala = p < hud.scalas.size() ? hud.scalas[p] : nullptr;
         const int32_t scaleValue = scala ? scala->getFuturePointer() - scala->getMinimumPointer() : 0;
-        const int32_t bpz = _view._bpz > 0 ? _view._bpz : figure->bpz();
+        const int32_t bpz = _s.bpz > 0 ? _s.bpz : figure->bpz();
         const int32_t points = mode->computeEndScore(gameTime, bpz, scaleValue, p);
         if (points <= 0) continue;
         addScore(points, scala ? scala->getPointerX() : 0, scala ? scala->getPointerY() : 0, seat->player(),
@@ -205,12 +202,12 @@ void Quadrel3DPlacement::payEndBonus() {
 }
 
 uint32_t Quadrel3DPlacement::computeNeighbours(int32_t bonusPlayer) {
-    const std::shared_ptr<PaddedObject> figure = _view.paddedObject();
+    const std::shared_ptr<PaddedObject> figure = _view.setup().paddedObject();
     if (!figure) return 0;
     const glm::dmat4 rotation = _view.getRotation();
     const bool showAll = has(_view.gameFlags(), PadFlags::FLAG_SHOW_ALL_PADS);
     uint32_t lastBatch = 0;
-    for (IPlayerSeat* seat : _view.playerSeats()) {
+    for (IPlayerSeat* seat : playerSeats()) {
         if (!seat || seat->finished()) continue;
         IPlayer& player = seat->player();
         double remaining = double(figure->countRemainingPads() - figure->countRealPads(player.index()));
@@ -219,9 +216,9 @@ uint32_t Quadrel3DPlacement::computeNeighbours(int32_t bonusPlayer) {
             pad->setTransform(rotation);
             if (gfx::View* view = _view.view()) view->scene().addChild(pad);
             seat->addConveyorPad(pad);
-            if (_view._extraFactories) {
-                if (auto extra = _view._extraFactories->chooseExtra(_view._extrasFree, remaining)) {
-                    _view._extrasAssigned.push_back(extra);
+            if (_s.extraFactories) {
+                if (auto extra = _s.extraFactories->chooseExtra(_s.extrasFree, remaining)) {
+                    _s.extrasAssigned.push_back(extra);
                     extra->setPad(pad);
                 }
             }
@@ -235,10 +232,10 @@ uint32_t Quadrel3DPlacement::computeNeighbours(int32_t bonusPlayer) {
             batch = stage->addPads(batch, earns ? NewPadBonus(uint32_t(batch.size())) : 0, std::monostate{});
         }
     }
-    _view._clipPlanesArea->getMinMaxVisible(_view._minVisibleInterval, _view._maxVisibleInterval);
-    if (_view.axes().size() == 3)
-        for (const auto& axis : _view.axes())
-            if (axis) axis->setMinMax(_view._minVisibleInterval, _view._maxVisibleInterval);
+    _view.clipPlaneArea().getMinMaxVisible(_s.minVisibleInterval, _s.maxVisibleInterval);
+    if (_view.setup().axes().size() == 3)
+        for (const auto& axis : _view.setup().axes())
+            if (axis) axis->setMinMax(_s.minVisibleInterval, _s.maxVisibleInterval);
     _view.recomputePaddedObject();
     return lastBatch;
 }
@@ -273,7 +270,7 @@ void Quadrel3DPlacement::addScore3D(int32_t points, const glm::dvec3& position, 
 void Quadrel3DPlacement::addScore(int32_t points, int32_t x, int32_t y, IPlayer& player, double time,
                                   const std::optional<std::string>& color) {
     if (points <= 0) return;
-    const Quadrel3DHud hud = _view.hud();
+    const Quadrel3DHud hud = this->hud();
     const uint32_t index = player.index();
     IPlayerSeat* const seat = seatOf(index);
     if (!hud.overlays || index >= hud.infoPanels.size() || !hud.infoPanels[index] || !seat) return;
@@ -288,7 +285,7 @@ int32_t Quadrel3DPlacement::addScala3D(int32_t change, const glm::dvec3& positio
 
 int32_t Quadrel3DPlacement::addScala(int32_t change, int32_t x, int32_t y, IPlayer& player) {
     if (change == 0) return 0;
-    const Quadrel3DHud hud = _view.hud();
+    const Quadrel3DHud hud = this->hud();
     const uint32_t index = player.index();
     if (!hud.overlays || index >= hud.scalas.size() || !hud.scalas[index]) return 0;
     return hud.overlays->addScala(change, x, y, hud.scalas[index], index);
@@ -297,7 +294,7 @@ int32_t Quadrel3DPlacement::addScala(int32_t change, int32_t x, int32_t y, IPlay
 // --- four-star indicator ---
 
 void Quadrel3DPlacement::progress4Stars(IPlayer& player, double progress) {
-    const Quadrel3DHud hud = _view.hud();
+    const Quadrel3DHud hud = this->hud();
     const uint32_t i = player.index();
     if (i >= hud.fourStars.size() || !hud.fourStars[i]) return;
     const auto& indicator = hud.fourStars[i];
@@ -310,7 +307,7 @@ void Quadrel3DPlacement::progress4Stars(IPlayer& player, double progress) {
 }
 
 void Quadrel3DPlacement::add4Stars(IPlayer& player, bool chain) {
-    const Quadrel3DHud hud = _view.hud();
+    const Quadrel3DHud hud = this->hud();
     const uint32_t i = player.index();
     if (i >= hud.fourStars.size()) return;
     const auto& indicator = hud.fourStars[i];
@@ -336,7 +333,7 @@ void Quadrel3DPlacement::add4Stars(IPlayer& player, bool chain) {
 }
 
 void Quadrel3DPlacement::hide4Stars() {
-    const Quadrel3DHud hud = _view.hud();
+    const Quadrel3DHud hud = this->hud();
     for (const auto& indicator : hud.fourStars) {
         if (!indicator) continue;
         Tween::killTweensOf(UiTweenTarget::Of(indicator), false);
@@ -347,13 +344,15 @@ void Quadrel3DPlacement::hide4Stars() {
 // --- switch icon and border runners ---
 
 void Quadrel3DPlacement::addSwitchPad(const std::shared_ptr<PadObj>& set, const std::shared_ptr<PadObj>& open) {
-    const Quadrel3DHud hud = _view.hud();
+    const Quadrel3DHud hud = this->hud();
     if (!hud.overlays || !set || !open) return;
     const glm::dvec2 start = projectToControl(set->destPosition());
     const std::weak_ptr<PadObj> target = open;
     auto last = std::make_shared<ui::Point>(ui::Point{start.x, start.y});
-    hud.overlays->addSwitchPad(int32_t(start.x), int32_t(start.y), [target, last] {
-        Quadrel3DPlacement* placement = livePlacement();
+    const std::weak_ptr<Quadrel3DPlacement* const> alive = _alive;
+    hud.overlays->addSwitchPad(int32_t(start.x), int32_t(start.y), [target, last, alive] {
+        const auto self = alive.lock();
+        Quadrel3DPlacement* placement = self ? *self : nullptr;
         const auto cell = target.lock();
         if (placement && cell) {
             const glm::dvec2 p = placement->projectToControl(cell->destPosition());
@@ -364,7 +363,7 @@ void Quadrel3DPlacement::addSwitchPad(const std::shared_ptr<PadObj>& set, const 
 }
 
 void Quadrel3DPlacement::addPadBorder(const std::shared_ptr<PadObj>& cell) {
-    const Quadrel3DHud hud = _view.hud();
+    const Quadrel3DHud hud = this->hud();
     if (!hud.overlays || !cell) return;
     std::erase_if(_borderCells, [](const std::weak_ptr<PadObj>& c) {
         const auto live = c.lock();
@@ -381,8 +380,9 @@ void Quadrel3DPlacement::addPadBorder(const std::shared_ptr<PadObj>& cell) {
     const std::weak_ptr<PadObj> weak = cell;
     for (int32_t i = 0; i < BORDER_RUNNERS; ++i) {
         auto last = std::make_shared<ui::Point>();
-        auto runner = hud.overlays->addBorder([weak, i, start, last] {
-            Quadrel3DPlacement* placement = livePlacement();
+        auto runner = hud.overlays->addBorder([weak, i, start, last, alive = std::weak_ptr<Quadrel3DPlacement* const>(_alive)] {
+            const auto self = alive.lock();
+            Quadrel3DPlacement* placement = self ? *self : nullptr;
             const auto c = weak.lock();
             if (placement && c) {
                 const glm::dvec2 p =
@@ -396,7 +396,7 @@ void Quadrel3DPlacement::addPadBorder(const std::shared_ptr<PadObj>& cell) {
 }
 
 void Quadrel3DPlacement::removePadBorder(PadObj& cell) {
-    const Quadrel3DHud hud = _view.hud();
+    const Quadrel3DHud hud = this->hud();
     for (const auto& object : cell._borderObjects)
         if (hud.overlays) hud.overlays->removeBorder(std::static_pointer_cast<OverlayBorder>(object));
     cell._borderObjects.clear();
@@ -455,7 +455,7 @@ double Quadrel3DPlacement::getBorderOffsetForPad(const PadObj& cell) const {
 }
 
 std::vector<double> Quadrel3DPlacement::computeBorderForPad(const PadObj& cell) const {
-    const std::shared_ptr<PaddedObject>& figure = _view.paddedObject();
+    const std::shared_ptr<PaddedObject>& figure = _view.setup().paddedObject();
     if (!figure) return {};
     std::vector<double> record = cell.computeBorder(*figure);
     const size_t count = record.size() / 3;
@@ -529,6 +529,25 @@ void Quadrel3DPlacement::reset() {
     _borderOffset.clear();
     _borderNeeded = 0;
     _borderCells.clear();
+}
+
+std::vector<IPlayerSeat*> Quadrel3DPlacement::playerSeats() const {
+    if (_seatSource) return _seatSource();
+    bool same = _seats.size() == _s.players.size();
+    for (size_t i = 0; same && i < _s.players.size(); ++i) same = _seats[i]->gamePlayer() == _s.players[i];
+    if (!same) {
+        _seats.clear();
+        for (const auto& player : _s.players)
+            if (player) _seats.push_back(std::make_unique<Quadrel3DPlayerSeat>(player));
+    }
+    std::vector<IPlayerSeat*> seats;
+    for (const auto& seat : _seats) seats.push_back(seat.get());
+    return seats;
+}
+
+Quadrel3DHud Quadrel3DPlacement::hud() const {
+    if (_hudSource) return _hudSource();
+    return _s.gameScreen ? Quadrel3DHud::Of(*_s.gameScreen) : Quadrel3DHud{};
 }
 
 } // namespace quadrel

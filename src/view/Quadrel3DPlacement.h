@@ -7,6 +7,7 @@
 // the screen-side feedback the stages use: flying points and stars, the
 // four-star indicator, the switch-pad icon and the runners along an open
 // cell's outline, with the cache of cell outlines they run on.
+#include "view/Quadrel3DState.h"
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -14,7 +15,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <functional>
 #include <vector>
+
+#include "view/Quadrel3DHud.h"
+#include "view/Quadrel3DPlayerSeat.h"
 
 namespace quadrel {
 
@@ -24,6 +29,7 @@ class IPlayerSeat;
 class PadObj;
 class PadObject;
 class Quadrel3D;
+struct Quadrel3DState;
 struct Quadrel3DHud;
 
 class Quadrel3DPlacement {
@@ -41,7 +47,7 @@ public:
     static constexpr double FOUR_STARS_FADE = 0.2, FOUR_STARS_SWELL = 1, FOUR_STARS_LATE = 0.8;
 
     /// The placement of view (which must outlive it).
-    explicit Quadrel3DPlacement(Quadrel3D& view);
+    Quadrel3DPlacement(Quadrel3D& view, Quadrel3DState& state);
     ~Quadrel3DPlacement();
     Quadrel3DPlacement(const Quadrel3DPlacement&) = delete;
     Quadrel3DPlacement& operator=(const Quadrel3DPlacement&) = delete;
@@ -101,6 +107,15 @@ public:
     /// Empties the border cache (reset of the game view).
     void reset();
 
+    /// The players as placement and end of game see them, in index order.
+    std::vector<IPlayerSeat*> playerSeats() const;
+    /// Where the seats come from (the game's players by default; tests hand fakes).
+    void setPlayerSeats(std::function<std::vector<IPlayerSeat*>()> seats) { _seatSource = std::move(seats); }
+    /// The game screen's controls that placement and end of game drive.
+    Quadrel3DHud hud() const;
+    /// Where the controls come from (the game screen by default; tests hand their own).
+    void setHud(std::function<Quadrel3DHud()> hud) { _hudSource = std::move(hud); }
+
 private:
     IPlayerSeat* seatOf(uint32_t index) const;
     void scorePlacement(const std::shared_ptr<PadObject>& set, IPlayer& player, bool solvedByUser, uint32_t newPads,
@@ -111,11 +126,18 @@ private:
     void recomputeBorderForPad(size_t index);
 
     Quadrel3D& _view;
+
+    Quadrel3DState& _s;  // the running game's record (the view owns it)
     std::vector<std::weak_ptr<PadObj>> _borderPads;
     std::vector<std::vector<double>> _borderPoints;
     std::vector<double> _borderOffset;
     uint32_t _borderNeeded = 0;
     std::vector<std::weak_ptr<PadObj>> _borderCells;  // cells that show runners now
+    // The runners on the overlay layer (which may outlive the view) hold this weakly to find their placement.
+    const std::shared_ptr<Quadrel3DPlacement* const> _alive = std::make_shared<Quadrel3DPlacement* const>(this);
+    std::function<std::vector<IPlayerSeat*>()> _seatSource;
+    std::function<Quadrel3DHud()> _hudSource;
+    mutable std::vector<std::unique_ptr<Quadrel3DPlayerSeat>> _seats;  // the seats of the game's players, in their order
 };
 
 } // namespace quadrel

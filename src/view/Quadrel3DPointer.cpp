@@ -1,4 +1,5 @@
 #include "view/Quadrel3DPointer.h"
+#include "view/Quadrel3DState.h"
 
 #include "figure/IGameMode.h"
 #include "view/IConveyor.h"
@@ -7,8 +8,12 @@
 #include "core/PadFlags.h"
 #include "hud/IViewInputHost.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 #include "view/Quadrel3DRotation.h"
 #include "view/Quadrel3DTouch.h"
+#include "view/InputGuard.h"
+#include "view/IViewSettings.h"
 #include "stores/ISetting.h"
 #include "stores/Settings.h"
 #include "figure/PadObject.h"
@@ -37,7 +42,7 @@ public:
         return name == "destPadColor" ? double(_view.destPadColor()) : 0.0;
     }
     void setProperty(std::string_view name, double value) override {
-        if (name == "destPadColor") _view.setDestPadColor(uint32_t(value));
+        if (name == "destPadColor") _view.setup().setDestPadColor(uint32_t(value));
     }
 
 private:
@@ -52,18 +57,18 @@ uint32_t playerOf(const PadObject* pad) { return pad && pad->player() ? pad->pla
 
 } // namespace
 
-Quadrel3DPointer::Quadrel3DPointer(Quadrel3D& view)
-    : _view(view), _helpColor(std::make_shared<DestPadColorTarget>(view)) {}
+Quadrel3DPointer::Quadrel3DPointer(Quadrel3D& view, Quadrel3DState& state, const IViewSettings& settings)
+    : _view(view), _s(state), _settings(settings), _helpColor(std::make_shared<DestPadColorTarget>(view)) {}
 
 IViewInputHost& Quadrel3DPointer::host() const { return _view.inputHost(); }
 
 bool Quadrel3DPointer::touchActive() const {
-    const ISetting* settings = Settings::Instance();
+    const ISetting* settings = _settings.settings();
     return _view.touchInput() && settings && settings->control() != Settings::ControlMouse;
 }
 
 bool Quadrel3DPointer::mouseGate() const {
-    return !touchActive() && host().viewOnStage() && _view.active() && _view.playerCount() > 0;
+    return !touchActive() && host().viewOnStage() && _view.frameLoop().active() && _view.playerCount() > 0;
 }
 
 bool Quadrel3DPointer::keyGate() const {
@@ -85,13 +90,13 @@ void Quadrel3DPointer::onMouseDown(const platform::MouseEvent& e, bool onView) {
     setPressPoint(e.x, e.y);
     offerPress(e.x, e.y);
     _mouseState = MOUSE_STATE_PRESSED;
-    _view._lastMouseMoved = true;
+    _lastMouseMoved = true;
 }
 
 void Quadrel3DPointer::onMouseMove(const platform::MouseEvent& e) {
-    if (!mouseGate() || !host().screenVisible() || _view.paused()) return;
-    _view._lastMouseMoved = true;
-    _view._lastMouse = {e.x, e.y};
+    if (!mouseGate() || !host().screenVisible() || _view.frameLoop().paused()) return;
+    _lastMouseMoved = true;
+    _lastMouse = {e.x, e.y};
     if (!_mouseActiveControl) return;
     const int32_t dx = int32_t(e.x - _mouseLastX), dy = int32_t(e.y - _mouseLastY);
     if ((std::abs(dx) > MOVE_THRESHOLD || std::abs(dy) > MOVE_THRESHOLD) && _mouseState == MOUSE_STATE_PRESSED) {
@@ -151,7 +156,7 @@ void Quadrel3DPointer::onKeyDown(const platform::KeyEvent& e) {
         if (_view.flatObject()) return;
         const uint32_t flag = e.keyCode == platform::KeyEvent::CONTROL ? Quadrel3D::ROTATE_CTRL
                                                                          : Quadrel3D::ROTATE_SHIFT;
-        _view.rotation().rotateStart(_view._lastMouse.x, _view._lastMouse.y, flag);
+        _view.rotation().rotateStart(_lastMouse.x, _lastMouse.y, flag);
         return;
     }
     sliceKey(e.charCode);
@@ -166,8 +171,8 @@ void Quadrel3DPointer::onKeyUp(const platform::KeyEvent& e) {
 
 void Quadrel3DPointer::sliceKey(uint32_t charCode) {
     static constexpr std::string_view LOWER_DOWN = "123", LOWER_UP = "qwe", UPPER_DOWN = "asd", UPPER_UP = "yxc";
-    const auto& axes = _view.axes();
-    const auto& figure = _view.paddedObject();
+    const auto& axes = _view.setup().axes();
+    const auto& figure = _view.setup().paddedObject();
     if (charCode == 0 || charCode > 0x7F || axes.size() != 3 || !figure) return;
     const char c = char(charCode);
     for (size_t i = 0; i < 3; ++i) {
@@ -189,13 +194,13 @@ void Quadrel3DPointer::onClick(double x, double y) {
     if (!host().screenVisible()) return;
     const std::shared_ptr<gfx::Node> over = host().computeMouseOver(x, y);
     const uint32_t player = playerOf(dynamic_cast<PadObject*>(over.get()));
-    if (_view.finished()) {
+    if (_view.frameLoop().finished()) {
         if (host().figureUnder(x, y) && host().remainingPads() == 0) host().clickContinue();
         return;
     }
     if (!host().onPauseOrOptionsButton(x, y)) {
         host().deselectPauseButton();
-        _view.setPaused(false);
+        _view.frameLoop().setPaused(false);
     }
     if (host().playerFinished(player)) return;
     if (tutorialActive()) onTutorialEnd();
@@ -220,10 +225,25 @@ void Quadrel3DPointer::onEndMovePressed(int32_t touchMask, double x, double y) {
     else if ((touchMask & MASK_TURN) != 0) _view.rotation().rotateEnd(Quadrel3D::ROTATE_MOUSE);
 }
 
+bool Quadrel3DPointer::check(gfx::Node*, double, double) { return false; }
+void Quadrel3DPointer::onMouseEnter(gfx::Node*) {}
+void Quadrel3DPointer::onMouseLeave(gfx::Node*) {}
+void Quadrel3DPointer::onClick(gfx::Node*, double viewX, double viewY, bool, bool, bool) {
+    guardInput([&] { onClick(viewX, viewY); });
+}
+void Quadrel3DPointer::onStartMovePressed(gfx::Node*, int32_t touchMask, double viewX, double viewY, bool, bool,
+                                          bool) {
+    guardInput([&] { onStartMovePressed(touchMask, viewX, viewY); });
+}
+void Quadrel3DPointer::onEndMovePressed(gfx::Node*, int32_t touchMask, double viewX, double viewY, bool, bool, bool) {
+    guardInput([&] { onEndMovePressed(touchMask, viewX, viewY); });
+}
+void Quadrel3DPointer::onMovePressed(gfx::Node*, int32_t, double, double, bool, bool, bool) {}
+
 void Quadrel3DPointer::offerPress(double x, double y) {
-    _mouseActiveControl = &_view;
+    _mouseActiveControl = this;
     _mouseActiveTarget = _mouseOverTarget;
-    const std::vector<IMouseControl*> chain = _view.mouseControlChain();
+    const std::vector<IMouseControl*> chain = mouseControlChain();
     for (IMouseControl* member : chain) {
         if (member && member->check(_mouseActiveTarget.get(), x, y)) {
             _mouseActiveControl = member;
@@ -238,13 +258,13 @@ void Quadrel3DPointer::clearPress() {
 }
 
 void Quadrel3DPointer::tellLeave(const std::shared_ptr<gfx::Node>& target) {
-    const std::vector<IMouseControl*> chain = _view.mouseControlChain();
+    const std::vector<IMouseControl*> chain = mouseControlChain();
     for (IMouseControl* member : chain)
         if (member) member->onMouseLeave(target.get());
 }
 
 void Quadrel3DPointer::tellEnter(const std::shared_ptr<gfx::Node>& target) {
-    const std::vector<IMouseControl*> chain = _view.mouseControlChain();
+    const std::vector<IMouseControl*> chain = mouseControlChain();
     for (IMouseControl* member : chain)
         if (member) member->onMouseEnter(target.get());
 }
@@ -289,46 +309,62 @@ void Quadrel3DPointer::dragPadEnd(double x, double y) {
 
 void Quadrel3DPointer::onTutorialEnd() {
     if (!tutorialActive()) return;
-    _view.setGameFlags(_view.gameFlags() | PadFlags::FLAG_TUTORIAL_DEACTIVATE);
+    _view.setup().setGameFlags(_view.gameFlags() | PadFlags::FLAG_TUTORIAL_DEACTIVATE);
     IGameMode* mode = _view.gameSettings();
     if (IConveyor* master = mode ? mode->getTutorialMaster() : nullptr) master->tutorial();
 }
 
 void Quadrel3DPointer::endTutorial() {
-    _view.setGameFlags(_view.gameFlags() & ~(PadFlags::FLAG_TUTORIAL_DEACTIVATE | PadFlags::FLAG_TUTORIAL_ACTIVE));
+    _view.setup().setGameFlags(_view.gameFlags() & ~(PadFlags::FLAG_TUTORIAL_DEACTIVATE | PadFlags::FLAG_TUTORIAL_ACTIVE));
 }
 
-void Quadrel3DPointer::restartTutorial() { _view.setGameFlags(_view.gameFlags() | PadFlags::FLAG_TUTORIAL_ACTIVE); }
+void Quadrel3DPointer::restartTutorial() { _view.setup().setGameFlags(_view.gameFlags() | PadFlags::FLAG_TUTORIAL_ACTIVE); }
 
 void Quadrel3DPointer::setLastMouse(int32_t x, int32_t y) {
-    _view._tutorialMouseX = x;
-    _view._tutorialMouseY = y;
+    _tutorialMouseX = x;
+    _tutorialMouseY = y;
 }
 
 void Quadrel3DPointer::toggleFillEmptyPadsAlpha() {
     const uint32_t flags = _view.gameFlags() ^ PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA;
-    _view.setGameFlags(flags);
+    _view.setup().setGameFlags(flags);
     const bool on = (flags & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
     Tween::to(_helpColor, HELP_FADE_TIME,
               TweenProperties()
                   .set("ease", EaseFunction(&Linear::easeNone))
                   .set("destPadColor", double(on ? HELP_ON_COLOR : HELP_OFF_COLOR)));
-    if (ISetting* settings = Settings::Instance()) settings->setDestPadAlpha(host().helpButtonSelected());
+    if (ISetting* settings = _settings.settings()) settings->setDestPadAlpha(host().helpButtonSelected());
 }
 
-glm::dvec2 Quadrel3DPointer::lastMouse() const { return _view._lastMouse; }
-void Quadrel3DPointer::setLastMousePoint(double x, double y) { _view._lastMouse = {x, y}; }
-bool Quadrel3DPointer::lastMouseMoved() const { return _view._lastMouseMoved; }
-void Quadrel3DPointer::setLastMouseMoved(bool moved) { _view._lastMouseMoved = moved; }
-double Quadrel3DPointer::tutorialMouseX() const { return _view._tutorialMouseX; }
-double Quadrel3DPointer::tutorialMouseY() const { return _view._tutorialMouseY; }
+glm::dvec2 Quadrel3DPointer::lastMouse() const { return _lastMouse; }
+void Quadrel3DPointer::setLastMousePoint(double x, double y) { _lastMouse = {x, y}; }
+bool Quadrel3DPointer::lastMouseMoved() const { return _lastMouseMoved; }
+void Quadrel3DPointer::setLastMouseMoved(bool moved) { _lastMouseMoved = moved; }
+double Quadrel3DPointer::tutorialMouseX() const { return _tutorialMouseX; }
+double Quadrel3DPointer::tutorialMouseY() const { return _tutorialMouseY; }
 
 void Quadrel3DPointer::reset() {
     clearPress();
     _mouseState = MOUSE_STATE_NONE;
     _mouseOverTarget = _mouseOverNotifiedTarget = nullptr;
     _mouseDragPad = false;
-    _view._lastMouseMoved = true;
+    _lastMouseMoved = true;
+}
+
+void Quadrel3DPointer::addMouseControl(IMouseControl* ctrl) {
+    if (ctrl) _mouseControlChain.push_back(ctrl);
+}
+
+void Quadrel3DPointer::removeMouseControl(IMouseControl* ctrl) {
+    const auto it = std::find(_mouseControlChain.begin(), _mouseControlChain.end(), ctrl);
+    if (it != _mouseControlChain.end()) _mouseControlChain.erase(it);
+}
+
+void Quadrel3DPointer::resetInput() {
+    _view.touch().reset();
+    reset();
+    _view.rotation().reset();
+    _mouseControlChain.clear();
 }
 
 } // namespace quadrel

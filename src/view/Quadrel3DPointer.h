@@ -2,7 +2,7 @@
 // The game view's pointer chain, mouse and keyboard input. A press (a mouse
 // press on the view, or a pad-finger touch) is offered to the chain of
 // IMouseControl members in order; the first whose check answers true owns
-// it, else the view itself does. The owner gets the press's click, or its
+// it, else the pointer itself does (the last member of its own chain). The owner gets the press's click, or its
 // move start, moves and end. The handlers only record points and states;
 // the frame loop turns the figure and moves the held pad from them.
 //
@@ -10,6 +10,8 @@
 // view's own click and move start and end (drag a pad or turn the figure),
 // the drag hooks, the interruption of the finger tutorial, the mouse wheel,
 // the turning and slice keys, and the help toggle.
+#include "view/Quadrel3DState.h"
+#include "figure/IMouseControl.h"
 #include "platform/KeyEvent.h"
 #include "platform/MouseEvent.h"
 
@@ -24,13 +26,14 @@ class Node;
 
 namespace quadrel {
 
-class IMouseControl;
 class ITweenTarget;
 class IViewInputHost;
 class PadObject;
 class Quadrel3D;
+struct Quadrel3DState;
+class IViewSettings;
 
-class Quadrel3DPointer {
+class Quadrel3DPointer : public IMouseControl {
 public:
     /// Mouse gesture states: no press; pressed and not yet moved beyond the threshold; moving.
     static constexpr int32_t MOUSE_STATE_NONE = 0, MOUSE_STATE_PRESSED = 1, MOUSE_STATE_MOVING = 2;
@@ -46,7 +49,7 @@ public:
     static constexpr int32_t MASK_PAD = 1, MASK_TURN = 2, MASK_MOUSE = -1;
 
     /// The pointer input of view (the view is the last member of its own chain).
-    explicit Quadrel3DPointer(Quadrel3D& view);
+    Quadrel3DPointer(Quadrel3D& view, Quadrel3DState& state, const IViewSettings& settings);
 
     /// Touch input is in effect: the device has touch, the settings are loaded and the hand is not the mouse.
     bool touchActive() const;
@@ -64,6 +67,19 @@ public:
     void onKeyUp(const platform::KeyEvent& e);
 
     /// The view as the last member of its chain: a released press that never moved.
+    /// The pointer as the last member of its own chain: it owns every press no other member takes, and
+    /// answers it with the game's own click and move start and end below (errors go to the error log).
+    bool check(gfx::Node* target, double viewX, double viewY) override;
+    void onMouseEnter(gfx::Node* target) override;
+    void onMouseLeave(gfx::Node* target) override;
+    void onClick(gfx::Node* target, double viewX, double viewY, bool altKey, bool ctrlKey, bool shiftKey) override;
+    void onStartMovePressed(gfx::Node* target, int32_t touchMask, double viewX, double viewY, bool altKey,
+                            bool ctrlKey, bool shiftKey) override;
+    void onEndMovePressed(gfx::Node* target, int32_t touchMask, double viewX, double viewY, bool altKey,
+                          bool ctrlKey, bool shiftKey) override;
+    void onMovePressed(gfx::Node* target, int32_t touchMask, double viewX, double viewY, bool altKey, bool ctrlKey,
+                       bool shiftKey) override;
+
     void onClick(double x, double y);
     /// The view as owner: a move starts (drag the pad under it, or turn the figure).
     void onStartMovePressed(int32_t touchMask, double x, double y);
@@ -124,6 +140,17 @@ public:
     /// Back to the state of a new view: no press, no hover, no drag.
     void reset();
 
+    /// Appends ctrl to the pointer chain.
+    void addMouseControl(IMouseControl* ctrl);
+    /// Takes ctrl out of the pointer chain; a control not in it leaves the chain unchanged.
+    void removeMouseControl(IMouseControl* ctrl);
+    /// The pointer chain in offer order (not owned).
+    const std::vector<IMouseControl*>& mouseControlChain() const { return _mouseControlChain; }
+    /// Frees the touch slots, ends the press, hover, drag, turning and flip, and empties the pointer chain.
+    void resetInput();
+    /// Empties the pointer chain.
+    void clearMouseControls() { _mouseControlChain.clear(); }
+
 private:
     bool mouseGate() const;
     bool keyGate() const;
@@ -135,6 +162,13 @@ private:
     IViewInputHost& host() const;
 
     Quadrel3D& _view;
+
+    Quadrel3DState& _s;  // the running game's record (the view owns it)
+    const IViewSettings& _settings;  // where the user's settings are read
+    std::vector<IMouseControl*> _mouseControlChain;  // in offer order, not owned
+    glm::dvec2 _lastMouse{0, 0};  // the last pointer position, which hover, the held pads and turning follow
+    bool _lastMouseMoved = true;
+    double _tutorialMouseX = 0, _tutorialMouseY = 0;  // the tutorial's pointer (whole pixels)
     IMouseControl* _mouseActiveControl = nullptr;
     std::shared_ptr<gfx::Node> _mouseActiveTarget;
     int32_t _mouseState = MOUSE_STATE_NONE;

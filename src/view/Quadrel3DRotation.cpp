@@ -1,8 +1,11 @@
 #include "view/Quadrel3DRotation.h"
+#include "view/Quadrel3DState.h"
 
 #include "core/PadFlags.h"
 #include "hud/IViewInputHost.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 #include "view/Quadrel3DTouch.h"
 #include "gfx/View.h"
 #include "figure/PaddedObject.h"
@@ -33,7 +36,7 @@ glm::mat4 rotationAbout(double degrees, const glm::vec3& axis) {
 
 } // namespace
 
-Quadrel3DRotation::Quadrel3DRotation(Quadrel3D& view) : _view(view) {}
+Quadrel3DRotation::Quadrel3DRotation(Quadrel3D& view, Quadrel3DState& state) : _view(view), _s(state) {}
 
 void Quadrel3DRotation::rotateStart(double x, double y, uint32_t flag) {
     if (flag > Quadrel3D::ROTATE_SHIFT) return;
@@ -55,7 +58,7 @@ void Quadrel3DRotation::rotateEnd(uint32_t flag) {
 }
 
 void Quadrel3DRotation::updateAxesVisible() {
-    for (const auto& axis : _view.axes())
+    for (const auto& axis : _view.setup().axes())
         if (axis) axis->updateVisible(false);
 }
 
@@ -84,12 +87,12 @@ void Quadrel3DRotation::rotateAction(double x, double y) {
     }
     _mouseRotateX = int32_t(px);
     _mouseRotateY = int32_t(py);
-    for (const auto& axis : _view.axes())
+    for (const auto& axis : _view.setup().axes())
         if (axis) axis->updateVisibleAxis();
 }
 
 void Quadrel3DRotation::twist(double px, double py) {
-    const auto& figure = _view.paddedObject();
+    const auto& figure = _view.setup().paddedObject();
     if (!figure || !_view.view()) return;
     const glm::vec3 c = _view.view()->project(figure->position());
     const double ax = _mouseRotateX - c.x, ay = _mouseRotateY - c.y;
@@ -100,16 +103,16 @@ void Quadrel3DRotation::twist(double px, double py) {
 }
 
 void Quadrel3DRotation::turnAbout(double degrees, const glm::vec3& axis) {
-    const auto& figure = _view.paddedObject();
+    const auto& figure = _view.setup().paddedObject();
     if (!figure || degrees == 0 || !std::isfinite(degrees)) return;
     figure->appendRotation(float(degrees), axis, figure->position());
 }
 
 void Quadrel3DRotation::resetOrientation() {
-    const auto& figure = _view.paddedObject();
+    const auto& figure = _view.setup().paddedObject();
     const double zoom = _view.zoomMin();
     if (figure) {
-        const glm::dvec4 start = _view.startRotation();
+        const glm::dvec4 start = _view.setup().startRotation();
         const glm::vec3 axis(start.x, start.y, start.z);
         // A start rotation without an axis (or without an angle) is no rotation at all.
         const bool turns = glm::dot(axis, axis) > 0 && std::isfinite(start.w) && start.w != 0;
@@ -118,12 +121,12 @@ void Quadrel3DRotation::resetOrientation() {
         m = glm::scale(m, glm::vec3(float(zoom)));
         figure->setTransform(m);
     }
-    _view._zoomFactor = zoom;
+    _s.zoomFactor = zoom;
     _view.inputHost().zoomSliderChanged(zoom);
 }
 
 void Quadrel3DRotation::startFlip(double maxTime, int32_t direction) {
-    const auto& figure = _view.paddedObject();
+    const auto& figure = _view.setup().paddedObject();
     if (!figure) return;
     _flipOriginalTransform = withoutTranslation(figure->transform());
     _flipTime = 0;
@@ -161,7 +164,7 @@ void Quadrel3DRotation::flipOrientation() {
 
 void Quadrel3DRotation::flipAnim(double dt) {
     if (!flipping()) return;
-    const auto& figure = _view.paddedObject();
+    const auto& figure = _view.setup().paddedObject();
     if (!figure || !(_flipTime < _flipMaxTime)) {
         _flipOriginalTransform.reset();
         _flipMaxTime = 0;
@@ -175,12 +178,12 @@ void Quadrel3DRotation::flipAnim(double dt) {
 
 void Quadrel3DRotation::rotateAnim(double dt, bool stop) {
     const bool flat = _view.flatObject();
-    if (flat && (_view.gameFlags() & PadFlags::FLAG_FLIP_WHEN_PAUSE) != 0 && _view.paused()) return;
+    if (flat && (_view.gameFlags() & PadFlags::FLAG_FLIP_WHEN_PAUSE) != 0 && _view.frameLoop().paused()) return;
     if (!stop) {
-        turnAbout(dt * _view._rotationSpeed, WORLD_Z);
+        turnAbout(dt * _s.rotationSpeed, WORLD_Z);
         return;
     }
-    const auto& figure = _view.paddedObject();
+    const auto& figure = _view.setup().paddedObject();
     if (!flat || !figure) return;
     const glm::mat4 m = withoutTranslation(figure->transform());
     const glm::vec3 ex(m * glm::vec4(1, 0, 0, 0)), ez(m * glm::vec4(0, 0, 1, 0));
@@ -203,6 +206,10 @@ void Quadrel3DRotation::reset() {
     _flipMaxTime = 0;
     _flipDirection = 1;
     _flipFixed = false;
+}
+
+void Quadrel3DRotation::setRotationSpeed(double degreesPerSecond) {
+    if (std::isfinite(degreesPerSecond)) _s.rotationSpeed = degreesPerSecond;
 }
 
 } // namespace quadrel

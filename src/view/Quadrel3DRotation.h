@@ -9,6 +9,7 @@
 //
 // To turn the figure about a world axis means: about that axis through the
 // figure's position, applied after its transform. Angles are degrees.
+#include "view/Quadrel3DState.h"
 #include <glm/mat4x4.hpp>
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 namespace quadrel {
 
 class Quadrel3D;
+struct Quadrel3DState;
 
 class Quadrel3DRotation {
 public:
@@ -32,7 +34,7 @@ public:
     static constexpr double FLIP_TIME_IDLE = 10;
 
     /// The turning of view's figure.
-    explicit Quadrel3DRotation(Quadrel3D& view);
+    Quadrel3DRotation(Quadrel3D& view, Quadrel3DState& state);
 
     /// Starts the turning source flag (a bit number ROTATE_*) with the pointer at (x, y): the first source
     /// anchors the turning there. Ignored for a flat figure while a flip runs.
@@ -79,6 +81,10 @@ public:
     /// Back to the state of a new view: nothing turns, no flip.
     void reset();
 
+    /// Degrees per second by which the figure turns by itself about the view axis.
+    double rotationSpeed() const { return _s.rotationSpeed; }
+    void setRotationSpeed(double degreesPerSecond);
+
 private:
     /// Turns the figure by degrees about the world axis through its position.
     void turnAbout(double degrees, const glm::vec3& axis);
@@ -87,6 +93,8 @@ private:
     void updateAxesVisible();
 
     Quadrel3D& _view;
+
+    Quadrel3DState& _s;  // the running game's record (the view owns it)
     uint32_t _rotating = 0;
     int32_t _mouseRotateX = 0, _mouseRotateY = 0;
     std::optional<glm::mat4> _flipOriginalTransform;

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "hud/IViewInputHost.h"
-#include "view/Quadrel3D.h"
+#include "view/InputGuard.h"
+#include "view/Quadrel3DPointer.h"
+#include "view/Quadrel3DTouch.h"
 #include "platform/Stage.h"
 
 namespace quadrel {
@@ -12,20 +14,21 @@ void Quadrel3DStageInput::connect(platform::Stage& stage) {
     if (_stage == &stage) return;
     disconnect();
     _stage = &stage;
-    Quadrel3D& v = _v;
+    Quadrel3DPointer& p = _pointer;
+    Quadrel3DTouch& t = _touch;
     // Whether the topmost thing under the event's point is the 3D view.
-    const auto onView = [&v](const auto& e) { return v.inputHost().hitsView(e.x, e.y); };
+    const auto onView = [this](const auto& e) { return host().hitsView(e.x, e.y); };
     using platform::KeyEvent, platform::MouseEvent, platform::TouchEvent;
     _ids = {
-        stage.mouseDown.connect([&v, onView](const MouseEvent& e) { v.onMouseDown(e, onView(e)); }),
-        stage.mouseMove.connect([&v](const MouseEvent& e) { v.onMouseMove(e); }),
-        stage.mouseUp.connect([&v, onView](const MouseEvent& e) { v.onMouseUp(e, onView(e)); }),
-        stage.mouseWheel.connect([&v](const MouseEvent& e) { v.onMouseWheel(e.delta); }),
-        stage.keyDown.connect([&v](const KeyEvent& e) { v.onKeyDown(e); }),
-        stage.keyUp.connect([&v](const KeyEvent& e) { v.onKeyUp(e); }),
-        stage.touchBegin.connect([&v, onView](const TouchEvent& e) { v.onTouchBegin(e, onView(e)); }),
-        stage.touchMove.connect([&v](const TouchEvent& e) { v.onTouchMove(e); }),
-        stage.touchEnd.connect([&v, onView](const TouchEvent& e) { v.onTouchEnd(e, onView(e)); }),
+        stage.mouseDown.connect([&p, onView](const MouseEvent& e) { guardInput([&] { p.onMouseDown(e, onView(e)); }); }),
+        stage.mouseMove.connect([&p](const MouseEvent& e) { guardInput([&] { p.onMouseMove(e); }); }),
+        stage.mouseUp.connect([&p, onView](const MouseEvent& e) { guardInput([&] { p.onMouseUp(e, onView(e)); }); }),
+        stage.mouseWheel.connect([&p](const MouseEvent& e) { guardInput([&] { p.onMouseWheel(e.delta); }); }),
+        stage.keyDown.connect([&p](const KeyEvent& e) { guardInput([&] { p.onKeyDown(e); }); }),
+        stage.keyUp.connect([&p](const KeyEvent& e) { guardInput([&] { p.onKeyUp(e); }); }),
+        stage.touchBegin.connect([&t, onView](const TouchEvent& e) { guardInput([&] { t.onTouchBegin(e, onView(e)); }); }),
+        stage.touchMove.connect([&t](const TouchEvent& e) { guardInput([&] { t.onTouchMove(e); }); }),
+        stage.touchEnd.connect([&t, onView](const TouchEvent& e) { guardInput([&] { t.onTouchEnd(e, onView(e)); }); }),
     };
 }
 

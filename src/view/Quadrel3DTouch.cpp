@@ -6,6 +6,8 @@
 #include "core/PadFlags.h"
 #include "hud/IViewInputHost.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 #include "view/Quadrel3DPointer.h"
 #include "view/Quadrel3DRotation.h"
 #include "gfx/View.h"
@@ -66,7 +68,7 @@ double Quadrel3DTouch::liftedY(double y) const {
 }
 
 bool Quadrel3DTouch::gatePassed(bool onView) const {
-    return _view.touchActive() && host().viewOnStage() && _view.active() && _view.playerCount() > 0 &&
+    return _view.pointer().touchActive() && host().viewOnStage() && _view.frameLoop().active() && _view.playerCount() > 0 &&
            host().screenVisible() && onView;
 }
 
@@ -108,7 +110,7 @@ bool Quadrel3DTouch::beginPadFinger(const platform::TouchEvent& e) {
         }
     }
     const auto pad = std::dynamic_pointer_cast<PadObject>(target);
-    if (pad && _view.finished()) {
+    if (pad && _view.frameLoop().finished()) {
         pointer.clearPress();
         return true;
     }
@@ -155,8 +157,8 @@ void Quadrel3DTouch::beginTurnFinger(const platform::TouchEvent& e) {
 }
 
 bool Quadrel3DTouch::onTouchMove(const platform::TouchEvent& e) {
-    if (!(_view.touchActive() && host().viewOnStage() && _view.active() && _view.playerCount() > 0 &&
-          host().screenVisible() && !_view.paused()))
+    if (!(_view.pointer().touchActive() && host().viewOnStage() && _view.frameLoop().active() && _view.playerCount() > 0 &&
+          host().screenVisible() && !_view.frameLoop().paused()))
         return false;
     Quadrel3DPointer& pointer = _view.pointer();
     const double tolerance = tapTolerance();
@@ -184,7 +186,7 @@ void Quadrel3DTouch::onTouchEnd(const platform::TouchEvent& e, bool onView) {
     }
     Quadrel3DPointer& pointer = _view.pointer();
     const glm::dvec2 last = pointer.lastMouse();
-    if (_touchClick && _view.finished() && host().figureUnder(last.x, last.y) && host().remainingPads() == 0) {
+    if (_touchClick && _view.frameLoop().finished() && host().figureUnder(last.x, last.y) && host().remainingPads() == 0) {
         // The lifted finger leaves its slot, so nothing of it stays behind the continue.
         releasePath(slot, e);
         host().clickContinue();
@@ -279,7 +281,7 @@ void Quadrel3DTouch::startTouchZoomRotate() {
     const double dy = slotY(SECOND_TURN_FINGER) - slotY(TURN_FINGER);
     _touchStartAlpha = std::atan2(dy, dx);
     _touchStartLen = std::sqrt(dx * dx + dy * dy);
-    const auto& figure = _view.paddedObject();
+    const auto& figure = _view.setup().paddedObject();
     _touchStartRotation = figure ? figure->transform() : glm::mat4(1.0f);
     _touchStartZoom = _view.zoomFactor();
 }
@@ -298,7 +300,7 @@ void Quadrel3DTouch::updateTouchZoomRotate() {
     const double angle =
         (_view.gameFlags() & PadFlags::FLAG_ROTATION_DISABLED) != 0 ? 0.0 : std::atan2(dy, dx) - _touchStartAlpha;
     _view.setZoomFactor(length * _touchStartZoom / _touchStartLen);
-    const auto& figure = _view.paddedObject();
+    const auto& figure = _view.setup().paddedObject();
     if (!figure) return;
     glm::mat4 start = *_touchStartRotation;
     start[3] = glm::vec4(0, 0, 0, 1);
@@ -306,7 +308,7 @@ void Quadrel3DTouch::updateTouchZoomRotate() {
                              glm::rotate(glm::mat4(1.0f), float(-angle), glm::vec3(0, 0, 1)) * start;
     figure->setTransform(placed);
     if (_touchStartZoom > 0) figure->prependScale(glm::vec3(float(_view.zoomFactor() / _touchStartZoom)));
-    for (const auto& axis : _view.axes())
+    for (const auto& axis : _view.setup().axes())
         if (axis) axis->updateVisibleAxis();
 }
 

@@ -1,6 +1,7 @@
 #include "view/ScoreExtra.h"
 
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DPlacement.h"
 #include "view/BaseExtraFactory.h"
 #include "view/Player.h"
 #include "figure/PadObject.h"
@@ -19,7 +20,7 @@ void ScoreExtra::handle() {
     if (!hadPad) return;
     BaseExtraFactory* const owner = &factory();
     owner->schedule(PAY_DELAY_MS, [owner, amount, position] {
-        if (Player* player = owner->player0()) owner->view().addScore3D(amount, position, *player, std::string(COLOR));
+        if (Player* player = owner->player0()) owner->view().placement().addScore3D(amount, position, *player, std::string(COLOR));
     });
 }
 

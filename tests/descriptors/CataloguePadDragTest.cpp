@@ -20,6 +20,7 @@
 #include "gfx/NullDevice.h"
 #include "support/PadHarness.h"
 #include "support/HostOf.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -57,11 +58,11 @@ protected:
         flags = PadFlags::ApplyMode(PadFlags::ApplyLoadMask(o.gameFlags(), PadFlags::ALL_FLAGS), masks->orFlags,
                                     masks->andFlags, o.flatObject());
         Quadrel3D& game = h.game();
-        game.setGameFlags(flags);
-        game.setFlatObject(o.flatObject());
-        game.setBoxObject(o.boxObject());
-        game.setGamePadColors(o.flatObject() ? 1 : o.gamePadColors());
-        game.setPadScale(o.flatObject() ? 1 : o.scale());
+        game.setup().setGameFlags(flags);
+        game.setup().setFlatObject(o.flatObject());
+        game.setup().setBoxObject(o.boxObject());
+        game.setup().setGamePadColors(o.flatObject() ? 1 : o.gamePadColors());
+        game.setup().setPadScale(o.flatObject() ? 1 : o.scale());
         std::shared_ptr<PaddedObject> figure;
         EXPECT_TRUE(o.initialize(HostOf(game), game.padScale(), flags, [&](auto f) { figure = f; }));
         if (!figure) return nullptr;

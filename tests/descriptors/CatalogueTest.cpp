@@ -3,6 +3,7 @@
 // content server on this machine, and hostile content that must end in an
 // error-log line, never in a crash or a catalogue that waits for ever.
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "stores/Results.h"
 #include "loader/ContentList.h"
 #include "loader/ContentServer.h"
@@ -78,8 +79,8 @@ void snapshot(const IFolderDesc& folder, const std::function<void(IPadDesc&)>& l
             out << " text " << desc->loader()->url().substr(ContentServer::ContentServerBase().size());
             load(*object);
             std::shared_ptr<PaddedObject> figure;
-            Quadrel3D::Instance()->setFlatObject(object->flatObject()); // as the game view's load does
-            Quadrel3D::Instance()->setBoxObject(object->boxObject());
+            Quadrel3D::Instance()->setup().setFlatObject(object->flatObject()); // as the game view's load does
+            Quadrel3D::Instance()->setup().setBoxObject(object->boxObject());
             EXPECT_TRUE(object->initialize(HostOf(*Quadrel3D::Instance()), 1, 0,
                                            [&](std::shared_ptr<PaddedObject> f) { figure = f; }))
                 << object->completeName();
@@ -365,7 +366,7 @@ TEST_F(Catalogue, MeshTextWithLineFeedsOnlyIsRead) {
     object.loader()->load([&](const std::string&) { textThere = true; });
     ASSERT_TRUE(platform::drainUntil(queue, [&] { return textThere; }));
     std::shared_ptr<PaddedObject> figure;
-    Quadrel3D::Instance()->setFlatObject(object.flatObject()); // as the game view's load does
+    Quadrel3D::Instance()->setup().setFlatObject(object.flatObject()); // as the game view's load does
     EXPECT_TRUE(object.initialize(HostOf(log.view()), 1, 0, [&](std::shared_ptr<PaddedObject> f) { figure = f; }));
     ASSERT_TRUE(figure);
     EXPECT_EQ(describe(*figure->meshData()), "partition 1,1,1,3 uv 0 1 1 1 0 0 | cell 0 codes -1000 tris [ 0 2 1 ] wires 3");

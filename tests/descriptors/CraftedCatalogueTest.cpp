@@ -7,6 +7,7 @@
 // lines and a bounded tree, and every object must load what its own name
 // addresses.
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "loader/ContentServer.h"
 #include "loader/LoaderOptions.h"
 #include "loader/OfflineContentTable.h"
@@ -212,8 +213,8 @@ void snapshot(const IFolderDesc& folder, const std::map<std::string, std::string
         out << (loaded ? " loaded" : " not loaded") << (object->image() ? " picture" : " no picture")
             << (expected != texts.end() && text && *text == expected->second ? " its own text" : " a wrong text");
         std::shared_ptr<PaddedObject> figure;
-        Quadrel3D::Instance()->setFlatObject(object->flatObject());  // as the game view's load does
-        Quadrel3D::Instance()->setBoxObject(object->boxObject());
+        Quadrel3D::Instance()->setup().setFlatObject(object->flatObject());  // as the game view's load does
+        Quadrel3D::Instance()->setup().setBoxObject(object->boxObject());
         if (loaded)
             object->initialize(HostOf(*Quadrel3D::Instance()), 1, 0,
                                [&](std::shared_ptr<PaddedObject> f) { figure = f; });

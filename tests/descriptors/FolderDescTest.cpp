@@ -17,6 +17,7 @@
 #include "support/FakeHttpClient.h"
 
 #include <gtest/gtest.h>
+#include "view/Quadrel3DSetup.h"
 
 using namespace quadrel;
 
@@ -203,7 +204,7 @@ TEST_F(FolderDescTest, BackgroundsAreRegisteredAndShown) {
              "ObjectList_//\t=\t\nFolderList_/A/\t=\tB/1/2/0//0/\nObjectList_/A/\t=\t\n"
              "FolderList_/A+B/\t=\t\nObjectList_/A+B/\t=\t\n");
     http.answer(BASE + "Object_/background.png/A/?rnd=3", ContentFixture::SkyPicture());
-    Background& comp = log.view().gameScreen()->quadrel()->background();
+    Background& comp = log.view().setup().gameScreen()->quadrel()->background();
     auto root = FolderDesc::CreateRoot(&log.view());
     root->loadContent();
     auto a = std::dynamic_pointer_cast<FolderDesc>(root->getSpecialFolder("A"));

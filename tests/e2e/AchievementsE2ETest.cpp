@@ -74,7 +74,7 @@ std::unique_ptr<Results> resultsOnDisk(const std::string& dataDir) {
 
 // Clicks the way out of the won game; whether the browser came back at once (the results step runs inside).
 bool leaveWonGame(AppHarness& app) {
-    return app.clickNode(*app.gameScreen()._continue) && waitForBrowser(app, 1);
+    return app.clickNode(*app.gameScreen().hud().continueButton()) && waitForBrowser(app, 1);
 }
 
 // What the page shows over frames, for each watched button: when fireworks first rose over it, when it first

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include "view/Quadrel3DFrameLoop.h"
 
 namespace quadrel {
 namespace {
@@ -43,7 +44,7 @@ TEST(ContextLossE2E, AContextLostMidGameComesBackAndTheGameIsWon) {
     app.step(3);
     int misses = 0;
     ASSERT_EQ(AppPlayer::playToTheEnd(app, AppPlayer::Play::TapResting, misses), "") << app.errors();
-    EXPECT_TRUE(app.gameView().finished());
+    EXPECT_TRUE(app.gameView().frameLoop().finished());
     EXPECT_EQ(app.errors(), "");
 }
 

@@ -136,11 +136,11 @@ Recording recordWonGame(bool pixels) {
     int misses = 0;
     if ((r.error = AppPlayer::playToTheEnd(app, AppPlayer::Play::TapFlying, misses)) != "") return r;
     GameScreen& game = app.gameScreen();
-    if (!app.runUntil([&] { return app.centreOf(*game._continue).has_value() && game._continue->enabled(); }, 10)) {
+    if (!app.runUntil([&] { return app.centreOf(*game.hud().continueButton()).has_value() && game.hud().continueButton()->enabled(); }, 10)) {
         r.error = "the way out never showed";
         return r;
     }
-    app.clickNode(*game._continue);
+    app.clickNode(*game.hud().continueButton());
     if (!e2e::waitForBrowser(app, 10)) {
         r.error = "the browser did not come back (screen \"" + app.screen() + "\")";
         return r;

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <vector>
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -47,8 +48,8 @@ TEST(GamePicturesE2E, TheBrowsersPicturesAreLetGoForTheGame) {
     Background& background = app.quadrel().background();
     EXPECT_FALSE(picture->holdsPixels()) << "the folder's background is let go when the game starts";
     EXPECT_EQ(heldRemakeable(background), std::vector<uint32_t>{});
-    ASSERT_TRUE(app.gameView().renderer());
-    EXPECT_GE(app.gameView().renderer()->bakeCount(), 1) << "the game background was baked, then let go";
+    ASSERT_TRUE(app.gameView().setup().renderer());
+    EXPECT_GE(app.gameView().setup().renderer()->bakeCount(), 1) << "the game background was baked, then let go";
 
     app.run(3);
     EXPECT_EQ(heldRemakeable(background), std::vector<uint32_t>{}) << "nothing in the game makes them again";

@@ -19,6 +19,7 @@
 #include "view/Player.h"
 #include "stores/Settings.h"
 #include "gfx/View.h"
+#include "view/Quadrel3DPointer.h"
 #include "figure/PadObject.h"
 #include "shell/OptionsScreen.h"
 #include "view/PauseScreen.h"
@@ -33,6 +34,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -74,23 +77,23 @@ TEST(InGameE2E, LeftHandMirrorsTheGameAndSoundSwitchedOffInTheGameSilencesItUnti
     ASSERT_TRUE(e2e::waitForBrowser(app, 3)) << app.screen();
 
     startGame(app, "Puzzles+Shapes+dice-2-2-2-8", "relaxedsearch");
-    ASSERT_EQ(app.gameView().gamePlayers().size(), 1u);
-    EXPECT_TRUE(app.gameView().leftHand());
+    ASSERT_EQ(app.gameView().setup().gamePlayers().size(), 1u);
+    EXPECT_TRUE(app.gameView().setup().leftHand());
     GameScreen& game = app.gameScreen();
-    const auto scale = app.centreOf(*game._scala0);
-    const auto music = app.centreOf(*game._music);
+    const auto scale = app.centreOf(*game.hud().scalas()[0]);
+    const auto music = app.centreOf(*game.hud().music());
     ASSERT_TRUE(scale && music) << "the star scale and the options button show";
     // Right-handed, the star scale stands at the right edge and the buttons at the left: mirrored here.
     EXPECT_LT(scale->x, W / 2.0) << "the star scale moves to the left edge";
     EXPECT_GT(music->x, W / 2.0) << "the buttons move to the right edge";
-    Player& player = *app.gameView().gamePlayers()[0];
+    Player& player = *app.gameView().setup().gamePlayers()[0];
     ASSERT_TRUE(app.runUntil([&] { return !shownPads(player).empty(); }, 10)) << "pads come onto the stage";
     app.run(1);
     for (const auto& [pad, at] : shownPads(player))
         EXPECT_LT(pad->screenPosition(*app.gameView().view()).x, W / 2.0) << "the pads' stage moves to the left";
 
     // The sound, switched off from the game's options button.
-    ASSERT_TRUE(app.clickNode(*game._music));
+    ASSERT_TRUE(app.clickNode(*game.hud().music()));
     ASSERT_TRUE(app.runUntilScreen("options", 3)) << app.screen();
     app.run(0.5);
     EXPECT_FALSE(app.centreOf(*options._lefthand)) << "no hand choice in a game";
@@ -105,13 +108,13 @@ TEST(InGameE2E, LeftHandMirrorsTheGameAndSoundSwitchedOffInTheGameSilencesItUnti
     ASSERT_TRUE(app.clickNode(*options._back));
     ASSERT_TRUE(app.runUntilScreen("game", 3)) << app.screen();
     app.step(3);
-    EXPECT_FALSE(app.gameView().paused()) << "the game goes on";
+    EXPECT_FALSE(app.gameView().frameLoop().paused()) << "the game goes on";
 
     // A touch device with a hand chosen: the game reads the fingers, not the mouse.
-    EXPECT_TRUE(app.gameView().touchActive());
+    EXPECT_TRUE(app.gameView().pointer().touchActive());
     AppPlayer::Taps taps;
     ASSERT_EQ(AppPlayer::tapToTheEnd(app, taps), "") << app.errors();
-    EXPECT_TRUE(app.gameView().finished());
+    EXPECT_TRUE(app.gameView().frameLoop().finished());
     std::string played;
     for (size_t i = playsBefore; i < app.audio().plays().size(); ++i)
         if (app.audio().plays()[i].loops == 0) played += " #" + std::to_string(i);
@@ -138,9 +141,9 @@ bool placeFromThePipes(AppHarness& app, Player& player) {
     for (const auto& candidate : player.band()->getAllPads())
         if (candidate->visible() && !pad) pad = candidate;
     if (!pad) return false;
-    const int32_t remaining = app.gameView().remainingPads();
+    const int32_t remaining = app.gameView().frameLoop().remainingPads();
     AppPlayer::dragPadIntoCell(app, pad);
-    return app.runUntil([&] { return app.gameView().remainingPads() < remaining; }, 2);
+    return app.runUntil([&] { return app.gameView().frameLoop().remainingPads() < remaining; }, 2);
 }
 
 // Deactivates the application for seconds of clock in the middle of view's game, its player's pads come onto
@@ -150,19 +153,19 @@ bool placeFromThePipes(AppHarness& app, Player& player) {
 // background, or a hidden window whose frames block): the clock moves on with no frame.
 void deactivateAndResume(AppHarness& app, Player& player, double seconds, bool framesWhileAway, double slide = 0) {
     Quadrel3D& view = app.gameView();
-    const int32_t remaining = view.remainingPads();
+    const int32_t remaining = view.frameLoop().remainingPads();
     const std::map<const PadObject*, glm::dvec3> before = shownPads(player);
     const size_t queued = player.groupConveyor().count();
     app.deactivate();
     app.step();
     EXPECT_EQ(app.screen(), "pause") << "the pause screen shows while the application is away";
-    EXPECT_TRUE(view.paused()) << "the game stands still";
+    EXPECT_TRUE(view.frameLoop().paused()) << "the game stands still";
     if (!framesWhileAway) app.clock().advance(seconds * 1000);
     for (double away = 0; framesWhileAway && away < seconds; away += 1) {
         app.run(1);
         ASSERT_EQ(app.screen(), "pause") << "after " << away + 1 << " s away";
-        ASSERT_TRUE(view.paused());
-        ASSERT_EQ(view.remainingPads(), remaining) << "no pad is set while the game is paused (" << away + 1 << " s)";
+        ASSERT_TRUE(view.frameLoop().paused());
+        ASSERT_EQ(view.frameLoop().remainingPads(), remaining) << "no pad is set while the game is paused (" << away + 1 << " s)";
         for (const auto& [pad, at] : shownPads(player)) {
             ASSERT_TRUE(before.count(pad)) << "a pad came onto a stage during the pause (" << away + 1 << " s)";
             ASSERT_EQ(pad->position(), at) << "a pad moved during the pause (" << away + 1 << " s)";
@@ -173,8 +176,8 @@ void deactivateAndResume(AppHarness& app, Player& player, double seconds, bool f
     const double back = app.clock().nowMs();
     app.step(3);
     const double drift = 1.0 + slide * (app.clock().nowMs() - back + AppHarness::FRAME_MS) / 1000;
-    EXPECT_FALSE(view.paused()) << "the game goes on";
-    EXPECT_EQ(view.remainingPads(), remaining);
+    EXPECT_FALSE(view.frameLoop().paused()) << "the game goes on";
+    EXPECT_EQ(view.frameLoop().remainingPads(), remaining);
     EXPECT_EQ(player.groupConveyor().count(), queued) << "no pad of the row is lost";
     const std::map<const PadObject*, glm::dvec3> after = shownPads(player);
     ASSERT_EQ(after.size(), before.size()) << "every pad on the stage still shows";
@@ -188,9 +191,9 @@ void deactivateAndResume(AppHarness& app, Player& player, double seconds, bool f
 // reaches every control under it, and yet presses nothing: the press began on the pad. The game goes on.
 void dropOverThePauseButton(AppHarness& app, Player& player) {
     GameScreen& game = app.gameScreen();
-    const auto button = app.centreOf(*game._pause);
+    const auto button = app.centreOf(*game.hud().pause());
     ASSERT_TRUE(button) << "the pause button shows";
-    ASSERT_FALSE(game._pause->toggle()) << "a push button";
+    ASSERT_FALSE(game.hud().pause()->toggle()) << "a push button";
     std::shared_ptr<PadObject> pad;
     for (const auto& stage : {player.band(), player.floor()})
         if (stage)
@@ -198,9 +201,9 @@ void dropOverThePauseButton(AppHarness& app, Player& player) {
                 if (candidate->visible() && !pad) pad = candidate;
     ASSERT_TRUE(pad) << "a pad shows on a stage";
     int releases = 0, presses = 0;
-    const auto up = game._pause->addEventListener(ui::Event::MOUSE_UP, [&](ui::Event&) { ++releases; });
-    const auto push = game._pause->addEventListener(TouchButton::PUSH_CLICKED, [&](ui::Event&) { ++presses; });
-    const auto toggle = game._pause->addEventListener(TouchButton::TOGGLE_CLICKED, [&](ui::Event&) { ++presses; });
+    const auto up = game.hud().pause()->addEventListener(ui::Event::MOUSE_UP, [&](ui::Event&) { ++releases; });
+    const auto push = game.hud().pause()->addEventListener(TouchButton::PUSH_CLICKED, [&](ui::Event&) { ++presses; });
+    const auto toggle = game.hud().pause()->addEventListener(TouchButton::TOGGLE_CLICKED, [&](ui::Event&) { ++presses; });
     const glm::dvec3 from = pad->screenPosition(*app.gameView().view());
     app.move(from.x, from.y);
     app.step();
@@ -213,13 +216,13 @@ void dropOverThePauseButton(AppHarness& app, Player& player) {
     EXPECT_GT(player.groupStylus().count(), 0u) << "the pad is held over the button";
     app.release(button->x, button->y);
     app.step(3);
-    game._pause->removeEventListener(ui::Event::MOUSE_UP, up);
-    game._pause->removeEventListener(TouchButton::PUSH_CLICKED, push);
-    game._pause->removeEventListener(TouchButton::TOGGLE_CLICKED, toggle);
+    game.hud().pause()->removeEventListener(ui::Event::MOUSE_UP, up);
+    game.hud().pause()->removeEventListener(TouchButton::PUSH_CLICKED, push);
+    game.hud().pause()->removeEventListener(TouchButton::TOGGLE_CLICKED, toggle);
     EXPECT_EQ(releases, 1) << "the release over the button reaches it";
     EXPECT_EQ(presses, 0) << "a press begun on a pad never presses a button";
     EXPECT_EQ(app.screen(), "game");
-    EXPECT_FALSE(app.gameView().paused()) << "the game goes on";
+    EXPECT_FALSE(app.gameView().frameLoop().paused()) << "the game goes on";
 }
 
 TEST(InGameE2E, TwentySecondsAwayKeepEveryPadAndAPadLetGoOverThePauseButtonPressesNothing) {
@@ -228,8 +231,8 @@ TEST(InGameE2E, TwentySecondsAwayKeepEveryPadAndAPadLetGoOverThePauseButtonPress
     ASSERT_TRUE(app.ok()) << app.error();
     startGame(app, "Puzzles+Shapes+ball-2-2-2-8", "gameoverone");
     Quadrel3D& view = app.gameView();
-    ASSERT_FALSE(view.gamePlayers().empty());
-    Player& player = *view.gamePlayers()[0];
+    ASSERT_FALSE(view.setup().gamePlayers().empty());
+    Player& player = *view.setup().gamePlayers()[0];
     ASSERT_TRUE(app.runUntil([&] { return shownPads(player).size() >= 2; }, 10)) << "pads come onto the stage";
     app.run(2);  // they settle
 
@@ -240,7 +243,7 @@ TEST(InGameE2E, TwentySecondsAwayKeepEveryPadAndAPadLetGoOverThePauseButtonPress
 
     int misses = 0;
     ASSERT_EQ(AppPlayer::playToTheEnd(app, AppPlayer::Play::DragResting, misses), "") << app.errors();
-    EXPECT_TRUE(view.finished());
+    EXPECT_TRUE(view.frameLoop().finished());
     EXPECT_EQ(app.errors(), "");
 }
 
@@ -271,8 +274,8 @@ TEST_P(AwayFromARowE2E, TwentySecondsAwayKeepEveryRowPadAndTheGameIsWonAfterward
     Quadrel3D& view = app.gameView();
     ASSERT_NE(view.gameSettings(), nullptr);
     ASSERT_EQ(view.gameSettings()->id(), c.mode);
-    ASSERT_EQ(view.gamePlayers().size(), 1u);
-    Player& player = *view.gamePlayers()[0];
+    ASSERT_EQ(view.setup().gamePlayers().size(), 1u);
+    Player& player = *view.setup().gamePlayers()[0];
     ASSERT_NE(player.floor(), nullptr);
     ASSERT_TRUE(app.runUntil([&] { return !shownPads(player).empty(); }, 10)) << "pads come into the pipes";
     app.run(1);
@@ -287,7 +290,7 @@ TEST_P(AwayFromARowE2E, TwentySecondsAwayKeepEveryRowPadAndTheGameIsWonAfterward
     // A placement just before the application goes away: the next one as quick earns the most stars.
     ASSERT_TRUE(placeFromThePipes(app, player)) << app.errors();
     app.run(1);  // its stars land and the pads it opened settle in the pipes
-    const Scala& scale = *app.gameScreen()._scala0;
+    const Scala& scale = *app.gameScreen().hud().scalas()[0];
     const int32_t stars = scale.pointer();
 
     deactivateAndResume(app, player, 20, c.framesWhileAway, c.slide);
@@ -302,8 +305,8 @@ TEST_P(AwayFromARowE2E, TwentySecondsAwayKeepEveryRowPadAndTheGameIsWonAfterward
 
     int misses = 0;
     ASSERT_EQ(AppPlayer::playToTheEnd(app, AppPlayer::Play::DragResting, misses), "") << app.errors();
-    EXPECT_TRUE(view.finished());
-    EXPECT_FALSE(app.centreOf(*app.gameScreen()._gameover)) << "won, not lost";
+    EXPECT_TRUE(view.frameLoop().finished());
+    EXPECT_FALSE(app.centreOf(*app.gameScreen().hud().gameover())) << "won, not lost";
     EXPECT_EQ(app.errors(), "");
 }
 

@@ -30,6 +30,8 @@
 
 #include <algorithm>
 #include <memory>
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -42,8 +44,8 @@ int tapDummiesUntilTheOffer(AppHarness& app) {
     int taps = 0;
     const bool offered = app.runUntil([&] {
         if (app.screen() == "game-continue") return true;
-        if (app.gameView().gamePlayers().empty()) return false;
-        auto band = std::dynamic_pointer_cast<FlyToCenterConveyor>(app.gameView().gamePlayers()[0]->band());
+        if (app.gameView().setup().gamePlayers().empty()) return false;
+        auto band = std::dynamic_pointer_cast<FlyToCenterConveyor>(app.gameView().setup().gamePlayers()[0]->band());
         if (!band) return false;
         for (const auto& dummy : band->dummies())
             if (dummy->visible()) {
@@ -61,11 +63,11 @@ int tapDummiesUntilTheOffer(AppHarness& app) {
 // set, else what went wrong.
 std::string playKeepingTheStars(AppHarness& app) {
     Quadrel3D& view = app.gameView();
-    auto band = std::dynamic_pointer_cast<FlyToCenterConveyor>(view.gamePlayers()[0]->band());
+    auto band = std::dynamic_pointer_cast<FlyToCenterConveyor>(view.setup().gamePlayers()[0]->band());
     if (!band) return "no fly-to-centre band";
     const double end = app.clock().nowMs() + 120000;
-    while (view.remainingPads() > 0) {
-        if (app.clock().nowMs() >= end) return std::to_string(view.remainingPads()) + " pads left after two minutes";
+    while (view.frameLoop().remainingPads() > 0) {
+        if (app.clock().nowMs() >= end) return std::to_string(view.frameLoop().remainingPads()) + " pads left after two minutes";
         if (app.screen() != "game") return "screen \"" + app.screen() + "\" in the middle of the game";
         std::shared_ptr<PadObject> flying;  // the one launched first, nearest the centre
         for (const auto& pad : band->movingPads())
@@ -111,7 +113,7 @@ TEST(LostGameE2E, TappingOnlyDummiesLosesTheContinueOfferIsGivenUpAndTheRetrySta
     ASSERT_TRUE(app.ok()) << app.error();
     ASSERT_EQ(e2e::tapObject(app, CUBE), "") << app.errors();
     ASSERT_EQ(e2e::chooseAndPlay(app, "flytocenter"), "") << app.errors();
-    const int32_t pads = app.gameView().remainingPads();
+    const int32_t pads = app.gameView().frameLoop().remainingPads();
     ASSERT_GT(pads, 0);
 
     // Every tap on a flying dummy costs stars, until none are left.
@@ -124,15 +126,15 @@ TEST(LostGameE2E, TappingOnlyDummiesLosesTheContinueOfferIsGivenUpAndTheRetrySta
     ASSERT_TRUE(app.runUntilScreen("game", 5)) << app.screen() << "; " << app.errors();
     GameScreen& game = app.gameScreen();
     app.run(2);
-    ASSERT_TRUE(app.runUntil([&] { return app.centreOf(*game._retry) && game._retry->enabled(); }, 10))
+    ASSERT_TRUE(app.runUntil([&] { return app.centreOf(*game.hud().retry()) && game.hud().retry()->enabled(); }, 10))
         << "the retry button shows after the given-up game";
     EXPECT_TRUE(offer.answered());
-    EXPECT_TRUE(app.gameView().finished()) << "the given-up game is over";
+    EXPECT_TRUE(app.gameView().frameLoop().finished()) << "the given-up game is over";
 
-    app.clickNode(*game._retry);
+    app.clickNode(*game.hud().retry());
     ASSERT_EQ(e2e::chooseAndPlay(app, "flytocenter"), "") << app.errors();
-    EXPECT_EQ(app.gameView().remainingPads(), pads) << "the same game from its start";
-    EXPECT_FALSE(app.gameView().finished());
+    EXPECT_EQ(app.gameView().frameLoop().remainingPads(), pads) << "the same game from its start";
+    EXPECT_FALSE(app.gameView().frameLoop().finished());
     EXPECT_EQ(app.errors(), "");
 }
 
@@ -158,16 +160,16 @@ TEST_P(ContinueWithVideoE2E, TheGameGoesOnWhereItStoodWithTheStarsTheVideoEarned
     ASSERT_EQ(e2e::tapObject(app, CUBE), "") << app.errors();
     ASSERT_EQ(e2e::chooseAndPlay(app, "flytocenter"), "") << app.errors();
     Quadrel3D& view = app.gameView();
-    ASSERT_EQ(view.gamePlayers().size(), 1u);
-    Player& player = *view.gamePlayers()[0];
+    ASSERT_EQ(view.setup().gamePlayers().size(), 1u);
+    Player& player = *view.setup().gamePlayers()[0];
     GameScreen& game = app.gameScreen();
-    Scala& scale = *game._scala0;
+    Scala& scale = *game.hud().scalas()[0];
 
     ASSERT_GT(tapDummiesUntilTheOffer(app), 0) << "screen \"" << app.screen() << "\"; " << app.errors();
     app.run(0.5);
-    EXPECT_TRUE(view.paused()) << "the game stands still behind the offer";
+    EXPECT_TRUE(view.frameLoop().paused()) << "the game stands still behind the offer";
     EXPECT_TRUE(scale.gameOver());
-    const int32_t remaining = view.remainingPads();
+    const int32_t remaining = view.frameLoop().remainingPads();
     const size_t realPads = player.band()->getAllPads().size();
     ASSERT_GT(remaining, 0);
 
@@ -180,7 +182,7 @@ TEST_P(ContinueWithVideoE2E, TheGameGoesOnWhereItStoodWithTheStarsTheVideoEarned
         if (c.videoAway) app.deactivate();
         app.run(5);  // the video plays
         EXPECT_EQ(app.screen(), "game-continue") << "the offer stays while the video plays";
-        EXPECT_TRUE(view.paused());
+        EXPECT_TRUE(view.frameLoop().paused());
         if (c.watchedToEnd) ads->watchToEnd();
         else ads->videoClosed.emit();
         EXPECT_EQ(ads->requests.size(), 2u) << "a new video is asked for once this one closed";
@@ -190,25 +192,25 @@ TEST_P(ContinueWithVideoE2E, TheGameGoesOnWhereItStoodWithTheStarsTheVideoEarned
     }
     ASSERT_TRUE(app.runUntilScreen("game", 2)) << app.screen() << "; " << app.errors();
     app.step(5);
-    EXPECT_FALSE(view.paused()) << "the game goes on";
-    EXPECT_FALSE(view.finished());
-    EXPECT_TRUE(app.centreOf(*game._scala0)) << "the star scale shows";
+    EXPECT_FALSE(view.frameLoop().paused()) << "the game goes on";
+    EXPECT_FALSE(view.frameLoop().finished());
+    EXPECT_TRUE(app.centreOf(*game.hud().scalas()[0])) << "the star scale shows";
     EXPECT_EQ(scale.pointer(), c.pointer);
     EXPECT_FALSE(scale.gameOver());
-    EXPECT_EQ(view.remainingPads(), remaining) << "every pad still to set is kept";
+    EXPECT_EQ(view.frameLoop().remainingPads(), remaining) << "every pad still to set is kept";
     EXPECT_EQ(player.band()->getAllPads().size(), realPads) << "the band keeps its pads";
 
     const std::unique_ptr<Results> before = resultsOnDisk(app);
     EXPECT_EQ(before->getExperience(CUBE), -1) << "never finished before";
     if (c.thenWon) {
         ASSERT_EQ(playKeepingTheStars(app), "") << "scale " << scale.pointer() << "; " << app.errors();
-        ASSERT_TRUE(app.runUntil([&] { return view.finished(); }, 10)) << "the game ends once its last pad is set";
+        ASSERT_TRUE(app.runUntil([&] { return view.frameLoop().finished(); }, 10)) << "the game ends once its last pad is set";
         EXPECT_EQ(app.screen(), "game") << "no second offer in a game played right";
-        ASSERT_TRUE(app.runUntil([&] { return app.centreOf(*game._continue) && game._continue->enabled(); }, 10))
+        ASSERT_TRUE(app.runUntil([&] { return app.centreOf(*game.hud().continueButton()) && game.hud().continueButton()->enabled(); }, 10))
             << "the way out of the won game shows";
-        EXPECT_FALSE(app.centreOf(*game._gameover)) << "no game-over picture";
+        EXPECT_FALSE(app.centreOf(*game.hud().gameover())) << "no game-over picture";
         const ResultTable& table = app.quadrel().achievementScreen().table();
-        ASSERT_TRUE(app.clickNode(*game._continue));
+        ASSERT_TRUE(app.clickNode(*game.hud().continueButton()));
         ASSERT_TRUE(e2e::waitForBrowser(app, 10)) << app.screen() << "; " << app.errors();
         EXPECT_GT(table.score(), 0);
         const std::unique_ptr<Results> disk = resultsOnDisk(app);
@@ -225,10 +227,10 @@ TEST_P(ContinueWithVideoE2E, TheGameGoesOnWhereItStoodWithTheStarsTheVideoEarned
         EXPECT_FALSE(offer.answered()) << "a fresh offer";
         ASSERT_TRUE(app.clickNode(*offer._back));
         ASSERT_TRUE(app.runUntilScreen("game", 5)) << app.screen();
-        ASSERT_TRUE(app.runUntil([&] { return app.centreOf(*game._retry) && game._retry->enabled(); }, 10))
+        ASSERT_TRUE(app.runUntil([&] { return app.centreOf(*game.hud().retry()) && game.hud().retry()->enabled(); }, 10))
             << "the retry button shows after the lost game";
-        EXPECT_TRUE(view.finished());
-        EXPECT_TRUE(app.centreOf(*game._gameover)) << "the game-over picture shows";
+        EXPECT_TRUE(view.frameLoop().finished());
+        EXPECT_TRUE(app.centreOf(*game.hud().gameover())) << "the game-over picture shows";
         EXPECT_EQ(resultsOnDisk(app)->getExperience(CUBE), -1) << "a lost game stores no stars";
         EXPECT_EQ(resultsOnDisk(app)->getScore(CUBE), before->getScore(CUBE)) << "nor a score";
     }

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -67,7 +68,7 @@ TEST_P(ModePicturesGL, TheGameShowsTheFigureAndThePadsOnTheirStages) {
     ASSERT_EQ(app.gameView().gameSettings()->id(), c.mode);
     // The picture shows the pads on their stages: it waits until the first player is shown a pad there (in Fly To
     // Centre the pads fly at the player instead, and the picture is taken on the way).
-    Player& player = *app.gameView().gamePlayers()[0];
+    Player& player = *app.gameView().setup().gamePlayers()[0];
     app.runUntil([&] { return PadHand::shownPad(player) != nullptr; }, 5);
     app.run(0.7);
     const platform::Bitmap shot = app.screenshot();

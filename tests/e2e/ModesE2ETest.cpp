@@ -61,11 +61,11 @@ Won winGame(AppHarness& app, const std::string& object, const std::string& modeI
     }
     const ResultTable& table = app.quadrel().achievementScreen().table();
     GameScreen& game = app.gameScreen();
-    if (!app.runUntil([&] { return app.centreOf(*game._continue).has_value() && game._continue->enabled(); }, 10)) {
+    if (!app.runUntil([&] { return app.centreOf(*game.hud().continueButton()).has_value() && game.hud().continueButton()->enabled(); }, 10)) {
         won.error = "the way out never showed";
         return won;
     }
-    app.clickNode(*game._continue);
+    app.clickNode(*game.hud().continueButton());
     if (!waitForBrowser(app, 10)) {
         won.error = "the browser did not come back (screen \"" + app.screen() + "\")";
         return won;

@@ -30,6 +30,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "view/Quadrel3DFrameLoop.h"
 
 namespace quadrel {
 namespace {
@@ -186,14 +187,14 @@ TEST_P(PhotoRoadE2E, ChosenPictureIsCutPlayedToItsEndAndOnlyMarkedOpened) {
 
     ASSERT_EQ(chooseAndPlay(app, c.mode), "") << app.errors();
     EXPECT_EQ(cut.padDesc()->pads(), *count) << "the photo is cut into the count clicked";
-    EXPECT_GT(app.gameView().remainingPads(), 0);
+    EXPECT_GT(app.gameView().frameLoop().remainingPads(), 0);
     app.run(2.5);
     int misses = 0;
     ASSERT_EQ(AppPlayer::playToTheEnd(app, AppPlayer::PlayOf(c.mode), misses), "") << app.errors();
     GameScreen& game = app.gameScreen();
-    ASSERT_TRUE(app.runUntil([&] { return app.centreOf(*game._continue).has_value() && game._continue->enabled(); }, 10))
+    ASSERT_TRUE(app.runUntil([&] { return app.centreOf(*game.hud().continueButton()).has_value() && game.hud().continueButton()->enabled(); }, 10))
         << "the way out never showed";
-    app.clickNode(*game._continue);
+    app.clickNode(*game.hud().continueButton());
     ASSERT_TRUE(waitForBrowser(app, 10)) << "screen \"" << app.screen() << "\"";
 
     const std::unique_ptr<Results> disk = resultsOnDisk(app);

@@ -7,6 +7,7 @@
 #include "support/ShellScreens.h"
 #include "shell/Quadrel.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
 #include "hud/TouchButton.h"
 #include "shell/ConveyorScreen.h"
 #include "shell/DifficultyScreen.h"
@@ -106,7 +107,7 @@ inline std::string chooseAndPlay(AppHarness& app, const std::string& modeId) {
     const double end = app.clock().nowMs() + 30000;
     while (app.clock().nowMs() < end) {
         const std::string s = app.screen();
-        if (s == "game" && app.gameView().active()) return "";
+        if (s == "game" && app.gameView().frameLoop().active()) return "";
         if (s == "conveyor") {
             app.run(1);  // the buttons fly in
             bool clicked = false;
@@ -155,7 +156,7 @@ inline std::string playToTheWayOut(AppHarness& app, const std::string& object, c
         return error;
     }
     GameScreen& game = app.gameScreen();
-    if (!app.runUntil([&] { return app.centreOf(*game._continue).has_value() && game._continue->enabled(); }, 10))
+    if (!app.runUntil([&] { return app.centreOf(*game.hud().continueButton()).has_value() && game.hud().continueButton()->enabled(); }, 10))
         return "the way out never showed";
     return "";
 }

@@ -15,6 +15,7 @@
 #include "stores/ResultState.h"
 #include "stores/Settings.h"
 #include "gfx/View.h"
+#include "view/Quadrel3DPointer.h"
 #include "figure/PaddedObject.h"
 #include "figure/PadObject.h"
 #include "shell/AchievementScreen.h"
@@ -33,6 +34,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -67,7 +70,7 @@ std::string startGame(AppHarness& app, const std::string& object, const std::str
 
 // A stage point on the finished figure near its middle, or nothing when none is found.
 std::optional<glm::dvec2> onTheFigure(AppHarness& app) {
-    const auto& figure = app.gameView().paddedObject();
+    const auto& figure = app.gameView().setup().paddedObject();
     const gfx::View* view = app.gameView().view();
     if (!figure || !view) return std::nullopt;
     const glm::vec3 middle = view->project(figure->position());
@@ -83,14 +86,14 @@ std::optional<glm::dvec2> onTheFigure(AppHarness& app) {
 // an empty text, else what went wrong.
 std::string leaveGame(AppHarness& app, bool byFigure = false) {
     GameScreen& game = app.gameScreen();
-    if (!app.runUntil([&] { return app.centreOf(*game._continue).has_value() && game._continue->enabled(); }, 10))
+    if (!app.runUntil([&] { return app.centreOf(*game.hud().continueButton()).has_value() && game.hud().continueButton()->enabled(); }, 10))
         return "the way out never showed";
     if (byFigure) {
         const std::optional<glm::dvec2> at = onTheFigure(app);
         if (!at) return "no point on the finished figure";
         app.tap(at->x, at->y);
     } else {
-        app.tapNode(*game._continue);
+        app.tapNode(*game.hud().continueButton());
     }
     if (!waitForBrowser(app, 10)) return "the browser did not come back (screen \"" + app.screen() + "\")";
     return "";
@@ -140,7 +143,7 @@ TEST_P(TwoPlayersE2E, WonByTwoFingersEachScoreShowsOnItsSideAndOnlyThePlayedByTw
     if (std::string(c.before) != "") {
         // One player first, with one finger: the win unlocks the object of two.
         ASSERT_EQ(startGame(app, c.before, c.beforeMode), "") << app.errors();
-        EXPECT_TRUE(app.gameView().touchActive()) << "the game reads the fingers";
+        EXPECT_TRUE(app.gameView().pointer().touchActive()) << "the game reads the fingers";
         app.run(2.5);
         AppPlayer::Taps taps;
         ASSERT_EQ(AppPlayer::tapToTheEnd(app, taps), "") << app.errors();
@@ -151,16 +154,16 @@ TEST_P(TwoPlayersE2E, WonByTwoFingersEachScoreShowsOnItsSideAndOnlyThePlayedByTw
 
     ASSERT_EQ(startGame(app, c.object, c.mode), "") << app.errors();
     Quadrel3D& view = app.gameView();
-    ASSERT_EQ(view.gamePlayers().size(), 2u);
-    EXPECT_TRUE(view.touchActive()) << "the game reads the fingers";
+    ASSERT_EQ(view.setup().gamePlayers().size(), 2u);
+    EXPECT_TRUE(view.pointer().touchActive()) << "the game reads the fingers";
     app.run(2.5);  // the HUD flies in, the pads come
     GameScreen& game = app.gameScreen();
-    const auto panel0 = app.centreOf(*game._infoPanels[0]);
-    const auto panel1 = app.centreOf(*game._infoPanels[1]);
+    const auto panel0 = app.centreOf(*game.hud().infoPanels()[0]);
+    const auto panel1 = app.centreOf(*game.hud().infoPanels()[1]);
     ASSERT_TRUE(panel0 && panel1) << "each player has a panel";
     EXPECT_NE(panel0->x < W / 2.0, panel1->x < W / 2.0) << "the two panels stand at opposite sides";
     for (size_t p = 0; p < 2; ++p) {
-        Player& player = *view.gamePlayers()[p];
+        Player& player = *view.setup().gamePlayers()[p];
         ASSERT_TRUE(app.runUntil([&] { return padsX(app, player).has_value(); }, 10)) << "pads of player " << p;
         const double panelX = (p == 0 ? panel0 : panel1)->x;
         EXPECT_EQ(*padsX(app, player) < W / 2.0, panelX < W / 2.0) << "player " << p << "'s pads lie on its side";
@@ -170,19 +173,19 @@ TEST_P(TwoPlayersE2E, WonByTwoFingersEachScoreShowsOnItsSideAndOnlyThePlayedByTw
     // touch device makes of a finger must not count a tap twice).
     const std::shared_ptr<PadObject> correct = AppPlayer::restingCorrectPad(app, 0);
     ASSERT_NE(correct, nullptr);
-    const int32_t before = view.remainingPads();
+    const int32_t before = view.frameLoop().remainingPads();
     AppPlayer::clickPad(app, *correct);
     app.run(3);  // a correct pad flies into its cell
-    EXPECT_EQ(view.remainingPads(), before) << "a mouse click set a pad in a game played by touch";
+    EXPECT_EQ(view.frameLoop().remainingPads(), before) << "a mouse click set a pad in a game played by touch";
     EXPECT_TRUE(AppPlayer::restingCorrectPad(app, 0).get() == correct.get()) << "the pad is still to be found";
 
     AppPlayer::Taps taps;
-    const int32_t total = view.remainingPads();
+    const int32_t total = view.frameLoop().remainingPads();
     ASSERT_EQ(AppPlayer::tapToTheEnd(app, taps, total / 2), "") << app.errors();
     app.run(0.5);
 
     ASSERT_EQ(AppPlayer::tapToTheEnd(app, taps), "") << app.errors();
-    EXPECT_TRUE(view.finished());
+    EXPECT_TRUE(view.frameLoop().finished());
     EXPECT_GT(taps.perPlayer[0], 0);
     EXPECT_GT(taps.perPlayer[1], 0);
     EXPECT_GT(taps.whileDown, 0) << "a player tapped while the other's finger was down";
@@ -191,9 +194,9 @@ TEST_P(TwoPlayersE2E, WonByTwoFingersEachScoreShowsOnItsSideAndOnlyThePlayedByTw
     // What the players see: each one's score counted up on its own panel.
     int32_t score[2];
     for (size_t p = 0; p < 2; ++p) {
-        score[p] = view.gamePlayers()[p]->score();
+        score[p] = view.setup().gamePlayers()[p]->score();
         EXPECT_GT(score[p], 0) << "player " << p << " scored";
-        EXPECT_EQ(game._infoPanels[p]->textScore(), score[p]) << "panel " << p << " shows its player's score";
+        EXPECT_EQ(game.hud().infoPanels()[p]->textScore(), score[p]) << "panel " << p << " shows its player's score";
     }
     ASSERT_EQ(leaveGame(app, c.byFigure), "") << app.errors();
 

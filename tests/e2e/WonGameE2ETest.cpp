@@ -6,6 +6,8 @@
 #include "core/IDesc.h"
 #include "view/IConveyor.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 #include "hud/TouchButton.h"
 #include "view/Player.h"
 #include "stores/Results.h"
@@ -79,14 +81,14 @@ TEST(WonGameE2E, AnObjectChosenInTheBrowserIsWonAndItsResultStored) {
     ASSERT_TRUE(clickItem(app, "Puzzles++Pictures")) << "the page shows" << shownItems(app) << "; " << app.errors();
     ASSERT_TRUE(clickItem(app, object)) << "the page shows" << shownItems(app) << "; " << app.errors();
     ASSERT_TRUE(app.runUntilScreen("game", 20)) << "the loading screen hands over; " << app.errors();
-    ASSERT_TRUE(app.runUntil([&] { return app.gameView().active(); }, 5)) << app.errors();
+    ASSERT_TRUE(app.runUntil([&] { return app.gameView().frameLoop().active(); }, 5)) << app.errors();
 
     // Fly to Centre: the band launches the correct pad now and then among dummies; the player taps it in flight.
     Quadrel3D& view = app.gameView();
-    ASSERT_EQ(view.gamePlayers().size(), 1u);
-    Player& player = *view.gamePlayers()[0];
+    ASSERT_EQ(view.setup().gamePlayers().size(), 1u);
+    Player& player = *view.setup().gamePlayers()[0];
     const bool placed = app.runUntil([&] {
-        if (view.remainingPads() == 0) return true;
+        if (view.frameLoop().remainingPads() == 0) return true;
         for (const auto& pad : player.band()->getAllPads())
             if (pad->visible()) {
                 const glm::dvec2 at = PadHand::pointOn(app, *pad);
@@ -98,16 +100,16 @@ TEST(WonGameE2E, AnObjectChosenInTheBrowserIsWonAndItsResultStored) {
                 app.step(30);
                 break;
             }
-        return view.remainingPads() == 0;
+        return view.frameLoop().remainingPads() == 0;
     }, 60);
     ASSERT_TRUE(placed) << app.errors();
-    ASSERT_TRUE(app.runUntil([&] { return view.finished(); }, 10)) << app.errors();
+    ASSERT_TRUE(app.runUntil([&] { return view.frameLoop().finished(); }, 10)) << app.errors();
     const int32_t score = player.score();
     EXPECT_GT(score, 0);
 
     // The way out: the continue button of the won game; the results step stores the result and the browser
     // comes back.
-    const std::shared_ptr<TouchButton> next = app.gameScreen()._continue;
+    const std::shared_ptr<TouchButton> next = app.gameScreen().hud().continueButton();
     ASSERT_TRUE(app.runUntil([&] { return next->visible() && app.centreOf(*next).has_value(); }, 10)) << app.errors();
     app.step(5);
     ASSERT_TRUE(app.clickNode(*next));

@@ -16,6 +16,7 @@
 #include "support/PadHarness.h"
 #include "support/TestNames.h"
 #include "tween/Tween.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -26,7 +27,7 @@ const char* const LETTERS[] = {"xyz", "yxz", "zyx"};
 class AxisTest : public testing::Test {
 protected:
     AxisTest() {
-        h.game().setBoxObject(true);
+        h.game().setup().setBoxObject(true);
         fig = h.figure.load(BoxGridMesh::Make(6, 3, 2), {"M"}, {std::make_shared<platform::Bitmap>(4, 4, 0xFFFFFFFF)});
         h.show(fig);
         fig->getBox(boxMin, boxMax);
@@ -217,7 +218,7 @@ TEST_F(AxisTest, HoveredArrowLightsUpAndMakesTheHeldPadsTransparent) {
     auto x = xAxis();
     auto held = PadObject::CloneFrom(fig, fig->cells()[0], &h.player);
     h.player.setActivePad(held);
-    h.game().setPlayers({&h.player});
+    h.game().setup().setPlayers({&h.player});
     gfx::Node* cube = x->cubesOf(*x->lowerArrowHandle())[size_t(x->shownEdge())].get();
     EXPECT_TRUE(x->check(cube, 0, 0));
     EXPECT_FALSE(x->check(x->cubesOf(*x->marks()[2])[0].get(), 0, 0)) << "marks take no press";
@@ -252,7 +253,7 @@ TEST_F(AxisTest, ClicksAndDragsMoveTheEndsAndClipTheFigure) {
     auto x = xAxis();
     auto y = axis(1, {0, 0, 0}, {6, 3, 2});
     auto z = axis(2, {0, 0, 0}, {6, 3, 2});
-    h.game().setAxes({x, y, z});
+    h.game().setup().setAxes({x, y, z});
     for (const auto& cell : fig->cells()) cell->placed = true;
     gfx::Node* upper = x->cubesOf(*x->upperArrowHandle())[size_t(x->shownEdge())].get();
 

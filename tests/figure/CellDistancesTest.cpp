@@ -20,6 +20,7 @@
 #include "gfx/NullDevice.h"
 #include "support/TestNames.h"
 #include "tween/Tween.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -366,8 +367,8 @@ class OpenCellLook : public Visibility, public testing::WithParamInterface<OpenC
 // An open cell inside the intervals shows its wire outline, or its faces in the fill materials.
 TEST_P(OpenCellLook, FollowsTheGameFlags) {
     const OpenCellCase& c = GetParam();
-    h.game().setGameFlags(c.flags);
-    h.game().setFlatObject(c.flat);
+    h.game().setup().setGameFlags(c.flags);
+    h.game().setup().setFlatObject(c.flat);
     auto fig = box(2, 1, 1);
     at(*fig, 0, 0, 0).placed = true;
     fig->computeDistances(false, false, false, false);
@@ -439,7 +440,7 @@ TEST_P(SolidPlay, EveryCellIsReachedAndSet) {
     const PlayCase& c = GetParam();
     gfx::NullDevice device;
     FigureHarness h(device);
-    h.game().setGameFlags(c.flags);
+    h.game().setup().setGameFlags(c.flags);
     platform::Random::Global().seed(c.seed);
     const bool inner = c.flags & PadFlags::FLAG_SET_INNER_PADS;
     const bool forward = c.flags & PadFlags::FLAG_FORWARD_PADS;

@@ -14,6 +14,8 @@
 #include "gfx/NullDevice.h"
 #include "support/ScaleGameMode.h"
 #include "tween/Tween.h"
+#include "view/Quadrel3DClipPlanes.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -170,7 +172,7 @@ TEST_F(FigurePicking, CentreOfTheSetAndOpenCells) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        h.game().setFlatObject(c.flat);
+        h.game().setup().setFlatObject(c.flat);
         auto fig = box(3, 1, 1);
         for (int i : c.placed) fig->cells()[size_t(i)]->placed = true;
         fig->computeDistances(false, false, false, false);
@@ -224,13 +226,13 @@ TEST_F(FigurePicking, RescaleFollowsTheObjectArea) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScaleGameMode mode(c.fitMode);
-        h.game().setGameSettings(&mode);
-        h.game().setFlatObject(true);
-        h.game().setObjectSize(200, 300); // a square figure limited by its width
+        h.game().setup().setGameSettings(&mode);
+        h.game().setup().setFlatObject(true);
+        h.game().clipPlaneArea().setObjectSize(200, 300); // a square figure limited by its width
         auto fig = rectangle(2, 2);
         const double before = h.game().zoomMin();
         h.game().setZoomFactor(before);
-        h.game().setObjectSize(c.widthAfter, 300);
+        h.game().clipPlaneArea().setObjectSize(c.widthAfter, 300);
         fig->rescale();
         EXPECT_NEAR(h.game().zoomMin(), before * c.zoomRatio, 1e-9);
         EXPECT_DOUBLE_EQ(h.game().zoomMax(), h.game().zoomMin());
@@ -238,7 +240,7 @@ TEST_F(FigurePicking, RescaleFollowsTheObjectArea) {
         if (c.fitMode) {
             EXPECT_NEAR(h.game().zoomMin(), 1.0, 1e-9);
         }
-        h.game().setGameSettings(nullptr);
+        h.game().setup().setGameSettings(nullptr);
         h.game().setZoomMin(1);
         h.game().setZoomMax(4);
         h.game().setZoomFactor(1);
@@ -246,10 +248,10 @@ TEST_F(FigurePicking, RescaleFollowsTheObjectArea) {
 }
 
 TEST_F(FigurePicking, RescaleHandsOnTheClipPlanes) {
-    h.game().setClipPlanes({ClipPlane{{0, 0, 0}, {1, 0, 0}}, ClipPlane{{0, 0, 0}, {-1, 0, 0}}});
+    h.game().clipPlaneArea().setClipPlanes({ClipPlane{{0, 0, 0}, {1, 0, 0}}, ClipPlane{{0, 0, 0}, {-1, 0, 0}}});
     auto fig = box(2, 1, 1);
     const double zoomMin = h.game().zoomMin();
-    h.game().setClipPlanes({ClipPlane{{0, 0, 7}, {0, 1, 0}}, ClipPlane{{0, 0, 7}, {0, -1, 0}}});
+    h.game().clipPlaneArea().setClipPlanes({ClipPlane{{0, 0, 7}, {0, 1, 0}}, ClipPlane{{0, 0, 7}, {0, -1, 0}}});
     fig->rescale();
     for (const auto& method : fig->clippingMethods()) {
         ASSERT_EQ(method->planes().size(), 2u);
@@ -260,8 +262,8 @@ TEST_F(FigurePicking, RescaleHandsOnTheClipPlanes) {
 }
 
 TEST_F(FigurePicking, EndZoomOfABoxFitsTheArea) {
-    h.game().setBoxObject(true);
-    h.game().setObjectSize(300, 200);
+    h.game().setup().setBoxObject(true);
+    h.game().clipPlaneArea().setObjectSize(300, 200);
     auto fig = box(2, 2, 2);
     glm::dvec3 lo, hi;
     fig->getBox(lo, hi);
@@ -283,7 +285,7 @@ TEST_F(FigurePicking, EndZoomOfABoxFitsTheArea) {
 // --- Wire pulses -------------------------------------------------------------------------------------------
 
 TEST_F(FigurePicking, ColourPulseOnAFlatFigureTakesEveryVisibleOpenCell) {
-    h.game().setFlatObject(true);
+    h.game().setup().setFlatObject(true);
     auto fig = rectangle(4, 1); // colour index 0 everywhere
     fig->cells()[1]->placed = true;
     fig->computeDistances(false, false, false, false); // open: 0 and 2; unreached: 3
@@ -306,7 +308,7 @@ TEST_F(FigurePicking, ColourPulseOnAFlatFigureTakesEveryVisibleOpenCell) {
 }
 
 TEST_F(FigurePicking, WireBurstShowsThenHidesTheOutline) {
-    h.game().setGameFlags(PadFlags::FLAG_HIDE_DESTINATION_OUTLINE);
+    h.game().setup().setGameFlags(PadFlags::FLAG_HIDE_DESTINATION_OUTLINE);
     auto fig = box(2, 1, 1);
     fig->cells()[0]->placed = true;
     fig->computeDistances(false, false, false, false);

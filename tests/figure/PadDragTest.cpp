@@ -16,6 +16,7 @@
 #include "gfx/NullDevice.h"
 #include "support/PadHarness.h"
 #include "support/TestNames.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -33,7 +34,7 @@ class PadDragTest : public testing::Test {
 protected:
     // A box figure of px × py × pz cubes at the figure's depth, nothing placed yet.
     std::shared_ptr<PaddedObject> box(uint32_t px, uint32_t py, uint32_t pz) {
-        h.game().setBoxObject(true);
+        h.game().setup().setBoxObject(true);
         auto fig = h.figure.load(BoxGridMesh::Make(px, py, pz), {"M"}, {picture()});
         EXPECT_TRUE(fig);
         h.show(fig);
@@ -163,7 +164,7 @@ TEST_F(PadDragTest, PickedUpPadGlidesToThePointerAndGrowsToTheHeldSize) {
 }
 
 TEST_F(PadDragTest, PadOverAFlatFigureLooksAsLargeAsItsCells) {
-    h.game().setFlatObject(true);
+    h.game().setup().setFlatObject(true);
     auto mesh = std::make_shared<MeshData>();
     PadGenerated2DDesc::CreateTxtRect(*mesh, 2, 1, 1.0);
     auto fig = h.figure.load(mesh, {"M"}, {picture()});
@@ -303,7 +304,7 @@ TEST_F(PadDragTest, ReleasedPadShrinksBackToScaleOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ms);
-        h.game().setPadScale(c.padScale);
+        h.game().setup().setPadScale(c.padScale);
         auto p = pad(fig, 1);
         p->setTransform(scaled(c.heldScale));
         p->startUnzoom(1000);

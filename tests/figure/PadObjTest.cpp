@@ -9,6 +9,7 @@
 #include "support/FigureHarness.h"
 #include "support/HostOf.h"
 #include "gfx/NullDevice.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -27,7 +28,7 @@ TEST_F(PadObjTest, ColourIndexFollowsTheGridPosition) {
     };
     for (const Case& c : {Case{12, 0, 0, 0, 0}, Case{12, 1, 0, 0, 11}, Case{12, 0, 1, 0, 3}, Case{12, 0, 0, 1, 7},
                           Case{12, 1, 1, 1, 9}, Case{6, 1, 0, 0, 5}, Case{1, 3, 2, 1, 0}}) {
-        h.game().setGamePadColors(c.colors);
+        h.game().setup().setGamePadColors(c.colors);
         EXPECT_EQ(PadObj(c.x, c.y, c.z, HostOf(h.game())).colorIndex, c.index) << c.colors << ": " << c.x << c.y << c.z;
     }
 }
@@ -59,9 +60,9 @@ TEST_F(PadObjTest, SpecialCountsTwelveRedSeconds) {
 }
 
 TEST_F(PadObjTest, DestinationFollowsTheFiguresTurnZoomAndPosition) {
-    h.game().setBoxObject(true);
+    h.game().setup().setBoxObject(true);
     auto fig = h.load(BoxGridMesh::Make(2, 1, 1), {"M"}, {std::make_shared<platform::Bitmap>(4, 4, 0xFFFFFFFF)});
-    h.game().setPaddedObject(fig);
+    h.game().setup().setPaddedObject(fig);
     h.show(fig, {0, 0, 0});
     fig->setTransform(glm::vec3(5, -3, 200), glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
     h.game().setZoomMin(1);
@@ -76,12 +77,12 @@ TEST_F(PadObjTest, DestinationFollowsTheFiguresTurnZoomAndPosition) {
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(got[k], want[k], 1e-3) << k;
     // Turned by 90 degrees about y: x of the frame runs along -z of the world, 2.5 times as long.
     EXPECT_NEAR(got.z, 200 - 7 * 2.5, 1e-3);
-    h.game().setPaddedObject(nullptr);
+    h.game().setup().setPaddedObject(nullptr);
 }
 
 // The outline of a single cube seen from the camera at the origin with the figure at position.
 PadBorderPolygon outline(FigureHarness& h, const glm::vec3& position, std::shared_ptr<PaddedObject>& fig) {
-    h.game().setBoxObject(true);
+    h.game().setup().setBoxObject(true);
     fig = h.load(BoxGridMesh::Make(1, 1, 1), {"M"}, {std::make_shared<platform::Bitmap>(4, 4, 0xFFFFFFFF)});
     h.show(fig, position);
     return fig->cells()[0]->computeBorder(*fig);
@@ -119,7 +120,7 @@ TEST_F(PadObjTest, OutlineOfACubeSeenFromACornerHasSixCorners) {
 
 TEST_F(PadObjTest, OutlineOfACellFacingAwayIsEmpty) {
     std::shared_ptr<PaddedObject> fig;
-    h.game().setBoxObject(true);
+    h.game().setup().setBoxObject(true);
     fig = h.load(BoxGridMesh::Make(1, 1, 1), {"M"}, {std::make_shared<platform::Bitmap>(4, 4, 0xFFFFFFFF)});
     h.show(fig, {0, 0, 200});
     // Keep only the +z face, which looks away from the camera.

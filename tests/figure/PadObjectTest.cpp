@@ -35,6 +35,8 @@
 #include "gfx/NullDevice.h"
 #include "support/PadHarness.h"
 #include "support/RecordingAudio.h"
+#include "view/Quadrel3DLights.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -48,11 +50,11 @@ glm::dvec3 at(const std::vector<double>& v, uint32_t i) { return {v[3 * i], v[3 
 class PadObjectTest : public testing::Test {
 protected:
     PadObjectTest() {
-        h.game().setLights({std::make_shared<gfx::DirectionalLight>(), std::make_shared<gfx::DirectionalLight>()});
+        h.game().lights().setLights({std::make_shared<gfx::DirectionalLight>(), std::make_shared<gfx::DirectionalLight>()});
     }
     // A box figure of px × 1 × 1 cubes in the scene, its first cell placed, the rest opened by it.
     std::shared_ptr<PaddedObject> boxRow(uint32_t px, std::shared_ptr<MeshData> mesh = nullptr) {
-        h.game().setBoxObject(true);
+        h.game().setup().setBoxObject(true);
         auto fig = h.figure.load(mesh ? mesh : BoxGridMesh::Make(px, 1, 1), {"M"}, {picture()});
         EXPECT_TRUE(fig);
         h.show(fig);
@@ -61,7 +63,7 @@ protected:
     }
     // One flat triangle with legs of 45 units (corners (0, 0), (45, 0), (0, 45)) as a one-cell figure.
     std::shared_ptr<PaddedObject> triangle() {
-        h.game().setFlatObject(true);
+        h.game().setup().setFlatObject(true);
         auto mesh = std::make_shared<MeshData>();
         std::string error;
         EXPECT_TRUE(MeshTextReader::read("1,1,1\r\n3\r\n0,0,0,0,0,-1,0,0\r\n1,0,0,0,0,-1,1,0\r\n0,1,0,0,0,-1,0,1\r\n"
@@ -85,7 +87,7 @@ protected:
 // --- Making pads -------------------------------------------------------------------------------------------
 
 TEST_F(PadObjectTest, CloneCopiesTheCellsLookAndSharesItsGeometry) {
-    h.game().setGamePadColors(12);
+    h.game().setup().setGamePadColors(12);
     auto fig = boxRow(2);
     const auto& cell = fig->cells()[1];  // (1, 0, 0): colour index 11
     auto p = pad(fig, 1);
@@ -130,8 +132,8 @@ TEST_F(PadObjectTest, CloneCopiesTheCellsLookAndSharesItsGeometry) {
 }
 
 TEST_F(PadObjectTest, WireIsHiddenWhenEmptyCellsAreFilled) {
-    h.game().setBoxObject(true);
-    h.game().setGameFlags(PadFlags::FLAG_FILL_EMPTY_PADS);
+    h.game().setup().setBoxObject(true);
+    h.game().setup().setGameFlags(PadFlags::FLAG_FILL_EMPTY_PADS);
     auto fig = h.figure.load(BoxGridMesh::Make(2, 1, 1), {"M"}, {picture()});
     auto p = pad(fig, 1);
     EXPECT_FALSE(p->parts().lines->visible());
@@ -142,7 +144,7 @@ TEST_F(PadObjectTest, CellOfAnOtherFigureStandsAboutTheMeanOfItsFaceVertices) {
     auto mesh = BoxGridMesh::Make(2, 1, 1);
     auto& plusX = *(*mesh->padFacesIndices[1])[0];
     plusX.insert(plusX.end(), plusX.begin(), plusX.end());
-    h.game().setBoxObject(false);
+    h.game().setup().setBoxObject(false);
     auto fig = h.figure.load(mesh, {"M"}, {picture()});
     ASSERT_TRUE(fig);
     const auto& cell = fig->cells()[1];
@@ -168,7 +170,7 @@ TEST_F(PadObjectTest, FlatFiguresPadsAreGreyAndUnlit) {
 }
 
 TEST_F(PadObjectTest, FigureWithoutSurfacePicturesGivesPadsNoPictureMaterialAndAnimateCopes) {
-    h.game().setBoxObject(true);
+    h.game().setup().setBoxObject(true);
     auto fig = h.figure.load(BoxGridMesh::Make(2, 1, 1), {}, {});
     ASSERT_TRUE(fig);
     auto p = pad(fig, 1);
@@ -180,7 +182,7 @@ TEST_F(PadObjectTest, FigureWithoutSurfacePicturesGivesPadsNoPictureMaterialAndA
 }
 
 TEST_F(PadObjectTest, DummyPadShowsASiblingPictureChosenAtRandom) {
-    h.game().setBoxObject(true);
+    h.game().setup().setBoxObject(true);
     // One picture of the object and two of other objects.
     auto fig = h.figure.load(BoxGridMesh::Make(2, 1, 1), {"M"}, {picture(), picture(0x00FF00FF), picture(0x0000FFFF)});
     const auto& cell = fig->cells()[1];
@@ -214,7 +216,7 @@ TEST_F(PadObjectTest, DummyPadOfAFigureWithoutSiblingsShowsItsOwnPictures) {
 }
 
 TEST_F(PadObjectTest, PadsDrawTheFiguresPictureTexturesAndLeaveThemToTheFigure) {
-    h.game().setBoxObject(true);
+    h.game().setup().setBoxObject(true);
     // One picture of the object and one of another object, which dummies may show.
     auto fig = h.figure.load(BoxGridMesh::Make(3, 1, 1), {"M"}, {picture(), picture(0x00FF00FF)});
     ASSERT_TRUE(fig);
@@ -256,7 +258,7 @@ TEST_F(PadObjectTest, PadsDrawTheFiguresPictureTexturesAndLeaveThemToTheFigure) 
 // --- States on the wire and the faces ------------------------------------------------------------------------
 
 TEST_F(PadObjectTest, AnimateShowsTheStatesOnTheWireAndTheFaces) {
-    h.game().setGamePadColors(12);
+    h.game().setup().setGamePadColors(12);
     auto fig = boxRow(2);
     auto p = pad(fig, 1);
     p->setInvisible(true);
@@ -498,7 +500,7 @@ TEST_F(PadObjectTest, PickRadiusIsTwelveOnTouchAndOneWithAMouse) {
         {100, true, false},                       // beyond the pad's radius on screen
     };
     for (const Case& c : cases) {
-        h.game().setTouchInput(c.touch);
+        h.game().setup().setTouchInput(c.touch);
         const glm::dvec2 px = pointerAt(c.fromCentre);
         const double d = p->getMouseDistance(h.view(), px.x, px.y);
         EXPECT_EQ(d < MouseOverResult::NONE, c.hit) << c.fromCentre << (c.touch ? " touch" : " mouse");
@@ -507,7 +509,7 @@ TEST_F(PadObjectTest, PickRadiusIsTwelveOnTouchAndOneWithAMouse) {
         }
     }
     // A hit measures from the eye to the triangle's centre.
-    h.game().setTouchInput(false);
+    h.game().setup().setTouchInput(false);
     const glm::dvec2 px = pointerAt(0);
     const glm::vec4 c = p->parts().padSubMeshes->sceneTransform() * glm::vec4(glm::vec3(centre), 1.0f);
     const double eyeToCentre = glm::length(glm::dvec3(c) - glm::dvec3(h.view().camera().scenePosition()));

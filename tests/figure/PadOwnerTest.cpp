@@ -10,6 +10,7 @@
 #include "support/BoxGridMesh.h"
 #include "gfx/NullDevice.h"
 #include "support/PadHarness.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 class PadOwnerTest : public testing::Test {
 protected:
     PadOwnerTest() {
-        h.game().setBoxObject(true);
+        h.game().setup().setBoxObject(true);
         fig = h.figure.load(BoxGridMesh::Make(3, 1, 1), {"M"}, {std::make_shared<platform::Bitmap>(4, 4, 0xFFFFFFFF)});
         h.show(fig);
         h.place(*fig, {1});

@@ -18,6 +18,9 @@
 #include "support/GlTestContext.h"
 #include "support/Rgb.h"
 #include "support/TestFiles.h"
+#include "view/Quadrel3DClipPlanes.h"
+#include "view/Quadrel3DLights.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -63,8 +66,8 @@ protected:
             }
     }
     std::shared_ptr<PaddedObject> flatFigure() {
-        h->game().setFlatObject(true);
-        h->game().setObjectSize(100, 100);
+        h->game().setup().setFlatObject(true);
+        h->game().clipPlaneArea().setObjectSize(100, 100);
         auto mesh = std::make_shared<MeshData>();
         PadGenerated2DDesc::CreateTxtRect(*mesh, 2, 2, 1.0);
         auto pic = quadrants();
@@ -74,16 +77,16 @@ protected:
         return fig;
     }
     std::shared_ptr<PaddedObject> solidFigure(const std::vector<ClipPlane>& planes = {}) {
-        h->game().setBoxObject(true);
-        h->game().setGamePadColors(12);
-        h->game().setObjectSize(100, 100);
-        h->game().setClipPlanes(planes);
+        h->game().setup().setBoxObject(true);
+        h->game().setup().setGamePadColors(12);
+        h->game().clipPlaneArea().setObjectSize(100, 100);
+        h->game().clipPlaneArea().setClipPlanes(planes);
         auto key = std::make_shared<gfx::DirectionalLight>(glm::vec3(0.5f, -0.7f, 1.0f));
         auto fill = std::make_shared<gfx::DirectionalLight>(glm::vec3(-1.0f, 0.2f, 0.4f));
         fill->setDiffuse(0.4f);
         fill->setSpecular(0);
         key->setSpecular(0.2f);
-        h->game().setLights({key, fill});
+        h->game().lights().setLights({key, fill});
         auto fig = h->load(BoxGridMesh::Make(2, 2, 2, 10), {"M"}, {quadrants()});
         return fig;
     }
@@ -141,9 +144,9 @@ TEST_F(FigureGL, CatalogueSolidRendersWithItsPictureAndWires) {
     auto decoded = platform::Bitmap::decode(pictureBytes);
     ASSERT_TRUE(decoded) << "the solid texture does not decode";
     auto picture = std::make_shared<platform::Bitmap>(std::move(*decoded));
-    h->game().setGamePadColors(12);
-    h->game().setObjectSize(100, 100);
-    h->game().setLights({std::make_shared<gfx::DirectionalLight>(glm::vec3(0.3f, -0.5f, 1.0f))});
+    h->game().setup().setGamePadColors(12);
+    h->game().clipPlaneArea().setObjectSize(100, 100);
+    h->game().lights().setLights({std::make_shared<gfx::DirectionalLight>(glm::vec3(0.3f, -0.5f, 1.0f))});
     auto fig = h->load(mesh, {"M"}, {picture});
     ASSERT_TRUE(fig);
     glm::dvec3 lo, hi;
@@ -230,7 +233,7 @@ TEST_F(FigureGL, SolidFigureFadesAtAClipPlane) {
         << "beyond the plane: " << Rgb::at(f, c - 30, c + 10).text();
     EXPECT_FALSE(near(Rgb::at(f, c + 30, c + 10), {255, 255, 255}, 20)) << "inside the plane";
     // Moving the plane changes only its values; the figure shows again in full.
-    h->game().setClipPlanes({ClipPlane{{-1000, 0, 0}, {1, 0, 0}}});
+    h->game().clipPlaneArea().setClipPlanes({ClipPlane{{-1000, 0, 0}, {1, 0, 0}}});
     for (const auto& m : fig->clippingMethods()) m->setClipPlanes(h->game().clipPlanes());
     auto g = frame("figure_clip_moved");
     EXPECT_FALSE(near(Rgb::at(g, c - 30, c + 10), {255, 255, 255}, 20));
@@ -239,8 +242,8 @@ TEST_F(FigureGL, SolidFigureFadesAtAClipPlane) {
 TEST_F(FigureGL, FacesFadeLinearlyOverTheLastWorldUnit) {
     // A white flat figure filling the view at depth 30, over black; planes through the camera.
     h->view.setBackgroundColor(0x000000);
-    h->game().setFlatObject(true);
-    h->game().setObjectSize(100, 100);
+    h->game().setup().setFlatObject(true);
+    h->game().clipPlaneArea().setObjectSize(100, 100);
     struct Case {
         const char* name;
         std::vector<ClipPlane> planes;
@@ -253,7 +256,7 @@ TEST_F(FigureGL, FacesFadeLinearlyOverTheLastWorldUnit) {
                                            {{-100, 0, 0}, {1, 0, 0}}, {{0, 0, 29.5}, {0, 0, 1}}}, 0, 0.5},
     };
     for (const Case& c : cases) {
-        h->game().setClipPlanes(c.planes);
+        h->game().clipPlaneArea().setClipPlanes(c.planes);
         auto mesh = std::make_shared<MeshData>();
         PadGenerated2DDesc::CreateTxtRect(*mesh, 1, 1, 1.0);
         auto white = std::make_shared<platform::Bitmap>(4, 4, 0xFFFFFFFF);
@@ -316,12 +319,12 @@ TEST(FigureGLES, FigureWiresAndBackgroundCompileAsGlslEs300) {
             BackgroundRenderer::Images{std::make_shared<platform::Bitmap>(SIZE, SIZE, 0x202080FF)}),
         std::make_shared<BackgroundRenderer::Transforms>(BackgroundRenderer::Transforms{{}}),
         std::make_shared<BackgroundRenderer::ClipRects>(BackgroundRenderer::ClipRects{std::nullopt}));
-    h.game().setBoxObject(true);
-    h.game().setObjectSize(100, 100);
-    h.game().setClipPlanes({ClipPlane{{0, 0, 0}, {1, 0, 0}}, ClipPlane{{0, 0, 0}, {0, 1, 0}},
+    h.game().setup().setBoxObject(true);
+    h.game().clipPlaneArea().setObjectSize(100, 100);
+    h.game().clipPlaneArea().setClipPlanes({ClipPlane{{0, 0, 0}, {1, 0, 0}}, ClipPlane{{0, 0, 0}, {0, 1, 0}},
                             ClipPlane{{-1000, 0, 0}, {1, 0, 0}}, ClipPlane{{0, -1000, 0}, {0, 1, 0}},
                             ClipPlane{{0, 0, -1000}, {0, 0, 1}}});
-    h.game().setLights({std::make_shared<gfx::DirectionalLight>(glm::vec3(0, 0, 1))});
+    h.game().lights().setLights({std::make_shared<gfx::DirectionalLight>(glm::vec3(0, 0, 1))});
     auto fig = h.load(BoxGridMesh::Make(2, 2, 2, 10), {"M"}, {quadrants()});
     h.show(fig, {0, 0, 150});
     for (const auto& cell : fig->cells()) {

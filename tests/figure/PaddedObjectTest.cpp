@@ -21,6 +21,9 @@
 #include "support/ScaleGameMode.h"
 #include "support/TestNames.h"
 #include "support/HostOf.h"
+#include "view/Quadrel3DClipPlanes.h"
+#include "view/Quadrel3DLights.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -56,8 +59,8 @@ class MaterialOrder : public FigureTest, public testing::WithParamInterface<Mate
 
 TEST_P(MaterialOrder, PicturesThenGreyThenTheirFillCounterparts) {
     const MaterialCase& c = GetParam();
-    h.game().setGameFlags(c.fill ? PadFlags::FLAG_FILL_EMPTY_PADS : 0);
-    h.game().setFlatObject(true);
+    h.game().setup().setGameFlags(c.fill ? PadFlags::FLAG_FILL_EMPTY_PADS : 0);
+    h.game().setup().setFlatObject(true);
     Bitmaps bitmaps;
     auto first = picture();
     for (size_t i = 0; i < c.pictures; ++i) bitmaps.push_back(c.samePictureTwice ? first : picture());
@@ -101,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Figure, MaterialOrder,
                          platform::TestNames());
 
 TEST_F(FigureTest, UnknownMaterialIsLoggedAndGivesTheLastOne) {
-    h.game().setFlatObject(true);
+    h.game().setup().setFlatObject(true);
     auto fig = h.load(rectangle(1, 1), {"M0", "M1"}, {picture(), picture()});
     auto stranger = std::make_shared<OpaqueColorMaterial>(0x123456);
     EXPECT_EQ(fig->getInvisibleMaterial(stranger), fig->materials().back());
@@ -109,7 +112,7 @@ TEST_F(FigureTest, UnknownMaterialIsLoggedAndGivesTheLastOne) {
 }
 
 TEST_F(FigureTest, SurfaceCodeBeyondTheSurfaceNamesIsGrey) {
-    h.game().setFlatObject(true);
+    h.game().setup().setFlatObject(true);
     // Front -1000 and back -999: with one surface name the back is grey, with two it shows picture 1.
     for (size_t names : {1u, 2u}) {
         std::vector<std::string> surfaces = names == 1 ? std::vector<std::string>{"M"}
@@ -125,11 +128,11 @@ TEST_F(FigureTest, SurfaceCodeBeyondTheSurfaceNamesIsGrey) {
 }
 
 TEST_F(FigureTest, FillBlendFollowsTheDestinationColour) {
-    h.game().setFlatObject(true);
+    h.game().setup().setFlatObject(true);
     for (bool fill : {false, true}) {
-        h.game().setGameFlags(fill ? PadFlags::FLAG_FILL_EMPTY_PADS : 0);
+        h.game().setup().setGameFlags(fill ? PadFlags::FLAG_FILL_EMPTY_PADS : 0);
         auto fig = h.load(rectangle(1, 1), {"M"}, {picture()});
-        h.game().setDestPadColor(0xFFFFFFFF);
+        h.game().setup().setDestPadColor(0xFFFFFFFF);
         fig->setInvisibleMaterialTextureAlpha(0.25);
         for (size_t i = 0; i < fig->materials().size(); ++i) {
             const gfx::ColorTransform& ct = fig->materials()[i]->colorTransform();
@@ -142,7 +145,7 @@ TEST_F(FigureTest, FillBlendFollowsTheDestinationColour) {
             EXPECT_FLOAT_EQ(ct.alphaMultiplier, 1.0f);
         }
         // A transparent destination colour shows the plain colour whatever the alpha.
-        h.game().setDestPadColor(0x00FFFFFF);
+        h.game().setup().setDestPadColor(0x00FFFFFF);
         fig->setInvisibleMaterialTextureAlpha(1.0);
         if (fill) {
             EXPECT_FLOAT_EQ(fig->materials().back()->colorTransform().greenOffset, 255.0f);
@@ -151,8 +154,8 @@ TEST_F(FigureTest, FillBlendFollowsTheDestinationColour) {
 }
 
 TEST_F(FigureTest, FillMaterialsPulseTheirAlpha) {
-    h.game().setGameFlags(PadFlags::FLAG_FILL_EMPTY_PADS);
-    h.game().setFlatObject(true);
+    h.game().setup().setGameFlags(PadFlags::FLAG_FILL_EMPTY_PADS);
+    h.game().setup().setFlatObject(true);
     auto fig = h.load(rectangle(1, 1), {"M"}, {picture()});
     h.tweens.frame(0);
     h.tweens.frame(1000);
@@ -186,9 +189,9 @@ TEST(PreparePicture, PowerOfTwoSidesOfAtMost2048) {
 // --- Cells -----------------------------------------------------------------
 
 TEST_F(FigureTest, CellsOfABoxGrid) {
-    h.game().setGamePadColors(12);
-    h.game().setBoxObject(true);
-    h.game().setLights({std::make_shared<gfx::DirectionalLight>(), std::make_shared<gfx::DirectionalLight>()});
+    h.game().setup().setGamePadColors(12);
+    h.game().setup().setBoxObject(true);
+    h.game().lights().setLights({std::make_shared<gfx::DirectionalLight>(), std::make_shared<gfx::DirectionalLight>()});
     auto fig = h.load(BoxGridMesh::Make(2, 2, 2), {"M"}, {picture()});
     ASSERT_TRUE(fig);
     const auto& cells = fig->cells();
@@ -234,7 +237,7 @@ TEST_F(FigureTest, CellsOfABoxGrid) {
 }
 
 TEST_F(FigureTest, InnerCellsArePlacedWhenInnerPadsAreSet) {
-    h.game().setBoxObject(true);
+    h.game().setup().setBoxObject(true);
     auto fig = h.load(BoxGridMesh::Make(3, 3, 3), {"M"}, {picture()}, 1, true);
     for (const auto& cell : fig->cells()) {
         const bool centre = cell->_x == 1 && cell->_y == 1 && cell->_z == 1;
@@ -247,7 +250,7 @@ TEST_F(FigureTest, InnerCellsArePlacedWhenInnerPadsAreSet) {
 }
 
 TEST_F(FigureTest, CellWithoutFacesOrWiresIsEmpty) {
-    h.game().setBoxObject(true);
+    h.game().setup().setBoxObject(true);
     auto mesh = BoxGridMesh::Make(2, 1, 1);
     mesh->padFacesSurfaces[1] = nullptr;
     mesh->padFacesIndices[1] = nullptr;
@@ -262,7 +265,7 @@ TEST_F(FigureTest, CellWithoutFacesOrWiresIsEmpty) {
 }
 
 TEST_F(FigureTest, FaceTowardACellBeyondTheGridFromAMeshTextIsGreyHiddenAndOpensNothing) {
-    h.game().setBoxObject(true);
+    h.game().setup().setBoxObject(true);
     // Two cells along x; cell 0 has a face group toward cell 5, which the grid does not have.
     const std::string text =
         "2,1,1\r\n3\r\n0,0,0,0,0,-1,0,0\r\n1,0,0,0,0,-1,1,0\r\n0,1,0,0,0,-1,0,1\r\n"
@@ -281,7 +284,7 @@ TEST_F(FigureTest, FaceTowardACellBeyondTheGridFromAMeshTextIsGreyHiddenAndOpens
 }
 
 TEST_F(FigureTest, NeighbourNamedTwiceStandsTwice) {
-    h.game().setBoxObject(true);
+    h.game().setup().setBoxObject(true);
     auto mesh = BoxGridMesh::Make(2, 1, 1);
     (*mesh->padFacesSurfaces[0])[1] = 1; // the -x outer face now also faces cell 1
     auto fig = h.load(mesh, {"M"}, {picture()});
@@ -291,7 +294,7 @@ TEST_F(FigureTest, NeighbourNamedTwiceStandsTwice) {
 }
 
 TEST_F(FigureTest, SingleCellGridKeepsThePlainWireThickness) {
-    h.game().setBoxObject(true);
+    h.game().setup().setBoxObject(true);
     auto fig = h.load(BoxGridMesh::Make(1, 1, 1), {"M"}, {picture()});
     EXPECT_DOUBLE_EQ(fig->cells()[0]->lines->thicknessScale(), 1.0);
     auto flat = h.load(rectangle(10, 1), {"M"}, {picture()});
@@ -299,7 +302,7 @@ TEST_F(FigureTest, SingleCellGridKeepsThePlainWireThickness) {
 }
 
 TEST_F(FigureTest, VertexMapPointsToTheFirstVertexAtThePosition) {
-    h.game().setBoxObject(true);
+    h.game().setup().setBoxObject(true);
     auto mesh = BoxGridMesh::Make(1, 1, 1);
     // Vertex 5 onto vertex 1 with the sign of zero flipped: equal numbers, equal position.
     for (int k = 0; k < 3; ++k) (*mesh->vertices)[15 + k] = (*mesh->vertices)[3 + k];
@@ -324,8 +327,8 @@ TEST_F(FigureTest, VertexMapPointsToTheFirstVertexAtThePosition) {
 // --- Scale and zoom limits -------------------------------------------------
 
 TEST_F(FigureTest, FlatFigureFillsItsAreaAndCannotZoom) {
-    h.game().setFlatObject(true);
-    h.game().setObjectSize(300, 200);
+    h.game().setup().setFlatObject(true);
+    h.game().clipPlaneArea().setObjectSize(300, 200);
     // A square rectangle cut 2 x 2: 60 units a side, cells of 30.
     auto fig = h.load(rectangle(2, 2), {"M"}, {picture()});
     const double s = 45.0 / 30.0;
@@ -340,9 +343,9 @@ TEST_F(FigureTest, FlatFigureFillsItsAreaAndCannotZoom) {
 }
 
 TEST_F(FigureTest, RotatingFlatFigureFitsEitherWay) {
-    h.game().setFlatObject(true);
-    h.game().setRotatingObject(true);
-    h.game().setObjectSize(300, 200);
+    h.game().setup().setFlatObject(true);
+    h.game().setup().setRotatingObject(true);
+    h.game().clipPlaneArea().setObjectSize(300, 200);
     auto fig = h.load(rectangle(2, 2), {"M"}, {picture()});
     const double s = 45.0 / 30.0 * 0.8;
     EXPECT_NEAR(fig->loadScale(), s, 1e-9);
@@ -351,18 +354,18 @@ TEST_F(FigureTest, RotatingFlatFigureFitsEitherWay) {
 
 TEST_F(FigureTest, ModeScaleReplacesTheFlatScale) {
     ScaleGameMode mode(true);  // the fly-to-centre pad scale
-    h.game().setGameSettings(&mode);
-    h.game().setFlatObject(true);
-    h.game().setObjectSize(300, 200);
+    h.game().setup().setGameSettings(&mode);
+    h.game().setup().setFlatObject(true);
+    h.game().clipPlaneArea().setObjectSize(300, 200);
     auto fig = h.load(rectangle(2, 2), {"M"}, {picture()});
     EXPECT_NEAR(fig->loadScale(), (200.0 / 60) * 0.98, 1e-9);
     EXPECT_NEAR(h.game().zoomMin(), 1.0, 1e-9);
-    h.game().setGameSettings(nullptr);
+    h.game().setup().setGameSettings(nullptr);
 }
 
 TEST_F(FigureTest, BoxFigureScalesByItsCellDiagonal) {
-    h.game().setBoxObject(true);
-    h.game().setObjectSize(300, 200);
+    h.game().setup().setBoxObject(true);
+    h.game().clipPlaneArea().setObjectSize(300, 200);
     auto mesh = BoxGridMesh::Make(2, 2, 2, 10);
     auto vertices = mesh->vertices;
     const double x0 = (*vertices)[0];
@@ -379,7 +382,7 @@ TEST_F(FigureTest, BoxFigureScalesByItsCellDiagonal) {
 }
 
 TEST_F(FigureTest, OtherFigureScalesByItsCellVolume) {
-    h.game().setObjectSize(300, 200);
+    h.game().clipPlaneArea().setObjectSize(300, 200);
     // Not a box, not flat: 2 cells of 10 x 10 x 10 in a row, pad scale 2.
     auto fig = h.load(BoxGridMesh::Make(2, 1, 1, 10), {"M"}, {picture()}, 2.0);
     const double s = 20 * 2.0 / std::cbrt(20.0 * 10 * 10 / 2);
@@ -392,7 +395,7 @@ TEST_F(FigureTest, OtherFigureScalesByItsCellVolume) {
 // --- Bad records -----------------------------------------------------------
 
 TEST_F(FigureTest, MalformedRecordsFailWithAReason) {
-    h.game().setBoxObject(true);
+    h.game().setup().setBoxObject(true);
     struct Case {
         const char* what;
         void (*spoil)(MeshData&);
@@ -422,7 +425,7 @@ TEST_F(FigureTest, MalformedRecordsFailWithAReason) {
 }
 
 TEST_F(FigureTest, MissingPictureDrawsNothingAndBreaksNothing) {
-    h.game().setFlatObject(true);
+    h.game().setup().setFlatObject(true);
     // A picture that never arrived, and more surface names than pictures.
     auto fig = h.load(rectangle(2, 2), {"M0", "M1", "M2"}, {nullptr, picture()});
     ASSERT_TRUE(fig);
@@ -465,8 +468,8 @@ public:
 };
 
 TEST_F(FigureTest, SiblingPicturesJoinOnceAllHaveArrived) {
-    h.game().setFlatObject(true);
-    h.game().setGameFlags(PadFlags::FLAG_USE_MULTIPLE_IMAGES);
+    h.game().setup().setFlatObject(true);
+    h.game().setup().setGameFlags(PadFlags::FLAG_USE_MULTIPLE_IMAGES);
     auto self = std::make_shared<ChildDesc>("self");
     std::vector<std::shared_ptr<IPadDesc>> objects{self};
     std::vector<std::shared_ptr<SiblingDesc>> others;
@@ -476,7 +479,7 @@ TEST_F(FigureTest, SiblingPicturesJoinOnceAllHaveArrived) {
     }
     FakeFolderDesc folder(objects);
     self->folder = &folder;
-    h.game().setPadDesc(self);
+    h.game().setup().setPadDesc(self);
 
     std::shared_ptr<PaddedObject> built;
     int calls = 0;
@@ -493,26 +496,26 @@ TEST_F(FigureTest, SiblingPicturesJoinOnceAllHaveArrived) {
     ASSERT_EQ(calls, 1);
     EXPECT_EQ(built->bitmaps().size(), 5u);
     EXPECT_EQ(built->materials().size(), 6u);
-    h.game().setPadDesc(nullptr);
+    h.game().setup().setPadDesc(nullptr);
 }
 
 TEST_F(FigureTest, FolderWithOnlyTheObjectBuildsAtOnce) {
-    h.game().setFlatObject(true);
-    h.game().setGameFlags(PadFlags::FLAG_USE_MULTIPLE_IMAGES);
+    h.game().setup().setFlatObject(true);
+    h.game().setup().setGameFlags(PadFlags::FLAG_USE_MULTIPLE_IMAGES);
     auto self = std::make_shared<ChildDesc>("self");
     FakeFolderDesc folder({self});
     self->folder = &folder;
-    h.game().setPadDesc(self);
+    h.game().setup().setPadDesc(self);
     auto fig = h.load(rectangle(2, 2), {"M"}, {picture()});
     ASSERT_TRUE(fig);
     EXPECT_EQ(fig->bitmaps().size(), 1u);
-    h.game().setPadDesc(nullptr);
+    h.game().setup().setPadDesc(nullptr);
 }
 
 // --- GPU buffers -----------------------------------------------------------
 
 TEST_F(FigureTest, BuffersAreMadeAtLoadAndSurviveAContextLoss) {
-    h.game().setBoxObject(true);
+    h.game().setup().setBoxObject(true);
     auto fig = h.load(BoxGridMesh::Make(2, 1, 1), {"M"}, {picture()});
     EXPECT_EQ(device.created[gfx::HandleKind::VertexBuffer], 3);
     EXPECT_EQ(device.created[gfx::HandleKind::IndexBuffer], 12);
@@ -539,7 +542,7 @@ TEST_F(FigureTest, BuffersAreMadeAtLoadAndSurviveAContextLoss) {
 }
 
 TEST_F(FigureTest, ActivationMarksEveryProgramStale) {
-    h.game().setFlatObject(true);
+    h.game().setup().setFlatObject(true);
     auto fig = h.load(rectangle(1, 1), {"M0", "M1"}, {picture(), picture()});
     h.show(fig, {0, 0, 200});
     ASSERT_TRUE(h.view.render());

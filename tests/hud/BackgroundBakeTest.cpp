@@ -11,6 +11,7 @@
 #include "support/Rgb.h"
 #include "support/TweenHarness.h"
 #include "ui/Group.h"
+#include "view/Quadrel3DSetup.h"
 
 
 namespace quadrel {
@@ -22,7 +23,7 @@ TEST(BackgroundBake, GameBackgroundPictureAndPlacementBakeOverTheUsableArea) {
     root->setSize(1024, 768);
     root->addChild(tweens.app.background().layer());
     tweens.app.background().onResize();
-    tweens.view.setStageSize(1024, 768);
+    tweens.view.setup().setStageSize(1024, 768);
 
     IBackground* layer = tweens.view.background();
     ASSERT_EQ(layer, &tweens.app.background());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "hud/GFX.h"
+#include "hud/TutorialFingerPlace.h"
 #include "gfx/View.h"
 #include "platform/Assets.h"
 #include "ui/Image.h"
@@ -192,7 +193,8 @@ TEST_F(BackgroundConversion, LeftHandMirrorsPlacementsNotConversions) {
     background.showBackground();
     background.setLeftHand(true);
     EXPECT_EQ(background.transformPointX(10, true), 25);
-    EXPECT_EQ(background.originalTutorialFingerX(false), 650) << "the finger's own hand argument decides";
+    EXPECT_EQ(TutorialFingerPlace(background).originalTutorialFingerX(false), 650)
+        << "the finger's own hand argument decides";
 }
 
 TEST_F(BackgroundConversion, WithoutReferenceConversionsGiveTheirInputAndFingerPointsZero) {
@@ -204,10 +206,10 @@ TEST_F(BackgroundConversion, WithoutReferenceConversionsGiveTheirInputAndFingerP
     EXPECT_EQ(background.transformWidth(7), 7);
     EXPECT_EQ(background.transformHeight(8), 8);
     EXPECT_EQ(background.layoutScale(), 1);
-    EXPECT_EQ(background.originalTutorialFingerX(false), 0);
-    EXPECT_EQ(background.originalTutorialFingerY(), 0);
-    EXPECT_EQ(background.transformTutorialFingerX(100, true), 0);
-    EXPECT_EQ(background.transformTutorialFingerY(100), 0);
+    EXPECT_EQ(TutorialFingerPlace(background).originalTutorialFingerX(false), 0);
+    EXPECT_EQ(TutorialFingerPlace(background).originalTutorialFingerY(), 0);
+    EXPECT_EQ(TutorialFingerPlace(background).transformTutorialFingerX(100, true), 0);
+    EXPECT_EQ(TutorialFingerPlace(background).transformTutorialFingerY(100), 0);
     gfx::NullDevice device;
     gfx::View view(device);
     view.setSize(1000, 540);
@@ -217,14 +219,14 @@ TEST_F(BackgroundConversion, WithoutReferenceConversionsGiveTheirInputAndFingerP
 TEST_F(BackgroundConversion, TutorialFingerRestsRightOfTheCentreAboveTheBottom) {
     stage(1000, 540);  // bars of 20; the game background at scale 0.5
     background.showBackground();
-    EXPECT_EQ(background.originalTutorialFingerX(false), 650);  // 300 * 0.5 + 20 + 480
-    EXPECT_EQ(background.originalTutorialFingerX(true), 350);   // 150 left of the centre
-    EXPECT_EQ(background.originalTutorialFingerY(), 412);       // 540 - 256 * 0.5
-    EXPECT_EQ(background.transformTutorialFingerX(100, false), 85);
-    EXPECT_EQ(background.transformTutorialFingerX(100, true), 115);
-    EXPECT_EQ(background.transformTutorialFingerX(100.5, false), 86) << "85.5 rounds up";
-    EXPECT_EQ(background.transformTutorialFingerY(100), 55);
-    EXPECT_EQ(background.transformTutorialFingerY(-14.5), -59) << "-59.5 rounds up to -59";
+    EXPECT_EQ(TutorialFingerPlace(background).originalTutorialFingerX(false), 650);  // 300 * 0.5 + 20 + 480
+    EXPECT_EQ(TutorialFingerPlace(background).originalTutorialFingerX(true), 350);   // 150 left of the centre
+    EXPECT_EQ(TutorialFingerPlace(background).originalTutorialFingerY(), 412);       // 540 - 256 * 0.5
+    EXPECT_EQ(TutorialFingerPlace(background).transformTutorialFingerX(100, false), 85);
+    EXPECT_EQ(TutorialFingerPlace(background).transformTutorialFingerX(100, true), 115);
+    EXPECT_EQ(TutorialFingerPlace(background).transformTutorialFingerX(100.5, false), 86) << "85.5 rounds up";
+    EXPECT_EQ(TutorialFingerPlace(background).transformTutorialFingerY(100), 55);
+    EXPECT_EQ(TutorialFingerPlace(background).transformTutorialFingerY(-14.5), -59) << "-59.5 rounds up to -59";
 }
 
 // A skin picture added by its package path is decoded when first shown, placed meanwhile by the skin table's size

@@ -1,6 +1,7 @@
-// The skin pictures: every picture GFX names is packed, decodes at the size
+// The skin pictures: every picture GFX and SkinIcons name is packed, decodes at the size
 // the code expects, and has the proportions of the box the layouts give it.
 #include "hud/GFX.h"
+#include "hud/SkinIcons.h"
 #include "platform/Assets.h"
 #include "platform/Bitmap.h"
 
@@ -11,6 +12,7 @@
 #include <string>
 
 using quadrel::GFX;
+using quadrel::SkinIcons;
 
 namespace {
 
@@ -81,14 +83,18 @@ TEST(GFX, EveryAccessorNamesAPictureOfTheTable) {
         {"ZoomTrackImage", GFX::ZoomTrackImage}, {"ZoomKnobImage", GFX::ZoomKnobImage}, {"SwitchImage", GFX::SwitchImage},
         {"BorderImage", GFX::BorderImage}, {"ScoreGradientImage", GFX::ScoreGradientImage},
         {"FourStarsSuccessImage", GFX::FourStarsSuccessImage}, {"TutorialFingerImage", GFX::TutorialFingerImage},
-        {"TouchHintImage", GFX::TouchHintImage}, {"BackIcon", GFX::BackIcon}, {"ContinueIcon", GFX::ContinueIcon},
-        {"RetryIcon", GFX::RetryIcon}, {"PauseIcon", GFX::PauseIcon}, {"OptionsIcon", GFX::OptionsIcon},
-        {"FlipIcon", GFX::FlipIcon}, {"HelpIcon", GFX::HelpIcon}, {"ResetViewIcon", GFX::ResetViewIcon},
-        {"ExitIcon", GFX::ExitIcon}, {"CreditsIcon", GFX::CreditsIcon}, {"MusicIcon", GFX::MusicIcon},
-        {"SoundIcon", GFX::SoundIcon}, {"MouseIcon", GFX::MouseIcon}, {"LeftHandIcon", GFX::LeftHandIcon},
-        {"RightHandIcon", GFX::RightHandIcon}, {"FullscreenIcon", GFX::FullscreenIcon}, {"WindowIcon", GFX::WindowIcon},
-        {"VideoIcon", GFX::VideoIcon}, {"UnknownIcon", GFX::UnknownIcon}, {"TrailerIcon", GFX::TrailerIcon},
-        {"AchievementsIcon", GFX::AchievementsIcon}, {"NoInternetImage", GFX::NoInternetImage},
+        {"TouchHintImage", GFX::TouchHintImage}, {"BackIcon", SkinIcons::BackIcon},
+        {"ContinueIcon", SkinIcons::ContinueIcon}, {"RetryIcon", SkinIcons::RetryIcon},
+        {"PauseIcon", SkinIcons::PauseIcon}, {"OptionsIcon", SkinIcons::OptionsIcon},
+        {"FlipIcon", SkinIcons::FlipIcon}, {"HelpIcon", SkinIcons::HelpIcon},
+        {"ResetViewIcon", SkinIcons::ResetViewIcon}, {"ExitIcon", SkinIcons::ExitIcon},
+        {"CreditsIcon", SkinIcons::CreditsIcon}, {"MusicIcon", SkinIcons::MusicIcon},
+        {"SoundIcon", SkinIcons::SoundIcon}, {"MouseIcon", SkinIcons::MouseIcon},
+        {"LeftHandIcon", SkinIcons::LeftHandIcon}, {"RightHandIcon", SkinIcons::RightHandIcon},
+        {"FullscreenIcon", SkinIcons::FullscreenIcon}, {"WindowIcon", SkinIcons::WindowIcon},
+        {"VideoIcon", SkinIcons::VideoIcon}, {"UnknownIcon", SkinIcons::UnknownIcon},
+        {"TrailerIcon", SkinIcons::TrailerIcon},
+        {"AchievementsIcon", SkinIcons::AchievementsIcon}, {"NoInternetImage", GFX::NoInternetImage},
     };
     std::set<std::string_view> named;
     for (const auto& [name, accessor] : accessors) {

@@ -1,6 +1,7 @@
 #include "hud/TouchButton.h"
 
 #include "hud/GFX.h"
+#include "hud/SkinIcons.h"
 #include "hud/SkinPictures.h"
 #include "hud/TouchButtonSkin.h"
 #include "hud/TouchDesc2Skin.h"
@@ -422,7 +423,7 @@ TEST_F(TouchButtonPointer, TheCheckPictureShowsOnlyWhileNotSelected) {
 
 TEST_F(TouchButtonPointer, DrawsBasePressedIconAndLabelInThatOrderOverTheButton) {
     button->setText("Play");
-    button->setIcon(SkinPictures::Get(GFX::BackIcon()));
+    button->setIcon(SkinPictures::Get(SkinIcons::BackIcon()));
     button->setSelected(true);
     const auto& frame = stage.render();
     std::vector<std::string> order;
@@ -447,7 +448,7 @@ TEST(TouchButton, AnIconMakesTheLabelWhiteWithABlackOutline) {
     const auto& label = *button.skin()._text;
     EXPECT_EQ(label.color(), 0xFFFFFFu);
     EXPECT_FALSE(button.skin()._icon->visible());
-    button.setIcon(SkinPictures::Get(GFX::PauseIcon()));
+    button.setIcon(SkinPictures::Get(SkinIcons::PauseIcon()));
     EXPECT_TRUE(button.skin()._icon->visible());
     ASSERT_TRUE(label.glow());
     EXPECT_EQ(label.glow()->color, 0u);

@@ -27,6 +27,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -63,23 +64,23 @@ using Resolve = std::function<ui::Node&(GameScreen&)>;
 
 ui::Node& nodeOf(GameScreen& s, const std::string& name) {
     const std::vector<std::pair<std::string, ui::Node*>> nodes = {
-        {"cancel", s._cancel.get()},         {"continue", s._continue.get()},
-        {"retry", s._retry.get()},           {"pause", s._pause.get()},
-        {"music", s._music.get()},           {"orientation", s._orientation.get()},
-        {"flip", s._flip.get()},             {"help", s._help.get()},
-        {"highlight", s._highlight.get()},   {"align", s._align.get()},
-        {"sort", s._sort.get()},             {"clock", s._clock.get()},
-        {"clockStar0", s._clockStar0.get()}, {"clockStar1", s._clockStar1.get()},
-        {"clockStar2", s._clockStar2.get()}, {"coins", s._coins.get()},
-        {"infoPanel0", s._infoPanel0.get()}, {"infoPanel1", s._infoPanel1.get()},
-        {"touch2ndImg", s._touch2ndImg.get()}, {"touch2nd", s._touch2nd.get()},
-        {"ctrl", s._ctrl.get()},             {"tutorialFinger", s._tutorialFinger.get()},
-        {"tutorialRetry", s._tutorialRetry.get()}, {"tutorialContinue", s._tutorialContinue.get()},
-        {"tutorialCancel", s._tutorialCancel.get()}, {"4stars0", s._4stars0.get()},
-        {"4stars0Success", s._4stars0Success.get()}, {"4stars1", s._4stars1.get()},
-        {"4stars1Success", s._4stars1Success.get()}, {"scala0", s._scala0.get()},
-        {"scala1", s._scala1.get()},         {"gameover0", s._gameover0.get()},
-        {"gameover1", s._gameover1.get()},   {"touchZoom", s._touchZoom.get()},
+        {"cancel", s.hud().cancel().get()},         {"continue", s.hud().continueButton().get()},
+        {"retry", s.hud().retry().get()},           {"pause", s.hud().pause().get()},
+        {"music", s.hud().music().get()},           {"orientation", s.hud().orientation().get()},
+        {"flip", s.hud().flip().get()},             {"help", s.hud().help().get()},
+        {"highlight", s.hud().highlight().get()},   {"align", s.hud().align().get()},
+        {"sort", s.hud().sort().get()},             {"clock", s.hud().clock().get()},
+        {"clockStar0", s.hud().clockAchievements()[0].get()}, {"clockStar1", s.hud().clockAchievements()[1].get()},
+        {"clockStar2", s.hud().clockAchievements()[2].get()}, {"coins", s.hud().coins().get()},
+        {"infoPanel0", s.hud().infoPanels()[0].get()}, {"infoPanel1", s.hud().infoPanels()[1].get()},
+        {"touch2ndImg", s.hud().touch2ndImg().get()}, {"touch2nd", s.hud().touch2nd().get()},
+        {"ctrl", s.hud().ctrl().get()},             {"tutorialFinger", s.hud().tutorialFinger().get()},
+        {"tutorialRetry", s.hud().tutorialRetry().get()}, {"tutorialContinue", s.hud().tutorialContinue().get()},
+        {"tutorialCancel", s.hud().tutorialCancel().get()}, {"4stars0", s.hud().fourStars()[0].get()},
+        {"4stars0Success", s.hud().fourStarsSuccess()[0].get()}, {"4stars1", s.hud().fourStars()[1].get()},
+        {"4stars1Success", s.hud().fourStarsSuccess()[1].get()}, {"scala0", s.hud().scalas()[0].get()},
+        {"scala1", s.hud().scalas()[1].get()},         {"gameover0", s.hud().gameovers()[0].get()},
+        {"gameover1", s.hud().gameovers()[1].get()},   {"touchZoom", s.hud().touchZoom().get()},
     };
     for (const auto& [n, node] : nodes)
         if (n == name) return *node;
@@ -222,8 +223,9 @@ TEST_P(LayoutSlots, PlaceEveryControlInItsSlot) {
         EXPECT_NEAR(node.width(), w, 1.0);
         EXPECT_NEAR(node.height(), h, 1.0);
     }
-    EXPECT_EQ(screen._tutorialFinger->scaleX(), mirrored ? -1 : 1) << "the finger picture is mirrored for the left hand";
-    EXPECT_TRUE(screen._tutorialFinger->visible()) << "a tutorial object shows the finger";
+    EXPECT_EQ(screen.hud().tutorialFinger()->scaleX(), mirrored ? -1 : 1)
+        << "the finger picture is mirrored for the left hand";
+    EXPECT_TRUE(screen.hud().tutorialFinger()->visible()) << "a tutorial object shows the finger";
 }
 
 TEST_P(LayoutSlots, KeepTheHintLabelsInsideTheUsableArea) {
@@ -231,7 +233,7 @@ TEST_P(LayoutSlots, KeepTheHintLabelsInsideTheUsableArea) {
     GameScreenStage stage(c.width, c.height);
     stage.play(kindOf(c.which), c.players, c.leftHand);
     const Background::Area area = stage.app.background().area();
-    for (const auto& hint : {stage.screen->_touch2nd, stage.screen->_ctrl}) {
+    for (const auto& hint : {stage.screen->hud().touch2nd(), stage.screen->hud().ctrl()}) {
         EXPECT_GE(hint->y(), area.offsetY);
         EXPECT_LE(hint->y() + hint->height(), area.offsetY + area.height) << hint->id() << " ends above the bottom";
         EXPECT_LE(hint->y() + hint->height(), c.height) << hint->id() << " lies on the stage";
@@ -265,20 +267,20 @@ TEST_P(LayoutVisibility, ShowsAndHidesItsControls) {
     const Visibility v = GetParam();
     GameScreenStage stage;
     GameScreen& s = *stage.screen;
-    s._touchZoom->setVisible(true);
+    s.hud().touchZoom()->setVisible(true);
     stage.play(kindOf(v.which), v.players, false);
-    EXPECT_EQ(s._highlight->visible(), v.highlight);
-    EXPECT_EQ(s._scala0->visible(), v.scala0);
-    EXPECT_EQ(s._scala1->visible(), v.scala1);
-    for (const auto& star : s._clockAchievements) EXPECT_EQ(star->hidden(), v.clockStarsHidden);
-    for (const auto& star : s._infoPanel0->floorAchievements()) EXPECT_EQ(star->hidden(), v.floorStarsHidden);
-    for (const auto& floor : s._infoPanel0->floorPads()) EXPECT_EQ(floor->visible(), v.floorPads);
-    EXPECT_EQ(s._infoPanel0->time()->visible(), v.timeAndFloor);
-    EXPECT_EQ(s._infoPanel0->countFloor()->visible(), v.timeAndFloor);
-    EXPECT_FALSE(s._touchZoom->visible()) << "no layout shows the zoom slider";
-    EXPECT_EQ(s._infoPanel1->visible(), v.panel1);
+    EXPECT_EQ(s.hud().highlight()->visible(), v.highlight);
+    EXPECT_EQ(s.hud().scalas()[0]->visible(), v.scala0);
+    EXPECT_EQ(s.hud().scalas()[1]->visible(), v.scala1);
+    for (const auto& star : s.hud().clockAchievements()) EXPECT_EQ(star->hidden(), v.clockStarsHidden);
+    for (const auto& star : s.hud().infoPanels()[0]->floorAchievements()) EXPECT_EQ(star->hidden(), v.floorStarsHidden);
+    for (const auto& floor : s.hud().infoPanels()[0]->floorPads()) EXPECT_EQ(floor->visible(), v.floorPads);
+    EXPECT_EQ(s.hud().infoPanels()[0]->time()->visible(), v.timeAndFloor);
+    EXPECT_EQ(s.hud().infoPanels()[0]->countFloor()->visible(), v.timeAndFloor);
+    EXPECT_FALSE(s.hud().touchZoom()->visible()) << "no layout shows the zoom slider";
+    EXPECT_EQ(s.hud().infoPanels()[1]->visible(), v.panel1);
     if (v.which == Which::Dual) {
-        const InfoPanel& p1 = *s._infoPanel1;
+        const InfoPanel& p1 = *s.hud().infoPanels()[1];
         for (const auto& star : p1.floorAchievements()) EXPECT_TRUE(star->hidden());
         for (const auto& floor : p1.floorPads()) EXPECT_FALSE(floor->visible());
         EXPECT_FALSE(p1.time()->visible());
@@ -307,24 +309,24 @@ TEST_P(PauseSlot, FollowsTheVisibleCoinTools) {
     const Tools t = GetParam();
     GameScreenStage stage;
     GameScreen& s = *stage.screen;
-    s._align->setVisible(t.align);
-    s._sort->setVisible(t.sort);
+    s.hud().align()->setVisible(t.align);
+    s.hud().sort()->setVisible(t.sort);
     stage.play(kindOf(t.which), 1, false);
     const double sx = stage.app.background().transformWidth(1);
     const auto designX = [&](const ui::Node& n) { return (n.x() + n.width() / 2) / sx; };
-    if (t.which == Which::Default) { EXPECT_NEAR(designX(*s._highlight), t.highlightX, 2); }
-    if (t.align) { EXPECT_NEAR(designX(*s._align), t.alignX, 2); }
-    if (t.sort) { EXPECT_NEAR(designX(*s._sort), t.sortX, 2); }
-    EXPECT_NEAR(designX(*s._pause), t.pauseX, 2);
-    EXPECT_NEAR(designX(*s._retry), t.pauseX, 2);
-    EXPECT_NEAR(s._infoPanel0->x() / sx, t.pauseX + 54, 2);
+    if (t.which == Which::Default) { EXPECT_NEAR(designX(*s.hud().highlight()), t.highlightX, 2); }
+    if (t.align) { EXPECT_NEAR(designX(*s.hud().align()), t.alignX, 2); }
+    if (t.sort) { EXPECT_NEAR(designX(*s.hud().sort()), t.sortX, 2); }
+    EXPECT_NEAR(designX(*s.hud().pause()), t.pauseX, 2);
+    EXPECT_NEAR(designX(*s.hud().retry()), t.pauseX, 2);
+    EXPECT_NEAR(s.hud().infoPanels()[0]->x() / sx, t.pauseX + 54, 2);
     const double stars[3][2] = {{t.pauseX + 28, 55}, {t.pauseX, 103}, {t.pauseX - 28, 55}};
     for (int i = 0; i < 3; ++i) {
-        const Star& star = *s._clockAchievements[i];
+        const Star& star = *s.hud().clockAchievements()[i];
         EXPECT_NEAR(designX(star), stars[i][0], 2);
         EXPECT_NEAR((star.y() + star.height() / 2) / sx, stars[i][1], 2);
     }
-    EXPECT_EQ(s._coins->visible(), t.which == Which::Default || t.align || t.sort)
+    EXPECT_EQ(s.hud().coins()->visible(), t.which == Which::Default || t.align || t.sort)
         << "the coins show exactly when a coin tool shows";
 }
 
@@ -343,13 +345,13 @@ TEST(LayoutPanel, JudgedLayoutsShowTheBigScoreFreeLayoutTheSmallOne) {
         stage.play(kindOf(which), which == Which::Dual ? 2 : 1, false);
         const Background& bg = stage.app.background();
         const double s = bg.layoutScale(), sx = bg.transformWidth(1), sy = bg.transformHeight(1);
-        const ui::Label& score = *stage.screen->_infoPanel0->score();
+        const ui::Label& score = *stage.screen->hud().infoPanels()[0]->score();
         const bool big = which != Which::Default;
         SCOPED_TRACE(int(which));
         EXPECT_EQ(score.fontSize(), Background::Round((big ? Fonts::GameScreenInfo1 : Fonts::GameScreenInfo3) * s));
         EXPECT_NEAR(score.x(), (big ? GFX::InfoScore1X : GFX::InfoScore3X) * sx, 1);
         EXPECT_NEAR(score.y(), (big ? GFX::InfoScore1Y : GFX::InfoScore3Y) * sy, 1);
-        const Star& floorStar = *stage.screen->_infoPanel0->floorAchievements()[1];
+        const Star& floorStar = *stage.screen->hud().infoPanels()[0]->floorAchievements()[1];
         EXPECT_NEAR(floorStar.x() + floorStar.width() / 2, 230 * sx, 1.5) << "panel parts are never anchored";
         EXPECT_NEAR(floorStar.y() + floorStar.height() / 2, 71 * sy, 1.5);
     }
@@ -359,8 +361,8 @@ TEST(LayoutPanel, LeftHandMovesThePanelButNotItsContents) {
     GameScreenStage right, left;
     right.play(kindOf(Which::GameOver), 1, false);
     left.play(kindOf(Which::GameOver), 1, true);
-    const InfoPanel& r = *right.screen->_infoPanel0;
-    const InfoPanel& l = *left.screen->_infoPanel0;
+    const InfoPanel& r = *right.screen->hud().infoPanels()[0];
+    const InfoPanel& l = *left.screen->hud().infoPanels()[0];
     EXPECT_NEAR(l.x() + l.width(), 1280 - r.x(), 1) << "the panel moves to the other side";
     EXPECT_EQ(l.score()->x(), r.score()->x());
     EXPECT_EQ(l.scoreBig()->x(), r.scoreBig()->x());
@@ -381,10 +383,11 @@ TEST(LayoutPass, RunsAgainWithTheSameResult) {
     GameScreenStage stage;
     const auto layout = stage.play(kindOf(Which::Default), 1, true);
     const GameScreen& s = *stage.screen;
-    const double before[] = {s._pause->x(), s._infoPanel0->x(), s._tutorialFinger->x(), s._scala0->x()};
+    const GameHud& hud = s.hud();
+    const double before[] = {hud.pause()->x(), hud.infoPanels()[0]->x(), hud.tutorialFinger()->x(), hud.scalas()[0]->x()};
     stage.screen->resizeLayout();
     stage.screen->resizeLayout();
-    const double after[] = {s._pause->x(), s._infoPanel0->x(), s._tutorialFinger->x(), s._scala0->x()};
+    const double after[] = {hud.pause()->x(), hud.infoPanels()[0]->x(), hud.tutorialFinger()->x(), hud.scalas()[0]->x()};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(before[i], after[i]) << i;
 }
 
@@ -434,11 +437,11 @@ TEST(ScenePicture, ListsAreTheLayoutsOwnAndFollowAResizeInPlace) {
         EXPECT_FALSE((*clips)[0].has_value()) << "the whole picture is drawn";
         EXPECT_NEAR((*transforms)[0].a, 1280.0 / 1920, 1e-9);
 
-        stage.view.setStageSize(2000, 1080);
+        stage.view.setup().setStageSize(2000, 1080);
         layout->onResizeComp(stage.view);
         EXPECT_EQ(layout->backgroundTransforms(), transforms) << "the same list";
         EXPECT_NEAR((*transforms)[0].tx, 40, 1e-9) << "changed in place";
-        stage.view.setStageSize(1280, 720);
+        stage.view.setup().setStageSize(1280, 720);
     }
 }
 

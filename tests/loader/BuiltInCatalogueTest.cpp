@@ -7,6 +7,7 @@
 #include "catalogue/CatalogueBuilder.h"
 #include "catalogue/CatalogueDescription.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "conditions/ConditionTrue.h"
 #include "conditions/Conditions.h"
 #include "loader/BitmapLoader.h"
@@ -493,8 +494,8 @@ TEST_F(BuiltInCatalogue, EveryObjectIsPlayableToItsLastPad) {
         const uint32_t flags = PadFlags::ApplyMode(PadFlags::ApplyLoadMask(o->gameFlags(), PadFlags::ALL_FLAGS),
                                                    masks->orFlags, masks->andFlags, o->flatObject());
         const bool ignoreInner = flags & PadFlags::FLAG_SET_INNER_PADS;
-        Quadrel3D::Instance()->setFlatObject(o->flatObject());  // as the game view's load does
-        Quadrel3D::Instance()->setBoxObject(o->boxObject());
+        Quadrel3D::Instance()->setup().setFlatObject(o->flatObject());  // as the game view's load does
+        Quadrel3D::Instance()->setup().setBoxObject(o->boxObject());
         std::shared_ptr<PaddedObject> figure;
         ASSERT_TRUE(o->initialize(HostOf(*Quadrel3D::Instance()), o->flatObject() ? 1 : o->scale(), flags,
                                   [&](auto f) { figure = f; }));

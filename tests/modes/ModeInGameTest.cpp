@@ -1,6 +1,6 @@
 // A mode in a game view's running game: the tutorial master is the first
-// player's band, asked anew at every call, and the results screen gets the
-// players' scores.
+// player's band, asked anew at every call, the results screen gets the
+// players' scores, and a counted achievement shows in the info panels.
 #include <gtest/gtest.h>
 
 #include "view/Player.h"
@@ -16,11 +16,14 @@
 #include "modes/TableSearchMode.h"
 #include "platform/Stores.h"
 #include "support/FakeAchievementScreen.h"
+#include "support/GameViewHarness.h"
+#include "hud/InfoPanel.h"
 #include "gfx/NullDevice.h"
 #include "support/PadHarness.h"
 #include "support/TestNames.h"
 
 #include <functional>
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -30,11 +33,11 @@ protected:
     ModeInGame() { platform::Stores::useMemory(); }
     // Chooses mode in the game view and runs frames until its players exist.
     void choose(IGameMode& mode) {
-        h.game().createConveyor(mode);
-        for (int i = 0; i < 20 && h.game().gamePlayers().empty(); ++i) h.figure.tweens.frame(50);
-        ASSERT_EQ(h.game().gamePlayers().size(), mode.players());
+        h.game().setup().createConveyor(mode);
+        for (int i = 0; i < 20 && h.game().setup().gamePlayers().empty(); ++i) h.figure.tweens.frame(50);
+        ASSERT_EQ(h.game().setup().gamePlayers().size(), mode.players());
     }
-    ~ModeInGame() override { h.game().reset(); }
+    ~ModeInGame() override { h.game().setup().reset(); }
 
     gfx::NullDevice device;
     PadHarness h{device};
@@ -44,16 +47,16 @@ TEST_F(ModeInGame, TheDragStackModesTeachWithTheFirstPlayersBand) {
     GameOverMode multi;
     EXPECT_EQ(multi.getTutorialMaster(), nullptr) << "no players yet";
     choose(multi);
-    IConveyor* band = h.game().gamePlayers()[0]->band().get();
+    IConveyor* band = h.game().setup().gamePlayers()[0]->band().get();
     ASSERT_NE(band, nullptr);
     EXPECT_EQ(multi.getTutorialMaster(), band);
-    h.game().reset();
+    h.game().setup().reset();
     EXPECT_EQ(multi.getTutorialMaster(), nullptr) << "asked anew: the players are gone";
 
     GameOverOneMode single;
     choose(single);
-    EXPECT_EQ(single.getTutorialMaster(), h.game().gamePlayers()[0]->band().get());
-    h.game().reset();
+    EXPECT_EQ(single.getTutorialMaster(), h.game().setup().gamePlayers()[0]->band().get());
+    h.game().setup().reset();
     StackMode stack;
     choose(stack);
     EXPECT_EQ(stack.getTutorialMaster(), nullptr);
@@ -83,7 +86,7 @@ class ModeTutorialMaster : public ModeInGame, public testing::WithParamInterface
 TEST_P(ModeTutorialMaster, IsTheFirstPlayersBandWhereTheModeTeaches) {
     const auto mode = GetParam().makeMode();
     choose(*mode);
-    IConveyor* band = h.game().gamePlayers()[0]->band().get();
+    IConveyor* band = h.game().setup().gamePlayers()[0]->band().get();
     EXPECT_EQ(mode->getTutorialMaster(), GetParam().firstBandTeaches ? band : nullptr);
 }
 
@@ -92,13 +95,26 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeTutorialMaster, testing::ValuesIn(MASTERS), 
 TEST_F(ModeInGame, TheResultsTakeEachPlayersScore) {
     DualSearchMode mode;
     choose(mode);
-    h.game().gamePlayers()[0]->updateScore(120);
-    h.game().gamePlayers()[1]->updateScore(75);
+    h.game().setup().gamePlayers()[0]->updateScore(120);
+    h.game().setup().gamePlayers()[1]->updateScore(75);
     FakeAchievementScreen screen;
     mode.showAchievements(screen);
     ASSERT_GE(screen.calls.size(), 13u);
     EXPECT_EQ(screen.calls[1], "setRightScore score 120");
     EXPECT_EQ(screen.calls[12], "setLeftScore score 75");
+}
+
+TEST(ModeInGameViewPanels, ACountedAchievementShowsAtOnceInThePlayersPanel) {
+    platform::Stores::useMemory();
+    GameViewHarness h;
+    ASSERT_TRUE(h.setUp()) << h.errors();
+    GameOverMode mode;  // five result lines: pads, four-star chains and gold stars show in the panel
+    mode.achieve(0, "pads", 1);  // before the game view took the mode: counted, no panel to refresh
+    h.view.setup().createConveyor(mode);
+    ASSERT_TRUE(h.runUntil([&] { return !h.view.setup().gamePlayers().empty(); })) << h.errors();
+    mode.achieve(0, "pads", 6);
+    mode.achieve(0, "stars4", 2);
+    EXPECT_EQ(h.screen.hud().infoPanels()[0]->achievements(), (std::array<int32_t, 3>{7, 2, 0}));
 }
 
 } // namespace

@@ -238,6 +238,13 @@ protected:
         fig = h.figure.load(BoxGridMesh::Make(5, 5, 1), {"M"}, {std::make_shared<platform::Bitmap>(4, 4, 0xFFFFFFFF)});
         h.show(fig);
     }
+    // The end score of a new mode M played in the harness's game view.
+    template <class M>
+    int32_t endScore(double time, int32_t bpz, int32_t scala, uint32_t player) {
+        M mode;
+        mode.playIn(h.game());
+        return mode.computeEndScore(time, bpz, scala, player);
+    }
     gfx::NullDevice device;
     PadHarness h{device};
     std::shared_ptr<PaddedObject> fig;
@@ -245,26 +252,26 @@ protected:
 
 TEST_F(ModeEndScore, ScalaTimesPadsIsHalvedOrQuartered) {
     ASSERT_EQ(fig->countPads(), 25);
-    EXPECT_EQ(GameOverMode().computeEndScore(0, 30, 7, 0), 87);
-    EXPECT_EQ(GameOverOneMode().computeEndScore(0, 30, 7, 0), 87);
-    EXPECT_EQ(StackSearchMode().computeEndScore(0, 30, 7, 0), 87);
-    EXPECT_EQ(RelaxedSearchMode().computeEndScore(0, 30, 7, 0), 87);
-    EXPECT_EQ(FlyToCenterMode().computeEndScore(0, 30, 7, 0), 87);
-    EXPECT_EQ(DualSearchMode().computeEndScore(0, 30, 7, 1), 43);
-    EXPECT_EQ(DualRelaxedMode().computeEndScore(0, 30, 7, 0), 43);
+    EXPECT_EQ(endScore<GameOverMode>(0, 30, 7, 0), 87);
+    EXPECT_EQ(endScore<GameOverOneMode>(0, 30, 7, 0), 87);
+    EXPECT_EQ(endScore<StackSearchMode>(0, 30, 7, 0), 87);
+    EXPECT_EQ(endScore<RelaxedSearchMode>(0, 30, 7, 0), 87);
+    EXPECT_EQ(endScore<FlyToCenterMode>(0, 30, 7, 0), 87);
+    EXPECT_EQ(endScore<DualSearchMode>(0, 30, 7, 1), 43);
+    EXPECT_EQ(endScore<DualRelaxedMode>(0, 30, 7, 0), 43);
 }
 
 TEST_F(ModeEndScore, ANegativeReadingRoundsDown) {
     // -3 × 25 = -75: halved -38, quartered -19 (arithmetic shifts); the game view pays neither.
-    EXPECT_EQ(GameOverMode().computeEndScore(0, 30, -3, 0), -38);
-    EXPECT_EQ(DualSearchMode().computeEndScore(0, 30, -3, 0), -19);
+    EXPECT_EQ(endScore<GameOverMode>(0, 30, -3, 0), -38);
+    EXPECT_EQ(endScore<DualSearchMode>(0, 30, -3, 0), -19);
 }
 
 TEST_F(ModeEndScore, TheFreeModesPayTheTimeBonus) {
     // bpz 30: the limit is 540 s; 100.9 s counts 100 and leaves 440, a point per started 5 s.
-    EXPECT_EQ(ConveyorMode().computeEndScore(100900, 30, 7, 0), 88);
-    EXPECT_EQ(StackMode().computeEndScore(539999, 30, 7, 0), 1);
-    EXPECT_EQ(StackMode().computeEndScore(540000, 30, 7, 0), 0);
+    EXPECT_EQ(endScore<ConveyorMode>(100900, 30, 7, 0), 88);
+    EXPECT_EQ(endScore<StackMode>(539999, 30, 7, 0), 1);
+    EXPECT_EQ(endScore<StackMode>(540000, 30, 7, 0), 0);
 }
 
 TEST_F(ModeEndScore, TableSearchPaysForThePlayersJudgedPads) {

@@ -5,6 +5,7 @@
 #include "gfx/View.h"
 #include "gfx/NullDevice.h"
 #include "support/TweenHarness.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -19,7 +20,7 @@ protected:
         stage(1024, 768);
     }
     void stage(int w, int h) {
-        tweens.view.setStageSize(w, h);
+        tweens.view.setup().setStageSize(w, h);
         view.setSize(w, h);
     }
     // One layer of a 100 x 100 picture of rgba, drawn at (x, y), clipped to clip.

@@ -10,6 +10,7 @@
 #include "support/BoxGridMesh.h"
 #include "support/FigureHarness.h"
 #include "gfx/NullDevice.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -66,7 +67,7 @@ TEST(OpaqueMaterials, BlendByAlphaButSortAsAsked) {
 TEST(PadSubMesh, AcceptsOnlyLitMaterialsAndDrawsAtItsParent) {
     gfx::NullDevice device;
     FigureHarness h(device);
-    h.game().setBoxObject(true);
+    h.game().setup().setBoxObject(true);
     auto fig = h.load(BoxGridMesh::Make(1, 1, 1), {"M"}, {std::make_shared<platform::Bitmap>(4, 4, 0xFFFFFFFF)});
     auto mesh = fig->cells()[0]->meshes[0];
     auto def = mesh->defaultMaterial();

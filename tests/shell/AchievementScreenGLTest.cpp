@@ -2,12 +2,14 @@
 // has ended, for one player (a new best: the bar filled to its score) and for
 // two players (no bar, both columns). The frames are saved beside the test
 // output as achievement_one_player.png and achievement_two_players.png.
+#include "support/WorldViewSettings.h"
 #include "support/WorldServices.h"
 #include "shell/Quadrel.h"
 #include "view/Quadrel3D.h"
 #include "view/GameScreen.h"
 #include "platform/Timers.h"
 #include "platform/Random.h"
+#include "view/Quadrel3DSetup.h"
 #include "gfx/GlDevice.h"
 #include "modes/DualSearchMode.h"
 #include "modes/GameOverMode.h"
@@ -82,14 +84,14 @@ TEST_P(AchievementScreenGL, TallyEndDrawsTheTotalAndTheBarOnlyForOnePlayer) {
     platform::Stores::useMemory();
     ControlStage stage;
     Quadrel app{WorldServices()};
-    Quadrel3D view;
-    view.setClock(&stage.clock);
+    TestView view;
+    view.setup().setClock(&stage.clock);
     Tween::Attach(stage.enterFrame, [] { return false; });
     app.errorLog().setViewCreated();
     stage.root->setSize(w, h);
     stage.add(app.root());
     app.onResize();
-    view.setPadDesc(std::make_shared<ThresholdObject>());
+    view.setup().setPadDesc(std::make_shared<ThresholdObject>());
     platform::Timers timers{stage.clock};
     platform::Random random{7};
     auto gameScreen = std::make_shared<GameScreen>();

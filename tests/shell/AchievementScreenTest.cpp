@@ -3,11 +3,13 @@
 // the tally is switched off, through the continue button while it shows), the
 // tally counting up over frames, the two players' winner badges, and stored
 // records that are damaged.
+#include "support/WorldViewSettings.h"
 #include "support/WorldServices.h"
 #include "shell/AchievementScreen.h"
 
 #include "shell/Quadrel.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "hud/TouchButton.h"
 #include "stores/ResultState.h"
 #include "stores/Results.h"
@@ -81,14 +83,14 @@ protected:
     AchievementScreenTest() {
         platform::Stores::useMemory();
         app.errorLog().setViewCreated();
-        view.setClock(&stage.clock);
+        view.setup().setClock(&stage.clock);
         Tween::Attach(stage.enterFrame, [] { return false; });  // the view took the engine on its own frames
         stage.root->setSize(1280, 720);
         stage.add(app.root());
         app.onResize();
         browser.app = &app;
         app.setContentBrowser(&browser);
-        view.setPadDesc(object);
+        view.setup().setPadDesc(object);
         game->createChildren({stage.clock, timers, random, Results::Instance()}, &view);
         app.setGameScreen(game);  // the results screen reads the game view through the game screen
         screen().setDefaultSettings(true);
@@ -119,7 +121,7 @@ protected:
 
     ControlStage stage;
     Quadrel app{WorldServices()};
-    Quadrel3D view;
+    TestView view;
     platform::Timers timers{stage.clock};
     platform::Random random{7};
     std::shared_ptr<GameScreen> game = std::make_shared<GameScreen>();
@@ -201,7 +203,7 @@ TEST_F(AchievementScreenTest, BarShowsOnlyForOnePlayerWithDefaultSettings) {
 }
 
 TEST_F(AchievementScreenTest, ErrorBeforeTheStoreReachesTheCallerAndStoresNothing) {
-    view.setPadDesc(nullptr);
+    view.setup().setPadDesc(nullptr);
     const auto game = judged(250);
     EXPECT_THROW(app.showResults(*game), std::runtime_error);
     EXPECT_EQ(results.getState(object->completeName()), 0u);
@@ -210,12 +212,12 @@ TEST_F(AchievementScreenTest, ErrorBeforeTheStoreReachesTheCallerAndStoresNothin
 TEST_F(AchievementScreenTest, ContinueButtonOfTheGameScreenLeadsThroughTheResultsToTheBrowser) {
     app.setScreen(std::string(Quadrel::GAME));
     const auto won = judged(320);
-    view.setGameSettings(won.get());
-    game->_continue->setVisible(true);  // what the end of a won game shows
-    game->_continue->setEnabled(true);
-    game->_continue->setSize(120);
-    game->_continue->setPosition(600, 400);  // clear of the HUD pictures that no layout has placed
-    const ui::Point p = centre(*game->_continue);
+    view.setup().setGameSettings(won.get());
+    game->hud().continueButton()->setVisible(true);  // what the end of a won game shows
+    game->hud().continueButton()->setEnabled(true);
+    game->hud().continueButton()->setSize(120);
+    game->hud().continueButton()->setPosition(600, 400);  // clear of the HUD pictures that no layout has placed
+    const ui::Point p = centre(*game->hud().continueButton());
     stage.click(p.x, p.y);
     EXPECT_EQ(app.getScreen(), "selection");
     EXPECT_EQ(results.getScore(object->completeName()), 320);
@@ -449,8 +451,8 @@ TEST_F(AchievementScreenTest, DamagedStoredRecordsReadAsNumbersOrZero) {
         // A later start of the game on these records: an application of its own on the results they load.
         Results fresh(store);
         Quadrel own({fresh, [] { return Settings::Instance(); }});
-        Quadrel3D ownView;
-        ownView.setPadDesc(object);
+        TestView ownView;
+        ownView.setup().setPadDesc(object);
         auto ownGame = std::make_shared<GameScreen>();
         ownGame->createChildren({stage.clock, timers, random, Results::Instance()}, &ownView);
         own.setGameScreen(ownGame);

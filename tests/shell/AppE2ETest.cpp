@@ -11,6 +11,7 @@
 #include "core/IPadDesc.h"
 #include "shell/Quadrel.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
 #include "modes/ConveyorMode.h"
 #include "view/GameScreen.h"
 #include "hud/TouchButton.h"
@@ -117,7 +118,7 @@ TEST_F(AppE2E, TwoClicksInTheBrowserLeadThroughTheChoicesIntoAGame) {
     ASSERT_EQ(app.screen(), "selection");
     ASSERT_TRUE(clickFirstItem()) << "an object in the first folder";
     ASSERT_TRUE(app.runUntilScreen("game", 20)) << app.errors();
-    ASSERT_TRUE(app.runUntil([&] { return app.gameView().active(); }, 10)) << app.errors();
+    ASSERT_TRUE(app.runUntil([&] { return app.gameView().frameLoop().active(); }, 10)) << app.errors();
     EXPECT_EQ(app.errors(), "");
 }
 
@@ -135,35 +136,35 @@ TEST_F(AppE2E, DeactivationPausesOnlyAnUnfinishedGameAndActivationClosesOnlyThat
     game.setDifficultyLevel(0);
     game.switchTo();
     ASSERT_TRUE(app.runUntilScreen("game", 20)) << app.errors();
-    ASSERT_TRUE(app.runUntil([&] { return app.gameView().active(); }, 10)) << app.errors();
+    ASSERT_TRUE(app.runUntil([&] { return app.gameView().frameLoop().active(); }, 10)) << app.errors();
     app.step(5);
 
     app.deactivate();
     app.step();
     EXPECT_EQ(app.screen(), "pause");
-    EXPECT_TRUE(app.gameView().paused());
+    EXPECT_TRUE(app.gameView().frameLoop().paused());
     app.run(1);
     app.activate();
     ASSERT_TRUE(app.runUntilScreen("game", 1)) << app.errors();
     app.step(2);
-    EXPECT_FALSE(app.gameView().paused());
+    EXPECT_FALSE(app.gameView().frameLoop().paused());
 
     // A pause the player opened outlasts a deactivation; the back key then resumes the game.
-    ASSERT_TRUE(app.clickNode(*game._pause));
+    ASSERT_TRUE(app.clickNode(*game.hud().pause()));
     ASSERT_EQ(app.screen(), "pause");
     app.deactivate();
     app.step();
     app.activate();
     app.run(0.5);
     EXPECT_EQ(app.screen(), "pause") << "the player's pause stays until the player leaves it";
-    EXPECT_TRUE(app.gameView().paused());
+    EXPECT_TRUE(app.gameView().frameLoop().paused());
     app.back();
     ASSERT_TRUE(app.runUntilScreen("game", 1)) << app.errors();
     app.step(2);
-    EXPECT_FALSE(app.gameView().paused());
+    EXPECT_FALSE(app.gameView().frameLoop().paused());
 
     // A finished game opens no pause screen.
-    app.gameView().setFinishedForTest(true);
+    app.gameView().frameLoop().setFinishedForTest(true);
     app.deactivate();
     app.step();
     EXPECT_EQ(app.screen(), "game");

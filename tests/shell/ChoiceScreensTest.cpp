@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -341,7 +342,7 @@ TEST_P(WayBack, ResetsTheGameViewAndShowsTheBrowser) {
     EXPECT_EQ(s.browser.shown, 1);
     EXPECT_EQ(s.app.getScreen(), "selection");
     EXPECT_EQ(int32_t(s.view.difficultyLevel()), -1) << "the game view was reset";
-    EXPECT_FALSE(s.view.objectLoaded());
+    EXPECT_FALSE(s.view.setup().objectLoaded());
     EXPECT_EQ(s.errors(), before) << "nothing logged on the way back";
 }
 

@@ -12,6 +12,8 @@
 #include "support/TestNames.h"
 
 #include <gtest/gtest.h>
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -21,8 +23,8 @@ protected:
     ~ContinueOfferRoad() override { Advertising::Configure(nullptr, nullptr, {}); }
     // The first player's scale falls below its bottom.
     void loseStars() {
-        h.screen._scalas[0]->setPointer(-30);
-        ASSERT_TRUE(h.screen._scalas[0]->gameOver());
+        h.screen.hud().scalas()[0]->setPointer(-30);
+        ASSERT_TRUE(h.screen.hud().scalas()[0]->gameOver());
     }
     GameContinueScreen& offer() { return h.app.gameContinueScreen(); }
 
@@ -51,10 +53,10 @@ TEST_P(ContinueOfferVideo, TheGameGoesOnWithTheScaleReset) {
         service->deliverVideo();
     }
     ASSERT_TRUE(h.start());
-    h.screen._scalas[0]->setPointer(-30);
+    h.screen.hud().scalas()[0]->setPointer(-30);
     h.run(0.1);
     ASSERT_EQ(h.app.getScreen(), "game-continue");
-    EXPECT_TRUE(h.view.paused());
+    EXPECT_TRUE(h.view.frameLoop().paused());
     h.app.gameContinueScreen().onBuy(nullptr);
     if (service) {
         if (c.watchToEnd) service->watchToEnd();
@@ -62,9 +64,9 @@ TEST_P(ContinueOfferVideo, TheGameGoesOnWithTheScaleReset) {
     }
     h.run(0.1);
     EXPECT_EQ(h.app.getScreen(), "game");
-    EXPECT_FALSE(h.view.paused());
-    EXPECT_EQ(h.screen._scalas[0]->pointer(), c.pointer);
-    EXPECT_FALSE(h.view.finished());
+    EXPECT_FALSE(h.view.frameLoop().paused());
+    EXPECT_EQ(h.screen.hud().scalas()[0]->pointer(), c.pointer);
+    EXPECT_FALSE(h.view.frameLoop().finished());
 }
 
 INSTANTIATE_TEST_SUITE_P(Videos, ContinueOfferVideo,
@@ -80,16 +82,16 @@ TEST_F(ContinueOfferRoad, GivingUpEndsTheGameAsLost) {
     ASSERT_EQ(h.app.getScreen(), "game-continue");
     offer().onBack(nullptr);
     EXPECT_EQ(h.app.getScreen(), "game") << "the end of the game completes the pending resume at once";
-    EXPECT_TRUE(h.view.finished());
+    EXPECT_TRUE(h.view.frameLoop().finished());
 }
 
 TEST_F(ContinueOfferRoad, AGamePausedAtThatMomentGetsTheOfferOnceItRunsAgain) {
     ASSERT_TRUE(h.start());
-    h.view.setPausedWithoutFlip(true);  // paused with the pause button in toggle use
+    h.view.frameLoop().setPausedWithoutFlip(true);  // paused with the pause button in toggle use
     loseStars();
     h.run(0.3);
     EXPECT_NE(h.app.getScreen(), "game-continue") << "no offer while the game is paused";
-    h.view.setPausedWithoutFlip(false);
+    h.view.frameLoop().setPausedWithoutFlip(false);
     h.run(0.1);
     EXPECT_EQ(h.app.getScreen(), "game-continue");
 }
@@ -100,9 +102,9 @@ TEST_F(ContinueOfferRoad, ATwoPlayerGameNeverShowsTheOffer) {
     loseStars();
     h.run(0.3);
     for (const auto& screen : h.app.screens) EXPECT_NE(screen, "game-continue");
-    ASSERT_EQ(h.view.gamePlayers().size(), 2u);
-    EXPECT_TRUE(h.view.gamePlayers()[0]->finished()) << "the player whose scale fell loses at once";
-    EXPECT_FALSE(h.view.gamePlayers()[1]->finished()) << "the other plays on";
+    ASSERT_EQ(h.view.setup().gamePlayers().size(), 2u);
+    EXPECT_TRUE(h.view.setup().gamePlayers()[0]->finished()) << "the player whose scale fell loses at once";
+    EXPECT_FALSE(h.view.setup().gamePlayers()[1]->finished()) << "the other plays on";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // hand buttons, drags of its volume sliders, the back button and the back
 // key, with the settings written through and the test sound on a recording
 // audio device.
+#include "support/WorldViewSettings.h"
 #include "shell/OptionsScreen.h"
 #include "support/ShellScreens.h"
 
@@ -141,7 +142,7 @@ TEST_F(OptionsScreenTest, SlidersDraggedSetTheVolumes) {
 }
 
 TEST_F(OptionsScreenTest, MusicSliderInAGameChangesTheRunningTrackAndRestartsNothing) {
-    Quadrel3D view;
+    TestView view;
     stage.app->startMusic();
     ASSERT_NE(stage.app->music(), nullptr);
     const size_t tracks = stage.loopPlays().size();

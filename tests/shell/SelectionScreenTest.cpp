@@ -4,6 +4,7 @@
 // road with a cancelled dialog, a JPEG, a PNG and a picture whose header
 // claims a huge size. Everything is driven by mouse clicks on the real screen
 // and by frames of a manual clock.
+#include "support/WorldViewSettings.h"
 #include "services/Native.h"
 #include "core/PadFlags.h"
 #include "hud/Fireworks.h"
@@ -537,7 +538,7 @@ TEST(SelectionOffer, ATapOffersTheDefaultsOnlyOnAnUnfinishedObjectWithConditions
 
 TEST(SelectionMarks, TheObjectRoadSetsBothDefaultSettingsMarksAndThePhotoRoadClearsBoth) {
     BrowserStage s;
-    Quadrel3D view;
+    TestView view;
     platform::Random random{7};
     auto game = std::make_shared<GameScreen>();
     game->createChildren({s.clock, s.timers, random, Results::Instance()}, &view);

@@ -14,10 +14,13 @@
 #include "shell/Quadrel.h"
 #include "hud/Background.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 #include "ui/Group.h"
 #include "view/Player.h"
 #include "figure/PadObj.h"
 #include "figure/PadObject.h"
+#include "support/CountingStarTally.h"
 #include "support/PlayerHarness.h"
 
 #include <gtest/gtest.h>
@@ -28,26 +31,28 @@ namespace {
 // A mode whose kinds make the fly-to-centre stages.
 class FlyToCenterStages : public FakeGameMode {
 public:
-    BandKind band() const override { return ModeKinds::band(BandStage::FlyToCenterConveyor); }
-    ConveyorKind conveyor() const override { return ModeKinds::conveyor(ConveyorStage::EmptyConveyor); }
-    FloorKind floor() const override { return ModeKinds::floor(FloorStage::TimeoutConveyor); }
-    FlyingKind flying() const override { return ModeKinds::flying(); }
+    BandKind band() const override { return ModeKinds::band(BandStage::FlyToCenterConveyor, stars); }
+    ConveyorKind conveyor() const override { return ModeKinds::conveyor(ConveyorStage::EmptyConveyor, stars); }
+    FloorKind floor() const override { return ModeKinds::floor(FloorStage::TimeoutConveyor, stars); }
+    FlyingKind flying() const override { return ModeKinds::flying(stars); }
+
+    mutable CountingStarTally stars;
 };
 
 class FlyToCenterPlayerTest : public testing::Test {
 protected:
     FlyToCenterPlayerTest() {
-        h.game().setGameSettings(&mode);
+        h.game().setup().setGameSettings(&mode);
         player = std::make_unique<Player>(mode, PadFlags::FLAG_CLICK_PADS | PadFlags::FLAG_SHOW_ALL_PADS, h.game(), 0);
         player->setPaddedObject(h.figure);
-        h.game().setPlayers({player.get()});
+        h.game().setup().setPlayers({player.get()});
         player->setDifficultyLevel(4);
         h.place({4});  // the centre of the 3 x 3 figure: its four side neighbours are open
         while (auto pad = h.deal(*player)) pads.push_back(pad);
         band().addPads(pads, 0, {});
     }
     ~FlyToCenterPlayerTest() override {
-        h.game().setPlayers({});
+        h.game().setup().setPlayers({});
         player->reset();
     }
     FlyToCenterConveyor& band() { return dynamic_cast<FlyToCenterConveyor&>(*player->band()); }
@@ -136,7 +141,7 @@ TEST_F(FlyToCenterPlayerTest, APadReachingTheCentreCostsSixStarsAndIsSolvedFromT
     EXPECT_EQ(counter("nstars"), 6);
     EXPECT_EQ(counter("npads"), 1);
     EXPECT_FALSE(player->floor()->contains(p));
-    EXPECT_FALSE(h.game().perfectGame());
+    EXPECT_FALSE(h.game().frameLoop().perfectGame());
     ASSERT_TRUE(player->flyingPads()->contains(p));
     const auto cell = p->padObj();
     EXPECT_EQ(cell->scores, 0);

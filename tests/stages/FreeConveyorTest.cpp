@@ -4,6 +4,7 @@
 // all pads at once onto the floor, and clearing (the waiting pads included).
 #include "stages/FreeConveyor.h"
 #include "stages/GameStageHost.h"
+#include "support/CountingStarTally.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "figure/PadObject.h"
 #include "physics/Energy.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DClipPlanes.h"
 #include "view/Player.h"
 #include "modes/ConveyorMode.h"
 #include "platform/Stores.h"
@@ -243,11 +245,12 @@ TEST(FreeConveyorInAGame, TheFirstArrivalsSetTheGameViewsClipPlanesUpAnew) {
     const auto figure = fx.boxRow(4);
     ConveyorMode mode;
     Player player(mode, 0, fx.h.game(), 0);
-    const auto host = std::make_shared<GameStageHost>(fx.h.view(), fx.h.game(), player);
+    CountingStarTally stars;
+    const auto host = std::make_shared<GameStageHost>(fx.h.view(), fx.h.game(), player, stars);
     FreeConveyor belt(host, host);
-    ASSERT_TRUE(fx.h.game().centerPlanes().empty());
+    ASSERT_TRUE(fx.h.game().clipPlaneArea().centerPlanes().empty());
     belt.addPads({fx.pad(figure, 1)}, 0, {});
-    EXPECT_EQ(fx.h.game().centerPlanes().size(), 4u);
+    EXPECT_EQ(fx.h.game().clipPlaneArea().centerPlanes().size(), 4u);
     belt.clear();
 }
 

@@ -13,6 +13,8 @@
 #include "support/GameScreenStage.h"
 #include "gfx/NullDevice.h"
 #include "ui/Image.h"
+#include "view/Quadrel3DPointer.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -33,8 +35,8 @@ protected:
 TEST_F(GameTutorialHostTest, TheFingerIsTheScreensFingerPicture) {
     play(false);
     host.setFinger({321, 234});
-    EXPECT_DOUBLE_EQ(stage.screen->_tutorialFinger->x(), 321);
-    EXPECT_DOUBLE_EQ(stage.screen->_tutorialFinger->y(), 234);
+    EXPECT_DOUBLE_EQ(stage.screen->hud().tutorialFinger()->x(), 321);
+    EXPECT_DOUBLE_EQ(stage.screen->hud().tutorialFinger()->y(), 234);
     EXPECT_EQ(host.finger(), glm::dvec2(321, 234));
 }
 
@@ -55,7 +57,7 @@ TEST_F(GameTutorialHostTest, TheFingertipReachesLeftAndUpAndMirrorsForTheLeftHan
 TEST_F(GameTutorialHostTest, TheDialogAndTheFlagsAreTheGames) {
     play(false);
     EXPECT_FALSE(host.dialogVisible());
-    stage.screen->_tutorialDialog->setVisible(true);
+    stage.screen->hud().tutorialDialog()->setVisible(true);
     EXPECT_TRUE(host.dialogVisible());
     host.endTutorial();
     EXPECT_EQ(stage.view.gameFlags() & (PadFlags::FLAG_TUTORIAL_ACTIVE | PadFlags::FLAG_TUTORIAL_DEACTIVATE), 0u);
@@ -64,14 +66,14 @@ TEST_F(GameTutorialHostTest, TheDialogAndTheFlagsAreTheGames) {
     EXPECT_NE(stage.view.gameFlags() & PadFlags::FLAG_TUTORIAL_ACTIVE, 0u);
     EXPECT_EQ(host.heldPad(), nullptr);
     host.setLastMouse(10.4, 20.6);
-    EXPECT_DOUBLE_EQ(stage.view.tutorialMouseX(), 10) << "the held pad follows whole pixels";
-    EXPECT_DOUBLE_EQ(stage.view.tutorialMouseY(), 21);
+    EXPECT_DOUBLE_EQ(stage.view.pointer().tutorialMouseX(), 10) << "the held pad follows whole pixels";
+    EXPECT_DOUBLE_EQ(stage.view.pointer().tutorialMouseY(), 21);
 }
 
 TEST_F(GameTutorialHostTest, TheFlipStepTurnsTheFigureOverByTheViewsFullFlip) {
     play(false);
     auto figure = std::make_shared<PaddedObject>();
-    stage.view.setPaddedObject(figure);
+    stage.view.setup().setPaddedObject(figure);
     host.flipOrientation();
     ASSERT_TRUE(stage.view.rotation().flipping());
     EXPECT_DOUBLE_EQ(stage.view.rotation().flipMaxTime(), Quadrel3D::FLIP_TIME) << "a whole turn over, not a half";

@@ -8,6 +8,7 @@
 
 #include "view/IGameView.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "gfx/View.h"
 #include "figure/PadObj.h"
 #include "figure/PadObject.h"
@@ -140,8 +141,8 @@ TEST_F(PhysicsConveyorTest, DropsPadsAtRandomPointsInTheMiddleOfTheBoxLowDown) {
 }
 
 TEST_F(PhysicsConveyorTest, AligningGivesEveryPadTheFiguresTurnInPlace) {
-    fx.h.game().paddedObject()->setTransform(glm::rotate(glm::dmat4(1.0), 0.7, glm::dvec3(0, 1, 0)) *
-                                             glm::dmat4(fx.h.game().paddedObject()->transform()));
+    fx.h.game().setup().paddedObject()->setTransform(glm::rotate(glm::dmat4(1.0), 0.7, glm::dvec3(0, 1, 0)) *
+                                             glm::dmat4(fx.h.game().setup().paddedObject()->transform()));
     const auto a = pad(1, {0, tray->box1().y + 50, 4800}), b = pad(2, {40, tray->box1().y + 50, 4900});
     a->setOrientation(glm::rotate(glm::dmat4(1.0), 2.0, glm::dvec3(1, 0, 0)));
     tray->addPads({a, b}, 0, {});

@@ -2,6 +2,7 @@
 // a full pipe, sinking after a pick, pauses, the two ways of sizing it, the
 // new-pad outline, the hit area of its free part, and slot bookkeeping when
 // pushed-out pads have not left yet.
+#include "support/WorldViewSettings.h"
 #include "stages/PipeConveyor.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ protected:
 
     gfx::NullDevice device;
     gfx::View view{device};
-    Quadrel3D game;
+    TestView game;
     std::shared_ptr<FakeDragStageHost> host = std::make_shared<FakeDragStageHost>(view);
     PipeConveyor pipe{host};
     double now = 1000;

@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -66,14 +68,15 @@ TEST(OneResultWrite, AWonGameIsFiledInOneWriteOfTheResults) {
     FileWrites writes(file);
 
     StackSearchMode mode;  // won with one tap on the correct pad, without a mistake
-    g.view.setDefaultSettings(true);
+    mode.countStarsIn(results);
+    g.view.setup().setDefaultSettings(true);
     ASSERT_TRUE(g.start(CUBE, mode)) << g.errors();
     ASSERT_TRUE(g.view.defaultSettings());
     const uint32_t starsBefore = results.sum4Stars() + results.sumGoldStars();
     int misses = 0;
     ASSERT_EQ(SoakPlayer::playToTheEnd(g, SoakPlayer::Play::TapResting, misses), "") << g.errors();
-    ASSERT_TRUE(g.view.finished());
-    ASSERT_TRUE(g.view.perfectGame()) << "the game this test needs: a perfect one, which is marked";
+    ASSERT_TRUE(g.view.frameLoop().finished());
+    ASSERT_TRUE(g.view.frameLoop().perfectGame()) << "the game this test needs: a perfect one, which is marked";
     const int starWrites = int(results.sum4Stars() + results.sumGoldStars() - starsBefore);
     EXPECT_EQ(writes.count(), starWrites) << "the end of the game files nothing of the result";
 
@@ -81,7 +84,7 @@ TEST(OneResultWrite, AWonGameIsFiledInOneWriteOfTheResults) {
     table.setDefaultSettings(true);
     mode.showAchievements(table);
     const FakePadDesc object("Fixture+Shapes+cube");
-    table.storeResult(object, results, g.view.perfectGame());
+    table.storeResult(object, results, g.view.frameLoop().perfectGame());
     EXPECT_EQ(writes.count(), starWrites + 1) << "the result in one write";
 
     Results stored(std::make_shared<platform::FileStore>(Results::STORE_NAME, file));

@@ -1,3 +1,4 @@
+#include "support/WorldViewSettings.h"
 #include "stores/LocalSetting.h"
 #include "support/WorldServices.h"
 #include "support/ShellScreens.h"
@@ -6,6 +7,7 @@
 #include "services/Native.h"
 #include "shell/Quadrel.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "platform/Stores.h"
 #include "view/GameScreen.h"
 #include "shell/OptionsScreen.h"
@@ -27,7 +29,7 @@ protected:
     SettingsTest() {
         platform::Stores::useMemory();
         screen.setQuadrel(&app);
-        view.setGameScreen(&screen);
+        view.setup().setGameScreen(&screen);
     }
 
     static std::shared_ptr<platform::LocalStore> store() { return platform::Stores::open("quadrel/settings"); }
@@ -35,7 +37,7 @@ protected:
 
     Quadrel app{WorldServices()};
     GameScreen screen;
-    Quadrel3D view;
+    TestView view;
 };
 
 TEST_F(SettingsTest, LoadReadsTheStoredRecordAndFillsTheOptionsScreen) {
@@ -199,7 +201,7 @@ TEST_F(SettingsTest, InitLoadsOnceAndAlwaysCallsBack) {
 }
 
 TEST_F(SettingsTest, LoadWithoutAnOptionsScreenStillLoads) {
-    view.setGameScreen(nullptr);
+    view.setup().setGameScreen(nullptr);
     store()->set("data", "0/0.5/1/0.5");
     LocalSetting setting;
     bool called = false;

@@ -24,6 +24,7 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -86,7 +87,7 @@ TEST(Soak, FiftyGamesInARowKeepMemoryFlatAndTheErrorLogEmpty) {
         ASSERT_EQ(g.errors(), "") << "the error log stays empty";
         // Between games (the view reset, as the way back to the browser leaves it) the GPU holds what the first
         // game left: every game gives back the buffers, textures and programs it made.
-        g.view.reset();
+        g.view.setup().reset();
         g.step(2);
         if (game == 1) gpuBetweenGames = liveGpuObjects(g.device);
         EXPECT_EQ(liveGpuObjects(g.device), gpuBetweenGames) << "vertex buffers, index buffers, textures, programs";

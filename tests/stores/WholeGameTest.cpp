@@ -41,6 +41,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -69,7 +71,7 @@ double dragIntoCell(PlayedGame& g, const std::shared_ptr<PadObject>& pad) {
     const glm::dvec2 to = g.pixelOf(pad->destPosition());
     g.move(to.x, to.y);
     g.step();
-    const double seconds = g.view.timeSinceLastConnect();  // the release is delivered before the clock moves on
+    const double seconds = g.view.frameLoop().timeSinceLastConnect();  // the release is delivered before the clock moves on
     g.release(to.x, to.y);
     g.step();
     return seconds;
@@ -121,10 +123,10 @@ int32_t tapTimeScore(double seconds) { return int32_t(std::max(100 - std::max(se
 // way out offers to continue.
 void expectWonGameShown(PlayedGame& g, const Player& player) {
     g.run(1);
-    EXPECT_EQ(g.screen->_infoPanels[player.index()]->actScore(), player.score()) << "the score panel shows it";
-    EXPECT_FALSE(g.screen->_continue->visible()) << "not yet";
+    EXPECT_EQ(g.screen->hud().infoPanels()[player.index()]->actScore(), player.score()) << "the score panel shows it";
+    EXPECT_FALSE(g.screen->hud().continueButton()->visible()) << "not yet";
     g.run(0.6);
-    EXPECT_TRUE(g.screen->_continue->visible()) << "a won game offers to continue";
+    EXPECT_TRUE(g.screen->hud().continueButton()->visible()) << "a won game offers to continue";
     EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
 }
 
@@ -144,19 +146,19 @@ TEST_P(WholeDragGame, IsWonByDraggingTheLastPadIntoTheFigure) {
     PlayedGame g;
     const auto mode = GetParam().make();
     ASSERT_TRUE(g.start(CUBE, *mode)) << g.errors();
-    ASSERT_EQ(g.view.gamePlayers().size(), 1u);
-    Player& player = *g.view.gamePlayers()[0];
-    ASSERT_EQ(g.view.allPads(), 2);
-    ASSERT_EQ(g.view.addedPads(), 1) << "the figure starts with one cell set";
+    ASSERT_EQ(g.view.setup().gamePlayers().size(), 1u);
+    Player& player = *g.view.setup().gamePlayers()[0];
+    ASSERT_EQ(g.view.frameLoop().allPads(), 2);
+    ASSERT_EQ(g.view.frameLoop().addedPads(), 1) << "the figure starts with one cell set";
     ASSERT_TRUE(g.stepUntil([&] { return player.groupConveyor().count() == 1; }, 2));
     const auto pad = player.groupConveyor().pads()[0];
     ASSERT_TRUE(restOn(g, pad)) << "a player waits until the pad has come to rest on its stage";
 
     const double seconds = dragIntoCell(g, pad);
-    EXPECT_EQ(g.view.addedPads(), 2) << "the pad is set into the figure";
-    EXPECT_EQ(g.view.remainingPads(), 0);
+    EXPECT_EQ(g.view.frameLoop().addedPads(), 2) << "the pad is set into the figure";
+    EXPECT_EQ(g.view.frameLoop().remainingPads(), 0);
     EXPECT_EQ(player.activePad(), nullptr);
-    ASSERT_TRUE(g.stepUntil([&] { return g.view.finished(); }, 5)) << "the game ends once the points have landed; score " << player.score() << " released at " << seconds << " s; " << g.errors();
+    ASSERT_TRUE(g.stepUntil([&] { return g.view.frameLoop().finished(); }, 5)) << "the game ends once the points have landed; score " << player.score() << " released at " << seconds << " s; " << g.errors();
 
     // The placement: drag time score, no new pads, the floor row's 25 pad points (no gold star, no chain);
     // the end bonus: the star scale's reading above its bottom (the tier's stars above 0, bottom -25) times
@@ -166,7 +168,7 @@ TEST_P(WholeDragGame, IsWonByDraggingTheLastPadIntoTheFigure) {
     const int32_t endBonus = (starTier(t) + 25) * 2 / 2;
     EXPECT_EQ(player.score(), placement + endBonus) << "released " << seconds << " s after the set-up";
     expectWonGameShown(g, player);
-    EXPECT_FALSE(g.screen->_retry->visible());
+    EXPECT_FALSE(g.screen->hud().retry()->visible());
 }
 
 // The free modes: a placement earns 2 points per placed neighbour, the end pays the time left.
@@ -184,7 +186,7 @@ TEST_P(WholeFreeGame, IsWonScoringTheNeighboursAndTheTimeLeft) {
     IGameMode& mode = *made;
     ASSERT_TRUE(g.start(CUBE, mode)) << g.errors();
     const double started = g.clock.nowMs();
-    Player& player = *g.view.gamePlayers()[0];
+    Player& player = *g.view.setup().gamePlayers()[0];
     ASSERT_TRUE(g.stepUntil([&] { return player.groupConveyor().count() == 1; }, 2));
     const auto pad = player.groupConveyor().pads()[0];
     if (GetParam().padRests)
@@ -195,8 +197,8 @@ TEST_P(WholeFreeGame, IsWonScoringTheNeighboursAndTheTimeLeft) {
     const bool scoreExtra = dynamic_cast<ScoreExtra*>(pad->special().get()) != nullptr;
     dragIntoCell(g, pad);
     const double gameSeconds = (g.clock.nowMs() - started) / 1000;
-    EXPECT_EQ(g.view.remainingPads(), 0) << "the pad is set into the figure";
-    ASSERT_TRUE(g.stepUntil([&] { return g.view.finished(); }, 5)) << g.errors();
+    EXPECT_EQ(g.view.frameLoop().remainingPads(), 0) << "the pad is set into the figure";
+    ASSERT_TRUE(g.stepUntil([&] { return g.view.frameLoop().finished(); }, 5)) << g.errors();
     // 2 points for the one placed neighbour; the end bonus: a point for every started 5 s left under 18 s for
     // each of the 10 pads the figure's 2 round up to; the first score extra of a game pays 150.
     const int32_t secs = int32_t(gameSeconds);
@@ -208,7 +210,7 @@ TEST(WholeGame, FlyToCenterWonByTappingTheFlyingPad) {
     PlayedGame g;
     FlyToCenterMode mode;
     ASSERT_TRUE(g.start(CUBE, mode)) << g.errors();
-    Player& player = *g.view.gamePlayers()[0];
+    Player& player = *g.view.setup().gamePlayers()[0];
     // The band launches a correct pad now and then among dummies; the player waits for the real one.
     std::shared_ptr<PadObject> pad;
     ASSERT_TRUE(g.stepUntil([&] {
@@ -219,8 +221,8 @@ TEST(WholeGame, FlyToCenterWonByTappingTheFlyingPad) {
     const double launched = g.clock.nowMs();
     tap(g, player, pad);
     const double flown = (g.clock.nowMs() - launched) / 1000;
-    ASSERT_TRUE(g.stepUntil([&] { return g.view.finished(); }, 5)) << "the tapped pad flies into its cell; " << g.errors();
-    EXPECT_EQ(g.view.remainingPads(), 0);
+    ASSERT_TRUE(g.stepUntil([&] { return g.view.frameLoop().finished(); }, 5)) << "the tapped pad flies into its cell; " << g.errors();
+    EXPECT_EQ(g.view.frameLoop().remainingPads(), 0);
     // Tapped within 2 s of its launch: the full time score of 100, four stars and the 25 pad points; the end
     // bonus is the star scale's reading above its bottom (4 + 25) times the 2 pads, halved.
     ASSERT_LT(flown, 2);
@@ -304,7 +306,7 @@ TEST_P(WholeSearchGame, IsWonScoringTheTapByTheSearchTimer) {
     PlayedGame g;
     const auto mode = c.make();
     ASSERT_TRUE(g.start(CUBE, *mode)) << g.errors();
-    Player& player = *g.view.gamePlayers()[0];
+    Player& player = *g.view.setup().gamePlayers()[0];
     std::shared_ptr<PadObject> pad;
     ASSERT_TRUE(g.stepUntil([&] { return (pad = shownRealPad(player)) != nullptr; }, 10)) << "the correct pad shows; " << g.errors();
     ASSERT_TRUE(restOn(g, pad)) << "the pad comes to rest";
@@ -312,8 +314,8 @@ TEST_P(WholeSearchGame, IsWonScoringTheTapByTheSearchTimer) {
     const bool help = (g.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
     double seconds = -1;
     if (c.taps) seconds = tap(g, player, pad);
-    ASSERT_TRUE(g.stepUntil([&] { return g.view.finished(); }, 15)) << "the pad goes into its cell; " << g.errors();
-    EXPECT_EQ(g.view.remainingPads(), 0);
+    ASSERT_TRUE(g.stepUntil([&] { return g.view.frameLoop().finished(); }, 15)) << "the pad goes into its cell; " << g.errors();
+    EXPECT_EQ(g.view.frameLoop().remainingPads(), 0);
 
     // The tap: its time score by the search timer, halved in the pipes when the placement help was on; its star
     // tier moves the scale up from 0. A search left alone places the pad for nothing at its cost in stars.
@@ -358,19 +360,19 @@ TEST_P(WholeSearchGameOnARing, IsPlayedThroughTappingEachCorrectPadOnceItRests) 
     PlayedGame g;
     const auto mode = c.make();
     ASSERT_TRUE(g.start("Fixture+Flat+ring-4-4-1-12", *mode)) << g.errors();
-    Player& player = *g.view.gamePlayers()[0];
+    Player& player = *g.view.setup().gamePlayers()[0];
     const bool help = (g.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
-    const int32_t cells = g.view.remainingPads();
+    const int32_t cells = g.view.frameLoop().remainingPads();
     std::vector<SearchPart> taps;
     int32_t scaleAfterFirst = 0;
     ASSERT_TRUE(g.stepUntil([&] {
-        if (g.view.finished()) return true;
+        if (g.view.frameLoop().finished()) return true;
         if (!c.taps && taps.empty()) {
-            if (g.view.remainingPads() == cells) return false;  // the first search runs out
-            scaleAfterFirst = g.screen->_scalas[0]->getFuturePointer();
+            if (g.view.frameLoop().remainingPads() == cells) return false;  // the first search runs out
+            scaleAfterFirst = g.screen->hud().scalas()[0]->getFuturePointer();
             taps.push_back(std::nullopt);
         }
-        if (g.view.remainingPads() != cells - int32_t(taps.size())) return false;  // the last tapped pad flies
+        if (g.view.frameLoop().remainingPads() != cells - int32_t(taps.size())) return false;  // the last tapped pad flies
         // A player taps what shows at rest: in the pipes once no pad falls into them or slides down (pads of a
         // fill wait above the screen for their turn).
         const auto* pipes = dynamic_cast<const ClickPipeConveyor*>(player.band().get());
@@ -385,10 +387,10 @@ TEST_P(WholeSearchGameOnARing, IsPlayedThroughTappingEachCorrectPadOnceItRests) 
     const int32_t start = c.taps ? 0 : -c.timeoutStars;
     EXPECT_EQ(scaleAfterFirst, start) << "what the search left alone cost";
     const auto [points, scale] = tapPoints(taps, help && c.payment == Payment::Pipes, start);
-    EXPECT_EQ(g.screen->_scalas[0]->getFuturePointer(), scale);
+    EXPECT_EQ(g.screen->hud().scalas()[0]->getFuturePointer(), scale);
     const int32_t reading = scale + 25;
     const int32_t judged = int32_t(std::count_if(taps.begin(), taps.end(), [](const SearchPart& t) { return t.has_value(); }));
-    const int32_t expected = c.payment == Payment::Pipes ? points + reading * g.view.allPads() / 2
+    const int32_t expected = c.payment == Payment::Pipes ? points + reading * g.view.frameLoop().allPads() / 2
                                                          : (reading + 1) / 2 * 4 * judged;
     EXPECT_EQ(player.score(), expected);
     expectWonGameShown(g, player);
@@ -414,16 +416,16 @@ TEST_P(WholeDualGame, IsWonByTheFirstPlayerTappingItsCorrectPad) {
     PlayedGame g;
     const auto mode = GetParam().make();
     ASSERT_TRUE(g.start(CUBE, *mode)) << g.errors();
-    ASSERT_EQ(g.view.gamePlayers().size(), 2u);
-    Player& player = *g.view.gamePlayers()[0];
-    Player& other = *g.view.gamePlayers()[1];
+    ASSERT_EQ(g.view.setup().gamePlayers().size(), 2u);
+    Player& player = *g.view.setup().gamePlayers()[0];
+    Player& other = *g.view.setup().gamePlayers()[1];
     std::shared_ptr<PadObject> pad;
     ASSERT_TRUE(g.stepUntil([&] { return (pad = shownRealPad(player)) != nullptr; }, 10)) << "the first player's correct pad shows; " << g.errors();
     ASSERT_TRUE(restOn(g, pad)) << "the pad comes to rest in its pipe";
     const bool help = (g.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
     const double seconds = tap(g, player, pad);
-    ASSERT_TRUE(g.stepUntil([&] { return g.view.finished(); }, 5)) << "the tapped pad goes into its cell; " << g.errors();
-    EXPECT_EQ(g.view.remainingPads(), 0);
+    ASSERT_TRUE(g.stepUntil([&] { return g.view.frameLoop().finished(); }, 5)) << "the tapped pad goes into its cell; " << g.errors();
+    EXPECT_EQ(g.view.frameLoop().remainingPads(), 0);
     // The tap: its time score (halved after the placement help) and 25; the end bonus of each player is its
     // scale's reading above the bottom times the figure's 2 pads, quartered. The second player set nothing.
     int32_t score = tapTimeScore(seconds);
@@ -447,14 +449,14 @@ struct RingForTwo {
 
     /// Starts mode on the ring; whether play began with two players searching in pipes.
     bool start(IGameMode& mode) {
-        if (!g.start("Fixture+Flat+ring-4-4-1-12", mode) || g.view.gamePlayers().size() != 2) return false;
+        if (!g.start("Fixture+Flat+ring-4-4-1-12", mode) || g.view.setup().gamePlayers().size() != 2) return false;
         for (size_t p = 0; p < 2; ++p) {
-            players[p] = g.view.gamePlayers()[p].get();
+            players[p] = g.view.setup().gamePlayers()[p].get();
             bands[p] = dynamic_cast<ClickPipeConveyor*>(players[p]->band().get());
             if (!bands[p]) return false;
         }
         help = (g.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
-        cells = g.view.remainingPads();
+        cells = g.view.frameLoop().remainingPads();
         return true;
     }
 };
@@ -476,13 +478,13 @@ TEST(WholeGame, DualSearchEndsWithTheSecondPlayerLostAndTheFirstWinning) {
     int32_t wrongTaps = 0;
     int32_t setWhenLost = -1;
     ASSERT_TRUE(g.stepUntil([&] {
-        if (g.view.finished()) return true;
+        if (g.view.frameLoop().finished()) return true;
         if (second.finished() && setWhenLost < 0) {
             setWhenLost = int32_t(taps.size());
-            EXPECT_TRUE(g.screen->_gameovers[1]->visible()) << "the lost player's game-over picture shows";
-            EXPECT_FALSE(g.screen->_gameovers[0]->visible());
-            EXPECT_TRUE(g.screen->_retry->visible());
-            EXPECT_FALSE(g.view.finished()) << "the first player plays on";
+            EXPECT_TRUE(g.screen->hud().gameovers()[1]->visible()) << "the lost player's game-over picture shows";
+            EXPECT_FALSE(g.screen->hud().gameovers()[0]->visible());
+            EXPECT_TRUE(g.screen->hud().retry()->visible());
+            EXPECT_FALSE(g.view.frameLoop().finished()) << "the first player plays on";
         }
         if (!second.finished() && pipesAtRest(band1)) {
             if (const auto dummy = dummyIn(band1)) {
@@ -492,7 +494,7 @@ TEST(WholeGame, DualSearchEndsWithTheSecondPlayerLostAndTheFirstWinning) {
             }
         }
         // The first player waits until the second has no dummy pad left to tap and its stars have landed.
-        const Scala& scale1 = *g.screen->_scalas[1];
+        const Scala& scale1 = *g.screen->hud().scalas()[1];
         const bool secondDone =
             second.finished() || (!dummyIn(band1) && scale1.pointer() == scale1.getFuturePointer() &&
                                   scale1.getFuturePointer() > Scala::POINTER_MIN);
@@ -501,20 +503,20 @@ TEST(WholeGame, DualSearchEndsWithTheSecondPlayerLostAndTheFirstWinning) {
         return false;
     }, 120)) << "set " << taps.size() << " of " << cells << "; " << g.errors();
     EXPECT_TRUE(second.finished());
-    EXPECT_TRUE(g.screen->_scalas[1]->gameOver());
+    EXPECT_TRUE(g.screen->hud().scalas()[1]->gameOver());
     EXPECT_EQ(setWhenLost, 1) << "lost in the second search";
     // 1 + 2 + 3 + 3 + 3 in the first search, then 3 each: the fifth tap of the second search sinks the scale
     // (the player may tap once more while the last stars fly).
     EXPECT_GE(wrongTaps, 10);
     EXPECT_LE(wrongTaps, 11);
-    EXPECT_EQ(g.view.remainingPads(), 0);
+    EXPECT_EQ(g.view.frameLoop().remainingPads(), 0);
     EXPECT_EQ(int32_t(taps.size()), cells) << "the first player set every cell";
-    EXPECT_FALSE(g.screen->_gameovers[0]->visible());
+    EXPECT_FALSE(g.screen->hud().gameovers()[0]->visible());
 
     // The first player's taps, then its end bonus: the scale's reading above the bottom times the figure's
     // pads, quartered.
     const auto [points, scale] = tapPoints(taps, help);
-    EXPECT_EQ(first.score(), points + (scale + 25) * g.view.allPads() / 4);
+    EXPECT_EQ(first.score(), points + (scale + 25) * g.view.frameLoop().allPads() / 4);
     expectWonGameShown(g, first);
 }
 
@@ -535,9 +537,9 @@ TEST(WholeGame, DualRelaxedPlayedThroughByTurnsWithOneSearchLeftAlone) {
     int32_t search = 0, lastSet = -1;
     double aloneFrom = 0;
     ASSERT_TRUE(g.stepUntil([&] {
-        if (g.view.finished()) return true;
+        if (g.view.frameLoop().finished()) return true;
         if (search == LEFT_ALONE) {
-            if (g.view.remainingPads() > cells - search - 1) return false;  // until its placed pad has landed
+            if (g.view.frameLoop().remainingPads() > cells - search - 1) return false;  // until its placed pad has landed
             EXPECT_GE(g.clock.nowMs() - aloneFrom, 60000) << "five dummy pads fall, one each 12 s";
             parts[0].push_back(std::nullopt);
             parts[1].push_back(std::nullopt);
@@ -550,7 +552,7 @@ TEST(WholeGame, DualRelaxedPlayedThroughByTurnsWithOneSearchLeftAlone) {
         if (!pipesAtRest(*bands[0]) || !pipesAtRest(*bands[1])) return false;
         const auto pad = correctIn(*bands[turn]);
         const auto otherPad = correctIn(*bands[1 - turn]);
-        if (!pad || !otherPad || g.view.remainingPads() != cells - search) return false;
+        if (!pad || !otherPad || g.view.frameLoop().remainingPads() != cells - search) return false;
         if (lastSet == 0) {
             EXPECT_NEAR(pad->position().y, otherPad->position().y, 1e-6)
                 << "search " << search << ": after the first player's find both correct pads stand on one line";
@@ -561,15 +563,15 @@ TEST(WholeGame, DualRelaxedPlayedThroughByTurnsWithOneSearchLeftAlone) {
         ++search;
         return false;
     }, 200)) << "search " << search << " of " << cells << "; " << g.errors();
-    EXPECT_EQ(g.view.remainingPads(), 0);
+    EXPECT_EQ(g.view.frameLoop().remainingPads(), 0);
     EXPECT_EQ(search, cells) << "every search ended with one cell set";
     for (int p = 0; p < 2; ++p) {
-        EXPECT_EQ(g.screen->_scalas[p]->getFuturePointer(), tapPoints(parts[p], help).second)
+        EXPECT_EQ(g.screen->hud().scalas()[p]->getFuturePointer(), tapPoints(parts[p], help).second)
             << "player " << p << ": the dummies that fell cost no stars";
         // Each player's finds, then its end bonus: the scale's reading above the bottom times the figure's
         // pads, quartered.
         const auto [points, scale] = tapPoints(parts[p], help);
-        EXPECT_EQ(players[p]->score(), points + (scale + 25) * g.view.allPads() / 4) << "player " << p;
+        EXPECT_EQ(players[p]->score(), points + (scale + 25) * g.view.frameLoop().allPads() / 4) << "player " << p;
     }
     expectWonGameShown(g, *players[0]);
 }
@@ -587,20 +589,20 @@ TEST(WholeGame, DualSearchLeftAloneCostsBothPlayersThreeStarsThenThePlayGoesOn) 
     const int32_t cells = ring.cells;
     std::vector<SearchPart> taps{std::nullopt};
     ASSERT_TRUE(g.stepUntil([&] {
-        if (g.view.finished()) return true;
-        if (g.view.remainingPads() == cells) return false;  // the first search is left alone
-        if (g.view.remainingPads() != cells - int32_t(taps.size())) return false;  // the last tapped pad flies
+        if (g.view.frameLoop().finished()) return true;
+        if (g.view.frameLoop().remainingPads() == cells) return false;  // the first search is left alone
+        if (g.view.frameLoop().remainingPads() != cells - int32_t(taps.size())) return false;  // the last tapped pad flies
         if (pipesAtRest(band0))
             if (const auto pad = correctIn(band0)) taps.push_back(tap(g, first, pad));
         return false;
     }, 120)) << taps.size() << " of " << cells << " searches; " << g.errors();
     EXPECT_EQ(int32_t(taps.size()), cells);
-    EXPECT_EQ(g.screen->_scalas[1]->getFuturePointer(), -3);
+    EXPECT_EQ(g.screen->hud().scalas()[1]->getFuturePointer(), -3);
     // The end bonus of each: the scale's reading above the bottom times the figure's pads, quartered.
     const auto [points, scale] = tapPoints(taps, help, -3);
-    EXPECT_EQ(g.screen->_scalas[0]->getFuturePointer(), scale);
-    EXPECT_EQ(first.score(), points + (scale + 25) * g.view.allPads() / 4);
-    EXPECT_EQ(second.score(), (-3 + 25) * g.view.allPads() / 4) << "the timeout's placement scores nothing";
+    EXPECT_EQ(g.screen->hud().scalas()[0]->getFuturePointer(), scale);
+    EXPECT_EQ(first.score(), points + (scale + 25) * g.view.frameLoop().allPads() / 4);
+    EXPECT_EQ(second.score(), (-3 + 25) * g.view.frameLoop().allPads() / 4) << "the timeout's placement scores nothing";
     expectWonGameShown(g, first);
 }
 
@@ -629,8 +631,8 @@ TEST(WholeGame, SingleStackLostByTimeoutsOffersToContinueThenEndsLost) {
     PlayedGame g;
     GameOverOneMode mode;
     ASSERT_TRUE(g.start("Fixture+Flat+ring-4-4-1-12", mode, 4)) << g.errors();
-    Player& player = *g.view.gamePlayers()[0];
-    const int32_t cells = g.view.allPads();
+    Player& player = *g.view.setup().gamePlayers()[0];
+    const int32_t cells = g.view.frameLoop().allPads();
     int32_t dropped = 0;
     ASSERT_TRUE(g.stepUntil([&] {
         if (g.app.getScreen() == "game-continue") return true;
@@ -644,22 +646,22 @@ TEST(WholeGame, SingleStackLostByTimeoutsOffersToContinueThenEndsLost) {
         return false;
     }, 90)) << "the scale sank below its bottom; " << g.errors();
     EXPECT_GE(dropped, 5);
-    EXPECT_FALSE(g.view.finished()) << "the offer comes first";
-    EXPECT_LT(g.view.addedPads(), cells) << "the figure is not complete";
-    EXPECT_TRUE(g.screen->_scalas[0]->gameOver());
+    EXPECT_FALSE(g.view.frameLoop().finished()) << "the offer comes first";
+    EXPECT_LT(g.view.frameLoop().addedPads(), cells) << "the figure is not complete";
+    EXPECT_TRUE(g.screen->hud().scalas()[0]->gameOver());
     EXPECT_EQ(player.score(), 0) << "automatic placements score nothing";
 
     // Declining the offer ends the game as lost: the game-over picture, then cancel and retry.
     g.app.gameContinueScreen().onBack(nullptr);
     EXPECT_EQ(g.app.getScreen(), "game");
-    EXPECT_TRUE(g.view.finished());
+    EXPECT_TRUE(g.view.frameLoop().finished());
     g.step();
-    EXPECT_TRUE(g.screen->_gameover->visible());
-    EXPECT_FALSE(g.screen->_retry->visible());
+    EXPECT_TRUE(g.screen->hud().gameover()->visible());
+    EXPECT_FALSE(g.screen->hud().retry()->visible());
     g.run(1.6);
-    EXPECT_TRUE(g.screen->_retry->visible());
-    EXPECT_TRUE(g.screen->_cancel->visible());
-    EXPECT_FALSE(g.screen->_continue->visible());
+    EXPECT_TRUE(g.screen->hud().retry()->visible());
+    EXPECT_TRUE(g.screen->hud().cancel()->visible());
+    EXPECT_FALSE(g.screen->hud().continueButton()->visible());
     EXPECT_EQ(g.errors().find("error"), std::string::npos) << g.errors();
 }
 

@@ -2,6 +2,8 @@
 
 #include "view/IConveyor.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 #include "stages/FlyToCenterConveyor.h"
 #include "view/Player.h"
 #include "figure/PadObj.h"
@@ -40,7 +42,7 @@ void AppPlayer::dragPadIntoCell(AppHarness& app, const std::shared_ptr<PadObject
 }
 
 std::shared_ptr<PadObject> AppPlayer::restingCorrectPad(AppHarness& app, size_t index, double seconds) {
-    const auto& players = app.gameView().gamePlayers();
+    const auto& players = app.gameView().setup().gamePlayers();
     if (index >= players.size()) return nullptr;
     Player& player = *players[index];
     std::shared_ptr<PadObject> pad;
@@ -58,19 +60,19 @@ AppPlayer::Play AppPlayer::PlayOf(const std::string& modeId) {
 
 std::string AppPlayer::playToTheEnd(AppHarness& app, Play play, int& misses) {
     Quadrel3D& view = app.gameView();
-    if (view.gamePlayers().empty()) return "no player in the game";
+    if (view.setup().gamePlayers().empty()) return "no player in the game";
     const double end = app.clock().nowMs() + 120000;
     size_t turn = 0;
-    while (view.remainingPads() > 0 && !view.finished()) {
-        if (app.clock().nowMs() >= end) return "the game did not end within two minutes (" + std::to_string(view.remainingPads()) +
+    while (view.frameLoop().remainingPads() > 0 && !view.frameLoop().finished()) {
+        if (app.clock().nowMs() >= end) return "the game did not end within two minutes (" + std::to_string(view.frameLoop().remainingPads()) +
                    " pads left, " + std::to_string(misses) + " tries missed)";
-        const int32_t remaining = view.remainingPads();
+        const int32_t remaining = view.frameLoop().remainingPads();
         std::shared_ptr<PadObject> pad;
         switch (play) {
         case Play::DragResting:
         case Play::DragFromBand: {
-            Player& player = *view.gamePlayers()[0];
-            if (!app.runUntil([&] { return player.groupConveyor().count() >= 1 || view.remainingPads() < remaining; }, 10))
+            Player& player = *view.setup().gamePlayers()[0];
+            if (!app.runUntil([&] { return player.groupConveyor().count() >= 1 || view.frameLoop().remainingPads() < remaining; }, 10))
                 return "no pad came";
             if (player.groupConveyor().count() < 1) continue;  // a stage set the last pads by itself meanwhile
             pad = player.groupConveyor().pads()[0];
@@ -90,10 +92,10 @@ std::string AppPlayer::playToTheEnd(AppHarness& app, Play play, int& misses) {
         case Play::TapFlying: {
             // Every flying pad is dealt with before it reaches the middle, the oldest first: the one that fits
             // is clicked, any other one dragged off and let go, which costs nothing.
-            Player& player = *view.gamePlayers()[0];
+            Player& player = *view.setup().gamePlayers()[0];
             const auto* band = dynamic_cast<const FlyToCenterConveyor*>(player.band().get());
             if (!band) return "the band is no flying band";
-            if (!app.runUntil([&] { return !band->movingPads().empty() || view.remainingPads() == 0; }, 30))
+            if (!app.runUntil([&] { return !band->movingPads().empty() || view.frameLoop().remainingPads() == 0; }, 30))
                 return "no pad flew";
             if (band->movingPads().empty()) continue;
             pad = band->movingPads().front();
@@ -107,7 +109,7 @@ std::string AppPlayer::playToTheEnd(AppHarness& app, Play play, int& misses) {
             break;
         }
         case Play::TapResting: {
-            Player& player = *view.gamePlayers()[0];
+            Player& player = *view.setup().gamePlayers()[0];
             if (!app.runUntil([&] { return (pad = PadHand::shownPad(player)) != nullptr; }, 30))
                 return "the correct pad never showed";
             if (!PadHand::restOn(app, pad)) return "the pad never came to rest";
@@ -117,10 +119,10 @@ std::string AppPlayer::playToTheEnd(AppHarness& app, Play play, int& misses) {
         }
         case Play::BothResting: {
             // The players take turns, the mouse on each one's pads.
-            const size_t players = view.gamePlayers().size();
+            const size_t players = view.setup().gamePlayers().size();
             const size_t who = turn++ % players;
-            Player& player = *view.gamePlayers()[who];
-            if (!app.runUntil([&] { return (pad = PadHand::shownPad(player)) != nullptr || view.remainingPads() == 0; }, 30))
+            Player& player = *view.setup().gamePlayers()[who];
+            if (!app.runUntil([&] { return (pad = PadHand::shownPad(player)) != nullptr || view.frameLoop().remainingPads() == 0; }, 30))
                 return "the correct pad of player " + std::to_string(who) + " never showed";
             if (!pad) continue;
             if (!PadHand::restOn(app, pad)) return "the pad never came to rest";
@@ -128,16 +130,16 @@ std::string AppPlayer::playToTheEnd(AppHarness& app, Play play, int& misses) {
             break;
         }
         }
-        if (!app.runUntil([&] { return view.remainingPads() < remaining; }, 3)) ++misses;
+        if (!app.runUntil([&] { return view.frameLoop().remainingPads() < remaining; }, 3)) ++misses;
     }
-    if (!app.runUntil([&] { return view.finished(); }, 10)) return "the game did not end after its last pad was set";
+    if (!app.runUntil([&] { return view.frameLoop().finished(); }, 10)) return "the game did not end after its last pad was set";
     app.run(1.6);  // the way out shows
     return "";
 }
 
 std::string AppPlayer::tapToTheEnd(AppHarness& app, Taps& taps, int32_t untilRemaining) {
     Quadrel3D& view = app.gameView();
-    const size_t players = view.gamePlayers().size();
+    const size_t players = view.setup().gamePlayers().size();
     if (players == 0) return "no player in the game";
     if (players > 2) return "more players than fingers";
     struct Finger {
@@ -152,18 +154,18 @@ std::string AppPlayer::tapToTheEnd(AppHarness& app, Taps& taps, int32_t untilRem
     };
     const double end = app.clock().nowMs() + 120000;
     size_t turn = 0;
-    while (view.remainingPads() > untilRemaining && !view.finished()) {
+    while (view.frameLoop().remainingPads() > untilRemaining && !view.frameLoop().finished()) {
         if (app.clock().nowMs() >= end) {
             lift();
-            return "the game did not end within two minutes (" + std::to_string(view.remainingPads()) +
+            return "the game did not end within two minutes (" + std::to_string(view.frameLoop().remainingPads()) +
                    " pads left, " + std::to_string(taps.misses) + " taps missed)";
         }
         const size_t who = turn % players;
         const bool stayDown = players > 1 && (turn / players) % 2 == 0;
         ++turn;
-        Player& player = *view.gamePlayers()[who];
+        Player& player = *view.setup().gamePlayers()[who];
         std::shared_ptr<PadObject> pad;
-        if (!app.runUntil([&] { return (pad = PadHand::shownPad(player)) != nullptr || view.remainingPads() == 0; }, 30)) {
+        if (!app.runUntil([&] { return (pad = PadHand::shownPad(player)) != nullptr || view.frameLoop().remainingPads() == 0; }, 30)) {
             lift();
             return "the correct pad of player " + std::to_string(who) + " never showed";
         }
@@ -172,7 +174,7 @@ std::string AppPlayer::tapToTheEnd(AppHarness& app, Taps& taps, int32_t untilRem
             lift();
             return "the pad of player " + std::to_string(who) + " never came to rest";
         }
-        const int32_t remaining = view.remainingPads();
+        const int32_t remaining = view.frameLoop().remainingPads();
         const glm::dvec2 at = PadHand::pointOn(app, *pad, true);
         const int finger = int(who);
         if (down.id == finger) lift();  // a finger lifts before it taps again
@@ -191,11 +193,11 @@ std::string AppPlayer::tapToTheEnd(AppHarness& app, Taps& taps, int32_t untilRem
             app.touchEnd(finger, at.x, at.y);
             app.step();
         }
-        if (!app.runUntil([&] { return view.remainingPads() < remaining; }, 3)) ++taps.misses;
+        if (!app.runUntil([&] { return view.frameLoop().remainingPads() < remaining; }, 3)) ++taps.misses;
     }
     lift();
     if (untilRemaining > 0) return "";
-    if (!app.runUntil([&] { return view.finished(); }, 10)) return "the game did not end after its last pad was set";
+    if (!app.runUntil([&] { return view.frameLoop().finished(); }, 10)) return "the game did not end after its last pad was set";
     app.run(1.6);  // the way out shows
     return "";
 }

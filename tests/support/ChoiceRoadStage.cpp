@@ -4,6 +4,7 @@
 #include "platform/StageEvent.h"
 #include "hud/TouchButton.h"
 #include "stores/Results.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 
@@ -39,7 +40,7 @@ ChoiceRoadStage::ChoiceRoadStage(int width, int height, bool touch)
 }
 
 ChoiceRoadStage::~ChoiceRoadStage() {
-    view.reset();
+    view.setup().reset();
     Native::Reset();
 }
 

@@ -7,6 +7,7 @@
 // router over the application's tree fed by the stage's mouse events, a
 // content browser that only records its calls and names the active folder,
 // and the device's touch answer. Settings, results and totals live in memory.
+#include "support/WorldViewSettings.h"
 #include "support/WorldServices.h"
 #include "view/Quadrel3D.h"
 #include "shell/Quadrel.h"
@@ -68,7 +69,7 @@ public:
     const std::string& errors() { return app.errorLog().text(); }
 
     FakeNativeDevice native;
-    Quadrel3D view;  ///< outlives the application, whose game screen points at it
+    TestView view;  ///< outlives the application, whose game screen points at it
     Quadrel app{WorldServices()};
     std::shared_ptr<GameScreen> screen = std::make_shared<GameScreen>();
     RecordingBrowser browser;

@@ -1,6 +1,7 @@
 #pragma once
 // Wires a game view to an application object for the length of a test, so that
 // what the code writes through _trace of the game view can be read back.
+#include "support/WorldViewSettings.h"
 #include "support/WorldServices.h"
 #include "shell/Quadrel.h"
 #include "view/Quadrel3D.h"
@@ -22,7 +23,7 @@ public:
 private:
     Quadrel _app{WorldServices()};
     GameScreen _screen;
-    Quadrel3D _view;
+    TestView _view;
 };
 
 } // namespace quadrel

@@ -1,6 +1,7 @@
 #include "support/FakeStageHost.h"
 
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "gfx/View.h"
 #include "figure/PadObj.h"
 #include "figure/PadObject.h"
@@ -18,8 +19,8 @@ bool FakeStageHost::isDummy(const std::shared_ptr<PadObject>& pad) const {
 }
 
 std::shared_ptr<PadObject> FakeStageHost::cloneDummyFrom(const std::shared_ptr<PadObj>& cell) {
-    if (!_game || !_game->paddedObject() || !cell) return nullptr;
-    auto dummy = PadObject::CloneDummyFrom(_game->paddedObject(), cell, _owner);
+    if (!_game || !_game->setup().paddedObject() || !cell) return nullptr;
+    auto dummy = PadObject::CloneDummyFrom(_game->setup().paddedObject(), cell, _owner);
     if (dummy) dummies.push_back(dummy);
     return dummy;
 }
@@ -34,7 +35,7 @@ void FakeStageHost::rethrowPad(const std::shared_ptr<PadObject>& pad) {
     if (rethrowHook) rethrowHook(pad);
 }
 
-PaddedObject* FakeStageHost::paddedObject() const { return _game ? _game->paddedObject().get() : nullptr; }
+PaddedObject* FakeStageHost::paddedObject() const { return _game ? _game->setup().paddedObject().get() : nullptr; }
 
 glm::dmat4 FakeStageHost::getRotation(bool withPadScale) const {
     return _game ? _game->getRotation(withPadScale) : glm::dmat4(1.0);

@@ -1,6 +1,8 @@
 #include "support/FakeViewInputHost.h"
 
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
+#include "view/Quadrel3DStageInput.h"
 #include "view/Quadrel3DPointer.h"
 #include "gfx/View.h"
 #include "figure/PadObject.h"
@@ -18,9 +20,9 @@ std::string point(double x, double y) {
 
 } // namespace
 
-FakeViewInputHost::FakeViewInputHost(Quadrel3D& view) : _view(view) { _view.setInputHost(this); }
+FakeViewInputHost::FakeViewInputHost(Quadrel3D& view) : _view(view) { _view.stageInput().setInputHost(this); }
 
-FakeViewInputHost::~FakeViewInputHost() { _view.setInputHost(nullptr); }
+FakeViewInputHost::~FakeViewInputHost() { _view.stageInput().setInputHost(nullptr); }
 
 void FakeViewInputHost::showDragHint(DragHint hint) {
     log.push_back(hint == DragHint::Ctrl ? "hint ctrl" : hint == DragHint::TouchPicture ? "hint picture" : "hint label");
@@ -30,19 +32,19 @@ void FakeViewInputHost::zoomSliderMove(double x, double y) { log.push_back("slid
 
 void FakeViewInputHost::zoomSliderChanged(double zoom) { log.push_back("slider zoom " + std::to_string(zoom)); }
 
-std::shared_ptr<gfx::Node> FakeViewInputHost::computeMouseOver(double x, double y) {
+std::shared_ptr<gfx::Node> FakeViewInputHost::computeMouseOver(double x, double y) const {
     if (_view.mouse() && std::dynamic_pointer_cast<PadObject>(_view.pointer().mouseActiveTarget()))
         return _view.pointer().mouseActiveTarget();
     return _view.view() ? pads.getMouseOver(*_view.view(), x, y).object : nullptr;
 }
 
-bool FakeViewInputHost::figureUnder(double x, double y) {
-    const auto& figure = _view.paddedObject();
+bool FakeViewInputHost::figureUnder(double x, double y) const {
+    const auto& figure = _view.setup().paddedObject();
     return figure && _view.view() && figure->getMouseOver(*_view.view(), x, y);
 }
 
-int32_t FakeViewInputHost::remainingPads() {
-    const auto& figure = _view.paddedObject();
+int32_t FakeViewInputHost::remainingPads() const {
+    const auto& figure = _view.setup().paddedObject();
     return figure ? figure->countRemainingPads() : 0;
 }
 

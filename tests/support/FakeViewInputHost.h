@@ -50,17 +50,17 @@ public:
     bool zoomSliderConsumes(double x, double y) const override { return inSlider && inSlider(x, y); }
     void zoomSliderMove(double x, double y) override;
     void zoomSliderChanged(double zoom) override;
-    std::shared_ptr<gfx::Node> computeMouseOver(double x, double y) override;
-    bool figureUnder(double x, double y) override;
-    int32_t remainingPads() override;
-    bool playerFinished(uint32_t p) override { return sides[p].finished; }
-    std::shared_ptr<PadObject> activePad(uint32_t p) override { return sides[p].held; }
+    std::shared_ptr<gfx::Node> computeMouseOver(double x, double y) const override;
+    bool figureUnder(double x, double y) const override;
+    int32_t remainingPads() const override;
+    bool playerFinished(uint32_t p) const override { return sides[p].finished; }
+    std::shared_ptr<PadObject> activePad(uint32_t p) const override { return sides[p].held; }
     void activatePad(uint32_t p, const std::shared_ptr<PadObject>& pad, double x, double y) override;
     std::shared_ptr<PadObject> deactivatePad(uint32_t p, double x, double y, bool ignore) override;
     void playerClick(uint32_t p, const std::shared_ptr<gfx::Node>& target, double x, double y) override;
     IConveyor* band(uint32_t p) override { return &sides[p].band; }
     IConveyor* floor(uint32_t p) override { return &sides[p].floor; }
-    bool isDummy(uint32_t p, const std::shared_ptr<PadObject>& pad) override { return sides[p].dummies.count(pad.get()); }
+    bool isDummy(uint32_t p, const std::shared_ptr<PadObject>& pad) const override { return sides[p].dummies.count(pad.get()); }
     void solvePad(uint32_t p, const std::shared_ptr<PadObject>& pad) override;
 
     /// The log lines that start with prefix.

@@ -1,21 +1,23 @@
 #include "support/FigureHarness.h"
 #include "support/HostOf.h"
+#include "view/Quadrel3DClipPlanes.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 
 FigureHarness::FigureHarness(gfx::GpuDevice& device, int width, int height) : view(device) {
     view.setSize(width, height);
-    game().setView(&view);
-    game().setClock(&tweens.clock);
-    game().setStageSize(width, height);
-    game().setObjectSize(100, 100);
-    game().setGameFlags(0);
-    game().setGamePadColors(1);  // figure tests colour their cells from one group unless they say otherwise
+    game().setup().setView(&view);
+    game().setup().setClock(&tweens.clock);
+    game().setup().setStageSize(width, height);
+    game().clipPlaneArea().setObjectSize(100, 100);
+    game().setup().setGameFlags(0);
+    game().setup().setGamePadColors(1);  // figure tests colour their cells from one group unless they say otherwise
 }
 
 FigureHarness::~FigureHarness() {
-    game().setView(nullptr);
-    game().setClock(nullptr);
+    game().setup().setView(nullptr);
+    game().setup().setClock(nullptr);
 }
 
 std::shared_ptr<PaddedObject> FigureHarness::load(std::shared_ptr<MeshData> mesh, std::vector<std::string> surfaces,

@@ -9,6 +9,7 @@
 #include "tween/Tween.h"
 
 #include <algorithm>
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 
@@ -18,14 +19,14 @@ GameScreenStage::GameScreenStage(int width, int height) : _width(width), _height
     platform::Stores::open("quadrel/settings")->set("data", "1/1/1/1");
     Settings::Init({});
     Tween::SetClock(&clock);
-    view.setClock(&clock);
+    view.setup().setClock(&clock);
     root->setId("stage");
     root->addChild(app.background().layer());
     root->addChild(screen);
     screen->createChildren({clock, timers, random, Results::Instance()}, &view);
     screen->setQuadrel(&app);
     panelHost.desc = std::make_shared<ThresholdPadDesc>(500, 1500, 3000);
-    for (const auto& panel : screen->_infoPanels)
+    for (const auto& panel : screen->hud().infoPanels())
         if (panel) panel->setHost(&panelHost);
     resize(width, height);
 }
@@ -40,7 +41,7 @@ GameScreenStage::~GameScreenStage() {
 void GameScreenStage::resize(int width, int height) {
     _width = width, _height = height;
     root->setSize(width, height);
-    view.setStageSize(width, height);
+    view.setup().setStageSize(width, height);
     Background& bg = app.background();
     bg.onResize();
     bg.showBackground();  // the game background is the reference during a game
@@ -55,10 +56,10 @@ std::shared_ptr<IScreenLayout> GameScreenStage::play(const LayoutKind& kind, uin
                                                      uint32_t flags) {
     std::vector<IPlayer*> list{&player0};
     if (players > 1) list.push_back(&player1);
-    view.setPlayers(list);
+    view.setup().setPlayers(list);
     panelHost.players = players;
     Settings::Instance()->setControl(leftHand ? Settings::ControlLeftHand : Settings::ControlRightHand);
-    view.setGameFlags(flags);
+    view.setup().setGameFlags(flags);
     layout = kind();
     layout->create(view);
     screen->setScreenLayout(layout);

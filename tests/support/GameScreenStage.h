@@ -7,6 +7,7 @@
 // event (the tween engine's), in the order of the main loop. play() sets a
 // game up the way the view does once a mode is chosen: players, hand, flags
 // and a new layout handed to the screen. Error-log lines are kept in log.
+#include "support/WorldViewSettings.h"
 #include "figure/IGameMode.h"
 #include "figure/IPlayer.h"
 #include "view/IScreenLayout.h"
@@ -59,7 +60,7 @@ public:
     platform::Random random{20261229};
     std::vector<std::string> log;
     FakeApplication app;
-    Quadrel3D view;
+    TestView view;
     FakeHudView panelHost;  ///< the info panels' host: an object with star thresholds, placements by the layout scale
     std::shared_ptr<ui::Group> root = std::make_shared<ui::Group>();
     std::shared_ptr<GameScreen> screen = std::make_shared<GameScreen>();

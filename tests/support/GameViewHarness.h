@@ -13,6 +13,7 @@
 #include "view/Quadrel3D.h"
 #include "platform/Timers.h"
 #include "view/GameScreen.h"
+#include "support/WorldViewSettings.h"
 #include "support/FakeApplication.h"
 #include "support/GameViewRig.h"
 #include "support/LayoutGameMode.h"
@@ -48,7 +49,7 @@ public:
     platform::Timers timers{clock};
     FakeApplication app;
     GameScreen screen;
-    Quadrel3D view;
+    TestView view;  // on the test world's settings and results
     LayoutGameMode mode;
     std::shared_ptr<ScriptedPadDesc> desc = std::make_shared<ScriptedPadDesc>();
 };

@@ -1,4 +1,6 @@
 #include "support/GameViewRig.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 
@@ -36,11 +38,11 @@ std::shared_ptr<IPadDesc> GameViewRig::object(const std::string& completeName) c
 
 void GameViewRig::putOnStage(Quadrel3D& view, platform::Timers& timers, const std::function<void()>& addScreen,
                              gfx::GpuDevice* gpu) {
-    view.setClock(&clock);
-    view.setStageSize(stage.stageWidth(), stage.stageHeight());
+    view.setup().setClock(&clock);
+    view.setup().setStageSize(stage.stageWidth(), stage.stageHeight());
     if (addScreen) addScreen();
-    view.createChildren(gpu ? *gpu : device, timers, random);
-    view.onAddedToStage(stage);
+    view.setup().createChildren(gpu ? *gpu : device, timers, random);
+    view.frameLoop().onAddedToStage(stage);
 }
 
 } // namespace quadrel

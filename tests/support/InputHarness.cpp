@@ -2,6 +2,10 @@
 
 #include "view/IGameView.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DPointer.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
+#include "view/Quadrel3DStageInput.h"
 #include "view/Quadrel3DRotation.h"
 #include "stores/ISetting.h"
 #include "stores/Settings.h"
@@ -17,7 +21,7 @@ InputHarness::InputHarness()
     Settings::Instance()->setControl(Settings::ControlMouse);
     pads.figure.tweens.app.setScreen("game");
 
-    view.setBoxObject(true);
+    view.setup().setBoxObject(true);
     figure = pads.figure.load(BoxGridMesh::Make(3, 1, 1, 100), {"M"},
                               {std::make_shared<platform::Bitmap>(4, 4, 0xFF0000FF)});
     pads.show(figure);
@@ -29,18 +33,18 @@ InputHarness::InputHarness()
         host.pads.add(dealt[i]);
         _padPixels.push_back(pads.pixelOf(places[i]));
     }
-    view.setPlayers({&pads.player});
-    view.setActive(true);
-    view.connectInput(stage);
+    view.setup().setPlayers({&pads.player});
+    view.frameLoop().setActive(true);
+    view.stageInput().connect(stage);
 }
 
 InputHarness::~InputHarness() {
-    view.disconnectInput();
+    view.stageInput().disconnect();
     Settings::Reset();
 }
 
 void InputHarness::useTouch() {
-    view.setTouchInput(true);
+    view.setup().setTouchInput(true);
     stage.setHasTouch(true);
     Settings::Instance()->setControl(Settings::ControlRightHand);
 }
@@ -50,7 +54,7 @@ glm::dvec2 InputHarness::figurePixel() const { return pads.pixelOf(figure->cells
 void InputHarness::frame(double ms) {
     (void)ms;
     stage.step();
-    const glm::dvec2 p = view.lastMouse();
+    const glm::dvec2 p = view.pointer().lastMouse();
     view.rotation().rotateAction(p.x, p.y);
 }
 

@@ -2,6 +2,7 @@
 
 #include "view/IConveyor.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
 #include "view/Player.h"
 #include "gfx/View.h"
 #include "figure/MouseOverResult.h"
@@ -29,7 +30,7 @@ glm::dvec2 PadHand::pointOn(const PlaySurface& on, const PadObject& pad, bool to
     for (int dy = -120; dy <= 120; dy += 4)
         for (int dx = -120; dx <= 120; dx += 4)
             if (pad.getMouseDistance(view, centre.x + dx, centre.y + dy) < MouseOverResult::NONE &&
-                (!topmost || game.computeMouseOver(centre.x + dx, centre.y + dy) == &pad)) {
+                (!topmost || game.frameLoop().computeMouseOver(centre.x + dx, centre.y + dy) == &pad)) {
                 sum += glm::dvec2(centre.x + dx, centre.y + dy);
                 ++hits;
             }

@@ -2,6 +2,8 @@
 
 #include "view/IGameView.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DClipPlanes.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 
@@ -10,18 +12,18 @@ PadHarness::PadHarness(gfx::GpuDevice& device, int width, int height) : figure(d
     camera.lens().setFar(float(IGameView::DIST * 20));
     camera.setPosition({0, float(IGameView::NPADS_WIDTH * 0.5), 0});
     camera.lookAt({0, float(IGameView::NPADS_WIDTH * -0.2), float(IGameView::DIST)});
-    game().setStageSize(width, height);
-    game().setObjectSize(4000, 3000);
+    game().setup().setStageSize(width, height);
+    game().clipPlaneArea().setObjectSize(4000, 3000);
 }
 
 void PadHarness::show(const std::shared_ptr<PaddedObject>& f) {
     // A new figure comes at scale 1 and takes the least zoom, whatever the zoom of the figure before.
-    game().setPaddedObject(nullptr);
+    game().setup().setPaddedObject(nullptr);
     game().setZoomFactor(game().zoomMin());
     const float zoom = float(game().zoomFactor());
     f->setTransform({0, 0, float(IGameView::DIST)}, glm::quat(1, 0, 0, 0), glm::vec3(zoom));
     figure.view.scene().addChild(f);
-    game().setPaddedObject(f);
+    game().setup().setPaddedObject(f);
 }
 
 void PadHarness::place(PaddedObject& f, const std::vector<size_t>& cells) {

@@ -5,6 +5,8 @@
 #include "hud/InfoPanel.h"
 #include "hud/OverlayManager.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DPlacement.h"
+#include "view/Quadrel3DSetup.h"
 #include "hud/Scala.h"
 #include "hud/TouchButton.h"
 #include "stores/Results.h"
@@ -29,11 +31,11 @@ PlacementHarness::PlacementHarness(uint32_t players, uint32_t flags, bool sound)
         for (const auto& sound : entry->freeSounds()) _pool.emplace_back(entry.get(), sound.get());
 
     Quadrel3D& game = view();
-    game.setClock(&clock());
-    game.setGameFlags(flags);
-    game.setGameSettings(&mode);
+    game.setup().setClock(&clock());
+    game.setup().setGameFlags(flags);
+    game.setup().setGameSettings(&mode);
     for (uint32_t i = 0; i < players; ++i) seats.push_back(std::make_unique<FakePlayerSeat>(mode, game, i));
-    game.setPlayerSeats([this] {
+    game.placement().setPlayerSeats([this] {
         std::vector<IPlayerSeat*> list;
         for (const auto& seat : seats) list.push_back(seat.get());
         return list;
@@ -59,12 +61,12 @@ PlacementHarness::PlacementHarness(uint32_t players, uint32_t flags, bool sound)
     hud.retry = std::make_shared<TouchButton>();
     hud.clock = std::make_shared<Clock>();
     hud.gameover = std::make_shared<ui::Image>();
-    game.setHud([this] { return hud; });
+    game.placement().setHud([this] { return hud; });
 }
 
 PlacementHarness::~PlacementHarness() {
-    view().setHud({});
-    view().setPlayerSeats({});
+    view().placement().setHud({});
+    view().placement().setPlayerSeats({});
     hud = {};
     Sounds::Reset();
     Settings::Reset();
@@ -75,7 +77,7 @@ PlacementHarness::~PlacementHarness() {
 
 std::shared_ptr<PaddedObject> PlacementHarness::box(uint32_t px, uint32_t py, uint32_t pz,
                                                     const std::vector<size_t>& placed) {
-    view().setBoxObject(true);
+    view().setup().setBoxObject(true);
     figure = pads.figure.load(BoxGridMesh::Make(px, py, pz), {"M"},
                               {std::make_shared<platform::Bitmap>(4, 4, 0xFF0000FF)});
     if (!figure) return nullptr;

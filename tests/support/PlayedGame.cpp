@@ -3,6 +3,8 @@
 #include "platform/StageEvent.h"
 #include "support/PadHand.h"
 #include "stores/Results.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 
@@ -22,25 +24,25 @@ PlayedGame::PlayedGame(int width, int height, gfx::GpuDevice* gpu) : GameViewRig
     screen->onResize(nullptr);
 }
 
-PlayedGame::~PlayedGame() { view.reset(); }
+PlayedGame::~PlayedGame() { view.setup().reset(); }
 
 bool PlayedGame::start(const std::string& name, IGameMode& mode, uint32_t level) {
     const auto desc = object(name);
     if (!desc) return false;
-    view.reset();
-    view.load(desc);
-    view.createConveyor(mode);
-    view.setDifficultyLevel(level);
-    if (!stepUntil([this] { return view.objectLoaded(); })) return false;
-    if (!stepUntil([this] { return view.ready(); })) return false;
-    view.initializeScene();
+    view.setup().reset();
+    view.setup().load(desc);
+    view.setup().createConveyor(mode);
+    view.setup().setDifficultyLevel(level);
+    if (!stepUntil([this] { return view.setup().objectLoaded(); })) return false;
+    if (!stepUntil([this] { return view.frameLoop().ready(); })) return false;
+    view.setup().initializeScene();
     app.background().startGame();  // as the game screen does when its scene is entered
-    return stepUntil([this] { return view.active(); });
+    return stepUntil([this] { return view.frameLoop().active(); });
 }
 
 // The view is this game's part that every player reaches, also through a const game (as AppHarness hands out
 // its application's view).
-Quadrel3D& PlayedGame::gameView() const { return const_cast<Quadrel3D&>(view); }
+Quadrel3D& PlayedGame::gameView() const { return const_cast<TestView&>(view); }
 
 void PlayedGame::step(int frames) { stage.step(frames); }
 

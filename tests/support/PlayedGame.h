@@ -8,6 +8,7 @@
 // game: the object is loaded, the mode chosen, the level set, the figure
 // built, the countdown run and play begun. The mouse helpers queue stage
 // input events; the next frame delivers them.
+#include "support/WorldViewSettings.h"
 #include "figure/IGameMode.h"
 #include "view/Quadrel3D.h"
 #include "view/GameScreen.h"
@@ -59,7 +60,7 @@ public:
     const std::string& errors() const { return keptErrors(); }
 
     FakeApplication app;
-    Quadrel3D view;
+    TestView view;
     std::shared_ptr<ui::Group> root = std::make_shared<ui::Group>();
     std::shared_ptr<GameScreen> screen = std::make_shared<GameScreen>();
 };

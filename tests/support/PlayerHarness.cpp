@@ -1,7 +1,9 @@
 #include "support/PlayerHarness.h"
 
 #include "hud/InfoPanel.h"
+#include "stores/Results.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "view/GameScreen.h"
 #include "platform/Bitmap.h"
 #include "support/BoxGridMesh.h"
@@ -9,20 +11,18 @@
 namespace quadrel {
 
 PlayerHarness::PlayerHarness() {
-    game().setBoxObject(true);
+    game().setup().setBoxObject(true);
     figure = pads.figure.load(BoxGridMesh::Make(3, 3, 1), {"M"}, {std::make_shared<platform::Bitmap>(4, 4, 0xFF0000FF)});
     if (figure) pads.show(figure);
     GameScreen& screen = pads.figure.tweens.screen;
-    for (size_t i = 0; i < screen._infoPanels.size(); ++i)
-        screen._infoPanels[i] = std::make_shared<InfoPanel>(pads.figure.tweens.clock);
-    screen._infoPanel0 = screen._infoPanels[0];
-    screen._infoPanel1 = screen._infoPanels[1];
+    screen.hud().create(screen, {.clock = pads.figure.tweens.clock, .timers = hudTimers, .random = hudRandom,
+                                 .stars = Results::Instance()});
 }
 
-InfoPanel& PlayerHarness::panel(uint32_t index) { return *pads.figure.tweens.screen._infoPanels.at(index); }
+InfoPanel& PlayerHarness::panel(uint32_t index) { return *pads.figure.tweens.screen.hud().infoPanels().at(index); }
 
 PlayerHarness::~PlayerHarness() {
-    game().setPlayers({});
+    game().setup().setPlayers({});
     for (auto& player : players) player->reset();
 }
 
@@ -33,7 +33,7 @@ Player& PlayerHarness::make(uint32_t gameFlags) {
     players.back()->setPaddedObject(figure);
     std::vector<IPlayer*> all;
     for (auto& player : players) all.push_back(player.get());
-    game().setPlayers(all);
+    game().setup().setPlayers(all);
     return *players.back();
 }
 

@@ -3,7 +3,7 @@
 // whoever calls it: the pad harness (game view, 3D view, the game's camera),
 // a fake mode that hands out recording fake stages, a box figure, and helpers
 // that make players (registered with the game view) and deal their pads;
-// the game screen gets both info panels.
+// the game screen gets its HUD.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +17,8 @@
 #include "support/FakeGameMode.h"
 #include "gfx/NullDevice.h"
 #include "support/PadHarness.h"
+#include "platform/Random.h"
+#include "platform/Timers.h"
 
 namespace quadrel {
 
@@ -38,13 +40,16 @@ public:
     void place(const std::vector<size_t>& cells) { pads.place(*figure, cells); }
     /// The game view.
     Quadrel3D& game() { return pads.game(); }
-    /// The info panel of player index on the game screen (the harness gives the screen both).
+    /// The info panel of player index on the game screen.
     InfoPanel& panel(uint32_t index);
     /// The error log's text so far.
     const std::string& errors() { return pads.figure.tweens.app.errorLog().text(); }
 
     gfx::NullDevice device;
     PadHarness pads{device};
+    /// What the game screen's HUD runs on.
+    platform::Timers hudTimers{pads.figure.tweens.clock};
+    platform::Random hudRandom;
     FakeGameMode mode;
     std::shared_ptr<PaddedObject> figure;
     std::vector<std::unique_ptr<Player>> players;

@@ -6,17 +6,19 @@
 #include "support/PadHand.h"
 
 #include <memory>
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 
 // The soak's player waits until a pad stands still before it aims, not only until it is nearly still.
 std::string SoakPlayer::playToTheEnd(PlayedGame& g, Play play, int& misses) {
     if (play == Play::BothResting) return "the soak plays every game with the first player alone";
-    Player& player = *g.view.gamePlayers()[0];
+    Player& player = *g.view.setup().gamePlayers()[0];
     const double end = g.clock.nowMs() + 60000;
-    while (g.view.remainingPads() > 0) {
+    while (g.view.frameLoop().remainingPads() > 0) {
         if (g.clock.nowMs() >= end) return "the game did not end within a minute";
-        const int32_t remaining = g.view.remainingPads();
+        const int32_t remaining = g.view.frameLoop().remainingPads();
         std::shared_ptr<PadObject> pad;
         switch (play) {
         case Play::DragResting:
@@ -41,10 +43,10 @@ std::string SoakPlayer::playToTheEnd(PlayedGame& g, Play play, int& misses) {
         case Play::BothResting:  // refused before the first pad
             break;
         }
-        if (!g.stepUntil([&] { return g.view.remainingPads() < remaining; }, 3)) ++misses;
+        if (!g.stepUntil([&] { return g.view.frameLoop().remainingPads() < remaining; }, 3)) ++misses;
     }
     // The last pad ends the game once it has flown into its cell and the points have landed.
-    if (!g.stepUntil([&] { return g.view.finished(); }, 10)) return "the game did not end after its last pad was set";
+    if (!g.stepUntil([&] { return g.view.frameLoop().finished(); }, 10)) return "the game did not end after its last pad was set";
     g.run(1.6);  // the way out shows
     return "";
 }

@@ -1,6 +1,8 @@
 #include "support/StageFixture.h"
 
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DLights.h"
+#include "view/Quadrel3DSetup.h"
 #include "gfx/DirectionalLight.h"
 #include "figure/PadObj.h"
 #include "platform/Bitmap.h"
@@ -9,12 +11,12 @@
 namespace quadrel {
 
 StageFixture::StageFixture() {
-    h.game().setLights({std::make_shared<gfx::DirectionalLight>()});
+    h.game().lights().setLights({std::make_shared<gfx::DirectionalLight>()});
     host = std::make_shared<FakeStageHost>(h.view(), &h.game(), &h.player);
 }
 
 std::shared_ptr<PaddedObject> StageFixture::boxRow(uint32_t n) {
-    h.game().setBoxObject(true);
+    h.game().setup().setBoxObject(true);
     auto figure = h.figure.load(BoxGridMesh::Make(n, 1, 1), {"M"}, {std::make_shared<platform::Bitmap>(4, 4, 0xFF0000FF)});
     if (!figure) return nullptr;
     h.show(figure);

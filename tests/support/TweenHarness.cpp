@@ -1,13 +1,14 @@
 #include "support/TweenHarness.h"
 
 #include "tween/Tween.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 
 TweenHarness::TweenHarness() {
     app.errorLog().setViewCreated();
     screen.setQuadrel(&app);
-    view.setGameScreen(&screen);
+    view.setup().setGameScreen(&screen);
     Tween::SetClock(&clock);
 }
 

@@ -3,6 +3,7 @@
 // object, the game screen and the game view wired together; frame(ms) moves
 // the clock and fires the view's frame event. The engine is reset when the
 // harness goes, so every test starts with an empty engine.
+#include "support/WorldViewSettings.h"
 #include "support/WorldServices.h"
 #include "shell/Quadrel.h"
 #include "view/Quadrel3D.h"
@@ -24,7 +25,7 @@ public:
     platform::ManualClock clock{1000};
     Quadrel app{WorldServices()};
     GameScreen screen;
-    Quadrel3D view;
+    TestView view;
 };
 
 } // namespace quadrel

@@ -12,6 +12,7 @@
 #include "view/IFloorRow.h"
 #include "core/PadFlags.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "view/BaseExtraFactory.h"
 #include "view/RedropExtra.h"
 #include "view/ScoreExtra.h"
@@ -99,7 +100,7 @@ class ExtraExclusion : public testing::TestWithParam<ExclusionCase>, protected E
 TEST_P(ExtraExclusion, NoExtrasAtAll) {
     if (GetParam().floorRow) h.mode.floorStage = std::make_shared<FakeFloorRow>();
     h.make();
-    h.game().setGameFlags(GetParam().flags);
+    h.game().setup().setGameFlags(GetParam().flags);
     EXPECT_TRUE(factories.createExtras(100, 0).empty());
     for (const auto& factory : factories.factories()) {
         EXPECT_EQ(factory->getMaxInstances(100, 0), 0) << factory->id();
@@ -119,7 +120,7 @@ class ExtraFactoriesTest : public testing::Test, protected ExtrasFixture {};
 
 TEST_F(ExtraFactoriesTest, LimitsOfEachKindWhateverThePadsAndLevel) {
     h.make();
-    h.game().setGameFlags(0);
+    h.game().setup().setGameFlags(0);
     const auto& f = factories.factories();
     ASSERT_EQ(f.size(), 3u);
     EXPECT_EQ(f[0]->id(), "scores");
@@ -135,7 +136,7 @@ TEST_F(ExtraFactoriesTest, LimitsOfEachKindWhateverThePadsAndLevel) {
 
 TEST_F(ExtraFactoriesTest, ClearForgetsEveryCount) {
     h.make();
-    h.game().setGameFlags(0);
+    h.game().setup().setGameFlags(0);
     auto extras = factories.createExtras(40, 0);
     extras[0]->handle();
     ASSERT_EQ(factories.handledExtras(), 1);
@@ -147,7 +148,7 @@ TEST_F(ExtraFactoriesTest, ClearForgetsEveryCount) {
 
 TEST_F(ExtraFactoriesTest, AFreeListWithoutWeightGivesNothingAndStaysAsItIs) {
     h.make();  // no pads on any stage: redrop and solve weigh 0
-    h.game().setGameFlags(0);
+    h.game().setup().setGameFlags(0);
     ExtraFactories::Extras free = {factories.factories()[1]->create(10, 0), factories.factories()[2]->create(10, 0)};
     const auto before = free;
     for (double remaining : {0.0, 1.0, 10.0}) EXPECT_EQ(factories.chooseExtra(free, remaining), nullptr);
@@ -156,7 +157,7 @@ TEST_F(ExtraFactoriesTest, AFreeListWithoutWeightGivesNothingAndStaysAsItIs) {
 
 TEST_F(ExtraFactoriesTest, AsManyFreeExtrasAsPadsToComeMeansEveryPadGetsOne) {
     h.make();
-    h.game().setGameFlags(0);
+    h.game().setup().setGameFlags(0);
     auto free = factories.createExtras(10, 0);  // the three score extras
     for (double remaining : {3.0, 2.0, 1.0}) {
         const size_t before = free.size();
@@ -169,7 +170,7 @@ TEST_F(ExtraFactoriesTest, AsManyFreeExtrasAsPadsToComeMeansEveryPadGetsOne) {
 
 TEST_F(ExtraFactoriesTest, OneFreeExtraOverFourPadsRidesWithAChanceOfOneInFour) {
     h.make();
-    h.game().setGameFlags(0);
+    h.game().setup().setGameFlags(0);
     platform::Random same(7);
     const auto extra = factories.factories()[0]->create(10, 0);
     for (int i = 0; i < 200; ++i) {
@@ -181,7 +182,7 @@ TEST_F(ExtraFactoriesTest, OneFreeExtraOverFourPadsRidesWithAChanceOfOneInFour) 
 
 TEST_F(ExtraFactoriesTest, WithNoPadsToComeTheFirstWeightedExtraIsTaken) {
     h.make();
-    h.game().setGameFlags(0);
+    h.game().setup().setGameFlags(0);
     auto free = factories.createExtras(10, 0);
     const auto first = free[0];
     EXPECT_EQ(factories.chooseExtra(free, 0), first);

@@ -14,6 +14,8 @@
 #include "hud/OverlayManager.h"
 #include "hud/OverlayScore.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DPlacement.h"
+#include "view/Quadrel3DSetup.h"
 #include "view/Quadrel3DHud.h"
 #include "view/GameScreen.h"
 #include "ui/Label.h"
@@ -60,7 +62,7 @@ private:
 class ExtrasTest : public testing::Test {
 protected:
     ExtrasTest() {
-        h.game().setGameFlags(0);
+        h.game().setup().setGameFlags(0);
         player = &h.make();
     }
     std::shared_ptr<IExtra> make(size_t kind) { return factories.factories()[kind]->create(20, 0); }
@@ -192,17 +194,17 @@ TEST_F(ExtrasTest, ARedropExtraThrowsAFloorPadBackEvenOneWithAnExtra) {
 class ScorePaymentTest : public ExtrasTest {
 protected:
     ScorePaymentTest() {
-        h.game().setHud([this] {
+        h.game().placement().setHud([this] {
             Quadrel3DHud hud;
             hud.overlays = overlays;
-            hud.infoPanels = h.pads.figure.tweens.screen._infoPanels;
+            hud.infoPanels = h.pads.figure.tweens.screen.hud().infoPanels();
             return hud;
         });
-        h.game().setPlayerSeats([this] { return std::vector<IPlayerSeat*>{&seat}; });
+        h.game().placement().setPlayerSeats([this] { return std::vector<IPlayerSeat*>{&seat}; });
     }
     ~ScorePaymentTest() override {
-        h.game().setHud(nullptr);
-        h.game().setPlayerSeats(nullptr);
+        h.game().placement().setHud(nullptr);
+        h.game().placement().setPlayerSeats(nullptr);
     }
     // A score extra on a new pad.
     std::shared_ptr<IExtra> riding() {

@@ -22,6 +22,8 @@
 #include "ui/Rect.h"
 
 #include <gtest/gtest.h>
+#include "view/Quadrel3DLights.h"
+#include "view/Quadrel3DSetup.h"
 
 namespace quadrel {
 namespace {
@@ -42,27 +44,27 @@ protected:
     GameScreenActions() {
         screen().load(desc);
         stage.play([] { return std::make_shared<GameOverScreenLayout>(); }, 1, false);
-        stage.view.setGameSettings(&mode);
-        stage.view.setDifficultyLevel(3);
+        stage.view.setup().setGameSettings(&mode);
+        stage.view.setup().setDifficultyLevel(3);
         stage.app.setScreen("game");
         stage.app.calls.clear();
     }
     GameScreen& screen() { return *stage.screen; }
     // The end of a won game: the continue button shown and pulsing, fireworks in the air.
     void wonGame() {
-        screen()._continue->setVisible(true);
+        screen().hud().continueButton()->setVisible(true);
         TweenProperties pulse;
         pulse.set("scale", 2).set("repeat", -1).set("ease", Bump::GetBump(1.2));
-        Tween::to(UiTweenTarget::Of(screen()._continue), 1, pulse);
-        screen()._fireworks->addFireworks(100, 100, 500, 400, 2);
+        Tween::to(UiTweenTarget::Of(screen().hud().continueButton()), 1, pulse);
+        screen().hud().fireworks()->addFireworks(100, 100, 500, 400, 2);
         stage.run(250);
     }
     void expectButtonsAtRest() {
-        for (const auto& b : {screen()._continue, screen()._cancel}) {
+        for (const auto& b : {screen().hud().continueButton(), screen().hud().cancel()}) {
             EXPECT_EQ(b->pulse(), 1) << b->id();
             EXPECT_TRUE(Tween::getTweensOf(UiTweenTarget::Of(b)).empty()) << b->id();
         }
-        EXPECT_TRUE(screen()._fireworks->overlays().empty());
+        EXPECT_TRUE(screen().hud().fireworks()->overlays().empty());
     }
 
     GameScreenStage stage;
@@ -83,7 +85,7 @@ TEST_F(GameScreenActions, ContinueShowsTheResultsThenResetsAndKeepsTheMusicGoing
 
 TEST_F(GameScreenActions, ContinueDuringTheFingerTutorialGoesStraightToTheBrowser) {
     wonGame();
-    stage.view.setGameFlags(stage.view.gameFlags() | PadFlags::FLAG_TUTORIAL_ACTIVE);
+    stage.view.setup().setGameFlags(stage.view.gameFlags() | PadFlags::FLAG_TUTORIAL_ACTIVE);
     screen().onClickContinue(nullptr);
     expectButtonsAtRest();
     EXPECT_EQ(stage.app.only({"hideWebView", "showResults", "switchToSelection", "startMusic"}),
@@ -117,7 +119,7 @@ TEST_F(GameScreenActions, AFailingStepIsLoggedAndEndsTheAction) {
 }
 
 TEST_F(GameScreenActions, ContinueWithoutAModeIsAnErrorNotACrash) {
-    stage.view.setGameSettings(nullptr);
+    stage.view.setup().setGameSettings(nullptr);
     screen().onClickContinue(nullptr);
     ASSERT_EQ(stage.log.size(), 1u);
     EXPECT_NE(stage.log[0].find("no game mode"), std::string::npos);
@@ -137,11 +139,11 @@ TEST_F(GameScreenActions, CancelLeavesForTheBrowserAndResets) {
 TEST_F(GameScreenActions, RetryPlaysTheSameObjectModeAndLevelWithoutTheTutorial) {
     wonGame();
     screen().onClickRetry(nullptr);
-    EXPECT_EQ(screen()._continue->pulse(), 1);
+    EXPECT_EQ(screen().hud().continueButton()->pulse(), 1);
     EXPECT_EQ(stage.view.padDesc(), desc);
     EXPECT_EQ(stage.view.gameFlags() & PadFlags::FLAG_TUTORIAL, 0u) << "the tutorial bit is masked out";
     EXPECT_EQ(stage.view.gameFlags() & 0x40u, 0x40u) << "the object's other flags stay";
-    EXPECT_TRUE(stage.view.contentLoaded()) << "loaded again";
+    EXPECT_TRUE(stage.view.setup().contentLoaded()) << "loaded again";
     EXPECT_EQ(stage.view.gameSettings(), &mode);
     EXPECT_EQ(stage.view.difficultyLevel(), 3u);
     EXPECT_EQ(stage.app.only({"setScreen", "switchToLoading"}),
@@ -162,12 +164,12 @@ TEST_P(GameScreenBack, ChoosesByWhatTheButtonsAllow) {
     GameScreenStage stage;
     ScaleGameMode mode{false};
     stage.play([] { return std::make_shared<GameOverScreenLayout>(); }, 1, false);
-    stage.view.setGameSettings(&mode);
+    stage.view.setup().setGameSettings(&mode);
     GameScreen& s = *stage.screen;
-    s._cancel->setVisible(c.cancelVisible);
-    s._cancel->setEnabled(c.cancelEnabled);
-    s._continue->setVisible(c.continueVisible);
-    s._continue->setEnabled(c.continueEnabled);
+    s.hud().cancel()->setVisible(c.cancelVisible);
+    s.hud().cancel()->setEnabled(c.cancelEnabled);
+    s.hud().continueButton()->setVisible(c.continueVisible);
+    s.hud().continueButton()->setEnabled(c.continueEnabled);
     stage.app.calls.clear();
     s.onBack(nullptr);
     const auto ran = stage.app.only({"switchToSelection", "showResults"});
@@ -191,49 +193,50 @@ TEST_F(GameScreenActions, EachCoinToolPaysItsPriceFromTheRunsCoins) {
         std::shared_ptr<TouchButton> button;
         int32_t price;
     };
-    for (const Tool& t : {Tool{screen()._highlight, Quadrel3D::COINS_HIGHLIGHT},
-                          Tool{screen()._align, Quadrel3D::COINS_ALIGN}, Tool{screen()._sort, Quadrel3D::COINS_SORT}}) {
+    for (const Tool& t : {Tool{screen().hud().highlight(), Quadrel3D::COINS_HIGHLIGHT},
+                          Tool{screen().hud().align(), Quadrel3D::COINS_ALIGN},
+                          Tool{screen().hud().sort(), Quadrel3D::COINS_SORT}}) {
         SCOPED_TRACE(t.button->id());
-        const int32_t before = stage.view.coins();
+        const int32_t before = stage.view.lights().coins();
         ui::Event click(TouchButton::PUSH_CLICKED, true);
         t.button->dispatchEvent(click);
-        EXPECT_EQ(stage.view.coins(), before - t.price);
+        EXPECT_EQ(stage.view.lights().coins(), before - t.price);
     }
 }
 
 TEST_F(GameScreenActions, TheHelpToggleSwitchesTheFaintFillOfTheEmptyCells) {
     const bool before = (stage.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0;
     ui::Event click(TouchButton::TOGGLE_CLICKED, true);
-    screen()._help->dispatchEvent(click);
+    screen().hud().help()->dispatchEvent(click);
     EXPECT_NE((stage.view.gameFlags() & PadFlags::FLAG_FILL_EMPTY_PADS_ALPHA) != 0, before);
 }
 
 TEST_F(GameScreenActions, TheResetViewAndFlipButtonsTurnTheFigure) {
-    stage.view.setPaddedObject(std::make_shared<PaddedObject>());
+    stage.view.setup().setPaddedObject(std::make_shared<PaddedObject>());
     stage.view.setZoomMin(1.5);
     stage.view.setZoomFactor(3);
     ui::Event reset(TouchButton::PUSH_CLICKED, true);
-    screen()._orientation->dispatchEvent(reset);
+    screen().hud().orientation()->dispatchEvent(reset);
     EXPECT_DOUBLE_EQ(stage.view.zoomFactor(), 1.5) << "back to the start rotation at the least zoom";
 
     EXPECT_FALSE(stage.view.rotation().flipping());
     ui::Event flip(TouchButton::PUSH_CLICKED, true);
-    screen()._flip->dispatchEvent(flip);
+    screen().hud().flip()->dispatchEvent(flip);
     EXPECT_TRUE(stage.view.rotation().flipping());
     EXPECT_DOUBLE_EQ(stage.view.rotation().flipMaxTime(), Quadrel3D::FLIP_TIME) << "a whole turn over";
 }
 
 TEST_F(GameScreenActions, TheTutorialDialogButtonsHideItAndAct) {
-    screen()._tutorialDialog->setVisible(true);
+    screen().hud().tutorialDialog()->setVisible(true);
     ui::Event click(TouchButton::PUSH_CLICKED, true);
-    screen()._tutorialContinue->dispatchEvent(click);
-    EXPECT_FALSE(screen()._tutorialDialog->visible());
+    screen().hud().tutorialContinue()->dispatchEvent(click);
+    EXPECT_FALSE(screen().hud().tutorialDialog()->visible());
     EXPECT_TRUE(stage.app.calls.empty());
 
-    screen()._tutorialDialog->setVisible(true);
+    screen().hud().tutorialDialog()->setVisible(true);
     ui::Event cancel(TouchButton::PUSH_CLICKED, true);
-    screen()._tutorialCancel->dispatchEvent(cancel);
-    EXPECT_FALSE(screen()._tutorialDialog->visible());
+    screen().hud().tutorialCancel()->dispatchEvent(cancel);
+    EXPECT_FALSE(screen().hud().tutorialDialog()->visible());
     EXPECT_EQ(stage.app.getScreen(), "selection");
 }
 
@@ -242,37 +245,38 @@ TEST_F(GameScreenActions, ResizeCutsTheStarScalesAtTheUsableAreaAndKeepsTheConti
     stage.resize(2000, 720);  // wider than 16:9: bars at the sides
     const Background::Area area = stage.app.background().area();
     ASSERT_GT(area.offsetX, 0);
-    for (const auto& clip : {screen()._screenClip0, screen()._screenClip1}) {
+    for (const auto& clip : {screen().hud().screenClips()[0], screen().hud().screenClips()[1]}) {
         EXPECT_NEAR(clip->x(), area.offsetX, 0.5);
         EXPECT_NEAR(clip->width(), area.width, 0.5);
         EXPECT_NEAR(clip->y(), area.offsetY, 0.5);
         EXPECT_NEAR(clip->height(), area.height, 0.5);
     }
-    EXPECT_EQ(screen()._scala0->mask(), screen()._screenMask0);
-    EXPECT_EQ(screen()._scala1->mask(), screen()._screenMask1);
-    EXPECT_NEAR(screen()._scala0->x() + screen()._scala0->width(), area.offsetX + area.width, 60)
+    EXPECT_EQ(screen().hud().scalas()[0]->mask(), screen().hud().screenMasks()[0]);
+    EXPECT_EQ(screen().hud().scalas()[1]->mask(), screen().hud().screenMasks()[1]);
+    EXPECT_NEAR(screen().hud().scalas()[0]->x() + screen().hud().scalas()[0]->width(), area.offsetX + area.width, 60)
         << "the scale stands at the usable area's right edge, not the stage's";
 
-    const auto& banner = screen()._banner;
+    const auto& banner = screen().hud().banner();
     EXPECT_EQ(banner->x(), area.offsetX);
     EXPECT_EQ(banner->y() + banner->height(), area.offsetY + area.height) << "the banner frame sits on the bottom";
     EXPECT_EQ(screen().getBannerPosX(), int(banner->x()) + 18);
-    EXPECT_EQ(stage.app.only({"webViewAt"}).back(), "webViewAt " + std::to_string(int(screen()._infoPanel0->x())) + " left");
+    EXPECT_EQ(stage.app.only({"webViewAt"}).back(),
+              "webViewAt " + std::to_string(int(screen().hud().infoPanels()[0]->x())) + " left");
 
     stage.run(500);  // a full pulse cycle after the resize, about the button's new place
-    const double pulse = screen()._continue->pulse();
+    const double pulse = screen().hud().continueButton()->pulse();
     EXPECT_GT(pulse, 1.0);
-    const auto centre = screen()._continue->localToGlobal({screen()._continue->width() / 2,
-                                                           screen()._continue->height() / 2});
-    EXPECT_NEAR(centre.x, screen()._continue->x() + screen()._continue->width() / 2, 0.5);
+    const auto centre = screen().hud().continueButton()->localToGlobal({screen().hud().continueButton()->width() / 2,
+                                                           screen().hud().continueButton()->height() / 2});
+    EXPECT_NEAR(centre.x, screen().hud().continueButton()->x() + screen().hud().continueButton()->width() / 2, 0.5);
 }
 
 TEST_F(GameScreenActions, BetweenGamesAResizeSizesOnlyTheClipsAndTheBanner) {
     stage.screen->setScreenLayout(nullptr);
-    const double pauseX = screen()._pause->x();
+    const double pauseX = screen().hud().pause()->x();
     stage.resize(1024, 768);
-    EXPECT_EQ(screen()._pause->x(), pauseX) << "no layout: the HUD stays";
-    EXPECT_NEAR(screen()._screenClip0->width(), 1024, 0.5);
+    EXPECT_EQ(screen().hud().pause()->x(), pauseX) << "no layout: the HUD stays";
+    EXPECT_NEAR(screen().hud().screenClips()[0]->width(), 1024, 0.5);
 }
 
 TEST_F(GameScreenActions, SwitchToWaitsForTheLoadingCheckThenEntersTheGame) {

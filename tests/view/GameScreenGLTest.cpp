@@ -48,24 +48,24 @@ void play(GameScreenStage& stage, const Shot& shot) {
     GameScreen& s = *stage.screen;
     stage.play(shot.kind, shot.players, shot.leftHand);
     // What the view's last loading step does with the panels.
-    if (shot.players == 1) s._infoPanel0->setRecord(900, true, true);
-    else for (const auto& panel : s._infoPanels) panel->setRecord(-1, false, false);
+    if (shot.players == 1) s.hud().infoPanels()[0]->setRecord(900, true, true);
+    else for (const auto& panel : s.hud().infoPanels()) panel->setRecord(-1, false, false);
     for (uint32_t i = 0; i < shot.players; ++i) {
-        s._infoPanels[i]->setTextScore(1250 + 730 * int(i));
-        s._infoPanels[i]->setAnimScore(1250 + 730 * int(i));
-        s._infoPanels[i]->updateExpStars();
-        s._scalas[i]->setPointer(6 - 9 * int(i));
+        s.hud().infoPanels()[i]->setTextScore(1250 + 730 * int(i));
+        s.hud().infoPanels()[i]->setAnimScore(1250 + 730 * int(i));
+        s.hud().infoPanels()[i]->updateExpStars();
+        s.hud().scalas()[i]->setPointer(6 - 9 * int(i));
     }
-    s._coins->setText("100");
-    s._highlight->setText("10");
-    s._infoPanel0->time()->setText("2:47");
-    s._infoPanel0->countFloor()->setText("3");
-    s._4stars0->setAlpha(1);
+    s.hud().coins()->setText("100");
+    s.hud().highlight()->setText("10");
+    s.hud().infoPanels()[0]->time()->setText("2:47");
+    s.hud().infoPanels()[0]->countFloor()->setText("3");
+    s.hud().fourStars()[0]->setAlpha(1);
     // The view hides the left column's figure buttons in a two-player game.
     if (shot.players == 2)
-        for (const auto& b : {s._orientation, s._flip, s._help}) b->setVisible(false);
+        for (const auto& b : {s.hud().orientation(), s.hud().flip(), s.hud().help()}) b->setVisible(false);
     stage.run(1300);  // to 2300 ms on the wall clock: blinking parts in their shown half
-    for (int i = 0; i < 3; ++i) s._infoPanel0->floorPads()[i]->setVisiblePads(i + 1);
+    for (int i = 0; i < 3; ++i) s.hud().infoPanels()[0]->floorPads()[i]->setVisiblePads(i + 1);
 }
 
 class GameScreenGL : public testing::TestWithParam<Shot> {};

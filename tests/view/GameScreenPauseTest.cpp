@@ -11,6 +11,8 @@
 #include "ui/Event.h"
 
 #include <gtest/gtest.h>
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DPointer.h"
 
 namespace quadrel {
 namespace {
@@ -21,7 +23,7 @@ protected:
         stage.play([] { return std::make_shared<GameOverScreenLayout>(); }, 1, false);
         stage.app.setScreen("game");
         stage.app.calls.clear();
-        stage.view.setMouseState(1);
+        stage.view.pointer().setMouseState(1);
     }
     // What the application does on deactivation on "game" and on activation after it.
     void deactivate() {
@@ -41,13 +43,13 @@ protected:
 };
 
 TEST_F(GameScreenPause, ThePauseScreenPausesHidesAndShowsPictureZero) {
-    screen()._fireworks->addFireworks(100, 100, 400, 300, 1);
+    screen().hud().fireworks()->addFireworks(100, 100, 400, 300, 1);
     stage.frame();
-    ASSERT_FALSE(screen()._fireworks->overlays().empty());
+    ASSERT_FALSE(screen().hud().fireworks()->overlays().empty());
 
     screen().onClickPause(nullptr);
-    EXPECT_TRUE(stage.view.paused());
-    EXPECT_TRUE(screen()._fireworks->overlays().empty()) << "every firework removed";
+    EXPECT_TRUE(stage.view.frameLoop().paused());
+    EXPECT_TRUE(screen().hud().fireworks()->overlays().empty()) << "every firework removed";
     EXPECT_EQ(stage.app.getScreen(), "pause");
     EXPECT_EQ(background().transformIndex(), Background::FIRST_PICTURE);
     EXPECT_TRUE(background().visible()) << "the picture layer shows behind the pause screen";
@@ -59,10 +61,10 @@ TEST_F(GameScreenPause, LeavingResumesOneHundredthOfASecondLaterUnpaused) {
     stage.app.calls.clear();
     stage.app.pauseScreen().onBack(nullptr);
     stage.frame(5);
-    EXPECT_TRUE(stage.view.paused()) << "a delayed call never runs in its first frame";
+    EXPECT_TRUE(stage.view.frameLoop().paused()) << "a delayed call never runs in its first frame";
     EXPECT_EQ(stage.app.getScreen(), "pause");
     stage.frame(20);
-    EXPECT_FALSE(stage.view.paused());
+    EXPECT_FALSE(stage.view.frameLoop().paused());
     EXPECT_EQ(stage.view.mouseState(), Quadrel3D::MOUSE_STATE_NONE);
     EXPECT_FALSE(background().visible()) << "the view draws its own background";
     EXPECT_EQ(stage.app.getScreen(), "game");
@@ -70,15 +72,15 @@ TEST_F(GameScreenPause, LeavingResumesOneHundredthOfASecondLaterUnpaused) {
 }
 
 TEST_F(GameScreenPause, ThePauseScreenAlwaysReturnsToARunningGame) {
-    screen()._pause->setToggle(true);
-    screen()._pause->setSelected(true);
-    stage.view.setPausedWithoutFlip(true);  // paused with the toggle
+    screen().hud().pause()->setToggle(true);
+    screen().hud().pause()->setSelected(true);
+    stage.view.frameLoop().setPausedWithoutFlip(true);  // paused with the toggle
     screen().onClickPause(nullptr);
-    EXPECT_TRUE(screen()._pause->selected()) << "the pause screen leaves the toggle alone";
+    EXPECT_TRUE(screen().hud().pause()->selected()) << "the pause screen leaves the toggle alone";
     stage.app.pauseScreen().onBack(nullptr);
     stage.run(100);
-    EXPECT_FALSE(stage.view.paused());
-    EXPECT_TRUE(screen()._pause->selected()) << "and the toggle stays selected";
+    EXPECT_FALSE(stage.view.frameLoop().paused());
+    EXPECT_TRUE(screen().hud().pause()->selected()) << "and the toggle stays selected";
 }
 
 TEST_F(GameScreenPause, TheOptionsScreenReturnsToThePausedStateItFound) {
@@ -87,18 +89,18 @@ TEST_F(GameScreenPause, TheOptionsScreenReturnsToThePausedStateItFound) {
     };
     for (const Case c : {Case{true, true}, Case{true, false}, Case{false, false}}) {
         SCOPED_TRACE(testing::Message() << "toggle " << c.toggle << " paused " << c.paused);
-        screen()._pause->setToggle(c.toggle);
-        screen()._pause->setSelected(c.paused);
-        stage.view.setPausedWithoutFlip(c.paused);
+        screen().hud().pause()->setToggle(c.toggle);
+        screen().hud().pause()->setSelected(c.paused);
+        stage.view.frameLoop().setPausedWithoutFlip(c.paused);
         screen().onClickMusic(nullptr);
-        EXPECT_TRUE(stage.view.paused());
-        if (c.toggle) { EXPECT_TRUE(screen()._pause->selected()) << "the toggle shows the pause"; }
+        EXPECT_TRUE(stage.view.frameLoop().paused());
+        if (c.toggle) { EXPECT_TRUE(screen().hud().pause()->selected()) << "the toggle shows the pause"; }
         EXPECT_EQ(stage.app.getScreen(), "options");
         ASSERT_TRUE(stage.app.optionsBack);
         stage.app.optionsBack();
         stage.run(100);
-        EXPECT_EQ(stage.view.paused(), c.paused);
-        if (c.toggle) { EXPECT_EQ(screen()._pause->selected(), c.paused); }
+        EXPECT_EQ(stage.view.frameLoop().paused(), c.paused);
+        if (c.toggle) { EXPECT_EQ(screen().hud().pause()->selected(), c.paused); }
         EXPECT_EQ(stage.app.getScreen(), "game");
     }
 }
@@ -106,13 +108,13 @@ TEST_F(GameScreenPause, TheOptionsScreenReturnsToThePausedStateItFound) {
 TEST_F(GameScreenPause, ADeactivationPauseEndsByItselfOnActivation) {
     deactivate();
     EXPECT_EQ(stage.app.getScreen(), "pause");
-    EXPECT_TRUE(stage.view.paused());
+    EXPECT_TRUE(stage.view.frameLoop().paused());
     stage.run(500);
     EXPECT_EQ(stage.app.getScreen(), "pause") << "nothing moves while deactivated";
     activate();
     stage.run(100);
     EXPECT_EQ(stage.app.getScreen(), "game");
-    EXPECT_FALSE(stage.view.paused()) << "the game resumes without any input";
+    EXPECT_FALSE(stage.view.frameLoop().paused()) << "the game resumes without any input";
 }
 
 TEST_F(GameScreenPause, APauseThePlayerOpenedOutlastsADeactivation) {
@@ -121,7 +123,7 @@ TEST_F(GameScreenPause, APauseThePlayerOpenedOutlastsADeactivation) {
     activate();
     stage.run(500);
     EXPECT_EQ(stage.app.getScreen(), "pause") << "the pause screen stays until the player leaves it";
-    EXPECT_TRUE(stage.view.paused());
+    EXPECT_TRUE(stage.view.frameLoop().paused());
 }
 
 TEST_F(GameScreenPause, TheResumeWaitsWhileTheApplicationIsDeactivated) {
@@ -129,26 +131,26 @@ TEST_F(GameScreenPause, TheResumeWaitsWhileTheApplicationIsDeactivated) {
     stage.app.pauseScreen().onBack(nullptr);
     stage.app.isDeactivated = true;
     stage.run(500);
-    EXPECT_TRUE(stage.view.paused()) << "delayed calls stand still while deactivated";
+    EXPECT_TRUE(stage.view.frameLoop().paused()) << "delayed calls stand still while deactivated";
     stage.app.isDeactivated = false;
     stage.run(100);
-    EXPECT_FALSE(stage.view.paused());
+    EXPECT_FALSE(stage.view.frameLoop().paused());
 }
 
 TEST_F(GameScreenPause, ToggleUseThenDeactivationResumesUnpausedWithTheToggleSelected) {
-    screen()._pause->setToggle(true);
-    screen()._pause->setSelected(true);
-    stage.view.setPausedWithoutFlip(true);
+    screen().hud().pause()->setToggle(true);
+    screen().hud().pause()->setSelected(true);
+    stage.view.frameLoop().setPausedWithoutFlip(true);
     deactivate();
     activate();
     stage.run(100);
-    EXPECT_FALSE(stage.view.paused());
-    EXPECT_TRUE(screen()._pause->selected());
+    EXPECT_FALSE(stage.view.frameLoop().paused());
+    EXPECT_TRUE(screen().hud().pause()->selected());
 }
 
 TEST_F(GameScreenPause, ThePauseButtonsEventsReachThePauseProtocol) {
     ui::Event click(TouchButton::PUSH_CLICKED, true);
-    screen()._pause->dispatchEvent(click);
+    screen().hud().pause()->dispatchEvent(click);
     EXPECT_EQ(stage.app.getScreen(), "pause");
     ui::Event back(TouchButton::PUSH_CLICKED, true);
     stage.app.pause->_back->dispatchEvent(back);
@@ -157,15 +159,15 @@ TEST_F(GameScreenPause, ThePauseButtonsEventsReachThePauseProtocol) {
 }
 
 TEST_F(GameScreenPause, ThePauseButtonAsAToggleRemovesTheFireworksAndPausesAsItShows) {
-    screen()._pause->setToggle(true);
+    screen().hud().pause()->setToggle(true);
     for (const bool selected : {true, false}) {
-        screen()._fireworks->addFireworks(100, 100, 400, 300, 1);
+        screen().hud().fireworks()->addFireworks(100, 100, 400, 300, 1);
         stage.frame();
         ui::Event click(TouchButton::TOGGLE_CLICKED, true);
-        screen()._pause->setSelected(selected);
-        screen()._pause->dispatchEvent(click);
-        EXPECT_EQ(stage.view.paused(), selected);
-        EXPECT_TRUE(screen()._fireworks->overlays().empty());
+        screen().hud().pause()->setSelected(selected);
+        screen().hud().pause()->dispatchEvent(click);
+        EXPECT_EQ(stage.view.frameLoop().paused(), selected);
+        EXPECT_TRUE(screen().hud().fireworks()->overlays().empty());
         EXPECT_EQ(stage.app.getScreen(), "game") << "no screen over the game";
     }
 }

@@ -2,6 +2,7 @@
 // settings and loads it; a reset makes a late load answer count for nothing.
 #include "core/PadFlags.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "loader/ContentList.h"
 #include "loader/ContentServer.h"
 #include "descriptors/PadDesc.h"
@@ -60,7 +61,7 @@ TEST_F(GameScreenTest, LoadReadsTheObjectAndLoadsIt) {
     Quadrel3D& view = log.view();
     EXPECT_EQ(view.padDesc(), photo);
     EXPECT_EQ(view.gameFlags(), PadFlags::FLAG_RANDOM_START_PAD) << "the object's flags masked by andFlags";
-    EXPECT_TRUE(view.contentLoaded()) << "the photo object loads at once";
+    EXPECT_TRUE(view.setup().contentLoaded()) << "the photo object loads at once";
     EXPECT_TRUE(view.flatObject());
     EXPECT_EQ(view.padScale(), 1);
     EXPECT_EQ(view.gamePadColors(), 1u);
@@ -76,15 +77,15 @@ TEST_F(GameScreenTest, LoadReadsTheObjectAndLoadsIt) {
     EXPECT_EQ(view.padScale(), 2.5);
     EXPECT_EQ(view.gamePadColors(), 5u);
     EXPECT_TRUE(view.rotatingObject());
-    EXPECT_EQ(view.startRotation(), glm::dvec4(1, 0, 0, 0.5));
-    EXPECT_FALSE(view.contentLoaded());
-    view.reset();
+    EXPECT_EQ(view.setup().startRotation(), glm::dvec4(1, 0, 0, 0.5));
+    EXPECT_FALSE(view.setup().contentLoaded());
+    view.setup().reset();
     http.release();
     queue.drain();
-    EXPECT_FALSE(view.contentLoaded()) << "the answers came after a reset";
+    EXPECT_FALSE(view.setup().contentLoaded()) << "the answers came after a reset";
     EXPECT_EQ(view.padDesc(), solid) << "kept for a retry";
     screen.load(solid);  // a retry: the loaders hold what they fetched
-    EXPECT_TRUE(view.contentLoaded());
+    EXPECT_TRUE(view.setup().contentLoaded());
 }
 
 } // namespace
@@ -101,23 +102,23 @@ TEST(GameScreenChildren, WithoutAViewTheScreenMakesTheOneGameViewAndIsItsScreen)
     ASSERT_TRUE(screen.childrenCreated());
     ASSERT_NE(screen.view(), nullptr);
     EXPECT_EQ(Quadrel3D::Instance(), screen.view()) << "the view registers itself";
-    EXPECT_EQ(screen.view()->gameScreen(), &screen);
-    EXPECT_EQ(screen._scalas[1], screen._scala1);
-    EXPECT_EQ(screen._infoPanels[0], screen._infoPanel0);
-    for (const auto& panel : screen._infoPanels)
+    EXPECT_EQ(screen.view()->setup().gameScreen(), &screen);
+    EXPECT_EQ(screen.hud().scalas()[1]->id(), "scala1") << "the lists go by player index";
+    EXPECT_EQ(screen.hud().infoPanels()[0]->id(), "infoPanel0");
+    for (const auto& panel : screen.hud().infoPanels())
         EXPECT_EQ(panel->host(), static_cast<IInfoPanelHost*>(screen.view())) << "the panels ask the game view";
-    EXPECT_EQ(screen._gameovers[1], screen._gameover1);
-    EXPECT_EQ(screen._clockAchievements[2], screen._clockStar2);
-    for (const auto& picture : screen.starPictures) EXPECT_NE(picture, nullptr);
-    EXPECT_EQ(screen._scala0->mask(), screen._screenMask0);
-    EXPECT_TRUE(screen._help->toggle());
-    EXPECT_FALSE(screen._tutorialDialog->visible()) << "nothing shows the tutorial dialog";
-    EXPECT_EQ(screen.children().front(), screen._touch2ndImg) << "pictures lowest";
-    EXPECT_EQ(screen.children().back(), screen._screenMask1) << "the masks last";
+    EXPECT_EQ(screen.hud().gameovers()[1]->id(), "gameover1");
+    EXPECT_NE(screen.hud().clockAchievements()[2], nullptr);
+    for (const auto& picture : screen.hud().starPictures()) EXPECT_NE(picture, nullptr);
+    EXPECT_EQ(screen.hud().scalas()[0]->mask(), screen.hud().screenMasks()[0]);
+    EXPECT_TRUE(screen.hud().help()->toggle());
+    EXPECT_FALSE(screen.hud().tutorialDialog()->visible()) << "nothing shows the tutorial dialog";
+    EXPECT_EQ(screen.children().front(), screen.hud().touch2ndImg()) << "pictures lowest";
+    EXPECT_EQ(screen.children().back(), screen.hud().screenMasks()[1]) << "the masks last";
     const auto index = [&](const std::shared_ptr<ui::Node>& n) { return *screen.childIndex(*n); };
-    EXPECT_LT(index(screen._scala0), index(screen._overlays)) << "overlays fly over the star scales";
-    EXPECT_LT(index(screen._infoPanel0), index(screen._overlays));
-    EXPECT_LT(index(screen._overlays), index(screen._fireworks)) << "fireworks over every control";
+    EXPECT_LT(index(screen.hud().scalas()[0]), index(screen.hud().overlays())) << "overlays fly over the star scales";
+    EXPECT_LT(index(screen.hud().infoPanels()[0]), index(screen.hud().overlays()));
+    EXPECT_LT(index(screen.hud().overlays()), index(screen.hud().fireworks())) << "fireworks over every control";
 }
 
 } // namespace

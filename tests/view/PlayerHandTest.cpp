@@ -14,6 +14,7 @@
 #include "support/PlayerHarness.h"
 #include "support/TestNames.h"
 #include "tween/Tween.h"
+#include "view/Quadrel3DFrameLoop.h"
 
 namespace quadrel {
 namespace {
@@ -119,7 +120,7 @@ TEST_F(PlayerHandTest, LettingGoOnItsCellPlacesThePadAsThePlayersOwn) {
     EXPECT_EQ(player.groupStylus().count(), 0);
     EXPECT_TRUE(h.stages[0].floor->added.empty());
     EXPECT_TRUE(cell->placed);
-    EXPECT_LT(h.game().timeSinceLastConnect(), 0.001);
+    EXPECT_LT(h.game().frameLoop().timeSinceLastConnect(), 0.001);
 }
 
 TEST_F(PlayerHandTest, LettingGoWithIgnoreOnlyEmptiesTheHand) {

@@ -8,6 +8,7 @@
 
 #include "core/PadFlags.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "support/PlayerHarness.h"
 #include "support/TestNames.h"
 
@@ -59,7 +60,7 @@ class PlayerFloorKind : public testing::TestWithParam<FloorCase> {};
 
 TEST_P(PlayerFloorKind, OnlyAFlatFigureShowingAllPadsTakesTheFlatShowAllFloor) {
     PlayerHarness h;
-    h.game().setFlatObject(GetParam().flat);
+    h.game().setup().setFlatObject(GetParam().flat);
     Player& player = h.make(GetParam().flags);
     EXPECT_EQ(player.floor().get(), GetParam().table ? h.stages[0].table.get() : h.stages[0].floor.get());
 }

@@ -1,4 +1,5 @@
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 #include "view/Quadrel3DClipPlanes.h"
 #include "hud/Background.h"
 #include "hud/ViewClipPlanes.h"
@@ -42,15 +43,15 @@ public:
         camera.lens().setFieldOfView(float(glm::degrees(1.02 * std::atan2(525.0 * s, 5000.0))));
         camera.lens().setNear(500);
         camera.lens().setFar(100000);
-        harness.view.setView(&view);
-        harness.view.setStageSize(width, height);
-        harness.view.setCameraY(glm::dvec3(camera.sceneTransform() * glm::vec4(0, 1, 0, 0)));
+        harness.view.setup().setView(&view);
+        harness.view.setup().setStageSize(width, height);
+        harness.view.clipPlaneArea().setCameraY(glm::dvec3(camera.sceneTransform() * glm::vec4(0, 1, 0, 0)));
         background().setStage(&stage);
         background().onResize();
     }
     ~ClipPlaneStage() {
         background().setStage(nullptr);
-        harness.view.setView(nullptr);
+        harness.view.setup().setView(nullptr);
     }
 
     Background& background() { return harness.app.background(); }
@@ -130,7 +131,7 @@ protected:
 TEST_P(ClipPlanesOnStage, ClipPlanesRunAlongTheUsableAreaAndCentrePlanesAlongTheFreeCentre) {
     on.game().clipPlaneArea().initializeClipPlanes(hud());
     on.expectPlanesAlong(on.game().clipPlanes(), usableArea());
-    on.expectPlanesAlong(on.game().centerPlanes(), centerArea());
+    on.expectPlanesAlong(on.game().clipPlaneArea().centerPlanes(), centerArea());
     for (const ClipPlane& p : on.game().clipPlanes())
         EXPECT_EQ(p.pos, glm::dvec3(on.view.camera().scenePosition())) << "every plane passes the camera";
 }
@@ -157,10 +158,10 @@ TEST_P(ClipPlanesOnStage, ObjectPositionLiesInTheMiddleOfTheCentreAreaWhichItMea
 }
 
 TEST_P(ClipPlanesOnStage, AFlatObjectFadesNowhereButStillHasItsCentre) {
-    on.game().setFlatObject(true);
+    on.game().setup().setFlatObject(true);
     on.game().clipPlaneArea().initializeClipPlanes(hud());
     EXPECT_TRUE(on.game().clipPlanes().empty());
-    on.expectPlanesAlong(on.game().centerPlanes(), centerArea());
+    on.expectPlanesAlong(on.game().clipPlaneArea().centerPlanes(), centerArea());
     on.game().clipPlaneArea().computeObjectPosition();
     EXPECT_GT(on.game().objectWidth(), 0);
     EXPECT_GT(on.game().objectHeight(), 0);
@@ -174,7 +175,7 @@ TEST_P(ClipPlanesOnStage, ACentreReachingBeyondTheUsableAreaCountsOnlyWhereTheyO
     on.game().clipPlaneArea().initializeClipPlanes(wide);
     const Rectangle c = centerArea();
     const Rectangle expected{usable.x, usable.y, c.x + c.width - usable.x, c.y + c.height - usable.y};
-    on.expectPlanesAlong(on.game().centerPlanes(), expected);
+    on.expectPlanesAlong(on.game().clipPlaneArea().centerPlanes(), expected);
 }
 
 TEST_P(ClipPlanesOnStage, ARaisedCentreTopMovesTheObjectUpAndMakesItTaller) {
@@ -200,7 +201,7 @@ TEST_P(ClipPlanesOnStage, EveryPlayersStagesNarrowBothAreasBeforeTheCentreIsCutT
         mode.bandStage->clipShare = 10;
         players.push_back(std::make_shared<Player>(mode, 0, on.game(), i));
     }
-    on.game().setGamePlayers(players);
+    on.game().setup().setGamePlayers(players);
     on.game().clipPlaneArea().initializeClipPlanes(hud());
 
     Rectangle usable = usableArea();
@@ -208,8 +209,8 @@ TEST_P(ClipPlanesOnStage, EveryPlayersStagesNarrowBothAreasBeforeTheCentreIsCutT
     Rectangle center = centerArea();
     center.width -= 100;
     on.expectPlanesAlong(on.game().clipPlanes(), usable);
-    on.expectPlanesAlong(on.game().centerPlanes(), center);
-    on.game().setGamePlayers({});
+    on.expectPlanesAlong(on.game().clipPlaneArea().centerPlanes(), center);
+    on.game().setup().setGamePlayers({});
 }
 
 // A 4 x 3 x 2 box figure in the scene at the origin, the running game's figure.
@@ -220,7 +221,7 @@ std::shared_ptr<PaddedObject> ShowFigure(ClipPlaneStage& on) {
                            [&](std::shared_ptr<PaddedObject> f) { figure = std::move(f); });
     if (!figure) return nullptr;
     on.view.scene().addChild(figure);
-    on.game().setPaddedObject(figure);
+    on.game().setup().setPaddedObject(figure);
     return figure;
 }
 
@@ -230,7 +231,7 @@ TEST_P(ClipPlanesOnStage, NewPlanesGlideTheFigureToTheNewObjectPositionAndTwiceE
     const glm::vec3 scale(glm::length(glm::vec3(figure->transform()[0])));
     HudFrame lower = hud();
     lower.pauseBottom += 60;
-    on.game().onNewClipPlanes(lower);
+    on.game().clipPlaneArea().onNewClipPlanes(lower);
     const glm::dvec3 target = on.game().clipPlaneArea().computeObjectPosition();
     on.harness.frame(0);
     on.harness.frame(375);
@@ -239,11 +240,11 @@ TEST_P(ClipPlanesOnStage, NewPlanesGlideTheFigureToTheNewObjectPositionAndTwiceE
     EXPECT_GT(glm::length(target - halfway), 1) << "not yet there";
     for (int i = 0; i < 10; ++i) on.harness.frame(100);
     EXPECT_NEAR(glm::length(glm::dvec3(figure->position()) - target), 0, 0.01);
-    on.game().onNewClipPlanes(lower);
+    on.game().clipPlaneArea().onNewClipPlanes(lower);
     for (int i = 0; i < 12; ++i) on.harness.frame(100);
     EXPECT_NEAR(glm::length(glm::dvec3(figure->position()) - target), 0, 0.01);
     EXPECT_NEAR(glm::length(glm::vec3(figure->transform()[0])), scale.x, 1e-5) << "the glide keeps the scale";
-    on.game().setPaddedObject(nullptr);
+    on.game().setup().setPaddedObject(nullptr);
 }
 
 TEST_P(ClipPlanesOnStage, TheVisibleRangeCoversThePlacedAndOpenCellsOnly) {
@@ -261,7 +262,7 @@ TEST_P(ClipPlanesOnStage, TheVisibleRangeCoversThePlacedAndOpenCellsOnly) {
     // The start cell is the first corner; it and its three open neighbours span two cells per axis.
     EXPECT_EQ(min, (std::array<int32_t, 3>{0, 0, 0}));
     EXPECT_EQ(max, (std::array<int32_t, 3>{2, 2, 2}));
-    on.game().setPaddedObject(nullptr);
+    on.game().setup().setPaddedObject(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, ClipPlanesOnStage, testing::ValuesIn(STAGES), platform::TestNames());

@@ -9,6 +9,9 @@
 #include "hud/Clock.h"
 #include "hud/OverlayManager.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DPlacement.h"
+#include "view/Quadrel3DSetup.h"
 #include "hud/Scala.h"
 #include "hud/TouchButton.h"
 #include "stores/ResultState.h"
@@ -65,7 +68,7 @@ TEST_P(EndButtons, AllHiddenUntilOneAndAHalfSecondsThenTheWayOut) {
     const ButtonCase& c = GetParam();
     PlacementHarness h(1, c.tutorial ? PadFlags::FLAG_TUTORIAL : 0);
     buttonsInPlay(h.hud);
-    h.view().onFinished(c.win, 0);
+    h.view().endOfGame().onFinished(c.win, 0);
     h.run(1450);
     for (const auto& b : {h.hud.continueButton, h.hud.cancel, h.hud.pause, h.hud.retry})
         EXPECT_FALSE(b->visible()) << "before the wait is over";
@@ -88,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, EndButtons, testing::ValuesIn(BUTTONS), platform:
 
 TEST(EndOfGame, PulseRisesToOnePointTwoAndBackEveryTwoSeconds) {
     PlacementHarness h;
-    h.view().onFinished(true, 0);
+    h.view().endOfGame().onFinished(true, 0);
     h.run(1550);
     const auto target = UiTweenTarget::Of(h.hud.continueButton);
     h.run(1000);
@@ -101,7 +104,7 @@ TEST(EndOfGame, PulseRisesToOnePointTwoAndBackEveryTwoSeconds) {
 
 TEST(EndOfGame, ResetBeforeTheWaitShowsNoButtons) {
     PlacementHarness h;
-    h.view().onFinished(true, 0);
+    h.view().endOfGame().onFinished(true, 0);
     h.view().endOfGame().reset();
     h.run(2000);
     EXPECT_FALSE(h.hud.continueButton->visible());
@@ -131,17 +134,17 @@ void fileResult(PlacementHarness& h, uint32_t players, bool defaultSettings) {
     ResultTable table;
     table.setLines({"score"}, players);
     table.setDefaultSettings(defaultSettings);
-    table.storeResult(*h.view().padDesc(), Results::Instance(), h.view().perfectGame());
+    table.storeResult(*h.view().padDesc(), Results::Instance(), h.view().frameLoop().perfectGame());
 }
 
 TEST_P(PerfectMark, OnlyAFlawlessSingleGameWithDefaultSettingsIsMarked) {
     const PerfectCase& c = GetParam();
     PlacementHarness h(c.players, c.tutorial ? PadFlags::FLAG_TUTORIAL : 0);
-    h.view().setPadDesc(std::make_shared<FakePadDesc>("Folder+Object"));
-    h.view().setDefaultSettings(c.defaultSettings);
-    if (!c.perfect) h.view().notPerfect();
+    h.view().setup().setPadDesc(std::make_shared<FakePadDesc>("Folder+Object"));
+    h.view().setup().setDefaultSettings(c.defaultSettings);
+    if (!c.perfect) h.view().frameLoop().notPerfect();
     Results::Instance().setState("Folder+Object", ResultState::RESULT_STATE_REVEALED);
-    h.view().onFinished(true, 0);
+    h.view().endOfGame().onFinished(true, 0);
     EXPECT_EQ(Results::Instance().getState("Folder+Object"), ResultState::RESULT_STATE_REVEALED)
         << "the end of the game writes nothing: the mark goes with the result";
     fileResult(h, c.players, c.defaultSettings);
@@ -154,9 +157,9 @@ INSTANTIATE_TEST_SUITE_P(Games, PerfectMark, testing::ValuesIn(PERFECT), platfor
 
 TEST(EndOfGame, LostGameIsNeverMarkedPerfect) {
     PlacementHarness h;
-    h.view().setPadDesc(std::make_shared<FakePadDesc>("Folder+Object"));
-    h.view().setDefaultSettings(true);
-    h.view().onFinished(false, 0);
+    h.view().setup().setPadDesc(std::make_shared<FakePadDesc>("Folder+Object"));
+    h.view().setup().setDefaultSettings(true);
+    h.view().endOfGame().onFinished(false, 0);
     fileResult(h, 1, true);
     EXPECT_EQ(Results::Instance().getState("Folder+Object") & ResultState::RESULT_STATE_PERFECT, 0u);
 }
@@ -165,8 +168,8 @@ TEST(EndOfGame, LostGameIsNeverMarkedPerfect) {
 
 TEST(EndOfGame, WonGameCountsTheMatchStoresTheCountersAndPlaysTheWinningSound) {
     PlacementHarness h(1, PadFlags::FLAG_TUTORIAL);
-    h.view().onFinished(true, 0);
-    EXPECT_TRUE(h.view().finished());
+    h.view().endOfGame().onFinished(true, 0);
+    EXPECT_TRUE(h.view().frameLoop().finished());
     ASSERT_EQ(h.mode.counts.size(), 1u) << "a tutorial counts too";
     EXPECT_EQ(h.mode.counts[0].player, 0u);
     EXPECT_EQ(h.mode.counts[0].key, "match");
@@ -175,14 +178,14 @@ TEST(EndOfGame, WonGameCountsTheMatchStoresTheCountersAndPlaysTheWinningSound) {
     EXPECT_EQ(h.playsOf(Sounds::Ending()), 1u);
     EXPECT_EQ(h.playsOf(Sounds::GameOver()), 0u);
     EXPECT_EQ(h.seats[0]->finishes, std::vector<bool>{true});
-    EXPECT_FALSE(h.view().paused());
+    EXPECT_FALSE(h.view().frameLoop().paused());
     EXPECT_FALSE(h.hud.gameover->visible());
 }
 
 TEST(EndOfGame, LostGameStoresNothingAndPlaysTheGameOverSound) {
     PlacementHarness h;
-    h.view().onFinished(false, 0);
-    EXPECT_TRUE(h.view().finished());
+    h.view().endOfGame().onFinished(false, 0);
+    EXPECT_TRUE(h.view().frameLoop().finished());
     EXPECT_TRUE(h.mode.counts.empty());
     EXPECT_EQ(h.mode.finalized, 0);
     EXPECT_EQ(h.playsOf(Sounds::GameOver()), 1u);
@@ -194,14 +197,14 @@ TEST(EndOfGame, LostGameStoresNothingAndPlaysTheGameOverSound) {
 TEST(EndOfGame, WinningSoundOfTheEndBonusIsNotStartedTwice) {
     PlacementHarness h;
     h.view().endOfGame().addWinningSound(Sounds::Ending()->playSndOnce());
-    h.view().onFinished(true, 0);
+    h.view().endOfGame().onFinished(true, 0);
     EXPECT_EQ(h.playsOf(Sounds::Ending()), 1u);
 }
 
 TEST(EndOfGame, SecondEndIsIgnored) {
     PlacementHarness h;
-    h.view().onFinished(true, 0);
-    h.view().onFinished(false, 0);
+    h.view().endOfGame().onFinished(true, 0);
+    h.view().endOfGame().onFinished(false, 0);
     EXPECT_EQ(h.mode.finalized, 1);
     EXPECT_EQ(h.playsOf(Sounds::GameOver()), 0u);
     EXPECT_EQ(h.seats[0]->finishes.size(), 1u);
@@ -209,7 +212,7 @@ TEST(EndOfGame, SecondEndIsIgnored) {
 
 TEST(EndOfGame, WithSoundOffNothingPlaysAndNoChannelIsKept) {
     PlacementHarness h(1, 0, false);
-    h.view().onFinished(false, 0);
+    h.view().endOfGame().onFinished(false, 0);
     EXPECT_TRUE(h.audio.plays().empty());
     EXPECT_FALSE(h.view().endOfGame().hasWinningSound());
 }
@@ -226,11 +229,11 @@ protected:
 
 TEST_F(TwoPlayerEnd, LossOfOnePlayerLetsTheOtherPlayOn) {
     auto* flight = h.hud.overlays.get();
-    h.view().addScore(30, 10, 10, h.seats[0]->player());
+    h.view().placement().addScore(30, 10, 10, h.seats[0]->player());
     ASSERT_TRUE(flight->hasOverlays());
-    h.view().onFinished(false, 1);
+    h.view().endOfGame().onFinished(false, 1);
     EXPECT_EQ(h.seats[0]->score->total, 30) << "running flights land at once";
-    EXPECT_FALSE(h.view().finished());
+    EXPECT_FALSE(h.view().frameLoop().finished());
     EXPECT_EQ(h.seats[1]->finishes, std::vector<bool>{false});
     EXPECT_TRUE(h.seats[0]->finishes.empty());
     EXPECT_TRUE(h.hud.gameovers[1]->visible());
@@ -241,8 +244,8 @@ TEST_F(TwoPlayerEnd, LossOfOnePlayerLetsTheOtherPlayOn) {
     EXPECT_TRUE(h.hud.continueButton->visible()) << "nothing else changes";
     EXPECT_EQ(h.playsOf(Sounds::GameOver()), 0u);
 
-    h.view().onFinished(true, 0);
-    EXPECT_TRUE(h.view().finished());
+    h.view().endOfGame().onFinished(true, 0);
+    EXPECT_TRUE(h.view().frameLoop().finished());
     EXPECT_EQ(h.seats[0]->finishes, std::vector<bool>{true});
     EXPECT_EQ(h.playsOf(Sounds::Ending()), 1u);
     EXPECT_FALSE(h.hud.gameovers[1]->visible());
@@ -250,9 +253,9 @@ TEST_F(TwoPlayerEnd, LossOfOnePlayerLetsTheOtherPlayOn) {
 }
 
 TEST_F(TwoPlayerEnd, LossOfTheSecondPlayerEndsTheGameAsLost) {
-    h.view().onFinished(false, 1);
-    h.view().onFinished(false, 0);
-    EXPECT_TRUE(h.view().finished());
+    h.view().endOfGame().onFinished(false, 1);
+    h.view().endOfGame().onFinished(false, 0);
+    EXPECT_TRUE(h.view().frameLoop().finished());
     EXPECT_TRUE(h.hud.gameover->visible());
     EXPECT_FALSE(h.hud.gameovers[1]->visible());
     EXPECT_EQ(h.playsOf(Sounds::GameOver()), 1u);
@@ -268,11 +271,11 @@ TEST_F(TwoPlayerEnd, SurvivorsEndlessAnimationsRunOn) {
     open = single.figure->cells()[1];
     open->distance = 1;
     ASSERT_TRUE(open->lines);
-    single.view().addPadBorder(open);
+    single.view().placement().addPadBorder(open);
     Tween::to(open->lines, 0.5, TweenProperties().set("thickness", 0.2).set("yoyo", true).set("repeat", -1));
     single.run(500);
 
-    single.view().onFinished(false, 1);
+    single.view().endOfGame().onFinished(false, 1);
     EXPECT_FALSE(Tween::getTweensOf(open->lines).empty()) << "the open cell's outline pulses";
     EXPECT_FALSE(Tween::getTweensOf(UiTweenTarget::Of(single.hud.scalas[0]->pointerGameOver())).empty())
         << "the survivor's skull blinks";
@@ -297,7 +300,7 @@ TEST(EndBonus, EachPlayerWithPointsStartsAWinningSoundAndAResetFadesThemAll) {
     auto pad = h.padFor(1, 0);
     const glm::dvec2 at = h.pads.pixelOf(pad->destPosition());
     const size_t before = h.audio.plays().size();
-    h.view().onPadConnected(pad, at.x, at.y, h.seats[0]->player(), true);
+    h.view().placement().onPadConnected(pad, at.x, at.y, h.seats[0]->player(), true);
 
     ASSERT_EQ(h.mode.endScoreCalls.size(), 2u);
     EXPECT_EQ(h.mode.endScoreCalls[0].bpz, 10);
@@ -309,7 +312,7 @@ TEST(EndBonus, EachPlayerWithPointsStartsAWinningSoundAndAResetFadesThemAll) {
     EXPECT_EQ(h.seats[0]->score->total, 50 + 2) << "the end bonus lands as well as the placement's points";
     EXPECT_EQ(h.seats[1]->score->total, 40);
 
-    h.view().onFinished(true, 0);
+    h.view().endOfGame().onFinished(true, 0);
     EXPECT_EQ(h.audio.plays().size(), before + 3) << "no third winning sound";
     h.view().endOfGame().reset();
     h.run(1200);
@@ -323,7 +326,7 @@ TEST(EndBonus, NoPointsNoWinningSound) {
     ASSERT_TRUE(h.box(2, 1, 1, {0}));
     auto pad = h.padFor(1, 0);
     const glm::dvec2 at = h.pads.pixelOf(pad->destPosition());
-    h.view().onPadConnected(pad, at.x, at.y, h.seats[0]->player(), true);
+    h.view().placement().onPadConnected(pad, at.x, at.y, h.seats[0]->player(), true);
     EXPECT_EQ(h.mode.endScoreCalls.size(), 1u);
     EXPECT_EQ(h.playsOf(Sounds::Ending()), 0u);
     EXPECT_FALSE(h.view().endOfGame().hasWinningSound());

@@ -3,6 +3,8 @@
 // of a game frame's steps with the units each consumer gets, paused frames,
 // renders and empty frames, and the timing display.
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DEndOfGame.h"
+#include "view/Quadrel3DSetup.h"
 #include "view/Quadrel3DFrameLoop.h"
 
 #include "view/IApplication.h"
@@ -75,20 +77,20 @@ TEST_F(FrameLoop, TheCountdownTakesFourFramesAndTheGameMusicStartsInTheFourth) {
     EXPECT_TRUE(h.app.music.empty());
     for (int i = 1; i <= 3; ++i) {
         h.frame();
-        EXPECT_FALSE(h.view.ready()) << "frame " << i;
+        EXPECT_FALSE(h.view.frameLoop().ready()) << "frame " << i;
     }
     EXPECT_TRUE(h.app.music.empty());
     h.frame();
-    EXPECT_TRUE(h.view.ready());
+    EXPECT_TRUE(h.view.frameLoop().ready());
     EXPECT_EQ(h.app.music, std::vector<std::string>{"start"});
     h.run(0.5);
     EXPECT_EQ(h.app.music.size(), 1u) << "the music starts once per game";
-    EXPECT_FALSE(h.view.active()) << "play starts only when the loading screen hands over";
+    EXPECT_FALSE(h.view.frameLoop().active()) << "play starts only when the loading screen hands over";
 }
 
 TEST_F(FrameLoop, ATutorialPlayedWithDefaultSettingsIsMarkedOpenedWhenReady) {
     h.desc->flags = PadFlags::FLAG_TUTORIAL;
-    h.view.setDefaultSettings(true);
+    h.view.setup().setDefaultSettings(true);
     ASSERT_TRUE(h.setUp());
     h.frame();
     h.frame();
@@ -103,10 +105,10 @@ TEST(FrameLoopContext, WithoutAGraphicsContextEvenTheCountdownWaits) {
     lost.device.forceContextLoss();
     ASSERT_TRUE(lost.setUp());
     lost.run(0.5);
-    EXPECT_FALSE(lost.view.ready());
+    EXPECT_FALSE(lost.view.frameLoop().ready());
     lost.device.forceContextRestore();
     lost.run(0.1);
-    EXPECT_TRUE(lost.view.ready());
+    EXPECT_TRUE(lost.view.frameLoop().ready());
 }
 
 TEST_F(FrameLoop, AGameFrameRunsItsStepsInOrderWithMillisecondsForStagesAndSecondsForTheRest) {
@@ -115,7 +117,7 @@ TEST_F(FrameLoop, AGameFrameRunsItsStepsInOrderWithMillisecondsForStagesAndSecon
     ASSERT_TRUE(h.start());
     h.mode.tutorialMaster = h.mode.bandStage.get();  // the tutorial master runs after the stages
     auto extra = std::make_shared<JournalExtra>(h.mode.journal);
-    h.view.extrasAssigned().push_back(extra);
+    h.view.frameLoop().extrasAssigned().push_back(extra);
     auto body = PhysicsBody::Make({1, 1, 1}, {0, 0, 4000});
     body->energy().setVelocity({100, 0, 0});
     h.view.physics()->addElement(body);
@@ -149,29 +151,29 @@ TEST_F(FrameLoop, ExpiredExtrasLeaveTheListAfterThePass) {
     ASSERT_TRUE(h.start());
     auto staying = std::make_shared<JournalExtra>(h.mode.journal);
     auto expiring = std::make_shared<JournalExtra>(h.mode.journal, true);
-    h.view.extrasAssigned() = {expiring, staying};
+    h.view.frameLoop().extrasAssigned() = {expiring, staying};
     h.frame();
-    EXPECT_EQ(h.view.extrasAssigned(), (std::vector<std::shared_ptr<IExtra>>{staying}));
+    EXPECT_EQ(h.view.frameLoop().extrasAssigned(), (std::vector<std::shared_ptr<IExtra>>{staying}));
     EXPECT_EQ(staying->seconds.size(), 1u) << "every extra of the pass got its timer";
 }
 
 TEST_F(FrameLoop, APausedFrameTicksTheStagesAsPausedHoldsTheExtrasAndStopsGameTime) {
     ASSERT_TRUE(h.start());
     auto extra = std::make_shared<JournalExtra>(h.mode.journal);
-    h.view.extrasAssigned().push_back(extra);
+    h.view.frameLoop().extrasAssigned().push_back(extra);
     h.run(2);
-    const std::string before = h.screen._infoPanels[0]->time()->text();
-    h.view.setPausedWithoutFlip(true);
+    const std::string before = h.screen.hud().infoPanels()[0]->time()->text();
+    h.view.frameLoop().setPausedWithoutFlip(true);
     h.mode.bandStage->ticked.clear();
     const size_t timers = extra->seconds.size();
     h.run(3);
     ASSERT_FALSE(h.mode.bandStage->ticked.empty());
     for (const auto& tick : h.mode.bandStage->ticked) EXPECT_TRUE(tick.paused);
     EXPECT_EQ(extra->seconds.size(), timers) << "the extras' timers stand still";
-    EXPECT_EQ(h.screen._infoPanels[0]->time()->text(), before) << "game time stands still";
-    h.view.setPausedWithoutFlip(false);
+    EXPECT_EQ(h.screen.hud().infoPanels()[0]->time()->text(), before) << "game time stands still";
+    h.view.frameLoop().setPausedWithoutFlip(false);
     h.run(1.05);
-    EXPECT_NE(h.screen._infoPanels[0]->time()->text(), before);
+    EXPECT_NE(h.screen.hud().infoPanels()[0]->time()->text(), before);
 }
 
 TEST_F(FrameLoop, FramesRenderTheSceneWhileBuiltAndAnEmptyFrameOtherwise) {
@@ -183,7 +185,7 @@ TEST_F(FrameLoop, FramesRenderTheSceneWhileBuiltAndAnEmptyFrameOtherwise) {
     h.device.draws.clear();
     h.frame();
     EXPECT_GT(draws(), 0u) << "the countdown renders the scene";
-    h.view.reset();
+    h.view.setup().reset();
     h.device.draws.clear();
     h.frame();
     EXPECT_EQ(draws(), 0u) << "after a reset an empty frame";
@@ -196,7 +198,7 @@ TEST_F(FrameLoop, AFrameThatThrowsIsLoggedAndTheNextStartsAfresh) {
         using JournalExtra::JournalExtra;
         bool onTimer(double) override { throw std::runtime_error("extra timer broke"); }
     };
-    h.view.extrasAssigned().push_back(std::make_shared<ThrowingExtra>(h.mode.journal));
+    h.view.frameLoop().extrasAssigned().push_back(std::make_shared<ThrowingExtra>(h.mode.journal));
     h.frame();
     h.frame();
     size_t logged = 0;
@@ -220,7 +222,7 @@ TEST_P(TimingDisplay, ShowsAveragesWithTwoDigitsAndNoRateForAZeroFrame) {
     const FrapsCase& c = GetParam();
     h.view.frameLoop().updateFraps(c.all, c.physics, c.logic, c.render);
     EXPECT_EQ(h.view.frameLoop().frapsText(), c.text);
-    EXPECT_EQ(h.screen._fraps->text(), c.text);
+    EXPECT_EQ(h.screen.hud().fraps()->text(), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -235,7 +237,7 @@ TEST_F(FrameLoop, OnTheStageTheViewRunsAtThirtyFramesASecondFromTheStagesFrames)
     EXPECT_EQ(h.stage.frameRate(), 30);
     ASSERT_TRUE(h.setUp());
     h.stage.step(4);  // the stage's own frames drive the view's frame event
-    EXPECT_TRUE(h.view.ready());
+    EXPECT_TRUE(h.view.frameLoop().ready());
 }
 
 TEST_F(FrameLoop, TheTimingDisplayAveragesTheLastTwentyFrames) {
@@ -248,7 +250,7 @@ TEST_F(FrameLoop, ThePlayTimeShowsHoursMinutesAndSeconds) {
     ASSERT_TRUE(h.start());
     h.clock.advance((3600 + 2 * 60 + 5) * 1000.0);
     h.frame(0);
-    EXPECT_EQ(h.screen._infoPanels[0]->time()->text(), "Time: 1:02:05");
+    EXPECT_EQ(h.screen.hud().infoPanels()[0]->time()->text(), "Time: 1:02:05");
 }
 
 struct ClockStarCase {
@@ -265,12 +267,12 @@ TEST_P(ClockStars, ShowBlinkAndGoByTheTimePerPadOfTheRoundedCount) {
     GameViewHarness h;
     h.desc = std::make_shared<ScriptedPadDesc>("twenty", 20, 1, 1);
     ASSERT_TRUE(h.start());
-    ASSERT_EQ(h.view.paddedObject()->bpz(), 20);
+    ASSERT_EQ(h.view.setup().paddedObject()->bpz(), 20);
     const double start = h.clock.nowMs();
     const auto shownAt = [&](double wallMs) {
         h.clock.advance(wallMs - h.clock.nowMs());
         h.view.frameLoop().updateAchievementStars(0, c.gameSeconds * 1000);
-        return !h.screen._clockAchievements[0]->hidden();
+        return !h.screen.hud().clockAchievements()[0]->hidden();
     };
     const double even = std::ceil(start / 2000) * 2000 + 2000;  // wall-clock ms % 2000 == 0: the blink shows
     EXPECT_EQ(shownAt(even), c.shownAtEvenSecond);
@@ -289,20 +291,20 @@ TEST_F(FrameLoop, AchievementCountersShowOnlyForAModeWithFiveLines) {
     h.mode.achieve(0, "pads", 7);
     h.mode.achieve(0, "stars4", 2);
     h.mode.achieve(0, "gstars", 1);
-    h.view.updateAchievements();
-    EXPECT_EQ(h.screen._infoPanels[0]->achievements(), (std::array<int32_t, 3>{7, 2, 1}));
+    h.view.frameLoop().updateAchievements();
+    EXPECT_EQ(h.screen.hud().infoPanels()[0]->achievements(), (std::array<int32_t, 3>{7, 2, 1}));
     h.mode.achievementKeys = {"score"};
-    h.view.updateAchievements();
-    EXPECT_EQ(h.screen._infoPanels[0]->achievements(), (std::array<int32_t, 3>{-1, -1, -1}));
+    h.view.frameLoop().updateAchievements();
+    EXPECT_EQ(h.screen.hud().infoPanels()[0]->achievements(), (std::array<int32_t, 3>{-1, -1, -1}));
 }
 
 TEST_F(FrameLoop, TheLostCheckLooksOnlyAtTheScalesOfPlayersThatExist) {
     ASSERT_TRUE(h.start());
-    h.screen._scalas[1]->setPointer(-30);  // the second scale of a one-player game: nobody plays it
-    ASSERT_TRUE(h.screen._scalas[1]->gameOver());
+    h.screen.hud().scalas()[1]->setPointer(-30);  // the second scale of a one-player game: nobody plays it
+    ASSERT_TRUE(h.screen.hud().scalas()[1]->gameOver());
     h.run(0.2);
-    EXPECT_FALSE(h.view.finished());
-    EXPECT_FALSE(h.view.paused());
+    EXPECT_FALSE(h.view.frameLoop().finished());
+    EXPECT_FALSE(h.view.frameLoop().paused());
     EXPECT_EQ(h.errors().find("onEnterPause"), std::string::npos) << h.errors();
     EXPECT_EQ(h.errors().find("endGame"), std::string::npos) << h.errors();
 }
@@ -310,61 +312,61 @@ TEST_F(FrameLoop, TheLostCheckLooksOnlyAtTheScalesOfPlayersThatExist) {
 TEST_F(FrameLoop, AnEndedGameStopsStagesAndPhysicsWhileGameTimeStays) {
     ASSERT_TRUE(h.start());
     h.run(1.5);
-    h.view.onFinished(false, 0);  // a loss stamps the end of game time
-    ASSERT_TRUE(h.view.finished());
+    h.view.endOfGame().onFinished(false, 0);  // a loss stamps the end of game time
+    ASSERT_TRUE(h.view.frameLoop().finished());
     auto body = PhysicsBody::Make({1, 1, 1}, {0, 0, 4000});
     body->energy().setVelocity({100, 0, 0});
     h.view.physics()->addElement(body);
     const double x0 = body->box().position().x;
     const size_t ticks = h.mode.bandStage->ticked.size();
-    const std::string time = h.screen._infoPanels[0]->time()->text();
+    const std::string time = h.screen.hud().infoPanels()[0]->time()->text();
     h.run(2);
     EXPECT_EQ(h.mode.bandStage->ticked.size(), ticks) << "no stage ticks once the game has ended";
     EXPECT_EQ(body->box().position().x, x0) << "the physics world gets 0 s";
-    EXPECT_EQ(h.screen._infoPanels[0]->time()->text(), time) << "the play time stands at the end";
-    EXPECT_TRUE(h.view.active()) << "still active until the reset";
+    EXPECT_EQ(h.screen.hud().infoPanels()[0]->time()->text(), time) << "the play time stands at the end";
+    EXPECT_TRUE(h.view.frameLoop().active()) << "still active until the reset";
 }
 
 TEST_F(FrameLoop, TheGameIsWonInTheFirstFrameWithNoPadLeft) {
     ASSERT_TRUE(h.start());
-    for (const auto& cell : h.view.paddedObject()->cells()) cell->placed = true;
-    ASSERT_EQ(h.view.remainingPads(), 0);
-    EXPECT_FALSE(h.view.finished());
+    for (const auto& cell : h.view.setup().paddedObject()->cells()) cell->placed = true;
+    ASSERT_EQ(h.view.frameLoop().remainingPads(), 0);
+    EXPECT_FALSE(h.view.frameLoop().finished());
     h.frame();
-    EXPECT_TRUE(h.view.finished());
+    EXPECT_TRUE(h.view.frameLoop().finished());
 }
 
 TEST_F(FrameLoop, InATwoPlayerGameTheFirstScaleAtGameOverLosesAndTheOtherPlaysOn) {
     h.mode.playerCount = 2;
     ASSERT_TRUE(h.start());
-    h.screen._scalas[0]->setPointer(-30);
-    h.screen._scalas[1]->setPointer(-30);
+    h.screen.hud().scalas()[0]->setPointer(-30);
+    h.screen.hud().scalas()[1]->setPointer(-30);
     h.frame();
-    EXPECT_TRUE(h.view.gamePlayers()[0]->finished());
-    EXPECT_FALSE(h.view.gamePlayers()[1]->finished()) << "a second scale at game over waits for the next frame";
-    EXPECT_EQ(h.view.activePlayer(), h.view.gamePlayers()[1].get());
+    EXPECT_TRUE(h.view.setup().gamePlayers()[0]->finished());
+    EXPECT_FALSE(h.view.setup().gamePlayers()[1]->finished()) << "a second scale at game over waits for the next frame";
+    EXPECT_EQ(h.view.setup().activePlayer(), h.view.setup().gamePlayers()[1].get());
     h.frame();
-    EXPECT_TRUE(h.view.finished()) << "both players lost";
-    EXPECT_EQ(h.view.activePlayer(), nullptr);
+    EXPECT_TRUE(h.view.frameLoop().finished()) << "both players lost";
+    EXPECT_EQ(h.view.setup().activePlayer(), nullptr);
 }
 
 TEST_F(FrameLoop, ASinglePlayerBelowTheBottomIsOfferedToContinueAndLosesWhenDeclining) {
     ASSERT_TRUE(h.start());
-    h.screen._scalas[0]->setPointer(-30);
+    h.screen.hud().scalas()[0]->setPointer(-30);
     h.frame();
-    EXPECT_TRUE(h.view.paused());
+    EXPECT_TRUE(h.view.frameLoop().paused());
     EXPECT_EQ(h.app.getScreen(), std::string(IApplication::GAME_CONTINUE));
     h.run(0.2);
-    EXPECT_FALSE(h.view.finished()) << "the paused game waits for the answer and the offer opens once";
+    EXPECT_FALSE(h.view.frameLoop().finished()) << "the paused game waits for the answer and the offer opens once";
     h.app.gameContinueScreen().onBack(nullptr);
-    EXPECT_TRUE(h.view.finished());
+    EXPECT_TRUE(h.view.frameLoop().finished());
 }
 
 TEST_F(FrameLoop, TheFirstPlayerStillPlayingIsTheActivePlayer) {
-    EXPECT_EQ(h.view.activePlayer(), nullptr);
+    EXPECT_EQ(h.view.setup().activePlayer(), nullptr);
     h.mode.playerCount = 2;
     ASSERT_TRUE(h.setUp());
-    EXPECT_EQ(h.view.activePlayer(), h.view.gamePlayers()[0].get());
+    EXPECT_EQ(h.view.setup().activePlayer(), h.view.setup().gamePlayers()[0].get());
 }
 
 } // namespace

@@ -21,25 +21,25 @@ protected:
 };
 
 TEST_F(InputHostTest, APointOnAControlOfTheGameScreenIsNotTheViewAndThePauseAndOptionsButtonsAreKnown) {
-    for (const auto* button : {screen._pause.get(), screen._music.get()}) {
+    for (const auto* button : {screen.hud().pause().get(), screen.hud().music().get()}) {
         ASSERT_TRUE(button);
         const ui::Point p = middleOf(*button);
         EXPECT_FALSE(host.hitsView(p.x, p.y)) << button->id();
         EXPECT_TRUE(host.onPauseOrOptionsButton(p.x, p.y)) << button->id();
     }
-    const ui::Point away = middleOf(*screen._pause);
+    const ui::Point away = middleOf(*screen.hud().pause());
     EXPECT_FALSE(host.onPauseOrOptionsButton(away.x + 400, away.y + 300));
 }
 
 TEST_F(InputHostTest, TheDragHintsShowOneAtATimeAndHideTogether) {
     host.showDragHint(IViewInputHost::DragHint::Ctrl);
-    EXPECT_TRUE(screen._ctrl->visible());
+    EXPECT_TRUE(screen.hud().ctrl()->visible());
     host.showDragHint(IViewInputHost::DragHint::TouchLabel);
-    EXPECT_TRUE(screen._touch2nd->visible());
+    EXPECT_TRUE(screen.hud().touch2nd()->visible());
     host.hideDragHints();
-    EXPECT_FALSE(screen._ctrl->visible());
-    EXPECT_FALSE(screen._touch2nd->visible());
-    EXPECT_FALSE(screen._touch2ndImg->visible());
+    EXPECT_FALSE(screen.hud().ctrl()->visible());
+    EXPECT_FALSE(screen.hud().touch2nd()->visible());
+    EXPECT_FALSE(screen.hud().touch2ndImg()->visible());
 }
 
 TEST_F(InputHostTest, APlayerThatIsNotThereHasFinishedAndHoldsNothing) {

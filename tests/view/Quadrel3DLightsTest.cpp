@@ -1,6 +1,9 @@
 // The game view's lens, lights, resize handling, tool buttons and coin tools,
 // and its music switch.
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DClipPlanes.h"
+#include "view/Quadrel3DMusic.h"
+#include "view/Quadrel3DSetup.h"
 
 #include "core/PadFlags.h"
 #include "view/Quadrel3DLights.h"
@@ -52,7 +55,7 @@ TEST_P(ViewLens, FollowsTheSameRuleOnEveryResize) {
     GameViewHarness resized(800, 600);
     resized.stage.injectResize(c.width, c.height);
     resized.stage.step();
-    resized.view.onResize();
+    resized.view.lights().onResize();
     EXPECT_EQ(resized.view.view()->width(), c.width);
     EXPECT_EQ(resized.view.view()->height(), c.height);
     EXPECT_NEAR(resized.view.view()->camera().lens().fieldOfView(), c.degrees, 0.001);
@@ -87,7 +90,7 @@ TEST_F(ViewTools, TheCameraLooksDownAtThePlayFieldAndItsUpPointsUp) {
     const glm::vec3 centre = view.project(glm::vec3(0, -140, 5000));
     EXPECT_NEAR(centre.x, view.width() / 2.0, 0.5);
     EXPECT_NEAR(centre.y, view.height() / 2.0, 0.5);
-    EXPECT_GT(h.view.cameraY().y, 0);
+    EXPECT_GT(h.view.clipPlaneArea().cameraY().y, 0);
     EXPECT_EQ(view.backgroundColor(), 0xFFFFFFu);
 }
 
@@ -95,67 +98,67 @@ TEST_F(ViewTools, AResizeRefitsTheLayoutTheStagesAndTheBackground) {
     ASSERT_TRUE(h.setUp());
     const int layoutFits = h.mode.lastLayout->resizeComps;
     const size_t stageFits = h.mode.bandStage->repositioned.size();
-    h.view.renderer()->bakeCount();
-    h.view.setStageSize(1280, 720);
-    h.view.onResize();
+    h.view.setup().renderer()->bakeCount();
+    h.view.setup().setStageSize(1280, 720);
+    h.view.lights().onResize();
     EXPECT_EQ(h.mode.lastLayout->resizeComps, layoutFits + 1);
     EXPECT_EQ(h.mode.bandStage->repositioned.size(), stageFits + 1);
-    EXPECT_TRUE(h.view.renderer()->bitmapStale());
+    EXPECT_TRUE(h.view.setup().renderer()->bitmapStale());
 }
 
 TEST_F(ViewTools, ToolButtonsFollowTheObjectAndTheMode) {
     h.desc->flat = true;
     h.desc->flags = PadFlags::FLAG_FILL_EMPTY_PADS;
     ASSERT_TRUE(h.setUp());
-    EXPECT_FALSE(h.screen._orientation->visible()) << "a flat figure has no orientation to reset";
-    EXPECT_FALSE(h.screen._flip->visible());
-    EXPECT_TRUE(h.screen._help->visible());
-    EXPECT_FALSE(h.screen._align->visible()) << "only the physics tray aligns";
-    EXPECT_FALSE(h.screen._sort->visible());
+    EXPECT_FALSE(h.screen.hud().orientation()->visible()) << "a flat figure has no orientation to reset";
+    EXPECT_FALSE(h.screen.hud().flip()->visible());
+    EXPECT_TRUE(h.screen.hud().help()->visible());
+    EXPECT_FALSE(h.screen.hud().align()->visible()) << "only the physics tray aligns";
+    EXPECT_FALSE(h.screen.hud().sort()->visible());
 }
 
 TEST_F(ViewTools, ASolidFigureOfOnePlayerOffersTheOrientationButNoHelp) {
     h.desc->flags = PadFlags::FLAG_FILL_EMPTY_PADS;
     ASSERT_TRUE(h.setUp());
-    EXPECT_TRUE(h.screen._orientation->visible());
-    EXPECT_FALSE(h.screen._help->visible());
+    EXPECT_TRUE(h.screen.hud().orientation()->visible());
+    EXPECT_FALSE(h.screen.hud().help()->visible());
 }
 
 TEST_F(ViewTools, CoinsPayForToolsThatStayEnabledWhileTheyCoverThePrice) {
     ASSERT_TRUE(h.setUp());
-    EXPECT_EQ(h.screen._coins->text(), "Coins: 100");
-    EXPECT_EQ(h.screen._align->text(), "Align\n(2)");
-    EXPECT_EQ(h.screen._sort->text(), "Sort\n(5)");
-    EXPECT_EQ(h.screen._highlight->text(), "Highlights\n(10)");
-    h.view.updateCoins(97);
-    EXPECT_EQ(h.view.coins(), 3);
-    EXPECT_EQ(h.screen._coins->text(), "Coins: 3");
-    EXPECT_TRUE(h.screen._align->enabled());
-    EXPECT_FALSE(h.screen._sort->enabled());
-    EXPECT_FALSE(h.screen._highlight->enabled());
-    h.view.updateCoins(5);
-    EXPECT_EQ(h.view.coins(), 3) << "a price the coins do not cover is not paid";
+    EXPECT_EQ(h.screen.hud().coins()->text(), "Coins: 100");
+    EXPECT_EQ(h.screen.hud().align()->text(), "Align\n(2)");
+    EXPECT_EQ(h.screen.hud().sort()->text(), "Sort\n(5)");
+    EXPECT_EQ(h.screen.hud().highlight()->text(), "Highlights\n(10)");
+    h.view.lights().updateCoins(97);
+    EXPECT_EQ(h.view.lights().coins(), 3);
+    EXPECT_EQ(h.screen.hud().coins()->text(), "Coins: 3");
+    EXPECT_TRUE(h.screen.hud().align()->enabled());
+    EXPECT_FALSE(h.screen.hud().sort()->enabled());
+    EXPECT_FALSE(h.screen.hud().highlight()->enabled());
+    h.view.lights().updateCoins(5);
+    EXPECT_EQ(h.view.lights().coins(), 3) << "a price the coins do not cover is not paid";
     EXPECT_NE(h.errors().find("is not paid"), std::string::npos);
 }
 
 TEST_F(ViewTools, HighlightingIsBoughtOncePerGame) {
     h.desc->flags = PadFlags::FLAG_BUY_OUTLINE_ENABLED;
     ASSERT_TRUE(h.setUp());
-    EXPECT_TRUE(h.screen._highlight->enabled());
-    h.view.updateCoins(Quadrel3D::COINS_HIGHLIGHT);
-    h.view.highlightPads();
+    EXPECT_TRUE(h.screen.hud().highlight()->enabled());
+    h.view.lights().updateCoins(Quadrel3D::COINS_HIGHLIGHT);
+    h.view.lights().highlightPads();
     EXPECT_EQ(h.view.gameFlags() & PadFlags::FLAG_BUY_OUTLINE_ENABLED, 0u);
     EXPECT_NE(h.view.gameFlags() & PadFlags::FLAG_OUTLINE_ENABLED, 0u);
-    EXPECT_FALSE(h.screen._highlight->enabled()) << "even with 90 coins to spare";
-    EXPECT_EQ(h.view.coins(), 90);
+    EXPECT_FALSE(h.screen.hud().highlight()->enabled()) << "even with 90 coins to spare";
+    EXPECT_EQ(h.view.lights().coins(), 90);
 }
 
 TEST_F(ViewTools, AlignAndSortGoToEveryPlayersFloor) {
     h.mode.playerCount = 2;
     ASSERT_TRUE(h.setUp());
-    h.view.alignPads();
-    h.view.sortPads();
-    h.view.sortPads();
+    h.view.lights().alignPads();
+    h.view.lights().sortPads();
+    h.view.lights().sortPads();
     // The fake mode hands both players the same floor stage: each call reaches it once per player.
     EXPECT_EQ(h.mode.floorStage->count("alignPads"), 2u);
     EXPECT_EQ(h.mode.floorStage->count("sortPads"), 4u);
@@ -175,10 +178,10 @@ TEST_P(MusicSwitch, StartsTheGameTrackOnlyWhenWantedAndActive) {
     Settings::Instance()->setMusic(c.musicOn);
     h.app.isDeactivated = c.deactivated;
     const auto menu = Sounds::MusicMain();
-    EXPECT_EQ(h.view.getActMusic(menu), menu) << "no game track is drawn before the first game";
-    h.view.updateMusic();
+    EXPECT_EQ(h.view.music().getActMusic(menu), menu) << "no game track is drawn before the first game";
+    h.view.music().updateMusic();
     EXPECT_EQ(h.app.music, std::vector<std::string>{c.call});
-    EXPECT_EQ(h.view.getActMusic(menu), Sounds::MusicGame()) << "the drawn track stays the game track";
+    EXPECT_EQ(h.view.music().getActMusic(menu), Sounds::MusicGame()) << "the drawn track stays the game track";
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, MusicSwitch,
@@ -190,9 +193,9 @@ INSTANTIATE_TEST_SUITE_P(Settings, MusicSwitch,
 TEST(MusicSwitchWithoutSettings, DoesNothing) {
     GameViewHarness h;
     Settings::Reset();
-    h.view.updateMusic();
+    h.view.music().updateMusic();
     EXPECT_TRUE(h.app.music.empty());
-    EXPECT_EQ(h.view.getActMusic(Sounds::MusicMain()), Sounds::MusicMain());
+    EXPECT_EQ(h.view.music().getActMusic(Sounds::MusicMain()), Sounds::MusicMain());
 }
 
 TEST_F(ViewTools, SettingTheZoomTellsTheZoomSliderOnlyOfAChange) {
@@ -200,10 +203,10 @@ TEST_F(ViewTools, SettingTheZoomTellsTheZoomSliderOnlyOfAChange) {
     h.view.setZoomMin(1);
     h.view.setZoomMax(4);
     h.view.setZoomFactor(2);
-    const double y = h.screen._touchZoom->_slider->y();
+    const double y = h.screen.hud().touchZoom()->_slider->y();
     h.view.setZoomFactor(9);
     EXPECT_EQ(h.view.zoomFactor(), 4);
-    EXPECT_NE(h.screen._touchZoom->_slider->y(), y);
+    EXPECT_NE(h.screen.hud().touchZoom()->_slider->y(), y);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "hud/InfoPanel.h"
 #include "hud/OverlayManager.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 #include "hud/Scala.h"
 #include "figure/PadObj.h"
 #include "sound/Sounds.h"
@@ -139,7 +141,7 @@ protected:
     void connect(size_t cell, bool solvedByUser) {
         auto pad = padOf(cell);
         const glm::dvec2 at = h.pads.pixelOf(pad->destPosition());
-        h.view().onPadConnected(pad, at.x, at.y, h.seats[0]->player(), solvedByUser);
+        h.view().placement().onPadConnected(pad, at.x, at.y, h.seats[0]->player(), solvedByUser);
     }
     // Lets every flight land and gives the points credited to player 0.
     int32_t landed() {
@@ -153,7 +155,7 @@ TEST_F(ViewPlacement, FloorRowPlacementEarnsTimeScoreNewPadsAndTheRowsPoints) {
     auto row = std::make_shared<FakeFloorRow>(37);
     h.seats[0]->floorStage = row;
     start(3, 3, 1, {0});  // a corner set; its two neighbours open
-    h.view().setTimeSinceLastConnect();
+    h.view().frameLoop().setTimeSinceLastConnect();
     h.clock().advance(3000);
     connect(1, true);  // the edge cell next to the corner opens the centre and the far corner
     ASSERT_EQ(row->judgements.size(), 1u);
@@ -188,7 +190,7 @@ TEST_F(ViewPlacement, TapModesLeaveScoringToTheStagesButTheFlyToCentreBandScores
     for (bool user : {false, true}) {
         auto pad = taps.padFor(user ? 1 : 3);
         const glm::dvec2 at = taps.pads.pixelOf(pad->destPosition());
-        taps.view().onPadConnected(pad, at.x, at.y, taps.seats[0]->player(), user);
+        taps.view().placement().onPadConnected(pad, at.x, at.y, taps.seats[0]->player(), user);
     }
     ASSERT_EQ(band->corrects.size(), 1u) << "only the user's placement";
     EXPECT_EQ(band->corrects[0].scores, 80);
@@ -201,7 +203,7 @@ TEST_F(ViewPlacement, PadOfACellSetMeanwhileIsDisposedWithoutScore) {
     auto pad = h.padFor(1);
     h.figure->cells()[1]->placed = true;
     h.figure->cells()[1]->distance = 0;
-    h.view().onPadConnected(pad, 0, 0, h.seats[0]->player(), true);
+    h.view().placement().onPadConnected(pad, 0, 0, h.seats[0]->player(), true);
     EXPECT_TRUE(pad->disposed());
     EXPECT_EQ(pad->parent(), nullptr);
     EXPECT_TRUE(h.seats[0]->bandStage->offers.empty()) << "no new pads";
@@ -212,7 +214,7 @@ TEST_F(ViewPlacement, PadWithoutACellIsLeftAlone) {
     ASSERT_TRUE(h.box(3, 3, 1, {0}));
     auto pad = h.padFor(1);
     pad->onRemoveFromScene();  // frees the slot and forgets the cell
-    h.view().onPadConnected(pad, 0, 0, h.seats[0]->player(), true);
+    h.view().placement().onPadConnected(pad, 0, 0, h.seats[0]->player(), true);
     EXPECT_FALSE(pad->disposed());
     EXPECT_FALSE(h.figure->cells()[1]->placed);
 }
@@ -221,7 +223,7 @@ TEST_F(ViewPlacement, SetPadLeavesTheSceneAndIsDisposedAndTheSetSoundPlays) {
     ASSERT_TRUE(h.box(3, 3, 1, {0}));
     auto pad = h.padFor(1);
     const glm::dvec2 at = h.pads.pixelOf(pad->destPosition());
-    h.view().onPadConnected(pad, at.x, at.y, h.seats[0]->player(), true);
+    h.view().placement().onPadConnected(pad, at.x, at.y, h.seats[0]->player(), true);
     EXPECT_TRUE(h.figure->cells()[1]->placed);
     EXPECT_TRUE(pad->disposed());
     EXPECT_EQ(h.figure->cells()[1]->getPad(0), nullptr) << "its slot is free";
@@ -246,7 +248,7 @@ TEST_F(ViewPlacement, DropOntoAnEqualLookingOpenCellSetsThatCellAndSwapsThePads)
     held->onRootMouseMove(h.pads.view(), over.x, over.y, *h.figure, 1000);
     ASSERT_TRUE(held->connected());
 
-    h.view().onPadConnected(held, over.x, over.y, h.seats[0]->player(), true);
+    h.view().placement().onPadConnected(held, over.x, over.y, h.seats[0]->player(), true);
     EXPECT_TRUE(cells[y]->placed) << "the cell under the drop";
     EXPECT_FALSE(cells[x]->placed);
     ASSERT_EQ(h.seats[0]->replaced.size(), 1u);
@@ -281,26 +283,26 @@ TEST_F(ViewPlacement, ExtraRidingOnTheSetPadIsHandledAndLeavesTheAssignedList) {
     auto pad = padOf(1);
     extra->setPad(pad);
     pad->setSpecial(extra);
-    h.view().extrasAssigned() = {other, extra};
+    h.view().frameLoop().extrasAssigned() = {other, extra};
     connect(1, true);
     EXPECT_EQ(extra->handled, 1);
     EXPECT_EQ(other->handled, 0);
-    EXPECT_EQ(h.view().extrasAssigned(), (std::vector<std::shared_ptr<IExtra>>{other}));
+    EXPECT_EQ(h.view().frameLoop().extrasAssigned(), (std::vector<std::shared_ptr<IExtra>>{other}));
 }
 
 // --- score and star flights ---
 
 TEST_F(ViewPlacement, ScoresOfNothingOrLessFlyNowhere) {
-    for (int32_t points : {0, -5}) h.view().addScore(points, 10, 10, h.seats[0]->player());
+    for (int32_t points : {0, -5}) h.view().placement().addScore(points, 10, 10, h.seats[0]->player());
     EXPECT_TRUE(h.hud.overlays->overlays().empty());
-    EXPECT_EQ(h.view().addScala3D(0, {0, 0, 5000}, h.seats[0]->player()), 0);
+    EXPECT_EQ(h.view().placement().addScala3D(0, {0, 0, 5000}, h.seats[0]->player()), 0);
     EXPECT_EQ(h.hud.overlays->waitingStars(), 0u);
 }
 
 TEST_F(ViewPlacement, GoldStarsAreWorthPadPoints) {
     h.hud.scalas[0]->reset(true);  // at the top: every star gained is gold
-    EXPECT_EQ(h.view().addScala3D(3, {0, 0, 5000}, h.seats[0]->player()), 3 * Quadrel3DPlacement::PAD_POINTS);
-    EXPECT_EQ(h.view().addScala3D(-2, {0, 0, 5000}, h.seats[0]->player()), 0);
+    EXPECT_EQ(h.view().placement().addScala3D(3, {0, 0, 5000}, h.seats[0]->player()), 3 * Quadrel3DPlacement::PAD_POINTS);
+    EXPECT_EQ(h.view().placement().addScala3D(-2, {0, 0, 5000}, h.seats[0]->player()), 0);
 }
 
 struct ShiftCase {
@@ -319,7 +321,7 @@ TEST_P(ViewToControl, HalvesTheSizeDifferenceTowardsMinusInfinity) {
     const ShiftCase& c = GetParam();
     PlacementHarness h;
     h.pads.view().setSize(c.viewWidth, 600);
-    h.view().setStageSize(c.stageWidth, 600);
+    h.view().setup().setStageSize(c.stageWidth, 600);
     glm::dvec2 p(100, 50);
     EXPECT_EQ(h.view().placement().viewToControl(p).x, c.x);
     EXPECT_EQ(p.y, 50);
@@ -342,7 +344,7 @@ class FourStarProgress : public testing::TestWithParam<ProgressCase> {};
 
 TEST_P(FourStarProgress, ShowsOneOfNineStagePictures) {
     PlacementHarness h;
-    h.view().progress4Stars(h.seats[0]->player(), GetParam().progress);
+    h.view().placement().progress4Stars(h.seats[0]->player(), GetParam().progress);
     EXPECT_EQ(h.hud.fourStars[0]->picture(), h.hud.stars[size_t(GetParam().stage)]);
 }
 
@@ -350,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(Chain, FourStarProgress, testing::ValuesIn(PROGRESS), p
 
 TEST_F(ViewPlacement, ChainFlashesTheSuccessPictureAndHidesTheOtherPlayers) {
     for (const auto& p : {h.hud.fourStars[1], h.hud.fourStarsSuccess[1]}) p->setAlpha(1);
-    h.view().add4Stars(h.seats[0]->player(), true);
+    h.view().placement().add4Stars(h.seats[0]->player(), true);
     EXPECT_EQ(h.playsOf(Sounds::FastPad()), 1u);
     h.run(300);
     EXPECT_DOUBLE_EQ(h.hud.fourStarsSuccess[0]->alpha(), 1);
@@ -364,11 +366,11 @@ TEST_F(ViewPlacement, ChainFlashesTheSuccessPictureAndHidesTheOtherPlayers) {
 }
 
 TEST_F(ViewPlacement, ProgressBeyondTheChainFadesAShownIdleIndicator) {
-    h.view().add4Stars(h.seats[0]->player(), false);
-    h.view().progress4Stars(h.seats[0]->player(), 1.5);
+    h.view().placement().add4Stars(h.seats[0]->player(), false);
+    h.view().placement().progress4Stars(h.seats[0]->player(), 1.5);
     h.run(300);
     EXPECT_DOUBLE_EQ(h.hud.fourStars[0]->alpha(), 1) << "a running fade-in is not cut short";
-    h.view().progress4Stars(h.seats[0]->player(), 1.5);
+    h.view().placement().progress4Stars(h.seats[0]->player(), 1.5);
     h.run(300);
     EXPECT_DOUBLE_EQ(h.hud.fourStars[0]->alpha(), 0);
 }
@@ -394,14 +396,14 @@ TEST_F(ViewPlacement, BorderCacheHoldsAtMostThirtyTwoCells) {
 
 TEST_F(ViewPlacement, AtMostThirtyTwoCellsShowRunners) {
     ASSERT_TRUE(h.box(4, 4, 4, {}));
-    for (size_t i = 0; i < 33; ++i) h.view().addPadBorder(h.figure->cells()[i]);
+    for (size_t i = 0; i < 33; ++i) h.view().placement().addPadBorder(h.figure->cells()[i]);
     EXPECT_EQ(h.figure->cells()[31]->_borderObjects.size(), 3u);
     EXPECT_TRUE(h.figure->cells()[32]->_borderObjects.empty());
     EXPECT_EQ(std::count_if(h.log.begin(), h.log.end(),
                             [](const std::string& m) { return m.find("border runners") != std::string::npos; }),
               1);
-    h.view().removePadBorder(*h.figure->cells()[0]);
-    h.view().addPadBorder(h.figure->cells()[32]);
+    h.view().placement().removePadBorder(*h.figure->cells()[0]);
+    h.view().placement().addPadBorder(h.figure->cells()[32]);
     EXPECT_EQ(h.figure->cells()[32]->_borderObjects.size(), 3u) << "a freed place is taken";
     h.run(1000);
     for (size_t i = 0; i < 3; ++i) h.view().placement().recomputeBorder();
@@ -430,7 +432,7 @@ TEST_F(ViewPlacement, RunnersLapTheOutlineEveryFiveSecondsAThirdApart) {
 
 TEST_F(ViewPlacement, PlacementRemovesTheCellsRunners) {
     ASSERT_TRUE(h.box(3, 3, 1, {0}));
-    h.view().addPadBorder(h.figure->cells()[1]);
+    h.view().placement().addPadBorder(h.figure->cells()[1]);
     ASSERT_EQ(h.figure->cells()[1]->_borderObjects.size(), 3u);
     connect(1, true);
     EXPECT_TRUE(h.figure->cells()[1]->_borderObjects.empty());

@@ -2,6 +2,8 @@
 
 #include "core/PadFlags.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 #include "view/Quadrel3DRotation.h"
 #include "stores/ISetting.h"
 #include "stores/Settings.h"
@@ -38,8 +40,8 @@ protected:
     }
     // The frame loop's hover step.
     void hover() {
-        const glm::dvec2 p = h.view.lastMouse();
-        h.view.onMouseOver(h.view.pointer().lastMouseMoved() ? h.host.computeMouseOver(p.x, p.y) : nullptr);
+        const glm::dvec2 p = h.view.pointer().lastMouse();
+        h.view.pointer().onMouseOver(h.view.pointer().lastMouseMoved() ? h.host.computeMouseOver(p.x, p.y) : nullptr);
     }
     // Zoom limits 1 and 4 at zoom 2.
     void zoomAtTwo() {
@@ -75,7 +77,7 @@ class PointerThreshold : public PointerTest, public testing::WithParamInterface<
 TEST_P(PointerThreshold, APressThatTravelsMoreThanFivePixelsInXOrYMovesElseItClicks) {
     const ThresholdCase& c = GetParam();
     member.claims = [](double, double) { return true; };
-    h.view.addMouseControl(&member);
+    h.view.pointer().addMouseControl(&member);
     const glm::dvec2 start = h.emptyPixel(), end = start + glm::dvec2(c.dx, c.dy);
     press(start);
     moveTo(end);
@@ -92,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, PointerThreshold, testing::ValuesIn(THRESHOLDS),
 
 TEST_F(PointerTest, TheFirstMoveBeyondTheThresholdStartsAndMovesLaterMovesOnlyMove) {
     member.claims = [](double, double) { return true; };
-    h.view.addMouseControl(&member);
+    h.view.pointer().addMouseControl(&member);
     const glm::dvec2 p = h.emptyPixel();
     press(p);
     moveTo(p + glm::dvec2(3, 0));
@@ -107,9 +109,9 @@ TEST_F(PointerTest, TheFirstMoveBeyondTheThresholdStartsAndMovesLaterMovesOnlyMo
 
 TEST_F(PointerTest, AReleaseAfterTheScreenClearedTheStateEndsAMoveAndNeverClicks) {
     member.claims = [](double, double) { return true; };
-    h.view.addMouseControl(&member);
+    h.view.pointer().addMouseControl(&member);
     press(h.emptyPixel());
-    h.view.setMouseState(Quadrel3D::MOUSE_STATE_NONE);
+    h.view.pointer().setMouseState(Quadrel3D::MOUSE_STATE_NONE);
     release(h.emptyPixel());
     EXPECT_EQ(member.calls(), Strings{"end -1 " + at(h.emptyPixel().x, h.emptyPixel().y)});
 }
@@ -137,7 +139,7 @@ class PointerWheel : public PointerTest, public testing::WithParamInterface<Whee
 TEST_P(PointerWheel, EveryWholeLineUpMultipliesByOnePointZeroOneAndEveryStartedLineDownDivides) {
     const WheelCase& c = GetParam();
     zoomAtTwo();
-    h.view.onMouseWheel(c.delta);
+    h.view.pointer().onMouseWheel(c.delta);
     EXPECT_DOUBLE_EQ(h.view.zoomFactor(), 2 * std::pow(1.01, c.steps));
 }
 
@@ -145,12 +147,12 @@ INSTANTIATE_TEST_SUITE_P(Lines, PointerWheel, testing::ValuesIn(WHEEL), platform
 
 TEST_F(PointerTest, TheWheelNeverLeavesTheZoomLimitsAndIgnoresDeltasThatAreNoNumber) {
     zoomAtTwo();
-    h.view.onMouseWheel(1000);
+    h.view.pointer().onMouseWheel(1000);
     EXPECT_DOUBLE_EQ(h.view.zoomFactor(), h.view.zoomMax());
-    h.view.onMouseWheel(-1e300);
+    h.view.pointer().onMouseWheel(-1e300);
     EXPECT_DOUBLE_EQ(h.view.zoomFactor(), h.view.zoomMin());
-    h.view.onMouseWheel(std::nan(""));
-    h.view.onMouseWheel(INFINITY);
+    h.view.pointer().onMouseWheel(std::nan(""));
+    h.view.pointer().onMouseWheel(INFINITY);
     EXPECT_DOUBLE_EQ(h.view.zoomFactor(), h.view.zoomMin());
 }
 
@@ -170,7 +172,7 @@ TEST_F(PointerTest, TheFirstMemberWhoseCheckAnswersTrueOwnsThePressAndTheOnesBeh
     RecordingMouseControl first, second, third;
     second.claims = [](double, double) { return true; };
     third.claims = [](double, double) { return true; };
-    for (auto* m : {&first, &second, &third}) h.view.addMouseControl(m);
+    for (auto* m : {&first, &second, &third}) h.view.pointer().addMouseControl(m);
     const glm::dvec2 p = h.emptyPixel();
     press(p);
     EXPECT_EQ(h.view.mouse(), &second);
@@ -180,12 +182,12 @@ TEST_F(PointerTest, TheFirstMemberWhoseCheckAnswersTrueOwnsThePressAndTheOnesBeh
     EXPECT_TRUE(third.log.empty());
 }
 
-TEST_F(PointerTest, APressNoMemberClaimsBelongsToTheViewWhoseClickGoesToThePlayer) {
+TEST_F(PointerTest, APressNoMemberClaimsBelongsToThePointerWhoseClickGoesToThePlayer) {
     RecordingMouseControl shy;
-    h.view.addMouseControl(&shy);
+    h.view.pointer().addMouseControl(&shy);
     const glm::dvec2 p = h.emptyPixel();
     press(p);
-    EXPECT_EQ(h.view.mouse(), static_cast<IMouseControl*>(&h.view));
+    EXPECT_EQ(h.view.mouse(), static_cast<IMouseControl*>(&h.view.pointer()));
     release(p);
     EXPECT_EQ(h.host.logged("click"), Strings{"click 0 " + at(p.x, p.y)});
     EXPECT_EQ(h.host.logged("deselect"), Strings{"deselect pause"});
@@ -194,20 +196,20 @@ TEST_F(PointerTest, APressNoMemberClaimsBelongsToTheViewWhoseClickGoesToThePlaye
 TEST_F(PointerTest, TheTrayClaimsPressesBelowItsEdgeAndTheViewTheRest) {
     RecordingMouseControl tray;
     tray.claims = [](double, double y) { return y > 400; };
-    h.view.addMouseControl(&tray);
-    h.view.addMouseControl(&h.view);
+    h.view.pointer().addMouseControl(&tray);
+    h.view.pointer().addMouseControl(&h.view.pointer());
     press({100, 450});
     EXPECT_EQ(h.view.mouse(), &tray);
     release({100, 450});
     press({100, 350});
-    EXPECT_EQ(h.view.mouse(), static_cast<IMouseControl*>(&h.view));
+    EXPECT_EQ(h.view.mouse(), static_cast<IMouseControl*>(&h.view.pointer()));
     release({100, 350});
     EXPECT_EQ(tray.calls(), Strings{"click 100 450"});
 }
 
 TEST_F(PointerTest, ThePressTargetIsTheHoverTargetOfTheLastFrame) {
     member.claims = [](double, double) { return true; };
-    h.view.addMouseControl(&member);
+    h.view.pointer().addMouseControl(&member);
     moveTo(h.padPixel(0));
     hover();
     press(h.padPixel(0));
@@ -220,7 +222,7 @@ TEST_F(PointerTest, ThePressTargetIsTheHoverTargetOfTheLastFrame) {
 
 TEST_F(PointerTest, PressesOnAControlAboveTheViewAndPressesWhileTouchRulesAreDropped) {
     member.claims = [](double, double) { return true; };
-    h.view.addMouseControl(&member);
+    h.view.pointer().addMouseControl(&member);
     h.host.overControl = [](double, double y) { return y < 50; };
     press({100, 20});
     EXPECT_EQ(h.view.mouse(), nullptr);
@@ -233,7 +235,7 @@ TEST_F(PointerTest, PressesOnAControlAboveTheViewAndPressesWhileTouchRulesAreDro
 
 TEST_F(PointerTest, ADragReleasedOverAControlStillEndsButAClickReleasedThereIsDropped) {
     member.claims = [](double, double) { return true; };
-    h.view.addMouseControl(&member);
+    h.view.pointer().addMouseControl(&member);
     h.host.overControl = [](double, double y) { return y < 50; };
     press({100, 100});
     release({100, 20});
@@ -245,34 +247,34 @@ TEST_F(PointerTest, ADragReleasedOverAControlStillEndsButAClickReleasedThereIsDr
 }
 
 TEST_F(PointerTest, WhilePausedMovesAreDroppedSoAPressAndReleaseClickAndResume) {
-    h.view.setPausedWithoutFlip(true);
+    h.view.frameLoop().setPausedWithoutFlip(true);
     press(h.emptyPixel());
     moveTo(h.emptyPixel() + glm::dvec2(50, 0));
     release(h.emptyPixel() + glm::dvec2(50, 0));
     EXPECT_EQ(h.host.logged("click").size(), 1u);
-    EXPECT_FALSE(h.view.paused());
+    EXPECT_FALSE(h.view.frameLoop().paused());
 }
 
 TEST_F(PointerTest, AClickOnThePauseOrOptionsButtonDoesNotResume) {
-    h.view.setPausedWithoutFlip(true);
+    h.view.frameLoop().setPausedWithoutFlip(true);
     h.host.onButton = [](double, double) { return true; };
-    h.view.onClick(nullptr, 10, 10, false, false, false);
-    EXPECT_TRUE(h.view.paused());
+    h.view.pointer().onClick(nullptr, 10, 10, false, false, false);
+    EXPECT_TRUE(h.view.frameLoop().paused());
     EXPECT_TRUE(h.host.logged("deselect").empty());
 }
 
 // --- Hover --------------------------------------------------------------------------------------------------------
 
 TEST_F(PointerTest, HoverChangesReachTheChainAtOnceWithoutAPressAndAfterThePressWithOne) {
-    h.view.addMouseControl(&member);
+    h.view.pointer().addMouseControl(&member);
     moveTo(h.padPixel(0));
     hover();
     EXPECT_EQ(member.calls(), Strings{"enter"});
     press(h.padPixel(0));
     // While the press is owned the pressed pad stays the hover target; a changed hover waits.
-    h.view.onMouseOver(h.dealt[1]);
-    h.view.onMouseOver(nullptr);
-    h.view.onMouseOver(h.dealt[1]);
+    h.view.pointer().onMouseOver(h.dealt[1]);
+    h.view.pointer().onMouseOver(nullptr);
+    h.view.pointer().onMouseOver(h.dealt[1]);
     EXPECT_EQ(member.calls(), Strings{"enter"});
     release(h.padPixel(1));
     EXPECT_EQ(member.calls(), (Strings{"enter", "leave", "enter"}));
@@ -282,10 +284,10 @@ TEST_F(PointerTest, HoverChangesReachTheChainAtOnceWithoutAPressAndAfterThePress
 }
 
 TEST_F(PointerTest, AReleaseOverAControlOnlyTellsTheChainTheHoverWasLeft) {
-    h.view.addMouseControl(&member);
-    h.view.onMouseOver(h.dealt[0]);
+    h.view.pointer().addMouseControl(&member);
+    h.view.pointer().onMouseOver(h.dealt[0]);
     press(h.padPixel(0));
-    h.view.onMouseOver(nullptr);
+    h.view.pointer().onMouseOver(nullptr);
     h.host.overControl = [](double, double) { return true; };
     release(h.padPixel(0));
     EXPECT_EQ(member.calls(), (Strings{"enter", "leave"}));
@@ -298,12 +300,12 @@ TEST_F(PointerTest, AMoveStartedOnEmptySpaceEndingOverAPadDragsThatPad) {
     const glm::dvec2 pad = h.padPixel(0);
     press(pad + glm::dvec2(-40, 0));
     moveTo(pad);
-    EXPECT_TRUE(h.view.isPadDragged());
+    EXPECT_TRUE(h.view.pointer().isPadDragged());
     EXPECT_EQ(h.host.sides[0].held, h.dealt[0]);
     EXPECT_EQ(h.host.logged("hint"), Strings{"hint ctrl"});
     EXPECT_FALSE(turning(Quadrel3D::ROTATE_MOUSE));
     release(pad + glm::dvec2(10, 0));
-    EXPECT_FALSE(h.view.isPadDragged());
+    EXPECT_FALSE(h.view.pointer().isPadDragged());
     EXPECT_EQ(h.host.logged("deactivate"), Strings{"deactivate 0 " + at(pad.x + 10, pad.y)});
     EXPECT_EQ(h.host.logged("hide"), Strings{"hide hints"});
 }
@@ -312,7 +314,7 @@ TEST_F(PointerTest, AMoveOnEmptySpaceTurnsTheFigureUntilTheRelease) {
     press(h.emptyPixel());
     moveTo(h.emptyPixel() + glm::dvec2(20, 0));
     EXPECT_TRUE(turning(Quadrel3D::ROTATE_MOUSE));
-    EXPECT_FALSE(h.view.isPadDragged());
+    EXPECT_FALSE(h.view.pointer().isPadDragged());
     release(h.emptyPixel() + glm::dvec2(20, 0));
     EXPECT_EQ(h.view.rotation().rotating(), 0u);
 }
@@ -331,9 +333,9 @@ const DragBlockCase DRAG_BLOCKS[] = {
 class PointerDragBlocked : public PointerTest, public testing::WithParamInterface<DragBlockCase> {};
 
 TEST_P(PointerDragBlocked, AMoveStartOnAPadThatMayNotBeTakenTurnsTheFigureInstead) {
-    h.view.setGameFlags(GetParam().flags);
+    h.view.setup().setGameFlags(GetParam().flags);
     if (GetParam().holding) h.host.sides[0].held = h.dealt[1];
-    h.view.onStartMovePressed(nullptr, Quadrel3DPointer::MASK_MOUSE, h.padPixel(0).x, h.padPixel(0).y, false,
+    h.view.pointer().onStartMovePressed(nullptr, Quadrel3DPointer::MASK_MOUSE, h.padPixel(0).x, h.padPixel(0).y, false,
                               false, false);
     EXPECT_TRUE(h.host.logged("activate").empty());
     EXPECT_TRUE(turning(Quadrel3D::ROTATE_MOUSE));
@@ -361,8 +363,8 @@ TEST_P(PointerDragHint, TakingAPadShowsHowToTurnTheFigureMeanwhile) {
     const HintCase& c = GetParam();
     if (c.touch) h.useTouch();
     h.host.hintPicture = c.picture;
-    h.view.setGameFlags(c.flags);
-    h.view.dragPadStart(h.dealt[0], 10, 20);
+    h.view.setup().setGameFlags(c.flags);
+    h.view.pointer().dragPadStart(h.dealt[0], 10, 20);
     EXPECT_EQ(h.host.logged("hint"), c.hints);
     EXPECT_EQ(h.host.logged("activate"), Strings{"activate 0 10 20"});
 }
@@ -382,9 +384,9 @@ TEST_F(PointerTest, AClickDuringTheTutorialGoesThroughWhenTheMasterEndsTheTutori
     TutorialMode mode;
     FakeTapStage master;
     mode.master = &master;
-    master.onTutorial = [this] { h.view.endTutorial(); };
-    h.view.setGameSettings(&mode);
-    h.view.setGameFlags(PadFlags::FLAG_TUTORIAL | PadFlags::FLAG_TUTORIAL_ACTIVE);
+    master.onTutorial = [this] { h.view.pointer().endTutorial(); };
+    h.view.setup().setGameSettings(&mode);
+    h.view.setup().setGameFlags(PadFlags::FLAG_TUTORIAL | PadFlags::FLAG_TUTORIAL_ACTIVE);
     press(h.emptyPixel());
     release(h.emptyPixel());
     EXPECT_EQ(master.tutorialSteps, 1);
@@ -396,39 +398,39 @@ TEST_F(PointerTest, WhileTheDemoHoldsAPadInputOnlyAsksTheTutorialToStopAndALater
     TutorialMode mode;
     FakeTapStage master;
     mode.master = &master;
-    h.view.setGameSettings(&mode);
-    h.view.setGameFlags(PadFlags::FLAG_TUTORIAL | PadFlags::FLAG_TUTORIAL_ACTIVE);
-    h.view.onStartMovePressed(nullptr, Quadrel3DPointer::MASK_MOUSE, h.padPixel(0).x, h.padPixel(0).y, false,
+    h.view.setup().setGameSettings(&mode);
+    h.view.setup().setGameFlags(PadFlags::FLAG_TUTORIAL | PadFlags::FLAG_TUTORIAL_ACTIVE);
+    h.view.pointer().onStartMovePressed(nullptr, Quadrel3DPointer::MASK_MOUSE, h.padPixel(0).x, h.padPixel(0).y, false,
                               false, false);
     press(h.emptyPixel());
     release(h.emptyPixel());
     EXPECT_TRUE(h.host.logged("activate").empty());
     EXPECT_TRUE(h.host.logged("click").empty());
     EXPECT_NE(h.view.gameFlags() & PadFlags::FLAG_TUTORIAL_DEACTIVATE, 0u);
-    h.view.endTutorial();  // the master's next stop
+    h.view.pointer().endTutorial();  // the master's next stop
     press(h.emptyPixel());
     release(h.emptyPixel());
     EXPECT_EQ(h.host.logged("click").size(), 1u);
 }
 
 TEST_F(PointerTest, WithoutATutorialMasterTheTutorialStaysActiveAndClicksKeysAndDragsDoNothing) {
-    h.view.setGameFlags(PadFlags::FLAG_TUTORIAL | PadFlags::FLAG_TUTORIAL_ACTIVE);
+    h.view.setup().setGameFlags(PadFlags::FLAG_TUTORIAL | PadFlags::FLAG_TUTORIAL_ACTIVE);
     press(h.emptyPixel());
     release(h.emptyPixel());
-    h.view.onStartMovePressed(nullptr, Quadrel3DPointer::MASK_MOUSE, h.padPixel(0).x, h.padPixel(0).y, false,
+    h.view.pointer().onStartMovePressed(nullptr, Quadrel3DPointer::MASK_MOUSE, h.padPixel(0).x, h.padPixel(0).y, false,
                               false, false);
-    h.view.onKeyDown({platform::KeyEvent::CONTROL, 0});
+    h.view.pointer().onKeyDown({platform::KeyEvent::CONTROL, 0});
     EXPECT_TRUE(h.host.logged("click").empty());
     EXPECT_TRUE(h.host.logged("activate").empty());
     EXPECT_EQ(h.view.rotation().rotating(), 0u);
-    h.view.restartTutorial();
+    h.view.pointer().restartTutorial();
     EXPECT_NE(h.view.gameFlags() & PadFlags::FLAG_TUTORIAL_ACTIVE, 0u);
 }
 
 TEST_F(PointerTest, TheTutorialPointerIsKeptInWholePixels) {
-    h.view.setLastMouse(12, 34);
-    EXPECT_EQ(h.view.tutorialMouseX(), 12);
-    EXPECT_EQ(h.view.tutorialMouseY(), 34);
+    h.view.pointer().setLastMouse(12, 34);
+    EXPECT_EQ(h.view.pointer().tutorialMouseX(), 12);
+    EXPECT_EQ(h.view.pointer().tutorialMouseY(), 34);
 }
 
 // --- Keys -------------------------------------------------------------------------------------------------------
@@ -460,20 +462,20 @@ TEST_P(PointerTurnKey, HeldOnTheGameScreenItTurnsTheFigureUntilLetGo) {
 
 TEST_P(PointerTurnKey, DoesNothingForFlatFiguresOrOnAnotherScreen) {
     const TurnKeyCase& c = GetParam();
-    h.view.setFlatObject(true);
-    h.view.onKeyDown({c.keyCode, 0});
+    h.view.setup().setFlatObject(true);
+    h.view.pointer().onKeyDown({c.keyCode, 0});
     EXPECT_EQ(h.view.rotation().rotating(), 0u);
-    h.view.setFlatObject(false);
+    h.view.setup().setFlatObject(false);
     h.pads.figure.tweens.app.setScreen("pause");
-    h.view.onKeyDown({c.keyCode, 0});
+    h.view.pointer().onKeyDown({c.keyCode, 0});
     EXPECT_EQ(h.view.rotation().rotating(), 0u);
 }
 
 TEST_P(PointerTurnKey, LetGoOnAnotherScreenItStillStopsTurning) {
     const TurnKeyCase& c = GetParam();
-    h.view.onKeyDown({c.keyCode, 0});
+    h.view.pointer().onKeyDown({c.keyCode, 0});
     h.pads.figure.tweens.app.setScreen("pause");
-    h.view.onKeyUp({c.keyCode, 0});
+    h.view.pointer().onKeyUp({c.keyCode, 0});
     EXPECT_EQ(h.view.rotation().rotating(), 0u);
 }
 
@@ -483,7 +485,7 @@ TEST_F(PointerTest, ControlPressedDuringAMouseTurnKeepsItsAnchorAndTurnsOnAfterT
     press({300, 300});
     moveTo({320, 300});
     moveTo({340, 300});
-    h.view.onKeyDown({platform::KeyEvent::CONTROL, 0});
+    h.view.pointer().onKeyDown({platform::KeyEvent::CONTROL, 0});
     EXPECT_EQ(h.view.rotation().anchorX(), 320);
     release({320, 300});
     EXPECT_EQ(h.view.rotation().rotating(), 1u << Quadrel3D::ROTATE_CTRL);
@@ -524,11 +526,11 @@ TEST_P(PointerSliceKey, MovesOneEndOfOneAxisWithinTheLayers) {
         axes.push_back(std::make_shared<Axis>(&h.view, &h.view, nullptr, lo, hi, std::array<uint32_t, 3>{3, 1, 1},
                                               "xyz", i, 0xFF0000, 0x00FF00, Axis::Layers{0, 0, 0},
                                               Axis::Layers{3, 1, 1}));
-    h.view.setAxes(axes);
-    for (char k : c.keys) h.view.onKeyDown({uint32_t(std::toupper(k)), uint32_t(k)});
+    h.view.setup().setAxes(axes);
+    for (char k : c.keys) h.view.pointer().onKeyDown({uint32_t(std::toupper(k)), uint32_t(k)});
     EXPECT_EQ(axes[size_t(c.axis)]->lower(), c.lower);
     EXPECT_EQ(axes[size_t(c.axis)]->upper(), c.upper);
-    h.view.setAxes({});
+    h.view.setup().setAxes({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PointerSliceKey, testing::ValuesIn(SLICES), platform::TestNames());
@@ -536,17 +538,17 @@ INSTANTIATE_TEST_SUITE_P(Keys, PointerSliceKey, testing::ValuesIn(SLICES), platf
 // --- The click ----------------------------------------------------------------------------------------------------
 
 TEST_F(PointerTest, AClickOnAPadGoesToThatPadsPlayerWithThePad) {
-    h.view.onClick(nullptr, h.padPixel(1).x, h.padPixel(1).y, false, false, false);
+    h.view.pointer().onClick(nullptr, h.padPixel(1).x, h.padPixel(1).y, false, false, false);
     EXPECT_EQ(h.host.logged("click"), Strings{"click 0 " + at(h.padPixel(1).x, h.padPixel(1).y)});
     EXPECT_EQ(h.host.clickTargets.back(), h.dealt[1]);
 }
 
 TEST_F(PointerTest, AClickOfAFinishedPlayerOrWhileTheScreenIsHiddenDoesNothing) {
     h.host.sides[0].finished = true;
-    h.view.onClick(nullptr, 10, 10, false, false, false);
+    h.view.pointer().onClick(nullptr, 10, 10, false, false, false);
     h.host.sides[0].finished = false;
     h.host.visible = false;
-    h.view.onClick(nullptr, 10, 10, false, false, false);
+    h.view.pointer().onClick(nullptr, 10, 10, false, false, false);
     EXPECT_TRUE(h.host.logged("click").empty());
 }
 
@@ -576,23 +578,23 @@ TEST_F(PointerTest, TheHelpToggleFadesTheEmptyCellsInAndOutAndStoresTheButtonSta
 // --- Reset ------------------------------------------------------------------------------------------------------
 
 TEST_F(PointerTest, ResetForgetsThePressTheHoverTheChainAndTheTurning) {
-    h.view.addMouseControl(&member);
-    h.view.onMouseOver(h.dealt[0]);
+    h.view.pointer().addMouseControl(&member);
+    h.view.pointer().onMouseOver(h.dealt[0]);
     press(h.emptyPixel());
-    h.view.onKeyDown({platform::KeyEvent::CONTROL, 0});
-    h.view.reset();
+    h.view.pointer().onKeyDown({platform::KeyEvent::CONTROL, 0});
+    h.view.setup().reset();
     EXPECT_EQ(h.view.mouse(), nullptr);
     EXPECT_EQ(h.view.pointer().mouseOverTarget(), nullptr);
-    EXPECT_TRUE(h.view.mouseControlChain().empty());
+    EXPECT_TRUE(h.view.pointer().mouseControlChain().empty());
     EXPECT_EQ(h.view.rotation().rotating(), 0u);
 }
 
 TEST_F(PointerTest, AfterAWonGameAClickOnTheCompleteFigureContinuesAndAfterALostGameNothingHappens) {
-    h.view.setFinishedForTest(true);
-    h.view.onClick(nullptr, h.figurePixel().x, h.figurePixel().y, false, false, false);
+    h.view.frameLoop().setFinishedForTest(true);
+    h.view.pointer().onClick(nullptr, h.figurePixel().x, h.figurePixel().y, false, false, false);
     EXPECT_TRUE(h.host.logged("continue").empty()) << "cells remain: the game was lost";
     h.pads.place(*h.figure, {0, 1, 2});
-    h.view.onClick(nullptr, h.figurePixel().x, h.figurePixel().y, false, false, false);
+    h.view.pointer().onClick(nullptr, h.figurePixel().x, h.figurePixel().y, false, false, false);
     EXPECT_EQ(h.host.logged("continue").size(), 1u);
     EXPECT_TRUE(h.host.logged("click").empty());
     EXPECT_TRUE(h.host.logged("deselect").empty());

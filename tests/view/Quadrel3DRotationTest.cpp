@@ -2,6 +2,10 @@
 
 #include "core/PadFlags.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
+#include "view/Quadrel3DPointer.h"
+#include "view/Quadrel3DTouch.h"
 #include "view/Quadrel3DTouch.h"
 #include "gfx/View.h"
 #include "support/InputHarness.h"
@@ -51,8 +55,8 @@ protected:
         h.figure->appendRotation(float(degrees), {0, 0, 1}, h.figure->position());
     }
     void flatFlipOnPause() {
-        h.view.setFlatObject(true);
-        h.view.setGameFlags(PadFlags::FLAG_FLIP_WHEN_PAUSE);
+        h.view.setup().setFlatObject(true);
+        h.view.setup().setGameFlags(PadFlags::FLAG_FLIP_WHEN_PAUSE);
     }
 
     InputHarness h;
@@ -91,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Sources, RotationSource, testing::ValuesIn(SOURCES), pl
 
 TEST_F(RotationTest, TheFirstTurnFingersPointLeadsTheTurningWhileItIsDown) {
     h.useTouch();
-    h.view.onTouchBegin({1, 400, 300}, true);
-    h.view.onTouchMove({1, 430, 300});
+    h.view.touch().onTouchBegin({1, 400, 300}, true);
+    h.view.touch().onTouchMove({1, 430, 300});
     const glm::dmat3 before = rotationOf(*h.figure);
     rotation().rotateAction(0, 0);  // the last pointer is not the finger
     expectNear(rotationOf(*h.figure), turn(-15, {0, 1, 0}) * before);
@@ -120,8 +124,8 @@ const NoTurnCase NO_TURNS[] = {
 class RotationBlocked : public RotationTest, public testing::WithParamInterface<NoTurnCase> {};
 
 TEST_P(RotationBlocked, NoSourceTurnsTheFigure) {
-    h.view.setFlatObject(GetParam().flat);
-    h.view.setGameFlags(GetParam().flags);
+    h.view.setup().setFlatObject(GetParam().flat);
+    h.view.setup().setGameFlags(GetParam().flags);
     const glm::mat4 before = h.figure->transform();
     for (uint32_t flag : {Quadrel3D::ROTATE_TOUCH, Quadrel3D::ROTATE_MOUSE, Quadrel3D::ROTATE_CTRL,
                           Quadrel3D::ROTATE_SHIFT}) {
@@ -160,7 +164,7 @@ TEST_F(RotationTest, TheResetViewButtonTurnsToTheStartRotationAtTheLeastZoomEven
     h.view.setZoomFactor(h.view.zoomMin() * 2);
     h.figure->appendRotation(33, {0, 1, 0}, h.figure->position());
     const glm::vec3 position = h.figure->position();
-    h.view.setStartRotationForTest({0, 0, 1, PI / 2});
+    h.view.setup().setStartRotationForTest({0, 0, 1, PI / 2});
     h.view.rotation().resetOrientation();
     EXPECT_DOUBLE_EQ(h.view.zoomFactor(), h.view.zoomMin());
     expectNear(rotationOf(*h.figure), turn(90, {0, 0, 1}));
@@ -171,7 +175,7 @@ TEST_F(RotationTest, TheResetViewButtonTurnsToTheStartRotationAtTheLeastZoomEven
 
 TEST_F(RotationTest, AStartRotationWithoutAnAxisIsNoRotation) {
     h.figure->appendRotation(33, {0, 1, 0}, h.figure->position());
-    h.view.setStartRotationForTest({0, 0, 0, 1});
+    h.view.setup().setStartRotationForTest({0, 0, 0, 1});
     h.view.rotation().resetOrientation();
     expectNear(rotationOf(*h.figure), glm::dmat3(1.0));
 }
@@ -181,13 +185,13 @@ TEST_F(RotationTest, AStartRotationWithoutAnAxisIsNoRotation) {
 TEST_F(RotationTest, PausingTurnsAFlatPictureEdgeOnInSixTenthsOfASecondAndResumingTurnsItBack) {
     flatFlipOnPause();
     const glm::dmat3 face = rotationOf(*h.figure);
-    h.view.setPaused(true);
+    h.view.frameLoop().setPaused(true);
     EXPECT_TRUE(rotation().flipping());
     for (int i = 0; i < 6; ++i) rotation().flipAnim(0.1);
     expectNear(rotationOf(*h.figure), turn(90, {0, 1, 0}) * face);
     rotation().flipAnim(0.1);
     EXPECT_FALSE(rotation().flipping());
-    h.view.setPaused(false);
+    h.view.frameLoop().setPaused(false);
     for (int i = 0; i < 7; ++i) rotation().flipAnim(0.1);
     EXPECT_FALSE(rotation().flipping());
     expectNear(rotationOf(*h.figure), face);
@@ -196,10 +200,10 @@ TEST_F(RotationTest, PausingTurnsAFlatPictureEdgeOnInSixTenthsOfASecondAndResumi
 TEST_F(RotationTest, AResumeWhileTheFlipRunsReversesItFromWhereItStands) {
     flatFlipOnPause();
     const glm::dmat3 face = rotationOf(*h.figure);
-    h.view.setPaused(true);
+    h.view.frameLoop().setPaused(true);
     rotation().flipAnim(0.2);
     expectNear(rotationOf(*h.figure), turn(30, {0, 1, 0}) * face);  // 150 degrees a second
-    h.view.setPaused(false);
+    h.view.frameLoop().setPaused(false);
     EXPECT_DOUBLE_EQ(rotation().flipTime(), 0.4);
     EXPECT_EQ(rotation().flipDirection(), -1);
     rotation().flipAnim(0.1);
@@ -227,18 +231,18 @@ TEST_F(RotationTest, AFullFlipTurnsTheFigureOverInOnePointTwoSecondsAndAStartWhi
 }
 
 TEST_F(RotationTest, OnlyAFlatFigureOfAFlipOnPauseGameFlipsAndThePauseScreensNeverFlip) {
-    h.view.setGameFlags(PadFlags::FLAG_FLIP_WHEN_PAUSE);
-    h.view.setPaused(true);
+    h.view.setup().setGameFlags(PadFlags::FLAG_FLIP_WHEN_PAUSE);
+    h.view.frameLoop().setPaused(true);
     EXPECT_FALSE(rotation().flipping());
-    h.view.setPaused(false);
-    h.view.setFlatObject(true);
-    h.view.setPausedWithoutFlip(true);
+    h.view.frameLoop().setPaused(false);
+    h.view.setup().setFlatObject(true);
+    h.view.frameLoop().setPausedWithoutFlip(true);
     EXPECT_FALSE(rotation().flipping());
 }
 
 TEST_F(RotationTest, AFlatFigureDoesNotStartTurningWhileItFlips) {
     flatFlipOnPause();
-    h.view.setPaused(true);
+    h.view.frameLoop().setPaused(true);
     rotation().rotateStart(10, 10, Quadrel3D::ROTATE_MOUSE);
     EXPECT_EQ(rotation().rotating(), 0u);
 }
@@ -246,7 +250,7 @@ TEST_F(RotationTest, AFlatFigureDoesNotStartTurningWhileItFlips) {
 // --- Self-rotation ----------------------------------------------------------------------------------------------
 
 TEST_F(RotationTest, AFigureTurnsByItselfAboutTheDepthAxisAtItsSpeed) {
-    h.view.setRotationSpeed(-20);
+    h.view.rotation().setRotationSpeed(-20);
     const double before = twistOf(*h.figure);
     rotation().rotateAnim(0.5, false);
     EXPECT_NEAR(twistOf(*h.figure) - before, -10, 1e-3);
@@ -254,8 +258,8 @@ TEST_F(RotationTest, AFigureTurnsByItselfAboutTheDepthAxisAtItsSpeed) {
 
 TEST_F(RotationTest, AFlatFlipOnPauseFigureStandsStillWhilePaused) {
     flatFlipOnPause();
-    h.view.setRotationSpeed(20);
-    h.view.setPausedWithoutFlip(true);
+    h.view.rotation().setRotationSpeed(20);
+    h.view.frameLoop().setPausedWithoutFlip(true);
     const glm::mat4 before = h.figure->transform();
     rotation().rotateAnim(0.5, false);
     rotation().rotateAnim(0.5, true);
@@ -280,8 +284,8 @@ class RotationUpright : public RotationTest, public testing::WithParamInterface<
 
 TEST_P(RotationUpright, AfterTheGameASelfTurningFlatFigureGoesBackUprightAt75DegreesASecond) {
     const UprightCase& c = GetParam();
-    h.view.setFlatObject(true);
-    h.view.setRotationSpeed(30);
+    h.view.setup().setFlatObject(true);
+    h.view.rotation().setRotationSpeed(30);
     twistTo(c.twist);
     rotation().rotateAnim(c.dt, true);
     EXPECT_NEAR(twistOf(*h.figure), c.twist + c.firstStep, 1e-3);
@@ -294,7 +298,7 @@ TEST_P(RotationUpright, AfterTheGameASelfTurningFlatFigureGoesBackUprightAt75Deg
 INSTANTIATE_TEST_SUITE_P(Ends, RotationUpright, testing::ValuesIn(UPRIGHTS), platform::TestNames());
 
 TEST_F(RotationTest, AfterTheGameA3DFigureStopsWhereItIs) {
-    h.view.setRotationSpeed(30);
+    h.view.rotation().setRotationSpeed(30);
     twistTo(40);
     const glm::mat4 before = h.figure->transform();
     rotation().rotateAnim(0.5, true);
@@ -303,7 +307,7 @@ TEST_F(RotationTest, AfterTheGameA3DFigureStopsWhereItIs) {
 
 TEST_F(RotationTest, ResetStopsTurningAndFlipping) {
     flatFlipOnPause();
-    h.view.setPaused(true);
+    h.view.frameLoop().setPaused(true);
     rotation().reset();
     EXPECT_FALSE(rotation().flipping());
     EXPECT_DOUBLE_EQ(rotation().flipTime(), Quadrel3DRotation::FLIP_TIME_IDLE);

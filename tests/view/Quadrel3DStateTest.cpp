@@ -1,4 +1,9 @@
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DPointer.h"
+#include "view/Quadrel3DSetup.h"
+#include "view/Quadrel3DLights.h"
+#include "view/IViewSettings.h"
 
 #include "figure/IMouseControl.h"
 #include "stores/ISetting.h"
@@ -34,7 +39,7 @@ class DpiScale : public testing::TestWithParam<DpiCase> {};
 
 TEST_P(DpiScale, FollowsTheLongerSideOnIosAndTheDotsPerInchElsewhere) {
     const DpiCase& c = GetParam();
-    EXPECT_DOUBLE_EQ(Quadrel3D::DPIScale(c.ios, c.longSide, c.dpi), c.scale);
+    EXPECT_DOUBLE_EQ(Quadrel3DLights::DPIScale(c.ios, c.longSide, c.dpi), c.scale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DpiScale, testing::ValuesIn(DPI_CASES), platform::TestNames());
@@ -55,33 +60,33 @@ TEST(Quadrel3DState, PointerChainKeepsItsOrderAndIgnoresRemovingAStranger) {
     platform::World::Scope world;
     TweenHarness h;
     IdleControl first, second, stranger;
-    h.view.addMouseControl(&first);
-    h.view.addMouseControl(&second);
-    h.view.removeMouseControl(&stranger);
-    EXPECT_EQ(h.view.mouseControlChain(), (std::vector<IMouseControl*>{&first, &second}));
-    h.view.removeMouseControl(&first);
-    EXPECT_EQ(h.view.mouseControlChain(), std::vector<IMouseControl*>{&second});
+    h.view.pointer().addMouseControl(&first);
+    h.view.pointer().addMouseControl(&second);
+    h.view.pointer().removeMouseControl(&stranger);
+    EXPECT_EQ(h.view.pointer().mouseControlChain(), (std::vector<IMouseControl*>{&first, &second}));
+    h.view.pointer().removeMouseControl(&first);
+    EXPECT_EQ(h.view.pointer().mouseControlChain(), std::vector<IMouseControl*>{&second});
 }
 
 TEST(Quadrel3DState, TimeSinceLastConnectCountsSecondsFromTheLastStamp) {
     platform::World::Scope world;
     TweenHarness h;
-    h.view.setClock(&h.clock);
-    h.view.setTimeSinceLastConnect();
+    h.view.setup().setClock(&h.clock);
+    h.view.frameLoop().setTimeSinceLastConnect();
     h.clock.advance(1500);
-    EXPECT_DOUBLE_EQ(h.view.timeSinceLastConnect(), 1.5);
-    h.view.setTimeSinceLastConnect();
-    EXPECT_DOUBLE_EQ(h.view.timeSinceLastConnect(), 0);
-    h.view.setClock(nullptr);
+    EXPECT_DOUBLE_EQ(h.view.frameLoop().timeSinceLastConnect(), 1.5);
+    h.view.frameLoop().setTimeSinceLastConnect();
+    EXPECT_DOUBLE_EQ(h.view.frameLoop().timeSinceLastConnect(), 0);
+    h.view.setup().setClock(nullptr);
 }
 
 TEST(Quadrel3DState, PerfectGameEndsWithTheFirstMistake) {
     platform::World::Scope world;
     TweenHarness h;
-    EXPECT_TRUE(h.view.perfectGame());
-    h.view.notPerfect();
-    h.view.notPerfect();
-    EXPECT_FALSE(h.view.perfectGame());
+    EXPECT_TRUE(h.view.frameLoop().perfectGame());
+    h.view.frameLoop().notPerfect();
+    h.view.frameLoop().notPerfect();
+    EXPECT_FALSE(h.view.frameLoop().perfectGame());
 }
 
 struct HandCase {
@@ -118,9 +123,9 @@ TEST_P(LeftHand, MirrorsOnlyASinglePlayerWhoPlaysLeftHanded) {
     for (uint32_t i = 0; i < c.players; ++i) players.emplace_back(i);
     std::vector<IPlayer*> list;
     for (FakePlayer& p : players) list.push_back(&p);
-    h.view.setPlayers(list);
-    EXPECT_EQ(h.view.leftHand(), c.leftHand);
-    h.view.setPlayers({});
+    h.view.setup().setPlayers(list);
+    EXPECT_EQ(h.view.setup().leftHand(), c.leftHand);
+    h.view.setup().setPlayers({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, LeftHand, testing::ValuesIn(HAND_CASES), platform::TestNames());
@@ -130,9 +135,34 @@ TEST(Quadrel3DState, WithoutSettingsNobodyPlaysLeftHanded) {
     Settings::Reset();
     TweenHarness h;
     FakePlayer one;
-    h.view.setPlayers({&one});
-    EXPECT_FALSE(h.view.leftHand());
-    h.view.setPlayers({});
+    h.view.setup().setPlayers({&one});
+    EXPECT_FALSE(h.view.setup().leftHand());
+    h.view.setup().setPlayers({});
+}
+
+// Settings handed to the view: a record the test swaps in and out.
+class HandedSettings : public IViewSettings {
+public:
+    ISetting* settings() const override { return record; }
+    ISetting* record = nullptr;
+};
+
+TEST(Quadrel3DState, ReadsTheUsersSettingsThroughWhatItIsHandedNotTheRunsRecord) {
+    platform::World::Scope world;
+    platform::Stores::useMemory();
+    Settings::Init({});
+    Settings::Instance()->setControl(Settings::ControlLeftHand);
+    HandedSettings handed;
+    {
+        Quadrel3D view(&handed);
+        FakePlayer one;
+        view.setup().setPlayers({&one});
+        EXPECT_FALSE(view.setup().leftHand()) << "the handed settings have no record yet";
+        handed.record = Settings::Instance();
+        EXPECT_TRUE(view.setup().leftHand());
+        view.setup().setPlayers({});
+    }
+    Settings::Reset();
 }
 
 } // namespace

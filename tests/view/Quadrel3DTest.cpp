@@ -1,5 +1,8 @@
+#include "support/WorldViewSettings.h"
 #include "view/Quadrel3D.h"
 #include "support/WorldServices.h"
+#include "view/Quadrel3DLights.h"
+#include "view/Quadrel3DSetup.h"
 
 #include "shell/Quadrel.h"
 #include "core/TraceSink.h"
@@ -21,7 +24,7 @@ namespace {
 TEST(Quadrel3D, RegistersItselfAsTheOneInstance) {
     EXPECT_EQ(Quadrel3D::Instance(), nullptr);
     {
-        Quadrel3D view;
+        TestView view;
         EXPECT_EQ(Quadrel3D::Instance(), &view);
         EXPECT_EQ(view.gameFlags(), PadFlags::FLAG_BUY_OUTLINE_ENABLED);
     }
@@ -30,16 +33,15 @@ TEST(Quadrel3D, RegistersItselfAsTheOneInstance) {
 
 TEST(Quadrel3D, TraceKeepsMessagesUntilTheApplicationExistsThenHandsThemOverInOrder) {
     platform::World::Scope world;
-    Quadrel3D view;
-    view._trace("before the application exists");
+    TraceSink::Write("before the application exists");
     TraceSink::Write("from a loader");
     {
         Quadrel app{WorldServices()};
         app.errorLog().setViewCreated();
-        view._trace("now reachable");
+        TraceSink::Write("now reachable");
         EXPECT_EQ(app.errorLog().text(), "before the application exists\r\nfrom a loader\r\nnow reachable\r\n");
     }
-    view._trace("after the application is gone");
+    TraceSink::Write("after the application is gone");
     EXPECT_EQ(TraceSink::Pending(), std::vector<std::string>{"after the application is gone"});
 }
 
@@ -56,20 +58,20 @@ TEST(Quadrel3D, TraceKeepsOnlyTheNewestMessagesWhileNoApplicationListens) {
 TEST(Quadrel3D, HandsTheTutorialFlagToTheStoredResults) {
     platform::World::Scope world;
     platform::Stores::useMemory();
-    Quadrel3D view;
+    TestView view;
     Results& results = Results::Instance();
-    view.setGameFlags(PadFlags::FLAG_TUTORIAL);
+    view.setup().setGameFlags(PadFlags::FLAG_TUTORIAL);
     results.inc4Stars();
     results.incGoldStars();
-    view.setGameFlags(0);
+    view.setup().setGameFlags(0);
     results.inc4Stars();
     EXPECT_EQ(results.sum4Stars(), 1u);
     EXPECT_EQ(results.sumGoldStars(), 0u);
 }
 
 TEST(Quadrel3D, LightsEverySurfaceMaterialUnderAContainerUnlessTheObjectIsFlat) {
-    Quadrel3D view;
-    view.setLights({std::make_shared<gfx::DirectionalLight>()});
+    TestView view;
+    view.lights().setLights({std::make_shared<gfx::DirectionalLight>()});
     auto container = std::make_shared<gfx::Node>();
     auto inner = std::make_shared<gfx::Node>();
     auto lit = std::make_shared<gfx::Mesh>(), deeper = std::make_shared<gfx::Mesh>();
@@ -79,17 +81,17 @@ TEST(Quadrel3D, LightsEverySurfaceMaterialUnderAContainerUnlessTheObjectIsFlat) 
     container->addChild(inner);
     inner->addChild(deeper);
 
-    view.setFlatObject(true);
+    view.setup().setFlatObject(true);
     view.applyLights(*container);
     EXPECT_TRUE(lit->material()->lights().empty()) << "a flat object stays unlit";
-    view.setFlatObject(false);
+    view.setup().setFlatObject(false);
     view.applyLights(*container);
     EXPECT_EQ(lit->material()->lights(), view.getLights());
     EXPECT_EQ(deeper->material()->lights(), view.getLights());
 }
 
 TEST(Quadrel3D, OwnsOnePhysicsWorldForTheRun) {
-    Quadrel3D view;
+    TestView view;
     ASSERT_NE(view.physics(), nullptr);
     EXPECT_EQ(static_cast<IGameView&>(view).physics(), view.physics());
 }

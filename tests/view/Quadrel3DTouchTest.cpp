@@ -2,6 +2,9 @@
 
 #include "core/PadFlags.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DClipPlanes.h"
+#include "view/Quadrel3DFrameLoop.h"
+#include "view/Quadrel3DSetup.h"
 #include "view/Quadrel3DPointer.h"
 #include "view/Quadrel3DRotation.h"
 #include "stages/FlyToCenterConveyor.h"
@@ -63,10 +66,10 @@ TEST_F(TouchTest, AScriptedGameOfDragPinchAndTwistThroughTheStagesTouchEvents) {
     EXPECT_EQ(h.host.sides[0].held, h.dealt[0]);
     EXPECT_EQ(h.host.logged("hint"), Strings{"hint label"});
     move(7, pad + glm::dvec2(40, 0));
-    EXPECT_EQ(h.view.lastMouse(), pad + glm::dvec2(40, -lift));
+    EXPECT_EQ(h.view.pointer().lastMouse(), pad + glm::dvec2(40, -lift));
     up(7, pad + glm::dvec2(60, 0));
     EXPECT_EQ(h.host.logged("deactivate"), Strings{"deactivate 0 " + at(pad.x + 60, pad.y - lift)});
-    EXPECT_FALSE(h.view.isPadDragged());
+    EXPECT_FALSE(h.view.pointer().isPadDragged());
     EXPECT_TRUE(slots().allSlotsFree());
     EXPECT_FALSE(h.view.pointer().lastMouseMoved());
 
@@ -102,7 +105,7 @@ TEST_F(TouchTest, AScriptedGameOfDragPinchAndTwistThroughTheStagesTouchEvents) {
 }
 
 TEST_F(TouchTest, InTheTapOnlyModesATouchOnAPadIsJudgedAtOnceByEveryPlayersBandAndFloor) {
-    h.view.setGameFlags(PadFlags::FLAG_CLICK_PADS | PadFlags::FLAG_CLICK_PADS_ONLY);
+    h.view.setup().setGameFlags(PadFlags::FLAG_CLICK_PADS | PadFlags::FLAG_CLICK_PADS_ONLY);
     down(3, h.padPixel(1));
     EXPECT_EQ(h.host.sides[0].band.clicked, std::vector<std::shared_ptr<PadObject>>{h.dealt[1]});
     EXPECT_EQ(h.host.sides[0].floor.clicked, std::vector<std::shared_ptr<PadObject>>{h.dealt[1]});
@@ -131,7 +134,7 @@ class TouchFlyToCenterTap : public TouchTest, public testing::WithParamInterface
 
 TEST_P(TouchFlyToCenterTap, APadTappedWithinTheToleranceIsJudgedWhenTheFingerLifts) {
     const FlyTapCase& c = GetParam();
-    h.view.setGameFlags(PadFlags::FLAG_CLICK_PADS);
+    h.view.setup().setGameFlags(PadFlags::FLAG_CLICK_PADS);
     const auto& pad = h.dealt[c.pad];
     pad->padObj()->scores = 77;
     if (c.dummy) h.host.sides[0].dummies.insert(pad.get());
@@ -142,7 +145,7 @@ TEST_P(TouchFlyToCenterTap, APadTappedWithinTheToleranceIsJudgedWhenTheFingerLif
     up(4, h.padPixel(c.pad) + glm::dvec2(2, 2));
     ASSERT_EQ(h.host.logged("deactivate").size(), 1u);
     EXPECT_NE(h.host.logged("deactivate")[0].find("ignore"), std::string::npos);
-    EXPECT_FALSE(h.view.isPadDragged());
+    EXPECT_FALSE(h.view.pointer().isPadDragged());
     if (c.correct) {
         EXPECT_EQ(h.host.logged("solve"), Strings{"solve 0"});
         ASSERT_EQ(h.host.sides[0].band.correct.size(), 1u);
@@ -161,7 +164,7 @@ static_assert(std::is_base_of_v<IFlyToCenterBand, FlyToCenterConveyor>);
 INSTANTIATE_TEST_SUITE_P(Taps, TouchFlyToCenterTap, testing::ValuesIn(FLY_TAPS), platform::TestNames());
 
 TEST_F(TouchTest, InTheFlyToCenterModeATouchThatLeavesTheToleranceDragsAndLetsGoLikeAMouseDrag) {
-    h.view.setGameFlags(PadFlags::FLAG_CLICK_PADS);
+    h.view.setup().setGameFlags(PadFlags::FLAG_CLICK_PADS);
     down(4, h.padPixel(0));
     move(4, h.padPixel(0) + glm::dvec2(4, 0));  // the tolerance is (800 + 600) / 400 = 3.5 pixels
     EXPECT_FALSE(slots().touchClick());
@@ -189,7 +192,7 @@ TEST_P(TouchReleaseGuard, ATouchOnEmptySpaceRightAfterThePadFingerLiftedStartsNo
     up(1, h.padPixel(0));
     const double lifted = slots().touchLastRelease();
     h.pads.figure.tweens.clock.set(lifted + GetParam().after);
-    h.view.onTouchBegin({2, 500, 400}, true);
+    h.view.touch().onTouchBegin({2, 500, 400}, true);
     EXPECT_EQ(slots().slotTaken(Quadrel3DTouch::TURN_FINGER), GetParam().turns);
     EXPECT_EQ(rotating() != 0, GetParam().turns);
 }
@@ -199,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Guard, TouchReleaseGuard, testing::ValuesIn(GUARDS), pl
 TEST_F(TouchTest, OnA3DFigureAFirstFingerOutsideTheClipPlanesStartsNothingButASecondFingerWhileAPadIsHeldTurns) {
     // One plane through the camera keeps the right half of the screen.
     const glm::dvec3 camera(h.pads.view().camera().scenePosition());
-    h.view.setClipPlanes({ClipPlane{camera, {1, 0, 0}}});
+    h.view.clipPlaneArea().setClipPlanes({ClipPlane{camera, {1, 0, 0}}});
     down(1, {200, 300});
     EXPECT_TRUE(slots().allSlotsFree());
     down(2, {600, 300});
@@ -246,7 +249,7 @@ TEST_F(TouchTest, WithAPadHeldTheToleranceIsMeasuredFromThePadFingersPressPointF
 
 TEST_F(TouchTest, WhilePausedMovesAreDroppedAndFingersKeepTheirOldPoints) {
     down(1, {500, 300});
-    h.view.setPausedWithoutFlip(true);
+    h.view.frameLoop().setPausedWithoutFlip(true);
     move(1, {560, 300});
     EXPECT_EQ(slots().slotX(Quadrel3DTouch::TURN_FINGER), 500);
     EXPECT_TRUE(slots().touchClick());
@@ -258,7 +261,7 @@ TEST_F(TouchTest, APadDraggedAndLiftedOverAControlStaysHeldUntilTheNextGestureOn
     move(1, {200, 40});
     up(1, {200, 40});
     EXPECT_TRUE(h.host.logged("deactivate").empty());
-    EXPECT_TRUE(h.view.isPadDragged());
+    EXPECT_TRUE(h.view.pointer().isPadDragged());
     EXPECT_TRUE(slots().allSlotsFree());
     EXPECT_EQ(h.view.mouse(), nullptr);
     waitGuard();
@@ -315,7 +318,7 @@ TEST_F(TouchTest, WhileTheSecondTurnFingerIsDownTheFirstFingersMovesDoNotTurnThe
 }
 
 TEST_F(TouchTest, ADragTutorialDemoHoldingAPadTurnsATouchOnAPadIntoAStopRequestOnly) {
-    h.view.setGameFlags(PadFlags::FLAG_TUTORIAL | PadFlags::FLAG_TUTORIAL_ACTIVE);
+    h.view.setup().setGameFlags(PadFlags::FLAG_TUTORIAL | PadFlags::FLAG_TUTORIAL_ACTIVE);
     down(1, h.padPixel(0));
     EXPECT_TRUE(slots().allSlotsFree());
     EXPECT_EQ(h.view.mouse(), nullptr);
@@ -326,7 +329,7 @@ TEST_F(TouchTest, ADragTutorialDemoHoldingAPadTurnsATouchOnAPadIntoAStopRequestO
 TEST_F(TouchTest, TouchMovesOfThePadFingerGoToThePressOwner) {
     RecordingMouseControl band;
     band.claims = [](double, double) { return true; };
-    h.view.addMouseControl(&band);
+    h.view.pointer().addMouseControl(&band);
     down(1, h.padPixel(0));
     move(1, {100, 100});
     up(1, {120, 100});
@@ -340,7 +343,7 @@ class TouchAfterTheGame : public TouchTest {
 protected:
     void won() {
         h.pads.place(*h.figure, {0, 1, 2});
-        h.view.setFinishedForTest(true);
+        h.view.frameLoop().setFinishedForTest(true);
     }
 };
 
@@ -362,14 +365,14 @@ TEST_F(TouchAfterTheGame, ATouchThatMovedBeyondTheToleranceDoesNotContinue) {
 }
 
 TEST_F(TouchAfterTheGame, AfterALostGameATapOnTheFigureDoesNothing) {
-    h.view.setFinishedForTest(true);  // cells remain
+    h.view.frameLoop().setFinishedForTest(true);  // cells remain
     down(1, h.figurePixel());
     up(1, h.figurePixel());
     EXPECT_TRUE(h.host.logged("continue").empty());
 }
 
 TEST_F(TouchAfterTheGame, ATouchOnAPadDoesNothing) {
-    h.view.setFinishedForTest(true);
+    h.view.frameLoop().setFinishedForTest(true);
     down(1, h.padPixel(0));
     EXPECT_TRUE(slots().allSlotsFree());
     EXPECT_EQ(h.view.mouse(), nullptr);

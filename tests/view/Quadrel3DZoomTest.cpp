@@ -1,4 +1,6 @@
+#include "support/WorldViewSettings.h"
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +10,9 @@ namespace quadrel {
 namespace {
 
 TEST(Quadrel3DZoom, FactorStaysWithinTheLimitsAndScalesTheFigure) {
-    Quadrel3D view;
+    TestView view;
     auto figure = std::make_shared<PaddedObject>();
-    view.setPaddedObject(figure);
+    view.setup().setPaddedObject(figure);
     view.setZoomMin(2);
     view.setZoomMax(8);
     struct Case {

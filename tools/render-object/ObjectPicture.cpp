@@ -7,6 +7,9 @@
 #include <exception>
 
 #include "view/Quadrel3D.h"
+#include "view/Quadrel3DClipPlanes.h"
+#include "view/Quadrel3DLights.h"
+#include "view/Quadrel3DSetup.h"
 #include "gfx/DirectionalLight.h"
 #include "gfx/GlDevice.h"
 #include "gfx/View.h"
@@ -75,15 +78,15 @@ std::optional<platform::Bitmap> ObjectPicture::render(std::shared_ptr<MeshData> 
     const float depth = 300;
     const double side = 2 * depth * std::tan(glm::radians(15.0)) * std::min(1.0, double(o.width) / o.height);
     Quadrel3D game;
-    game.setView(&view);
-    game.setGameFlags(0);
-    game.setObjectSize(side, side);
+    game.setup().setView(&view);
+    game.setup().setGameFlags(0);
+    game.clipPlaneArea().setObjectSize(side, side);
     const bool flat = mesh->partition[0] == 1 || mesh->partition[1] == 1 || mesh->partition[2] == 1;
     bool box = !flat;
     for (const auto& codes : mesh->padFacesSurfaces) box = box && codes;
-    game.setFlatObject(flat);
-    game.setBoxObject(box);
-    game.setGamePadColors(flat ? 1 : 12);
+    game.setup().setFlatObject(flat);
+    game.setup().setBoxObject(box);
+    game.setup().setGamePadColors(flat ? 1 : 12);
     if (!flat) {
         auto key = std::make_shared<gfx::DirectionalLight>(glm::vec3(0.4f, -0.6f, 1.0f));
         auto fill = std::make_shared<gfx::DirectionalLight>(glm::vec3(-1.0f, 0.3f, 0.5f));
@@ -93,7 +96,7 @@ std::optional<platform::Bitmap> ObjectPicture::render(std::shared_ptr<MeshData> 
         fill->setSpecular(0);
         rim->setSpecular(0);
         key->setSpecular(0.3f);
-        game.setLights({key, fill, rim});
+        game.lights().setLights({key, fill, rim});
     }
 
     std::shared_ptr<PaddedObject> figure;
