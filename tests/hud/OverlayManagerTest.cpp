@@ -174,8 +174,7 @@ TEST_F(OverlayManagerTest, GainsAtTheTopAreGoldAndCountedForThePlayer) {
     const Case cases[] = {{1, true, 2}, {2, true, 0}, {1, false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.players << " players, default settings " << c.defaults);
-        Results::dropInstance();
-        const uint32_t before = Results::Instance().sumGoldStars();
+        const uint32_t before = Results::Instance().sumGoldStars();  // the layer holds the results it was made on
         view.players = c.players;
         view.defaults = c.defaults;
         view.achieved.clear();

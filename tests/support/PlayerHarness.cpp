@@ -15,7 +15,7 @@ PlayerHarness::PlayerHarness() {
     figure = pads.figure.load(BoxGridMesh::Make(3, 3, 1), {"M"}, {std::make_shared<platform::Bitmap>(4, 4, 0xFF0000FF)});
     if (figure) pads.show(figure);
     GameScreen& screen = pads.figure.tweens.screen;
-    screen.hud().create(screen, {.clock = pads.figure.tweens.clock, .timers = hudTimers, .random = hudRandom,
+    screen.hud().create(screen, {.clock = pads.figure.tweens.clock, .timers = pads.figure.tweens.hudTimers, .random = hudRandom,
                                  .stars = Results::Instance()});
 }
 

@@ -47,8 +47,8 @@ public:
 
     gfx::NullDevice device;
     PadHarness pads{device};
-    /// What the game screen's HUD runs on.
-    platform::Timers hudTimers{pads.figure.tweens.clock};
+    /// What the game screen's HUD draws its random numbers from (its timers are the tween harness's, which
+    /// outlive the screen).
     platform::Random hudRandom;
     FakeGameMode mode;
     std::shared_ptr<PaddedObject> figure;

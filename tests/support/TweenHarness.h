@@ -8,6 +8,7 @@
 #include "shell/Quadrel.h"
 #include "view/Quadrel3D.h"
 #include "platform/Clock.h"
+#include "platform/Timers.h"
 #include "view/GameScreen.h"
 
 namespace quadrel {
@@ -23,6 +24,8 @@ public:
     void frame(double ms);
 
     platform::ManualClock clock{1000};
+    /// What a HUD made on the screen runs its timers on; it outlives the screen.
+    platform::Timers hudTimers{clock};
     Quadrel app{WorldServices()};
     GameScreen screen;
     TestView view;
