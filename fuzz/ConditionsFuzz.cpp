@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     results.addResult("A+b", 2, 100, 1, 0);
     auto condition = quadrel::Conditions::ParseCondition(std::string(quadrel::fuzz::text(data, size)), "A+");
     if (!condition) std::abort();
-    const quadrel::ConditionResult r = condition->evaluate();
+    const quadrel::ConditionResult r = condition->evaluate(results);
     (void)r;
     return 0;
 }

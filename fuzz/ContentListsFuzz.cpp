@@ -3,6 +3,7 @@
 // bounded, and every object it finds loads its text into a mesh record or fails
 // with a log line.
 #include "FuzzWorld.h"
+#include "support/HostOf.h"
 #include "core/IPadDesc.h"
 #include "loader/OfflineContentTable.h"
 #include "descriptors/FolderDesc.h"
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     quadrel::OfflineContentTable::use(quadrel::OfflineContentTable::Parse(quadrel::fuzz::text(data, size)));
     gfx::NullDevice device;
     quadrel::FigureHarness harness(device);
-    auto root = quadrel::FolderDesc::CreateRoot();
+    auto root = quadrel::FolderDesc::CreateRoot(nullptr);  // no background layer
     root->loadContent();
     std::vector<std::shared_ptr<quadrel::IPadDesc>> objects;
     size_t folders = 0;
@@ -40,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         o->load([&] { loaded = true; });
         if (!loaded) continue;
         try {
-            o->initialize(1, 0, [](std::shared_ptr<quadrel::PaddedObject>) {});
+            o->initialize(quadrel::HostOf(harness.game()), 1, 0, [](std::shared_ptr<quadrel::PaddedObject>) {});
         } catch (const std::exception&) {
         }
     }

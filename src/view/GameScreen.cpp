@@ -109,7 +109,6 @@ void GameScreen::wire() {
 
 // ------------------------------------------------------------ set-up and access
 
-Quadrel3D* GameScreen::gameView() const { return _quadrel3d ? _quadrel3d : Quadrel3D::Instance(); }
 
 void GameScreen::setQuadrel(IApplication* quadrel) {
     _quadrel = quadrel;

@@ -95,8 +95,13 @@ public:
     void setScreenLayout(std::shared_ptr<IScreenLayout> layout);
     /// True while the view's game is not finished (the application asks it when it is deactivated here).
     bool needsPauseScreen() const;
-    /// The game view (not owning), or null before createChildren.
+    /// The game view (not owning), or null before createChildren or attachView.
     Quadrel3D* view() const { return _quadrel3d; }
+    /// Hands the screen its game view (which must outlive it) without making its controls; for a screen whose
+    /// HUD is made elsewhere. A screen that has a view keeps it.
+    void attachView(Quadrel3D& view) {
+        if (!_quadrel3d) _quadrel3d = &view;
+    }
 
     // ---------------------------------------------------------- road into a game
     /// Resets the game view and loads desc into it, its game flags masked with andFlags.
@@ -191,8 +196,8 @@ public:
 private:
     void wire();
     void completeButtonTweens();
-    // The game view: the screen's own, else the registered one.
-    Quadrel3D* gameView() const;
+    // The game view, or null before the screen was handed one.
+    Quadrel3D* gameView() const { return _quadrel3d; }
     // The application object and the game view; a missing one is an error of the action that asks.
     IApplication& app() const;
     Quadrel3D& viewRef() const;

@@ -11,6 +11,7 @@ GameViewHarness::GameViewHarness(int width, int height)
     putOnStage(view, timers, [this] {
         screen.setQuadrel(&app);
         view.setup().setGameScreen(&screen);
+        screen.attachView(view);
     });
 
     screen.hud().create(screen, {.clock = clock,

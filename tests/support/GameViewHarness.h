@@ -48,8 +48,8 @@ public:
 
     platform::Timers timers{clock};
     FakeApplication app;
+    TestView view;  // on the test world's settings and results; outlives the screen that is handed it
     GameScreen screen;
-    TestView view;  // on the test world's settings and results
     LayoutGameMode mode;
     std::shared_ptr<ScriptedPadDesc> desc = std::make_shared<ScriptedPadDesc>();
 };

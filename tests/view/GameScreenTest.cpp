@@ -41,6 +41,7 @@ class GameScreenTest : public ::testing::Test {
 protected:
     GameScreenTest() : http(queue) {
         fixture.connect(&http, nullptr);
+        screen.attachView(log.view());
         Tween::SetClock(&clock);  // the set-up's waits are delayed calls
     }
     ~GameScreenTest() override {
