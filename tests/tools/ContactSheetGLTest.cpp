@@ -41,9 +41,10 @@ TEST(ContactSheetGL, ShowsEverySolidWholeAndCutAndEveryPicture) {
         const double share = coveredShare(tiles[i].picture);
         EXPECT_GT(share, 0.05) << "the figure is drawn";
         EXPECT_LT(share, i < 2 * solids ? 0.9 : 1.0) << "the figure stands inside the frame";
-        if (i < 2 * solids && i % 2 == 1)
+        if (i < 2 * solids && i % 2 == 1) {
             EXPECT_GT(platform::ReferencePicture::DifferingShare(tiles[i].picture, tiles[i - 1].picture), 0.05)
                 << "the cut half differs from the whole";
+        }
     }
     const platform::Bitmap sheet = ContactSheet::sheet(tiles);
     EXPECT_TRUE(gfx::GlTestContext::save(sheet, "contact-sheet"));
