@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CountingHttpClient.h"
+
 #include <algorithm>
 #include <set>
 
@@ -43,7 +45,7 @@ class AdsOnServer : public ::testing::Test {
 protected:
     AdsOnServer() : fixture(ContentFixture::CatalogueFolder(), false), client(queue), clock(12345) {
         EXPECT_TRUE(server.start());
-        fixture.connect(&client, nullptr);
+        fixture.connect(&counted, nullptr);
         ads.setServices(&clock, &random);
         ads.setWebViewShow(true);
         ads.setAdvertServerBase(server.url("/"));
@@ -71,6 +73,7 @@ protected:
     ContentFixture fixture;
     platform::MainQueue queue;
     platform::CurlHttpClient client;
+    platform::CountingHttpClient counted{client};
     platform::ManualClock clock;
     platform::Random random{7};
     Ads ads;
@@ -80,10 +83,10 @@ TEST_F(AdsOnServer, TheListIsRequestedOnceWithTheTimeAndTheLanguage) {
     serveList("");
     ads.onCreateChildren();
     ads.onCreateChildren();
+    EXPECT_EQ(counted.started.size(), 1u) << "once per run";
     ASSERT_TRUE(platform::drainUntil(queue, [&] { return !server.requests().empty(); }));
-    platform::drainUntil(queue, [] { return false; }, 100);
     const auto requests = server.requests();
-    ASSERT_EQ(requests.size(), 1u) << "once per run";
+    ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].method, "GET");
     EXPECT_EQ(requests[0].path, "/ads/Aurelo/index.php");
     EXPECT_EQ(requests[0].query, "rnd=12345&lang=" + Settings::GetLanguage());
@@ -96,13 +99,15 @@ TEST(Ads, SwitchedOffOrWithoutAServerNothingIsRequested) {
     ContentFixture fixture(ContentFixture::CatalogueFolder(), false);
     platform::MainQueue queue;
     platform::CurlHttpClient client(queue);
-    fixture.connect(&client, nullptr);
+    platform::CountingHttpClient counted(client);
+    fixture.connect(&counted, nullptr);
     Ads off, noServer;
     off.setAdvertServerBase(server.url("/"));
     off.onCreateChildren();
     noServer.setWebViewShow(true);
     noServer.onCreateChildren();
-    platform::drainUntil(queue, [] { return false; }, 200);
+    EXPECT_TRUE(counted.started.empty());
+    queue.drain();
     EXPECT_TRUE(server.requests().empty());
     EXPECT_FALSE(Ads().showAds()) << "the build's switch is off";
     EXPECT_EQ(std::string(Ads::ADVERT_SERVER_BASE), "") << "the build has no advert server";

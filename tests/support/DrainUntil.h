@@ -10,9 +10,10 @@ namespace platform {
 
 /// Drains queue until done() is true; returns done(). The queue wakes the wait as soon as a task is
 /// posted, and done() is also asked again every few milliseconds for what other threads change without
-/// posting. guardMs is a hang guard, never a measure.
-inline bool drainUntil(MainQueue& queue, const std::function<bool()>& done, int guardMs = HANG_GUARD_MS) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(guardMs);
+/// posting. The only limit is the hang guard (HANG_GUARD_MS), so the wait can never stand in for "nothing
+/// happened within some time".
+inline bool drainUntil(MainQueue& queue, const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(HANG_GUARD_MS);
     for (;;) {
         queue.drain();
         if (done()) return true;

@@ -13,7 +13,7 @@ FifoLine::FifoLine(std::string path) : _path(std::move(path)) { ::mkfifo(_path.c
 
 FifoLine::~FifoLine() { ::unlink(_path.c_str()); }
 
-std::optional<std::string> FifoLine::read(int guardMs) const {
+std::optional<std::string> FifoLine::readWithin(int guardMs) const {
     // Open without waiting for a writer; a reader that has never seen one is not woken by its absence.
     const int fd = ::open(_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
@@ -39,7 +39,7 @@ std::optional<std::string> FifoLine::read(int guardMs) const {
             return line;
         } else if (n == 0) {   // a writer came and went without a word: wait for the next one
             ::close(fd);
-            return read(int(left.count()));
+            return readWithin(int(left.count()));
         }
     }
     ::close(fd);

@@ -19,10 +19,12 @@ public:
 
     const std::string& path() const { return _path; }
     /// Waits for a program to write a line into the pipe and gives it without its line feed;
-    /// nothing when guardMs, a hang guard, passed first.
-    std::optional<std::string> read(int guardMs = HANG_GUARD_MS) const;
+    /// nothing when the hang guard (HANG_GUARD_MS) passed first.
+    std::optional<std::string> read() const { return readWithin(HANG_GUARD_MS); }
 
 private:
+    std::optional<std::string> readWithin(int guardMs) const;
+
     std::string _path;
 };
 
